@@ -1,0 +1,79 @@
+#include "base/log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <deque>
+#include <mutex>
+#include <utility>
+
+namespace nd::Log {
+namespace {
+
+constexpr std::size_t KeptLines = 200;
+
+struct State {
+    State() {
+        printer.set_pattern("%^%l%$: %v");
+        printer.set_level(spdlog::level::warn);
+    }
+
+    std::mutex mutex;
+    std::deque<std::string> recent;
+    std::vector<std::string> faults;
+    spdlog::logger printer{"neverdrop", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+};
+
+State& TheState() {
+    // Never destroyed: other statics log from their destructors.
+    static State* const state = new State;
+    return *state;
+}
+
+void Write(spdlog::level::level_enum level, std::string_view message) {
+    State& state = TheState();
+    state.printer.log(level, message);
+    const std::scoped_lock lock{state.mutex};
+    state.recent.emplace_back(message);
+    if (state.recent.size() > KeptLines) state.recent.pop_front();
+}
+
+} // namespace
+
+void Info(std::string_view message) {
+    Write(spdlog::level::info, message);
+}
+
+void Warn(std::string_view message) {
+    Write(spdlog::level::warn, message);
+}
+
+void Error(std::string_view message) {
+    Write(spdlog::level::err, message);
+}
+
+void Fault(std::string_view message) {
+    Write(spdlog::level::critical, message);
+    State& state = TheState();
+    const std::scoped_lock lock{state.mutex};
+    if (state.faults.size() < KeptLines) state.faults.emplace_back(message);
+}
+
+std::vector<std::string> TakeFaults() {
+    State& state = TheState();
+    const std::scoped_lock lock{state.mutex};
+    return std::exchange(state.faults, {});
+}
+
+std::vector<std::string> Recent() {
+    State& state = TheState();
+    const std::scoped_lock lock{state.mutex};
+    return {state.recent.begin(), state.recent.end()};
+}
+
+void SetPrintLevel(Level level) {
+    constexpr spdlog::level::level_enum Levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    TheState().printer.set_level(Levels[static_cast<int>(level)]);
+}
+
+} // namespace nd::Log

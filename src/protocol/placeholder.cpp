@@ -1,0 +1,1 @@
+// PENDING: delete this file once the layer has a source of its own.
