@@ -1,0 +1,27 @@
+#include "engine/scene/scene.h"
+
+#include "engine/scene/node.h"
+
+namespace nd {
+namespace {
+
+constinit long scenesMade = 0;
+
+} // namespace
+
+Scene::Scene(std::string name) : m_name{std::move(name)}, m_loadOrder{++scenesMade} {}
+
+Node& Scene::AddRoot(std::string name) {
+    Node& root = *new Node{std::move(name)};
+    root.Link(nullptr, this);
+    return root;
+}
+
+void Scene::Adopt(Node& node) {
+    if (node.IsDestroyed()) return;
+    node.SetParent(nullptr, Keeping::World);
+    node.Unlink();
+    node.Link(nullptr, this);
+}
+
+} // namespace nd
