@@ -55,7 +55,8 @@ void TakeUpPointer(State& state, const Fed& event) {
         state.frame.path.clear();
     }
     if (state.down) state.frame.path.push_back(event.position);
-    if (event.kind == Fed::Kind::Release) state.frame.released = std::exchange(state.down, false) || state.frame.released;
+    if (event.kind == Fed::Kind::Release)
+        state.frame.released = std::exchange(state.down, false) || state.frame.released;
 }
 
 void TakeUp(State& state, const Fed& event) {

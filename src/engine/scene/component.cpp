@@ -51,7 +51,8 @@ void Component::StopAllRoutines() {
 
 std::string Component::Describe() const {
     const char* const mangled = typeid(*this).name();
-    const std::unique_ptr<char, void (*)(void*)> type{abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free};
+    const std::unique_ptr<char, void (*)(void*)> type{abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free};
     return std::string{type ? type.get() : mangled} + " on " + node().Describe();
 }
 

@@ -84,10 +84,18 @@ constexpr unsigned PhaseBit(Phase phase) {
 template <class T>
 constexpr unsigned PhasesOf() {
     using Inherited = void (Component::*)();
-    constexpr bool noFixed = requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>; };
-    constexpr bool noUpdate = requires { requires std::is_same_v<decltype(&T::Update), Inherited>; };
-    constexpr bool noAnimate = requires { requires std::is_same_v<decltype(&T::Animate), Inherited>; };
-    constexpr bool noLate = requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; };
+    constexpr bool noFixed = requires {
+        requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>;
+    };
+    constexpr bool noUpdate = requires {
+        requires std::is_same_v<decltype(&T::Update), Inherited>;
+    };
+    constexpr bool noAnimate = requires {
+        requires std::is_same_v<decltype(&T::Animate), Inherited>;
+    };
+    constexpr bool noLate = requires {
+        requires std::is_same_v<decltype(&T::LateUpdate), Inherited>;
+    };
     return (noFixed ? 0 : PhaseBit(Phase::FixedUpdate)) | (noUpdate ? 0 : PhaseBit(Phase::Update)) |
            (noAnimate ? 0 : PhaseBit(Phase::Animate)) | (noLate ? 0 : PhaseBit(Phase::LateUpdate));
 }

@@ -12,7 +12,8 @@ namespace {
 
 using Components = std::vector<Hold<Component>>;
 
-constexpr std::array PhaseCalls{&Component::FixedUpdate, &Component::Update, &Component::Animate, &Component::LateUpdate};
+constexpr std::array PhaseCalls{&Component::FixedUpdate, &Component::Update, &Component::Animate,
+                                &Component::LateUpdate};
 
 struct TimedDoom {
     Ref<Node> node;
@@ -49,7 +50,8 @@ void Lifecycle::Admit(Component& component) {
     component.m_serial = ++registry.lastSerial;
     registry.all.emplace_back(&component);
     for (std::size_t phase = 0; phase < PhaseCalls.size(); ++phase) {
-        if (component.m_phases & detail::PhaseBit(static_cast<Phase>(phase))) registry.byPhase[phase].emplace_back(&component);
+        if (component.m_phases & detail::PhaseBit(static_cast<Phase>(phase)))
+            registry.byPhase[phase].emplace_back(&component);
     }
     Refresh(component);
 }
@@ -100,7 +102,8 @@ void Lifecycle::LowerBarrier() {
 void Lifecycle::StartPending() {
     while (!TheRegistry().toStart.empty()) {
         Components waiting = std::exchange(TheRegistry().toStart, {});
-        std::sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) { return a->m_serial < b->m_serial; });
+        std::sort(waiting.begin(), waiting.end(),
+                  [](const auto& a, const auto& b) { return a->m_serial < b->m_serial; });
         for (const Hold<Component>& component : waiting) {
             if (component->m_live && !std::exchange(component->m_started, true)) Call(*component, &Component::Start);
         }
@@ -188,7 +191,8 @@ void Lifecycle::VisitNewerThan(long& serial, const std::function<void(Component&
     const Registry& registry = TheRegistry();
     if (serial == registry.lastSerial) return;
     const auto isOld = [serial](const Hold<Component>& component) { return component->m_serial <= serial; };
-    for (auto it = std::partition_point(registry.all.begin(), registry.all.end(), isOld); it != registry.all.end(); ++it) {
+    for (auto it = std::partition_point(registry.all.begin(), registry.all.end(), isOld); it != registry.all.end();
+         ++it) {
         visit(**it);
     }
     serial = registry.lastSerial;

@@ -12,7 +12,8 @@ namespace nd {
 [[nodiscard]] Node* FindNode(std::string_view name);
 [[nodiscard]] Node* FindTagged(std::string_view tag);
 [[nodiscard]] std::vector<Node*> FindAllTagged(std::string_view tag);
-[[nodiscard]] std::vector<Node*> FindNodes(const std::function<bool(const Node&)>& matches, Inactive inactive = Inactive::Skip);
+[[nodiscard]] std::vector<Node*> FindNodes(const std::function<bool(const Node&)>& matches,
+                                           Inactive inactive = Inactive::Skip);
 
 namespace detail {
 

@@ -173,7 +173,8 @@ std::vector<Component*> Node::ComponentsInChildren(Inactive inactive) const {
 void Node::CollectComponents(Inactive inactive, std::vector<Component*>& found) const {
     found.insert(found.end(), m_components.begin(), m_components.end());
     for (const Node* child : m_children) {
-        if (!child->m_doomed && (child->m_active || inactive == Inactive::Include)) child->CollectComponents(inactive, found);
+        if (!child->m_doomed && (child->m_active || inactive == Inactive::Include))
+            child->CollectComponents(inactive, found);
     }
 }
 

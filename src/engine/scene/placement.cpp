@@ -13,7 +13,8 @@ namespace Place {
 namespace {
 
 Placement HungOn(Vec2 anchor, Vec2 offset, Vec2 size) {
-    return Placement{.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = offset, .size = size}.Pivot(0.5f, 0.5f);
+    return Placement{.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = offset, .size = size}.Pivot(
+        0.5f, 0.5f);
 }
 
 Placement FullWidth(Placement placement) {

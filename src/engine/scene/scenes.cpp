@@ -132,7 +132,8 @@ bool IsLoaded(std::string_view name) {
 
 bool IsPresent(std::string_view name) {
     const World& world = TheWorld();
-    auto copies = std::count_if(world.loaded.begin(), world.loaded.end(), [name](const auto& scene) { return scene->Name() == name; });
+    auto copies = std::count_if(world.loaded.begin(), world.loaded.end(),
+                                [name](const auto& scene) { return scene->Name() == name; });
     for (const Request& request : world.requests) {
         if (request.change == Change::LoadSingle) copies = 0;
         if (request.name != name) continue;

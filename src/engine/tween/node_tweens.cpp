@@ -28,7 +28,8 @@ Vec3 CatmullRom(const std::vector<Vec3>& points, float ratio) {
     const float along = Clamp01(ratio) * static_cast<float>(last);
     const int index = static_cast<int>(along);
     const auto at = [&](int offset) { return points[std::clamp(index + offset, 0, last)]; };
-    return CubicBezier(at(0), at(0) + (at(1) - at(-1)) / 6.0f, at(1) - (at(2) - at(0)) / 6.0f, at(1), along - static_cast<float>(index));
+    return CubicBezier(at(0), at(0) + (at(1) - at(-1)) / 6.0f, at(1) - (at(2) - at(0)) / 6.0f, at(1),
+                       along - static_cast<float>(index));
 }
 
 } // namespace
@@ -62,9 +63,10 @@ Tween Tween::Rotate(Node& node, Vec3 worldEuler, float seconds) {
 }
 
 Tween Tween::RotateLocal(Node& node, Vec3 localEuler, float seconds) {
-    return FromCurrent(node, &Node::LocalRotation, seconds, [&node, end = FromEuler(localEuler)](Quat start, float ratio) {
-        node.SetLocalRotation(glm::normalize(glm::slerp(start, end, ratio)));
-    });
+    return FromCurrent(node, &Node::LocalRotation, seconds,
+                       [&node, end = FromEuler(localEuler)](Quat start, float ratio) {
+                           node.SetLocalRotation(glm::normalize(glm::slerp(start, end, ratio)));
+                       });
 }
 
 Tween Tween::Spin(Node& node, Vec3 axis, float degrees, float seconds) {

@@ -36,7 +36,8 @@ Motions& TheMotions() {
 
 Motion* FindMotion(long id) {
     const auto& all = TheMotions().all;
-    const auto found = std::partition_point(all.begin(), all.end(), [id](const auto& motion) { return motion->id < id; });
+    const auto found =
+        std::partition_point(all.begin(), all.end(), [id](const auto& motion) { return motion->id < id; });
     return found != all.end() && (*found)->id == id && !(*found)->IsOver() ? found->get() : nullptr;
 }
 
@@ -103,7 +104,8 @@ Tween Tween::With(Ease ease) const {
 
 Tween Tween::With(Curve curve) const {
     Motion* const motion = FindMotion(m_id);
-    if (motion && !curve.Keys().empty()) motion->shape = [curve = std::move(curve)](float ratio) { return curve.Evaluate(ratio); };
+    if (motion && !curve.Keys().empty())
+        motion->shape = [curve = std::move(curve)](float ratio) { return curve.Evaluate(ratio); };
     return *this;
 }
 
@@ -161,7 +163,8 @@ void Tween::CancelOn(const Object* owner) {
 
 bool Tween::IsRunningOn(const Object* owner) {
     const auto& all = TheMotions().all;
-    return std::any_of(all.begin(), all.end(), [owner](const auto& motion) { return motion->owner.Is(owner) && !motion->IsOver(); });
+    return std::any_of(all.begin(), all.end(),
+                       [owner](const auto& motion) { return motion->owner.Is(owner) && !motion->IsOver(); });
 }
 
 void Tween::CancelAll() {
