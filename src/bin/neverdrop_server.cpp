@@ -1,0 +1,92 @@
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "service/http/access_log.h"
+#include "service/http/http_server.h"
+#include "service/service.h"
+
+namespace {
+
+using namespace nd;
+using namespace nd::service;
+
+struct Flags {
+    std::filesystem::path dataFolder = "server-data";
+    std::filesystem::path certificateFile;
+    std::filesystem::path keyFile;
+    ServiceOptions service;
+    HttpOptions http{.port = 8080};
+};
+
+void DeclareFlags(CLI::App& app, Flags& flags) {
+    app.option_defaults()->always_capture_default();
+    app.add_option("--port", flags.http.port, "Port to listen on; 0 takes a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--address", flags.http.address, "Address to listen on; 0.0.0.0 opens it to the network");
+    app.add_option("--data", flags.dataFolder, "Folder of the database and the access log");
+    app.add_option("--title", flags.service.title, "The title to answer for")
+        ->check(CLI::IsMember({"Development", "QA", "Production"}));
+    app.add_option("--seed", flags.service.seed, "Makes player ids and rolls repeatable");
+    auto* certificate = app.add_option("--certificate", flags.certificateFile, "PEM certificate chain; turns TLS on");
+    auto* key = app.add_option("--key", flags.keyFile, "PEM private key of the certificate");
+    certificate->check(CLI::ExistingFile)->needs(key);
+    key->check(CLI::ExistingFile)->needs(certificate);
+    app.add_flag("--honour-purchases", flags.service.honourPurchases,
+                 "Grant stand-in real-money purchases, for which nobody pays");
+    app.add_flag("--honour-identities", flags.service.honourOutsideIdentities,
+                 "Accept stand-in social-network and games-service identities unverified");
+}
+
+std::string ReadPem(const std::filesystem::path& file) {
+    if (file.empty()) return {};
+    std::optional<std::string> text = Files::Read(file);
+    if (!text || text->empty()) throw std::runtime_error("Cannot read " + file.string());
+    return *text;
+}
+
+/// Blocks the stop signals before any thread exists, so that they reach only the thread that waits for them.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(Flags flags) {
+    const sigset_t stopSignals = BlockStopSignals();
+    flags.http.certificate = ReadPem(flags.certificateFile);
+    flags.http.privateKey = ReadPem(flags.keyFile);
+    flags.service.databaseFile = flags.dataFolder / (flags.service.title + ".db");
+
+    Service service{flags.service};
+    AccessLog accessLog{flags.dataFolder / "access.log"};
+    flags.http.accessLog = &accessLog;
+    const HttpServer server{service, flags.http};
+    std::printf("Serving %s on %s\n", flags.service.title.c_str(), server.Url().c_str());
+    std::fflush(stdout);
+
+    const timespec flushPeriod{.tv_sec = 1};
+    while (sigtimedwait(&stopSignals, nullptr, &flushPeriod) < 0) accessLog.Flush();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Flags flags;
+    CLI::App app{"The Never Drop service, for many players"};
+    DeclareFlags(app, flags);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Serve(std::move(flags));
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+#include "service/storage/account_table.h"
+
+#include <stdexcept>
+
+#include "base/crypto.h"
+#include "service/storage/connection.h"
+
+namespace nd::service {
+
+namespace {
+
+std::optional<PlayerRow> FirstPlayer(Rows rows) {
+    if (!rows.Next()) return std::nullopt;
+    return rows.Long(0);
+}
+
+std::vector<PlayerRow> AllPlayers(Rows rows) {
+    std::vector<PlayerRow> players;
+    while (rows.Next()) players.push_back(rows.Long(0));
+    return players;
+}
+
+/// The secrets are long random texts, not passwords, so a plain hash leaves nothing to guess.
+std::string Hash(std::string_view secret) {
+    return Crypto::Sha256(secret);
+}
+
+} // namespace
+
+void AccountTable::Insert(Account& account) {
+    m_link.Run(
+        "INSERT INTO players (id, created, last_login, display_name, avatar_url, generated) VALUES (?, ?, ?, ?, ?, ?)",
+        account.id, account.created, account.lastLogin, account.displayName, account.avatarUrl, account.generated);
+    account.row = m_link.LastInsertedRow();
+}
+
+void AccountTable::Update(const Account& account) {
+    m_link.Run("UPDATE players SET last_login = ?, display_name = ?, avatar_url = ? WHERE row = ?", account.lastLogin,
+               account.displayName, account.avatarUrl, account.row);
+}
+
+Account AccountTable::Get(PlayerRow row) const {
+    Rows rows = m_link.Query(
+        "SELECT id, created, last_login, display_name, avatar_url, generated FROM players WHERE row = ?", row);
+    if (!rows.Next()) throw std::logic_error("No player has row " + std::to_string(row));
+    return {row, rows.Text(0), rows.Long(1), rows.Long(2), rows.Text(3), rows.Text(4), rows.Int(5) != 0};
+}
+
+std::optional<PlayerRow> AccountTable::Find(std::string_view id) const {
+    return FirstPlayer(m_link.Query("SELECT row FROM players WHERE id = ?", id));
+}
+
+std::vector<PlayerRow> AccountTable::Generated() const {
+    return AllPlayers(m_link.Query("SELECT row FROM players WHERE generated ORDER BY row"));
+}
+
+std::optional<PlayerRow> AccountTable::FindByIdentity(std::string_view kind, std::string_view secret) const {
+    return FirstPlayer(m_link.Query("SELECT player FROM identities WHERE kind = ? AND hash = ?", kind, Hash(secret)));
+}
+
+void AccountTable::SetIdentity(std::string_view kind, std::string_view secret, PlayerRow player) {
+    m_link.Run("INSERT OR REPLACE INTO identities VALUES (?, ?, ?)", kind, Hash(secret), player);
+}
+
+void AccountTable::OpenSession(std::string_view ticket, PlayerRow player, std::int64_t expires) {
+    m_link.Run("INSERT INTO sessions VALUES (?, ?, ?)", Hash(ticket), player, expires);
+}
+
+std::optional<PlayerRow> AccountTable::FindBySession(std::string_view ticket, std::int64_t now) const {
+    return FirstPlayer(m_link.Query("SELECT player FROM sessions WHERE hash = ? AND expires > ?", Hash(ticket), now));
+}
+
+void AccountTable::DropExpiredSessions(std::int64_t now) {
+    m_link.Run("DELETE FROM sessions WHERE expires <= ?", now);
+}
+
+void AccountTable::Befriend(PlayerRow one, PlayerRow other) {
+    m_link.Run("INSERT OR IGNORE INTO friends VALUES (?1, ?2), (?2, ?1)", one, other);
+}
+
+std::vector<PlayerRow> AccountTable::FriendsOf(PlayerRow player) const {
+    return AllPlayers(m_link.Query("SELECT friend FROM friends WHERE player = ? ORDER BY friend", player));
+}
+
+} // namespace nd::service
