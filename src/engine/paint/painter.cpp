@@ -109,7 +109,8 @@ void Painter::Clip(Area area, float radius) {
     std::vector<Vec2> outline;
     float degrees = -90;
     for (const Vec2 centre : Corners(area.Inset(radius))) {
-        for (int step = 0; step <= steps; ++step) outline.push_back(Polar(centre, radius, degrees + 90.0f * step / steps));
+        for (int step = 0; step <= steps; ++step)
+            outline.push_back(Polar(centre, radius, degrees + 90.0f * step / steps));
         degrees += 90;
     }
     ClipConvex(outline);

@@ -44,7 +44,8 @@ void Painter::UprightBox(Area area, const ShapeStyle& style) {
         for (int i = 0; i < 4; ++i) {
             quad[i].position = corners[i];
             quad[i].local = corners[i] - area.Centre();
-            quad[i].kind = static_cast<float>(shading == Shading::Flat ? PaintVertex::Kind::Flat : PaintVertex::Kind::Box);
+            quad[i].kind =
+                static_cast<float>(shading == Shading::Flat ? PaintVertex::Kind::Flat : PaintVertex::Kind::Box);
         }
         EmitWashed(quad, shading, {style.fill, area});
     };

@@ -49,7 +49,8 @@ std::vector<std::array<std::size_t, 3>> Triangulate(std::span<const Vec2> points
     std::vector<std::array<std::size_t, 3>> triangles;
     for (std::size_t at = 0, refused = 0; left.size() >= 3 && refused < left.size();) {
         at %= left.size();
-        const std::size_t a = left[(at + left.size() - 1) % left.size()], b = left[at], c = left[(at + 1) % left.size()];
+        const std::size_t a = left[(at + left.size() - 1) % left.size()], b = left[at],
+                          c = left[(at + 1) % left.size()];
         const auto inside = [&](std::size_t p) {
             return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
         };
@@ -127,14 +128,16 @@ void Painter::Ribbon(std::span<const Vec2> points, bool closed, float width, Col
     const float pixel = Pixel(), core = std::max(width - pixel, 0.0f) / 2;
     const Vec4 solid = Shade(color) * std::min(width / pixel, 1.0f);
     const std::vector<Vec2> mitres = Mitres(points, closed);
-    const std::pair<float, Vec4> lanes[] = {{-core - pixel, Vec4{0}}, {-core, solid}, {core, solid}, {core + pixel, Vec4{0}}};
+    const std::pair<float, Vec4> lanes[] = {
+        {-core - pixel, Vec4{0}}, {-core, solid}, {core, solid}, {core + pixel, Vec4{0}}};
     const auto vertex = [&](std::size_t i, int lane) {
         return Flat(points[i] + mitres[i] * lanes[lane].first, lanes[lane].second);
     };
     for (std::size_t i = closed ? 0 : 1; i < points.size(); ++i) {
         const std::size_t before = (i + points.size() - 1) % points.size();
         for (int lane = 0; lane < 3; ++lane) {
-            Emit(Quad{vertex(before, lane), vertex(i, lane), vertex(i, lane + 1), vertex(before, lane + 1)}, Shading::Flat);
+            Emit(Quad{vertex(before, lane), vertex(i, lane), vertex(i, lane + 1), vertex(before, lane + 1)},
+                 Shading::Flat);
         }
     }
 }
@@ -145,7 +148,8 @@ void Painter::Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees,
     if (std::abs(sweep) >= 360) return Ring(centre, radius, width, color);
     const int steps = static_cast<int>(std::abs(sweep) / 6) + 1;
     std::vector<Vec2> points;
-    for (int step = 0; step <= steps; ++step) points.push_back(Polar(centre, radius, fromDegrees + sweep * step / steps));
+    for (int step = 0; step <= steps; ++step)
+        points.push_back(Polar(centre, radius, fromDegrees + sweep * step / steps));
     Ribbon(points, false, width, color);
     if (color.a < 1) return;
     Circle(points.front(), width / 2, {.fill = color});
@@ -182,7 +186,8 @@ void Painter::Rays(Vec2 centre, float radius, int count, float turnDegrees, cons
         const Vec2 first = Polar(centre, radius, turnDegrees + 360.0f * ray / count);
         const Vec2 last = Polar(centre, radius, turnDegrees + 360.0f * (ray + LitShare) / count);
         Emit(std::array{Flat(centre, inner), Flat(first, outer), Flat(last, outer)}, Shading::Flat);
-        for (const auto& [tip, away] : {std::pair{first, LeftOf(centre, first)}, std::pair{last, LeftOf(last, centre)}}) {
+        for (const auto& [tip, away] :
+             {std::pair{first, LeftOf(centre, first)}, std::pair{last, LeftOf(last, centre)}}) {
             Emit(Quad{Flat(centre, inner), Flat(tip, outer), Flat(tip + away * pixel, Vec4{0}),
                       Flat(centre + away * pixel, Vec4{0})},
                  Shading::Flat);

@@ -33,7 +33,8 @@ Area FilledPart(Area area, float amount, FillDirection direction) {
 
 /// Pictograms drawn in thin lines look lost beside heavy type unless they are thickened. In sizes.
 float IconWeight(std::string_view name) {
-    for (const std::string_view thin : {"check", "close", "arrow-left", "arrow-right", "replay", "link", "chevron", "plus"}) {
+    for (const std::string_view thin :
+         {"check", "close", "arrow-left", "arrow-right", "replay", "link", "chevron", "plus"}) {
         if (name.starts_with(thin)) return 0.025f;
     }
     return 0;
@@ -67,7 +68,8 @@ void Painter::PartialImage(const Sprite& sprite, Area placed, Area shown, const 
     for (float from = 0; from < sweep; from += 180) {
         const float to = std::min(from + 180, sweep);
         Save();
-        ClipConvex(std::array{centre, Polar(centre, far, from), Polar(centre, far, (from + to) / 2), Polar(centre, far, to)});
+        ClipConvex(
+            std::array{centre, Polar(centre, far, from), Polar(centre, far, (from + to) / 2), Polar(centre, far, to)});
         WholeImage(sprite, placed, shown, style.radius);
         Restore();
     }

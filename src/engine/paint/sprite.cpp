@@ -74,7 +74,8 @@ SpritePtr Sprites::Load(std::string_view path) {
     if (const auto known = loaded.find(key); known != loaded.end()) return known->second;
     for (const Source& source : Sources()) {
         if (!key.starts_with(source.prefix)) continue;
-        if (SpritePtr sprite = source.make(std::string_view{key}.substr(source.prefix.size()))) return loaded[key] = sprite;
+        if (SpritePtr sprite = source.make(std::string_view{key}.substr(source.prefix.size())))
+            return loaded[key] = sprite;
     }
     return nullptr;
 }

@@ -48,7 +48,8 @@ private:
     Area m_part;
 };
 
-/// Supplies the pictures whose paths begin with a prefix. Define one at namespace scope beside the code that makes them:
+/// Supplies the pictures whose paths begin with a prefix. Define one at namespace scope beside the code that makes
+/// them:
 ///
 ///     const SpriteSource flags{"Flags/", [](std::string_view country) { return DrawFlag(country); }};
 class SpriteSource {

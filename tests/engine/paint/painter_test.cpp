@@ -52,7 +52,8 @@ TEST(Painter, AGradientPassesThroughItsMiddleStop) {
     Painter painter;
     painter.Box({0, 100, 50, 200}, {.fill = {Red, Green, Blue}});
     int middles = 0;
-    for (const PaintVertex& vertex : painter.List().Vertices()) middles += vertex.position.y == 200 && vertex.color.g == 1;
+    for (const PaintVertex& vertex : painter.List().Vertices())
+        middles += vertex.position.y == 200 && vertex.color.g == 1;
     EXPECT_EQ(middles, 4);
 }
 

@@ -21,10 +21,12 @@ std::vector<SpritePtr> MakeEmblems() {
         Emblem("Experience", art::Experience),
         Emblem("Ball", [](Painter& painter, Vec2 centre, float) { art::Ball(painter, centre, 47); }),
         Emblem("Star", [](Painter& painter, Vec2 centre, float radius) { art::Star(painter, centre, radius); }),
-        Emblem("EmptyStar", [](Painter& painter, Vec2 centre, float radius) { art::Star(painter, centre, radius, false); }),
+        Emblem("EmptyStar",
+               [](Painter& painter, Vec2 centre, float radius) { art::Star(painter, centre, radius, false); }),
         Emblem("Spark", [](Painter& painter, Vec2 centre, float) { art::Spark(painter, centre, 50); }),
         Emblem("Burst", [](Painter& painter, Vec2 centre, float) { art::Burst(painter, centre, 48); }),
-        Sprite::FromDrawing("Logo", {690, 280}, [](Painter& painter, Vec2 size) { art::Logo(painter, size / 2.0f, 1); }),
+        Sprite::FromDrawing("Logo", {690, 280},
+                            [](Painter& painter, Vec2 size) { art::Logo(painter, size / 2.0f, 1); }),
     };
     for (int mark = 0; mark <= static_cast<int>(Mark::Waiting); ++mark) {
         emblems.push_back(Emblem(Format("Mark{0}", mark), [mark](Painter& painter, Vec2 centre, float) {
@@ -46,15 +48,35 @@ const SpriteSource source{"Kit/", FindEmblem};
 
 } // namespace
 
-SpritePtr CoinSprite() { return FindEmblem("Coin"); }
-SpritePtr GemSprite() { return FindEmblem("Gem"); }
-SpritePtr BoltSprite() { return FindEmblem("Bolt"); }
-SpritePtr ExperienceSprite() { return FindEmblem("Experience"); }
-SpritePtr BallSprite() { return FindEmblem("Ball"); }
-SpritePtr StarSprite(bool earned) { return FindEmblem(earned ? "Star" : "EmptyStar"); }
-SpritePtr SparkSprite() { return FindEmblem("Spark"); }
-SpritePtr BurstSprite() { return FindEmblem("Burst"); }
-SpritePtr MarkSprite(Mark mark) { return FindEmblem(Format("Mark{0}", static_cast<int>(mark))); }
-SpritePtr LogoSprite() { return FindEmblem("Logo"); }
+SpritePtr CoinSprite() {
+    return FindEmblem("Coin");
+}
+SpritePtr GemSprite() {
+    return FindEmblem("Gem");
+}
+SpritePtr BoltSprite() {
+    return FindEmblem("Bolt");
+}
+SpritePtr ExperienceSprite() {
+    return FindEmblem("Experience");
+}
+SpritePtr BallSprite() {
+    return FindEmblem("Ball");
+}
+SpritePtr StarSprite(bool earned) {
+    return FindEmblem(earned ? "Star" : "EmptyStar");
+}
+SpritePtr SparkSprite() {
+    return FindEmblem("Spark");
+}
+SpritePtr BurstSprite() {
+    return FindEmblem("Burst");
+}
+SpritePtr MarkSprite(Mark mark) {
+    return FindEmblem(Format("Mark{0}", static_cast<int>(mark)));
+}
+SpritePtr LogoSprite() {
+    return FindEmblem("Logo");
+}
 
 } // namespace QovGameLogic::kit

@@ -47,7 +47,8 @@ void BallPatches(Painter& painter, Color color) {
 void Coin(Painter& painter, Vec2 centre, float radius) {
     const UnitFrame frame(painter, centre, radius);
     painter.Circle({0, 0.12f}, 1, {.fill = ColorsOf(Tone::Video).lip, .border = 0.15f, .borderColor = Ink});
-    painter.Circle({0, 0}, 1, {.fill = {Color::Hex(0xFFE970), Color::Hex(0xFFA51F)}, .border = 0.15f, .borderColor = Ink});
+    painter.Circle({0, 0}, 1,
+                   {.fill = {Color::Hex(0xFFE970), Color::Hex(0xFFA51F)}, .border = 0.15f, .borderColor = Ink});
     painter.Circle({0, 0}, 0.66f, {.fill = Color::Hex(0xF08A14)});
     painter.Icon("star", {0, 0}, 1.15f, Color::Hex(0xFFF3A8));
 }
@@ -73,7 +74,8 @@ void Bolt(Painter& painter, Vec2 centre, float radius) {
 }
 
 void Experience(Painter& painter, Vec2 centre, float radius) {
-    painter.Circle(centre, radius, {.fill = ColorsOf(Tone::Alert).Face(), .border = radius * 0.15f, .borderColor = Ink});
+    painter.Circle(centre, radius,
+                   {.fill = ColorsOf(Tone::Alert).Face(), .border = radius * 0.15f, .borderColor = Ink});
     painter.TextAt("XP", centre - Vec2{radius * 0.05f, 0}, Type(Font::Display, radius * 0.9f));
 }
 
@@ -87,7 +89,9 @@ void Ball(Painter& painter, Vec2 centre, float radius, float turnDegrees) {
 }
 
 void Star(Painter& painter, Vec2 centre, float radius, bool earned, float turnDegrees) {
-    const auto outline = [&](float drop) { return Spiked(centre + Vec2{0, drop}, 5, radius, radius * 0.53f, turnDegrees); };
+    const auto outline = [&](float drop) {
+        return Spiked(centre + Vec2{0, drop}, 5, radius, radius * 0.53f, turnDegrees);
+    };
     const std::vector<Vec2> points = outline(0);
     const ShapeStyle rim{.border = radius * 0.3f, .borderColor = Ink};
     painter.Polygon(outline(radius * 0.09f), rim);
@@ -116,8 +120,12 @@ void GradeMark(Painter& painter, Vec2 centre, float radius, Mark mark) {
 
 void Logo(Painter& painter, Vec2 centre, float scale) {
     const UnitFrame frame(painter, centre, scale);
-    const ShapeStyle plate{.fill = ColorsOf(Tone::Alert).Face(), .radius = 18, .skew = Lean, .border = 8,
-                           .borderColor = Ink, .shadow = DropShadow};
+    const ShapeStyle plate{.fill = ColorsOf(Tone::Alert).Face(),
+                           .radius = 18,
+                           .skew = Lean,
+                           .border = 8,
+                           .borderColor = Ink,
+                           .shadow = DropShadow};
     painter.Box({-190, -130, 400, 116}, plate);
     painter.TextAt("NEVER", {6, -76}, Type(Font::Display, 100));
     painter.TextAt("DR", {-22, 48}, Outlined(Type(Font::Display, 170, Volt, TextAlign::Right)));

@@ -127,7 +127,8 @@ void Sparkles(Painter& painter, Area area, int count, Color color) {
     const float largest = std::clamp(std::min(area.width, area.height) * 0.08f, 14.0f, 54.0f);
     for (int glint = 0; glint < count; ++glint) {
         // Around the rim of the area, so that they frame what it holds.
-        const Vec2 away = Painter::Polar({0, 0}, random.Range(0.36f, 0.5f), 360 * (glint + random.Value() * 0.7f) / count);
+        const Vec2 away =
+            Painter::Polar({0, 0}, random.Range(0.36f, 0.5f), 360 * (glint + random.Value() * 0.7f) / count);
         const float radius = largest * random.Range(0.45f, 1.0f);
         const float twinkle = std::sin(Pi * Cycle(0.6, random.Value()));
         Spark(painter, area.Centre() + away * area.Size(), radius * twinkle, color);

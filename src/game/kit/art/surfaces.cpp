@@ -7,7 +7,8 @@ ShapeStyle Inked(const Fill& fill, float radius, float skew, float border) {
 }
 
 ShapeStyle PillStyle() {
-    return {.fill = Ink.WithAlpha(0.88f), .radius = 18, .skew = Lean, .border = 3, .borderColor = White.WithAlpha(0.18f)};
+    return {
+        .fill = Ink.WithAlpha(0.88f), .radius = 18, .skew = Lean, .border = 3, .borderColor = White.WithAlpha(0.18f)};
 }
 
 ShapeStyle RowStyle(bool highlighted) {
@@ -49,8 +50,9 @@ void Button(Painter& painter, Area area, Tone tone, float skew, float press) {
 }
 
 void Bar(Painter& painter, Area area, float amount, Tone tone, float countWidth) {
-    painter.Box(area, {.fill = Ink, .radius = area.height * 0.3f, .skew = Lean, .border = 4,
-                       .borderColor = White.WithAlpha(0.15f)});
+    painter.Box(
+        area,
+        {.fill = Ink, .radius = area.height * 0.3f, .skew = Lean, .border = 4, .borderColor = White.WithAlpha(0.15f)});
     Area lane = area.Inset(std::min(5.0f, area.height * 0.17f));
     lane.width -= countWidth;
     const float radius = area.height * 0.2f;
