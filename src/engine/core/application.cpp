@@ -9,6 +9,8 @@
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 
 namespace nd::Application {
 namespace {
@@ -42,6 +44,8 @@ void Step(float seconds) {
     Scenes::CarryOutRequests();
     TheState().frameBegan();
     Mailbox::Deliver();
+    Lifecycle::StartPending();
+    Pointer::Dispatch();
     RunFixedSteps();
     Lifecycle::Run(Phase::Update);
     RoutineScheduler::ResumeDue();
@@ -50,6 +54,7 @@ void Step(float seconds) {
     Lifecycle::Run(Phase::LateUpdate);
     RoutineScheduler::ResumeEndOfFrame();
     Lifecycle::DestroyDoomed();
+    Layout::ArrangeAll();
     TheState().frameEnded();
 }
 

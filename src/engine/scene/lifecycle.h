@@ -18,6 +18,7 @@ public:
     static void RaiseBarrier();
     static void LowerBarrier();
 
+    static void StartPending();
     /// Starts whoever is waiting to start, then runs the phase.
     static void Run(Phase phase);
 
@@ -30,7 +31,6 @@ public:
     static void VisitNewerThan(long& serial, const std::function<void(Component&)>& visit);
 
 private:
-    static void StartPending();
     static void SpreadActivity(Node& node, std::vector<Hold<Component>>& affected);
     static void Collect(Node& node, std::vector<Hold<Node>>& nodes, std::vector<Hold<Component>>& components);
     static void Destroy(const std::vector<Hold<Node>>& roots, std::vector<Hold<Component>> components);

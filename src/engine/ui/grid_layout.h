@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/layout.h"
+
+namespace nd {
+
+struct GridStyle {
+    Vec2 cellSize{100};
+    Vec2 spacing{0};
+    Padding padding;
+    /// 0 takes as many as the width has room for.
+    int columns = 0;
+    /// Where the block of columns lies in the width.
+    Justify across = Justify::Centre;
+    /// The node's own height follows the rows. It grows away from its pivot.
+    bool fitsContent = true;
+};
+
+/// Places the children in equal cells, row by row from the top.
+class GridLayout : public Layout {
+public:
+    explicit GridLayout(GridStyle gridStyle = {}) : style{gridStyle} {}
+    void Arrange() override;
+    [[nodiscard]] int Columns() const;
+
+    GridStyle style;
+};
+
+} // namespace nd
