@@ -81,8 +81,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
     std::string bytes(digits.size() / 4 * 3, '\0');
     if (EVP_DecodeBlock(Out(bytes), In(digits), SizeOf(digits)) != SizeOf(bytes)) return std::nullopt;
-    bytes.resize(bytes.size() - padding);
-    return bytes;
+    return bytes.substr(0, bytes.size() - padding);
 }
 
 std::string DeriveKey(std::string_view passPhrase, std::string_view salt, int rounds, int byteCount) {

@@ -1,0 +1,97 @@
+#include "platform/device.h"
+
+#include "base/crypto.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "platform/data_folder.h"
+#include "platform/web_address.h"
+
+#include <SDL_clipboard.h>
+#include <SDL_cpuinfo.h>
+#include <SDL_misc.h>
+#include <sys/utsname.h>
+
+namespace nd::platform {
+namespace {
+
+constexpr int IdBytes = 16;
+
+std::vector<std::string> openedLinks;
+std::string ownClipboard;
+
+std::string_view UserLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value) return value;
+    }
+    return {};
+}
+
+DeviceFacts Measure() {
+    utsname system{};
+    uname(&system);
+    return {.model = Format("Desktop {0}", system.machine),
+            .operatingSystem = Format("{0} {1}", system.sysname, system.release),
+            .language = LanguageOfLocale(UserLocale()),
+            .memoryMegabytes = SDL_GetSystemRAM(),
+            .processorCount = SDL_GetCPUCount()};
+}
+
+bool IsId(std::string_view text) {
+    return text.size() == 2 * IdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::string LoadOrMakeId(const Files::Path& file) {
+    std::string id = Trim(Files::Read(file).value_or(""));
+    if (IsId(id)) return id;
+    if (Files::Exists(file)) Files::SetAside(file);
+    id = Crypto::RandomToken(IdBytes);
+    Files::Replace(file, id + "\n");
+    return id;
+}
+
+} // namespace
+
+DeviceFacts& Device::Facts() {
+    static DeviceFacts facts = Measure();
+    return facts;
+}
+
+std::string Device::UniqueId() {
+    // Remembered, so that the id holds for the run even when the disk refuses it.
+    static std::map<Files::Path, std::string> idOfFolder;
+    std::string& id = idOfFolder[DataFolder::Root()];
+    if (id.empty()) id = LoadOrMakeId(DataFolder::Root() / "device-id");
+    return id;
+}
+
+bool Device::OpenLink(std::string_view address) {
+    if (!IsWebAddress(address) && !address.starts_with("mailto:")) {
+        Log::Warn(Format("Not opening \"{0}\": it is neither a web nor a mail address", address));
+        return false;
+    }
+    openedLinks.emplace_back(address);
+    return !Facts().hasDesktop || SDL_OpenURL(openedLinks.back().c_str()) == 0;
+}
+
+const std::vector<std::string>& Device::OpenedLinks() {
+    return openedLinks;
+}
+
+void Device::SetClipboard(std::string_view text) {
+    ownClipboard = text;
+    if (Facts().hasDesktop) SDL_SetClipboardText(ownClipboard.c_str());
+}
+
+std::string Device::Clipboard() {
+    if (!Facts().hasDesktop) return ownClipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+std::string LanguageOfLocale(std::string_view locale) {
+    const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+    return name.empty() || name == "C" || name == "POSIX" ? "en" : Replace(name, "_", "-");
+}
+
+} // namespace nd::platform
