@@ -2,8 +2,6 @@
 
 #include "game/prelude.h"
 
-#include "base/record.h"
-
 namespace QovGameLogic {
 
 /// The game's own text files. A folder and a name are simply joined, so folders end with "/".
