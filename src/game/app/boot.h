@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <filesystem>
+
+namespace QovGameLogic {
+
+struct LaunchOptions {
+    /// Empty means the user's standard data folder.
+    std::filesystem::path dataFolder;
+    /// "online", "offline" or "spectacle".
+    std::string edition = "online";
+    /// Empty means the built-in service.
+    std::string serverUrl;
+    /// The service's title; empty means the edition's own.
+    std::string title;
+    /// Empty means the stored choice, else the device's.
+    std::string language;
+    std::optional<std::uint64_t> seed;
+    /// Replies arrive on the frame after their request, in order, and no sound device is opened.
+    bool lockStep = false;
+    /// Opens the developer tools of a program that has them.
+    bool development = false;
+    /// Opened in place of the logo, for development.
+    std::string firstScene;
+};
+
+/// Sets up the platform and the persistent objects, and asks for the first scene. Throws std::runtime_error, with one
+/// line for the player, when the game cannot start.
+void Boot(const LaunchOptions& options);
+
+} // namespace QovGameLogic
