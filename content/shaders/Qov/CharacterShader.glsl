@@ -1,0 +1,2 @@
+// Skin, clothes and the ball.
+#include "toon.glsl"

@@ -1,0 +1,4 @@
+// Light that only brightens what lies behind it.
+#pragma translucent
+#define ADDITIVE
+#include "unlit.glsl"

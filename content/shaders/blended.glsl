@@ -1,0 +1,3 @@
+// Flat and see-through.
+#pragma translucent
+#include "unlit.glsl"

@@ -1,0 +1,33 @@
+// Flat colour: the vertex colour times _Color times _Texture.
+#pragma default _Color 1 1 1 1
+
+#ifdef VERTEX
+#include "mesh_vertex.glsl"
+uniform vec4 _Color;
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor * _Color;
+    vColor.rgb *= vColor.a;
+#ifdef ADDITIVE
+    // With premultiplied blending, colour that covers nothing is added.
+    vColor.a = 0.0;
+#endif
+    gl_Position = uProjection * MeshToView() * vec4(aPosition, 1);
+}
+#else
+uniform sampler2D _Texture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+
+void main() {
+#ifdef UNTEXTURED
+    oColor = vColor;
+#else
+    oColor = vColor * texture(_Texture, vUv);
+#endif
+}
+#endif

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+/// Draws the game. It only looks: a run in which it is never called plays the same.
+namespace nd::Renderer {
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// The part of the window that shows the screen, in pixels from the bottom left.
+struct Viewport {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Draws every camera and canvas into the framebuffer in use. Needs an open `Window`.
+void DrawFrame(const Viewport& viewport);
+/// The pixels that `DrawFrame` drew.
+TexturePtr ReadFrame(const Viewport& viewport);
+/// The counts of the latest frame.
+FrameStats& Stats();
+
+} // namespace nd::Renderer
