@@ -4,7 +4,7 @@
 
 #include "engine/render/lighting.h"
 #include "engine/render/view.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace nd {
 

@@ -16,7 +16,7 @@ public:
     void SetColor(Color color) { startColor = endColor = color; }
     void SetWidth(float width) { startWidth = endWidth = width; }
 
-    std::optional<DrawItem> Describe(const View& view) override;
+    std::optional<DrawItem> ItemFor(const View& view) override;
 
     std::vector<Vec3> points;
     bool useWorldSpace = false;

@@ -9,7 +9,7 @@ namespace nd {
 /// Draws a rigid mesh at its node.
 class MeshRenderer : public Drawable {
 public:
-    std::optional<DrawItem> Describe(const View& view) override;
+    std::optional<DrawItem> ItemFor(const View& view) override;
 
     MeshPtr mesh;
 };

@@ -55,17 +55,16 @@ public:
     /// Starts emitting from the next update, unless it already is.
     void Play();
     /// Living particles fly on.
-    void Stop() { m_emitting = false; }
+    void Stop();
     void Clear() { m_particles.clear(); }
     void Emit(int count);
     bool IsPlaying() const { return m_emitting || !m_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
 
-    std::optional<DrawItem> Describe(const View& view) override;
+    std::optional<DrawItem> ItemFor(const View& view) override;
 
     ParticleSettings settings;
 
-protected:
     void OnEnable() override { m_justEnabled = true; }
     void OnDisable() override;
     void LateUpdate() override;

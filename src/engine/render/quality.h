@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-/// How much work the 3D picture gets. The interface is always drawn at full sharpness.
+/// How much work the 3D picture gets. Overlay canvases are always drawn at full sharpness.
 namespace nd::Quality {
 
 struct Settings {

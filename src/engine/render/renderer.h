@@ -19,6 +19,8 @@ struct Viewport {
 void DrawFrame(const Viewport& viewport);
 /// The pixels that `DrawFrame` drew.
 TexturePtr ReadFrame(const Viewport& viewport);
+/// How many pixels a point of the screen covered in the latest frame.
+float PixelsPerPoint();
 /// The counts of the latest frame.
 FrameStats& Stats();
 

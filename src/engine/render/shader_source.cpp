@@ -1,11 +1,10 @@
 #include "engine/render/shader_source.h"
 
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "base/log.h"
-#include "CONTENT_HEADER"
+#include "base/package.h"
 
 namespace nd {
 namespace {
@@ -25,8 +24,9 @@ bool ReadPragma(std::istream& words, ShaderSource& source) {
 }
 
 void ReadFile(const std::string& file, ShaderSource& source) {
-    std::ifstream lines(CONTENT_PATH("shaders/" + file));
-    if (!lines) Log::Fault("There is no shader file " + file);
+    const auto text = Package::ReadText("shaders/" + file);
+    if (!text) return Log::Fault("There is no shader file " + file);
+    std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string directive, included;

@@ -17,7 +17,7 @@ public:
     /// Where the vertices are in the world right now.
     std::vector<Vec3> PosedPositions();
 
-    std::optional<DrawItem> Describe(const View& view) override;
+    std::optional<DrawItem> ItemFor(const View& view) override;
 
     /// Matched to the mesh's bind poses by name. A bind pose with no bone stays at rest.
     std::vector<Ref<Node>> bones;

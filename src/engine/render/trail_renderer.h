@@ -12,7 +12,7 @@ public:
     TrailRenderer();
 
     void Clear() { m_marks.clear(); }
-    std::optional<DrawItem> Describe(const View& view) override;
+    std::optional<DrawItem> ItemFor(const View& view) override;
 
     /// Seconds that each piece of the path stays.
     float time = 0.3f;
@@ -21,7 +21,6 @@ public:
     float startWidth = 0.1f, endWidth = 0;
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
 
-protected:
     void LateUpdate() override;
     void OnDisable() override { Clear(); }
 

@@ -21,6 +21,11 @@ void AttachStage(GLuint program, GLenum stage, const std::string& text, std::str
     glDeleteShader(shader);
 }
 
+TexturePtr TextureOf(const Material& material, std::string_view property) {
+    const TexturePtr texture = material.GetTexture(property);
+    return texture && texture->Width() > 0 ? texture : Texture::White();
+}
+
 } // namespace
 
 Program::Program(std::string_view name, ShaderSource source, std::string_view define)
@@ -100,13 +105,17 @@ void Program::Set(std::string_view name, std::span<const Vec4> values) const {
 }
 
 void Program::Apply(const Material& material) const {
+    // Preparing a rendered texture uses other programs and units, so it comes before any binding.
+    for (const auto& [name, uniform] : m_uniforms) {
+        if (uniform.type == GL_SAMPLER_2D) Prepare(*TextureOf(material, name));
+    }
+    Use();
     int unit = 0;
     for (const auto& [name, uniform] : m_uniforms) {
         if (!name.starts_with('_')) continue;
         const Material::Value* value = material.Find(name);
         if (uniform.type == GL_SAMPLER_2D) {
-            const TexturePtr texture = material.GetTexture(name);
-            BindTexture(texture && texture->Width() > 0 ? *texture : *Texture::White(), unit);
+            BindTexture(*TextureOf(material, name), unit);
             glUniform1i(uniform.location, unit++);
         } else if (uniform.type == GL_FLOAT) {
             glUniform1f(uniform.location, material.GetFloat(name, m_source.Default(name).x));

@@ -37,7 +37,7 @@ public:
     void Set(std::string_view name, Color value) const;
     void Set(std::string_view name, const Mat4& value) const;
     void Set(std::string_view name, std::span<const Vec4> values) const;
-    /// Sets every uniform whose name starts with "_" from the material, or else to the shader's default.
+    /// Uses the program and sets every uniform whose name starts with "_": from the material, or to its default.
     void Apply(const Material& material) const;
 
 private:

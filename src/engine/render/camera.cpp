@@ -1,0 +1,65 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/look_up.h"
+
+namespace nd {
+namespace {
+
+constexpr Vec2 ScreenSize{ScreenWidth, ScreenHeight};
+
+} // namespace
+
+Camera* Camera::Main() {
+    for (Camera* camera : Instances<Camera>::Active()) {
+        if (camera->IsEnabled() && camera->node().tag == MainTag) return camera;
+    }
+    return nullptr;
+}
+
+float Camera::ViewHeightAt(float distance) const {
+    return 2 * (orthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView) / 2));
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const {
+    const Vec3 local = glm::inverse(node().Rotation()) * (world - node().Position());
+    const float height = ViewHeightAt(local.z);
+    if (height == 0) return {ScreenSize / 2.0f, local.z};
+    return {(Vec2(local) / Vec2(height * aspect, height) + 0.5f) * ScreenSize, local.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 screen, float distance) const {
+    const float height = ViewHeightAt(distance);
+    const Vec2 offset = (screen / ScreenSize - 0.5f) * Vec2(height * aspect, height);
+    return node().Position() + node().Rotation() * Vec3(offset, distance);
+}
+
+Ray Camera::ScreenToRay(Vec2 screen) const {
+    const Vec3 origin = ScreenToWorld(screen, nearPlane);
+    return {origin, Normalized(ScreenToWorld(screen, nearPlane + 1) - origin)};
+}
+
+View Camera::GetView() const {
+    const Vec3 position = node().Position();
+    const Vec2 half = Vec2(aspect, 1) * orthographicSize;
+    return {.worldToView = glm::translate(glm::mat4_cast(glm::inverse(node().Rotation())), -position),
+            .projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
+                                       : glm::perspectiveLH_NO(Radians(fieldOfView), aspect, nearPlane, farPlane),
+            .position = position,
+            .right = node().Right(),
+            .up = node().Up()};
+}
+
+void Camera::Aim(Vec3 eye, Vec3 target) {
+    node().SetPosition(eye);
+    node().LookAt(target);
+}
+
+Camera& AddMainCamera(Node& parent) {
+    Node& node = parent.AddChild("Main Camera");
+    node.tag = Camera::MainTag;
+    return node.Add<Camera>();
+}
+
+} // namespace nd
