@@ -34,7 +34,7 @@ void ModelView::Paint(Painter& painter, Vec2 size) {
         m_picture = Sprite::FromTexture(node().name, Texture::Rendered({.width = pixels.x, .height = pixels.y, .mipmaps = false}, render));
     }
     m_picture->GetTexture()->MarkChanged();
-    painter.PICTURE;
+    painter.Image(*m_picture, {0, 0, size.x, size.y});
 }
 
 void ModelView::OnEnable() {
