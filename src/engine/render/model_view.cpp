@@ -31,7 +31,8 @@ void ModelView::Paint(Painter& painter, Vec2 size) {
         const auto render = [camera = m_stage->camera](Texture& picture) {
             if (camera) gl::DrawCameraInto(*camera, picture);
         };
-        m_picture = Sprite::FromTexture(node().name, Texture::Rendered({.width = pixels.x, .height = pixels.y, .mipmaps = false}, render));
+        m_picture = Sprite::FromTexture(
+            node().name, Texture::Rendered({.width = pixels.x, .height = pixels.y, .mipmaps = false}, render));
     }
     m_picture->GetTexture()->MarkChanged();
     painter.Image(*m_picture, {0, 0, size.x, size.y});

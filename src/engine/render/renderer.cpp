@@ -59,7 +59,8 @@ void DrawFrame(const Viewport& viewport) {
 
     auto overlay = overlays.begin();
     for (Camera* camera : ScreenCameras()) {
-        for (; overlay != overlays.end() && (*overlay)->order < camera->order; ++overlay) DrawOverlay(**overlay, pixels);
+        for (; overlay != overlays.end() && (*overlay)->order < camera->order; ++overlay)
+            DrawOverlay(**overlay, pixels);
         gl::DrawCamera(*camera, carried[camera], pixels);
     }
     for (; overlay != overlays.end(); ++overlay) DrawOverlay(**overlay, pixels);

@@ -20,8 +20,10 @@ void BuildRibbon(Mesh& mesh, std::span<const RibbonPoint> points, bool loop, Vec
         if (glm::length(sideways) > 1e-9f) across = glm::normalize(sideways);
         const float u = static_cast<float>(i) / segments;
         const Vec3 half = across * (point.width / 2);
-        const std::uint32_t low = mesh.AddVertex({.position = point.position - half, .uv = {u, 0}, .color = point.color});
-        const std::uint32_t high = mesh.AddVertex({.position = point.position + half, .uv = {u, 1}, .color = point.color});
+        const std::uint32_t low =
+            mesh.AddVertex({.position = point.position - half, .uv = {u, 0}, .color = point.color});
+        const std::uint32_t high =
+            mesh.AddVertex({.position = point.position + half, .uv = {u, 1}, .color = point.color});
         if (i > 0) mesh.AddQuad(low - 2, high - 2, high, low);
     }
 }

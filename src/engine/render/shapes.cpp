@@ -17,7 +17,8 @@ int Step(float fraction, int steps) {
     return static_cast<int>(std::lround(fraction * steps));
 }
 
-/// The rings that close a tube beyond `end`, from the rim to the tip. `outwards` is 1 at the last point, -1 at the first.
+/// The rings that close a tube beyond `end`, from the rim to the tip. `outwards` is 1 at the last point, -1 at the
+/// first.
 std::vector<TubeRing> Cap(const TubeRing& end, float outwards, TubeEnds ends) {
     if (ends == TubeEnds::Open) return {};
     if (ends == TubeEnds::Flat) return {{end.centre, end.radius * 0.96f, end.along}, {end.centre, 0, end.along}};

@@ -55,7 +55,8 @@ std::optional<DrawItem> SkinnedMeshRenderer::ItemFor(const View&) {
     const Mat4 worldToMesh = glm::inverse(item.meshToWorld);
     for (std::size_t i = 0; i < std::min<std::size_t>(mesh->bindPoses.size(), Mesh::MaxBones); ++i) {
         const Node* bone = FindBone(i);
-        const Mat4 rows = bone ? glm::transpose(worldToMesh * bone->WorldMatrix() * mesh->bindPoses[i].meshToBone) : Mat4(1);
+        const Mat4 rows =
+            bone ? glm::transpose(worldToMesh * bone->WorldMatrix() * mesh->bindPoses[i].meshToBone) : Mat4(1);
         item.boneRows.insert(item.boneRows.end(), {rows[0], rows[1], rows[2]});
     }
     return item;
@@ -71,7 +72,8 @@ std::vector<Vec3> SkinnedMeshRenderer::PosedPositions() {
         for (int i = 0; i < 4; ++i) {
             const std::size_t row = vertex.bones[i] * 3;
             if (row >= item->boneRows.size()) continue;
-            for (int axis = 0; axis < 3; ++axis) posed[axis] += glm::dot(item->boneRows[row + axis], rest) * vertex.weights[i];
+            for (int axis = 0; axis < 3; ++axis)
+                posed[axis] += glm::dot(item->boneRows[row + axis], rest) * vertex.weights[i];
         }
         positions.emplace_back(item->meshToWorld * Vec4(posed, 1));
     }

@@ -29,7 +29,8 @@ SpritePtr Snapshot(const std::string& name, glm::ivec2 pixels, StageBuilder buil
     SpritePtr& sprite = taken[name];
     if (!sprite) {
         const auto shoot = [build = std::move(build)](Texture& picture) { Shoot(build, picture); };
-        sprite = Sprite::FromTexture(name, Texture::Rendered({.width = pixels.x, .height = pixels.y, .name = name}, shoot));
+        sprite =
+            Sprite::FromTexture(name, Texture::Rendered({.width = pixels.x, .height = pixels.y, .name = name}, shoot));
     }
     return sprite;
 }

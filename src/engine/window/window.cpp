@@ -82,7 +82,8 @@ Renderer::Viewport Letterbox(glm::ivec2 window) {
 
 Vec2 WindowToScreen(Vec2 position, glm::ivec2 window) {
     const Renderer::Viewport box = Letterbox(window);
-    return {(position.x - box.x) / box.width * ScreenWidth, (window.y - position.y - box.y) / box.height * ScreenHeight};
+    return {(position.x - box.x) / box.width * ScreenWidth,
+            (window.y - position.y - box.y) / box.height * ScreenHeight};
 }
 
 Window::Window(const WindowDesc& desc) {
@@ -103,14 +104,16 @@ void Window::Open(const WindowDesc& desc) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     // Cameras bring their own depth buffers.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const glm::ivec2 size = StartingSize(desc);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (desc.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    m_window = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    m_window =
+        SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) Fail("OpenGL ES 3 is needed, but is not available");
 

@@ -62,7 +62,8 @@ Object& ObjectOf(GpuCopy& copy) {
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> pixels) {
     std::vector<std::uint8_t> result(pixels.begin(), pixels.end());
     for (std::size_t i = 0; i < result.size(); i += 4) {
-        for (std::size_t channel = i; channel < i + 3; ++channel) result[channel] = result[channel] * result[i + 3] / 255;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            result[channel] = result[channel] * result[i + 3] / 255;
     }
     return result;
 }
