@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/clip.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/stack_layout.h"
+#include "support/frames.h"
+
+namespace nd {
+namespace {
+
+using namespace testing_support;
+
+class Controls : public testing::Test {
+protected:
+    Button& AddButton(Node& parent, const Placement& placement) {
+        Button& button = parent.AddChild("button", placement).Add<Button>();
+        button.onClick.Add(nullptr, [this] { ++clicks; });
+        return button;
+    }
+    static void FeedTap(Vec2 point) {
+        Input::FeedPress(point);
+        Input::FeedRelease(point);
+    }
+
+    Node& screen = AddCanvas(Node::Create("screen")).node();
+    int clicks = 0;
+};
+
+TEST_F(Controls, TwoTapsWithinOneFrameAreTwoClicksUnlessAHigherCanvasBlocksThem) {
+    AddButton(screen, Place::TopLeft(100, 100, 200, 100));
+    FeedTap({150, 1750});
+    FeedTap({150, 1750});
+    FeedTap({150, 1700});
+    StepFrames(3);
+    EXPECT_EQ(clicks, 2);
+
+    AddCanvas(Node::Create("cover"), 1).node().Add<Control>();
+    FeedTap({150, 1750});
+    StepFrames();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Controls, ADragThatBeginsOnAButtonScrollsAndDoesNotClick) {
+    Node& view = screen.AddChild("list", Place::TopBand(0, 1000));
+    view.Add<Clip>();
+    ScrollView& list = view.Add<ScrollView>();
+    list.content = view.AddChild("content", Place::TopBand(0, 0).Pivot(0.5f, 1));
+    list.content->Add<StackLayout>(StackStyle{.across = Justify::Stretch, .fitsContent = true});
+    for (int row = 0; row < 10; ++row) AddButton(*list.content, Place::Size(0, 300));
+    StepFrames();
+    EXPECT_EQ(list.VerticalPosition(), 1);
+
+    Input::FeedPress({500, 1000});
+    Input::FeedMove({500, 1900});
+    StepFrames();
+    Input::FeedRelease({500, 1900});
+    StepSeconds(4);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(list.VerticalPosition(), 0, 1e-3);
+    EXPECT_NEAR(list.content->Child(9).WorldBounds().min.y, 920, 1);
+
+    list.SetVerticalPosition(1);
+    FeedTap({500, 800});
+    StepFrames();
+    EXPECT_EQ(clicks, 0) << "rows are clipped below the list";
+}
+
+TEST_F(Controls, LayoutsCloseTheGapOfADestroyedOrHiddenChildAtOnce) {
+    Node& grid = screen.AddChild("grid", Place::TopLeft(0, 0, 330, 0).Pivot(0, 1));
+    grid.Add<GridLayout>(GridStyle{.cellSize = {100, 50}, .spacing = {10, 10}, .across = Justify::Start});
+    for (int cell = 0; cell < 6; ++cell) grid.AddChild("cell");
+    grid.Child(0).Destroy();
+    grid.Child(1).SetActive(false);
+    Layout::ArrangeNow(grid);
+    EXPECT_EQ(grid.Size().y, 110);
+    EXPECT_EQ(grid.Child(5).WorldBounds().min, Vec2(0, 1810));
+}
+
+TEST_F(Controls, AFieldEditsByCharacterWithinItsLimit) {
+    InputField& field = screen.AddChild("name", Place::Fill()).Add<InputField>();
+    field.characterLimit = 4;
+    std::string submitted;
+    field.onEndEdit.Add(nullptr, [&](const std::string& text) { submitted = text; });
+    FeedTap({10, 10});
+    Input::FeedText("Joséphine");
+    Input::FeedKey(Key::Backspace, true);
+    Input::FeedText("ã");
+    Input::FeedKey(Key::Enter, true);
+    StepFrames(4);
+    EXPECT_EQ(submitted, "Josã");
+}
+
+} // namespace
+} // namespace nd

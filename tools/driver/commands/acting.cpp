@@ -1,0 +1,70 @@
+#include "driver/command.h"
+#include "engine/window/window.h"
+
+namespace QovGameLogic::driving {
+namespace {
+
+void Tap(Driver& driver, Words& words) {
+    const std::string target = words.Rest();
+    const std::vector<std::string> parts = Split(target, ' ');
+    const bool isPoint = parts.size() == 2 && ParseFloat(parts[0]) && ParseFloat(parts[1]);
+    isPoint ? driver.TapAt(Words{target}.Point()) : driver.Tap(target);
+}
+
+void DragAcross(Driver& driver, Words& words) {
+    const Vec2 from = words.Point();
+    driver.DragBetween(from, words.Point());
+}
+
+void Type(Driver& driver, Words& words) {
+    Input::FeedText(words.Rest());
+    driver.Step();
+}
+
+void PressNamedKey(Driver& driver, Words& words) {
+    const std::map<std::string, Key> keys{{"enter", Key::Enter}, {"backspace", Key::Backspace}, {"space", Key::Space}};
+    const auto key = keys.find(words.Next());
+    if (key == keys.end()) throw Failure{"the keys are enter, backspace and space"};
+    const int times = words.IsEmpty() ? 1 : static_cast<int>(words.Number());
+    for (int press = 0; press < times; ++press) driver.PressKey(key->second);
+}
+
+void Open(Driver& driver, Words& words) {
+    const std::string scene = words.Rest();
+    if (!Scenes::IsRegistered(scene)) throw Failure{"there is no scene named " + scene};
+    Scenes::LoadAdditive(scene);
+    driver.Step();
+}
+
+void Skip(Driver& driver, Words& words) {
+    const TimeSpan span = TimeSpan::FromHours(words.Number());
+    WallClock::Advance(span);
+    Time::SkipRealTime(span.TotalSeconds());
+    driver.Step();
+}
+
+void Focus(Driver& driver, Words& words) {
+    Application::SetFocus(words.Next() == "on");
+    driver.Step();
+}
+
+void Shot(Driver& driver, Words& words) {
+    const std::string file = words.Rest();
+    if (!driver.GetWindow().SavePng(file)) throw Failure{"cannot write " + file};
+}
+
+const CommandRegistration commands[] = {
+    {"wait", [](Driver& driver, Words& words) { driver.Wait(words.Number()); }},
+    {"back", [](Driver& driver, Words&) { driver.PressKey(Key::Back); }},
+    {"tap", Tap},
+    {"drag", DragAcross},
+    {"type", Type},
+    {"key", PressNamedKey},
+    {"open", Open},
+    {"skip", Skip},
+    {"focus", Focus},
+    {"shot", Shot},
+};
+
+} // namespace
+} // namespace QovGameLogic::driving

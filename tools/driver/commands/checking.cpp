@@ -1,0 +1,72 @@
+#include <cstdio>
+
+#include "driver/command.h"
+#include "driver/screen_reader.h"
+#include "engine/ui/control.h"
+
+namespace QovGameLogic::driving {
+namespace {
+
+using Condition = std::function<bool()>;
+
+/// A member of the state, or else the word itself as a value.
+Json ValueOf(const Json& state, const std::string& word) {
+    return state.Has(word) ? state[word] : Json::TryParse(word).value_or(Json{word});
+}
+
+bool Compare(const Json& left, const std::string& relation, const Json& right) {
+    if (relation == "==") return left == right;
+    if (relation == "!=") return left != right;
+    if (!left.IsNumber() || !right.IsNumber()) return false;
+    if (relation == "<") return left.AsDouble() < right.AsDouble();
+    if (relation == "<=") return left.AsDouble() <= right.AsDouble();
+    if (relation == ">") return left.AsDouble() > right.AsDouble();
+    if (relation == ">=") return left.AsDouble() >= right.AsDouble();
+    throw Failure{relation + " is no comparison"};
+}
+
+Condition ReadComparison(const std::string& member, Words& words) {
+    const std::string relation = words.Next();
+    return [member, relation, other = words.Rest()] {
+        const Json state = CurrentState();
+        if (!state.Has(member)) throw Failure{"the state has no " + member};
+        return Compare(state[member], relation, ValueOf(state, other));
+    };
+}
+
+Condition ReadCondition(Words& words) {
+    const std::string kind = words.Next();
+    if (kind == "no") return std::not_fn(ReadCondition(words));
+    if (kind == "scene") return [name = words.Rest()] { return Scenes::IsLoaded(name); };
+    if (kind == "gone") return [name = words.Rest()] { return !Scenes::IsLoaded(name) && !Scenes::IsPresent(name); };
+    if (kind == "text") return [text = words.Rest()] { return Screen::ShowsText(text); };
+    if (kind == "target") return [target = words.Rest()] { return Screen::Reach(target).has_value(); };
+    return ReadComparison(kind, words);
+}
+
+void WaitUntil(Driver& driver, Words& words) {
+    const std::string what = Words{words}.Rest();
+    driver.Until(what, ReadCondition(words));
+}
+
+void Expect(Driver&, Words& words) {
+    if (!ReadCondition(words)()) throw Failure{"that is not so"};
+}
+
+void PrintState(Driver&, Words&) {
+    std::puts(CurrentState().Dump().c_str());
+    std::fflush(stdout);
+}
+
+void ReportScreen(Json& state) {
+    std::vector<std::string> scenes, targets;
+    for (const Scene* scene : Scenes::Loaded()) scenes.push_back(scene->Name());
+    for (const Control* target : Screen::Targets()) targets.push_back(target->node().name);
+    state.Set("scenes", ToJson(scenes)).Set("texts", ToJson(Screen::Texts())).Set("targets", ToJson(targets));
+}
+
+const CommandRegistration commands[] = {{"until", WaitUntil}, {"expect", Expect}, {"state", PrintState}};
+const StateRegistration screen{ReportScreen};
+
+} // namespace
+} // namespace QovGameLogic::driving

@@ -1,0 +1,140 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "base/files.h"
+#include "driver/command.h"
+#include "game/app/boot.h"
+
+using namespace QovGameLogic;
+using namespace QovGameLogic::driving;
+
+namespace {
+
+struct Options {
+    LaunchOptions launch{.title = "Development", .lockStep = true, .development = true};
+    DriverOptions driver;
+    std::string script;
+    /// Set by a restart, which replaces the process and goes on with the same standard input.
+    int linesDone = 0;
+    bool ownsDataFolder = false;
+};
+
+void DeclareFlags(CLI::App& app, Options& options) {
+    const auto readSize = [&options](const std::pair<int, int>& size) {
+        std::tie(options.driver.width, options.driver.height) = size;
+    };
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("script", options.script, "The script; standard input when left out")->check(CLI::ExistingFile);
+    app.add_option("--data", options.launch.dataFolder, "The player's data folder; a fresh one when left out");
+    app.add_option("--seed", options.driver.seed, "Seeds the game and the driver")->capture_default_str();
+    app.add_option("--edition", options.launch.edition)->check(CLI::IsMember({"online", "offline", "spectacle"}));
+    app.add_option("--server", options.launch.serverUrl, "A service's URL, in place of the built-in one");
+    app.add_option("--title", options.launch.title, "The service's title")->capture_default_str();
+    app.add_option("--language", options.launch.language, "en or pt-BR");
+    app.add_option("--scene", options.launch.firstScene, "Start in this scene");
+    app.add_option("--fps", options.driver.framesPerSecond)->check(CLI::Range(10, 1000))->capture_default_str();
+    app.add_option_function<std::pair<int, int>>("--size", readSize, "Of the shots, as WxH (540x960)")->delimiter('x');
+    app.add_flag_callback(
+        "--verbose", [] { Log::SetPrintLevel(Log::Level::Info); }, "Print the whole log");
+    app.add_option("--lines-done", options.linesDone)->group("");
+    app.add_flag("--owns-data", options.ownsDataFolder)->group("");
+}
+
+/// A data folder keeps its own date, so that time never runs backward between two runs on it.
+class VirtualCalendar {
+public:
+    explicit VirtualCalendar(const LaunchOptions& launch) : m_file{launch.dataFolder / "driver-clock"} {
+        // The middle of a day in the middle of a week, so that a short run meets no rollover by chance.
+        const DateTime start{2027, 3, 10, 12};
+        const std::optional<std::int64_t> stored = ParseInt64(Files::Read(m_file).value_or(""));
+        WallClock::Freeze(!launch.serverUrl.empty() ? WallClock::UtcNow() : stored ? DateTime{*stored} : start);
+    }
+    void Save() const { Files::Replace(m_file, ToText(WallClock::UtcNow().Ticks())); }
+
+private:
+    std::filesystem::path m_file;
+};
+
+/// Reads byte by byte, so that the process that follows a restart finds the rest of the script.
+bool ReadLine(std::string& line) {
+    line.clear();
+    char byte = 0;
+    while (read(STDIN_FILENO, &byte, 1) == 1) {
+        if (byte == '\n') return true;
+        line += byte;
+    }
+    return !line.empty();
+}
+
+[[noreturn]] void StartAgain(std::vector<std::string> arguments, const Options& options, Words& moreFlags) {
+    arguments.insert(arguments.end(), {"--data", options.launch.dataFolder, "--lines-done", ToText(options.linesDone)});
+    if (options.ownsDataFolder) arguments.push_back("--owns-data");
+    while (!moreFlags.IsEmpty()) arguments.push_back(moreFlags.Next());
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    std::fflush(nullptr);
+    closefrom(STDERR_FILENO + 1);
+    execv("/proc/self/exe", pointers.data());
+    throw Failure{"cannot start again"};
+}
+
+/// "restart" quits as a player would and "kill" as a crash would; both then start the game again.
+void PlayScript(Options& options, const std::vector<std::string>& arguments, const VirtualCalendar& calendar) {
+    Driver driver{options.driver};
+    driver.Step();
+    for (std::string line; ReadLine(line);) {
+        ++options.linesDone;
+        Words words{line};
+        const bool restart = words.Take("restart");
+        if (restart) Application::Shutdown();
+        if (restart || words.Take("kill")) {
+            calendar.Save();
+            StartAgain(arguments, options, words);
+        }
+        try {
+            driver.Run(line);
+        } catch (const std::exception& error) {
+            throw Failure{
+                Format("line {0}: {1}: {2}\n{3}", options.linesDone, line, error.what(), CurrentState().Dump())};
+        }
+    }
+}
+
+int Drive(Options& options, const std::vector<std::string>& arguments) {
+    if (!options.script.empty() && options.linesDone == 0) dup2(open(options.script.c_str(), O_RDONLY), STDIN_FILENO);
+    options.launch.seed = options.driver.seed;
+    const VirtualCalendar calendar{options.launch};
+    int status = EXIT_SUCCESS;
+    try {
+        Boot(options.launch);
+        PlayScript(options, arguments, calendar);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    Application::Shutdown();
+    calendar.Save();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app{"Plays Never Drop from a script. The script language is in docs/driving.md."};
+    DeclareFlags(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    if (options.launch.dataFolder.empty()) {
+        options.launch.dataFolder = std::filesystem::temp_directory_path() / Format("neverdrop-drive-{0}", getpid());
+        std::filesystem::remove_all(options.launch.dataFolder);
+        options.ownsDataFolder = true;
+    }
+    const int status = Drive(options, {argv, argv + argc});
+    if (options.ownsDataFolder) std::filesystem::remove_all(options.launch.dataFolder);
+    return status;
+}

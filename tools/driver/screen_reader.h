@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace nd {
+class Control;
+}
+
+/// What a player could see and touch at this moment.
+namespace QovGameLogic::driving::Screen {
+
+/// The texts on screen, in drawing order. A line break reads as a space.
+[[nodiscard]] std::vector<std::string> Texts();
+/// Whether a text on screen contains this one, in any case.
+[[nodiscard]] bool ShowsText(std::string_view text);
+/// The controls that would answer a tap, those that a list must first be scrolled to included.
+[[nodiscard]] std::vector<Control*> Targets();
+
+/// Where to touch the node of that name, else that text, after scrolling to it. Nothing when it is absent or covered.
+[[nodiscard]] std::optional<Vec2> Reach(std::string_view target);
+[[nodiscard]] std::optional<Vec2> Reach(const Node& node);
+[[nodiscard]] std::string WhyUnreachable(std::string_view target);
+
+} // namespace QovGameLogic::driving::Screen
