@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace QovGameLogic {
+
+// PENDING: the achievements. These are only the ones that a match unlocks.
+class AchievmentManager {
+public:
+    ND_MEMBER_ENUM(Achievments, Perfect = 3, Excelent3Times, Perfect3Times, Perfect5Times, AllPerfects, Miss1, Miss3,
+                   MissEverything);
+
+    static AchievmentManager* Instance() { return nullptr; }
+    void UnlockAchievment(Achievments, double /*progress*/) {}
+};
+
+} // namespace QovGameLogic

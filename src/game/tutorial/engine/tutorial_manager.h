@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/match/match_types.h"
+
+namespace QovGameLogic {
+
+// PENDING: the tutorial engine. This is only what a match asks of it.
+
+struct TutorialData {
+    std::string deckName;
+};
+
+class TutorialManager : public Component {
+public:
+    static inline Ref<TutorialManager> manager;
+    static inline bool isActive = false;
+    static inline bool playTutorial = true;
+    static inline bool autoInit = false;
+
+    void InjectErrorMessage(ErrorType) {}
+    void ResumeStall() {}
+
+    std::shared_ptr<TutorialData> currentTutorial;
+    bool errorMessageClosed = false;
+};
+
+} // namespace QovGameLogic
