@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "engine/render/texture.h"
+
+namespace QovGameLogic {
+
+/// One skin of an item.
+struct TexturePack {
+    std::string skinName;
+    /// What follows the colon in a look's slot.
+    std::string skinCode;
+    /// The male entry, then the female one. Either may be null.
+    std::array<TexturePtr, 2> color;
+    std::array<TexturePtr, 2> normal;
+    /// What the skin looks like at a glance: its main colour and its trim.
+    Color mainColor;
+    Color trimColor;
+};
+
+} // namespace QovGameLogic
