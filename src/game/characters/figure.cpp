@@ -1,7 +1,6 @@
 #include "game/characters/figure.h"
 
 #include "base/package.h"
-#include "base/text.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/wardrobe.h"
 #include "game/characters/skeleton.h"

@@ -1,6 +1,5 @@
 #include "game/characters/figure_shadow.h"
 
-#include "engine/scene/node.h"
 #include "game/characters/skeleton.h"
 
 namespace QovGameLogic {

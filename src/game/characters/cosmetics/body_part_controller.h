@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-#include "engine/scene/node.h"
 #include "game/progression/stars/actor_list.h"
 
 namespace QovGameLogic {

@@ -1,7 +1,5 @@
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 
-#include "base/random.h"
-#include "engine/scene/look_up.h"
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/cosmetics/body_part_controller.h"
 #include "game/characters/cosmetics/light_ramps.h"

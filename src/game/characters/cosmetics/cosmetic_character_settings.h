@@ -3,7 +3,6 @@
 #include "game/prelude.h"
 
 #include "engine/render/material.h"
-#include "engine/scene/node.h"
 #include "game/characters/cosmetics/cosmetic_profile.h"
 
 namespace QovGameLogic {

@@ -1,6 +1,5 @@
 #include "game/characters/cosmetics/cosmetic_item_so.h"
 
-#include "base/text.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/cosmetics/wardrobe.h"

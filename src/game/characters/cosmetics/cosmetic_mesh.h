@@ -4,7 +4,6 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/scene/node.h"
 
 namespace QovGameLogic {
 

@@ -1,6 +1,5 @@
 #include "game/characters/cosmetics/cosmetic_profile.h"
 
-#include "base/text.h"
 #include "game/data/game_settings.h"
 
 namespace QovGameLogic {

@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-#include "base/enum.h"
 
 namespace QovGameLogic {
 

@@ -1,7 +1,6 @@
 #include "game/characters/cosmetics/light_ramps.h"
 
 #include "base/package.h"
-#include "base/text.h"
 
 namespace QovGameLogic::LightRamps {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/characters/cosmetics/wardrobe.h"
 
 #include "base/package.h"
-#include "base/text.h"
 #include "game/characters/shapes/mesh_sets.h"
 #include "game/characters/textures/skin_textures.h"
 
@@ -33,6 +32,10 @@ std::vector<Entry>& Entries(CosmeticType kind) {
     return kinds[kind];
 }
 
+CosmeticGender GenderOf(const Entry& entry) {
+    return ParseEnum<CosmeticGender>(entry.description["gender"].AsString()).value_or(CosmeticGender::Both);
+}
+
 TexturePack MakeSkin(CosmeticType kind, const std::string& shape, const Json& description) {
     const Json& colors = description["colors"];
     SkinDesign design{.shape = shape, .pattern = description["pattern"].AsString()};
@@ -51,7 +54,7 @@ CosmeticItemPtr MakeItem(CosmeticType kind, const Entry& entry) {
     const auto item = std::make_shared<CosmeticItemSO>();
     item->itemId = entry.id;
     item->type = kind;
-    item->gender = ParseEnum<CosmeticGender>(entry.description["gender"].AsString()).value_or(CosmeticGender::Both);
+    item->gender = GenderOf(entry);
     item->maleCosmeticMesh = shapes::MakeMeshSet(kind, shape, Build::Male);
     item->femaleCosmeticMesh =
         shapes::DependsOnBuild(kind) ? shapes::MakeMeshSet(kind, shape, Build::Female) : item->maleCosmeticMesh;
@@ -88,6 +91,15 @@ CosmeticItemPtr Load(CosmeticType kind, std::string_view itemId) {
 std::vector<std::string> Ids(CosmeticType kind) {
     std::vector<std::string> ids;
     for (const Entry& entry : Entries(kind)) ids.push_back(entry.id);
+    return ids;
+}
+
+std::vector<std::string> IdsForSale(CosmeticType kind, CosmeticGender gender) {
+    std::vector<std::string> ids;
+    for (const Entry& entry : Entries(kind)) {
+        const bool fits = GenderOf(entry) == gender || GenderOf(entry) == CosmeticGender::Both;
+        if (fits && !entry.description["gift"].AsBool() && !entry.description["exclusive"].AsBool()) ids.push_back(entry.id);
+    }
     return ids;
 }
 

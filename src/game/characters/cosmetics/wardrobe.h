@@ -14,6 +14,8 @@ CosmeticItemPtr Load(CosmeticType kind, std::string_view itemId);
 std::vector<CosmeticItemPtr> LoadAll(CosmeticType kind);
 /// The ids of `LoadAll`, without making the items.
 std::vector<std::string> Ids(CosmeticType kind);
+/// Those that the shop offers to a gender: no gifts, and nothing that only stars wear.
+std::vector<std::string> IdsForSale(CosmeticType kind, CosmeticGender gender);
 /// The item of any kind with that id, whatever its case.
 CosmeticItemPtr Find(std::string_view itemId);
 

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/characters/cosmetics/cosmetic_profile.h"
+#include "protocol/catalog.h"
+
+namespace QovGameLogic {
+
+class CosmeticCharacterSettings;
+class CosmeticItemSO;
+
+/// What a cosmetic's catalog entry carries in its custom data.
+struct CosmeticCustomData {
+    std::vector<std::string> skins;
+    /// The item can be had for a watched video.
+    bool Ads = false;
+    ND_FIELDS(skins, Ads)
+};
+
+/// The cosmetics service. Its statics hold the player's look and character and know the stores; as a component it
+/// drives the cosmetic shop and the character creation.
+class CosmeticController : public Component {
+public:
+    using StoreItems = std::vector<protocol::StoreItem>;
+    /// Gets the object, the skin's code and name, and the item's kind.
+    using VisualCallback = std::function<void(Node&, const std::string&, const std::string&, CosmeticType)>;
+
+    /// The component of the open cosmetic screen; null when none is open.
+    static CosmeticController* instance();
+
+    // The character and its look.
+
+    /// Builds a character under "CharacterParentRoot". The main player's is built only while none is held, and its look
+    /// becomes the current one.
+    static Node& NewCharacter(const CosmeticProfile& profile, bool isMainPlayer, bool isShopCharacter);
+    /// Writes a look to the profile record, the back end and the preferences.
+    static void SaveProfile(const CosmeticProfile& profile);
+    /// The look text to build the player's character from.
+    static std::string LoadProfile();
+    /// Puts an item into the current look and saves it. False for a type that is no slot.
+    static bool EquipItem(CosmeticType cosmeticType, const std::string& skinId, const std::string& skinCode);
+
+    // The stores and the catalog.
+
+    /// The item of a store entry, with its prices, name and ownership filled in. Null when it is not packaged.
+    static std::shared_ptr<CosmeticItemSO> LoadCosmeticItem(const protocol::StoreItem& item, CosmeticType cosmeticType);
+    static std::optional<protocol::CatalogItem> GetCatalogItem(const protocol::StoreItem& item);
+    /// The entries of a kind's store that the current look's gender can wear.
+    static StoreItems GetGenderItemList(CosmeticType kind);
+    /// Puts the free head, body and eye colours into their empty stores.
+    static void AddFreeColourItems();
+    /// The item with that id in whichever store has it; a blank item when none does.
+    static std::shared_ptr<CosmeticItemSO> FindCosmeticItemSO(const std::string& itemId);
+    /// Builds a loose object that shows an item, in a random skin when no code is given.
+    static void LoadVisualCosmetic(const std::string& itemId, const std::optional<std::string>& skinCode,
+                                   const VisualCallback& callback);
+    /// The value for a slot after a change of gender.
+    static std::string CheckItemGender(CosmeticType type);
+    static std::string StringListStringify(const std::vector<std::string>& list);
+    /// The id of a kind's n-th packaged item, or the empty text.
+    static std::string FindFileName(CosmeticType type, int cosmeticId);
+
+    // The open screen.
+
+    void Wake() override;
+    StoreItems GetGenderItemList() const { return GetGenderItemList(currentCosmeticType); }
+    void GetItemCount();
+    /// The item's position in `GetGenderItemList`, or -1.
+    int GetItemSequentialIndex(const CosmeticItemSO& item) const;
+    /// Takes off what the character wears in the kind being browsed.
+    static void DeleteOldCosmeticWhenNone(CosmeticCharacterSettings& settings);
+
+    static inline Ref<Node> character;
+    static inline Ref<Node> shopCharacter;
+    static inline Ref<Node> characterParent;
+    /// The player's current look.
+    static inline CosmeticProfile cosmeticProfile;
+    /// By the name of the kind.
+    static inline std::map<std::string, StoreItems> cosmeticStoreItemList;
+    /// A cosmetic screen has opened in this run.
+    static inline bool isLoaded = false;
+    /// All the stores have been read.
+    static inline bool isStoreLoaded = false;
+    /// The shop has not yet changed the kind it shows in this run.
+    static inline bool isFirstTime = true;
+
+    bool isCosmeticShopScene = false;
+    bool isInitialCosmeticScene = false;
+    /// Hidden in the offline edition.
+    std::vector<Ref<Node>> objectsToHidePremium;
+    CosmeticType currentCosmeticType = CosmeticType::None;
+    int oldCosmeticId = -1;
+    int itemCount = 0;
+
+private:
+    /// Opens the screen.
+    void Settings();
+
+    static inline Ref<CosmeticController> _instance;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,120 @@
+#include "game/characters/pictures/figure_pictures.h"
+
+#include "engine/paint/painter.h"
+#include "engine/render/snapshot.h"
+#include "game/characters/animation/figure_animation.h"
+#include "game/characters/cosmetics/wardrobe.h"
+#include "game/characters/figure.h"
+#include "game/characters/pictures/studio.h"
+#include "game/characters/skeleton.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr const char* HeroPose = "Pose_Hero";
+
+void StandAtEase(Node& figure, const CosmeticProfile&) {
+    studio::LowerArms(figure, 68);
+    figure.FindDescendant(BoneOf(Bone::Head).name)->SetLocalEuler({-2, 4, 4});
+}
+
+void StandProud(Node& figure, const CosmeticProfile& look) {
+    PoseFigure(figure, HeroPose, 0);
+    AddBallModel(figure.FindChild("Ball")->Child(0), look.ballCosmeticId);
+}
+
+SpritePtr Picture(std::string_view kind, const CosmeticProfile& look, glm::ivec2 pixels, studio::Framing framing,
+                  void (*pose)(Node&, const CosmeticProfile&)) {
+    return Snapshot(Format("{}/{}", kind, look.Export()), pixels, [=](Node& stage, Camera& camera) {
+        pose(BuildFigure(stage, look), look);
+        studio::Aim(camera, framing);
+    });
+}
+
+SpriteSource::Make OfStar(SpritePtr (*picture)(const CosmeticProfile&)) {
+    return [picture](std::string_view name) {
+        const std::optional<CosmeticProfile> look = StarLook(name);
+        return look ? picture(*look) : nullptr;
+    };
+}
+
+/// The lessons are taught by the coach and by three of the stars.
+SpritePtr Speaker(std::string_view person) {
+    static const std::map<std::string_view, const char*> stars{{"coach", "Coach"},
+                                                              {"player", "Dravik"},
+                                                              {"rival", "Velka"},
+                                                              {"swipeplayer", "Elsabri"},
+                                                              {"stallplayer", "Hulmar"}};
+    const auto star = stars.find(person);
+    return star != stars.end() ? OfStar(LookHalfFigure)(star->second) : nullptr;
+}
+
+void DrawSignature(Painter& painter, Vec2 size, const std::string& name) {
+    painter.Translate(size / 2.0f);
+    painter.Rotate(-7);
+    const TextStyle letters{.font = Font::Display, .size = 96};
+    const float reach = MeasureText(name, letters).x / 2 + 20;
+    painter.TextAt(name, {0, -22}, letters);
+    std::vector<Vec2> flourish;
+    for (float t = 0; t <= 1; t += 1.0f / 32) {
+        flourish.push_back(Vec2{CubicBezier({-reach, 62, 0}, {reach * 2.6f, 10, 0}, {reach * 0.6f, 50, 0}, {-reach * 0.3f, 80, 0}, t)});
+    }
+    painter.Polyline(flourish, 7, letters.color);
+}
+
+SpritePtr Signature(std::string_view star) {
+    for (const std::string& name : StarNames()) {
+        if (!EqualsIgnoreCase(name, star)) continue;
+        return Sprite::FromDrawing(name, {600, 240}, [written = Split(name, '_').back()](Painter& painter, Vec2 size) {
+            DrawSignature(painter, size, written);
+        });
+    }
+    return nullptr;
+}
+
+const SpriteSource portraits{"Actor_image/", OfStar(LookPortrait), StarNames};
+const SpriteSource fullFigures{"StarRoadStars/", OfStar(LookFullFigure), StarNames};
+const SpriteSource signatures{"Art/Signatures/", Signature, StarNames};
+const SpriteSource speakers{"Speakers/", Speaker};
+const SpriteSource avatars{"Avatars/", [](std::string_view seed) { return LookAvatar(RandomLook(seed)); }};
+const SpriteSource defaultAvatar{"UI/defaultAvatar", [](std::string_view) { return LookAvatar({}); }};
+
+std::string PickItem(Random& random, CosmeticType kind, CosmeticGender gender) {
+    const CosmeticItemPtr item = Wardrobe::Load(kind, random.Pick(Wardrobe::IdsForSale(kind, gender)));
+    return item->itemId + ":" + random.Pick(item->texturePack).skinCode;
+}
+
+} // namespace
+
+SpritePtr LookAvatar(const CosmeticProfile& look) {
+    return Picture("Avatar", look, {192, 192}, {.centre = {0, 1.64f, 0}, .height = 0.6f}, StandAtEase);
+}
+
+SpritePtr LookPortrait(const CosmeticProfile& look) {
+    return Picture("Portrait", look, {384, 384}, {.centre = {0, 1.605f, 0}, .height = 0.78f}, StandAtEase);
+}
+
+SpritePtr LookHalfFigure(const CosmeticProfile& look) {
+    return Picture("HalfFigure", look, {640, 560}, {.centre = {0.03f, 1.48f, 0}, .height = 1.0f, .yaw = -12}, StandProud);
+}
+
+SpritePtr LookFullFigure(const CosmeticProfile& look) {
+    return Picture("FullFigure", look, {512, 768}, {.centre = {0, 0.97f, 0}, .height = 2.1f, .yaw = -12}, StandProud);
+}
+
+CosmeticProfile RandomLook(std::string_view seed) {
+    using enum CosmeticType;
+    std::uint64_t hash = 0;
+    for (const unsigned char letter : seed) hash = hash * 131 + letter;
+    Random random{hash};
+
+    const CosmeticGender gender = random.Chance(0.5) ? CosmeticGender::Male : CosmeticGender::Female;
+    CosmeticProfile look{gender};
+    for (const CosmeticType kind : {Hair, Eye, Head, Shirt, Pants, Socks, Shoes}) look = look.With(kind, PickItem(random, kind, gender));
+    for (const CosmeticType kind : {Hats, Glasses}) {
+        if (random.Chance(0.2)) look = look.With(kind, PickItem(random, kind, gender));
+    }
+    return WithSkinTone(look, look.GetCosmeticSkin(Head));
+}
+
+} // namespace QovGameLogic

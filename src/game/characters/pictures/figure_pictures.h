@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "engine/paint/sprite.h"
+#include "game/characters/cosmetics/cosmetic_profile.h"
+
+// Pictures rendered from the figure, on a transparent background, when they are first drawn. `Sprites::Load` has them
+// under these paths:
+//
+//   Actor_image/<star>                 head and shoulders of a star, of "Velka" or of the "Coach"
+//   StarRoadStars/<star>               the same people from head to foot
+//   Art/Signatures/<star>              an autograph, in white
+//   Speakers/<person>                  Coach, Player, Rival, SwipePlayer, StallPlayer, from the waist up
+//   Avatars/<any text>                 a face that is always the same for the same text
+//   UI/defaultAvatar                   the default look's face
+//   CosmeticSkins/<id>/<id>_<skin>     an item in a skin
+namespace QovGameLogic {
+
+struct TexturePack;
+
+/// Square: the face, close enough for a small round avatar.
+SpritePtr LookAvatar(const CosmeticProfile& look);
+/// Square: head and shoulders.
+SpritePtr LookPortrait(const CosmeticProfile& look);
+/// 8 wide by 7 high: from the waist up, with a raised fist.
+SpritePtr LookHalfFigure(const CosmeticProfile& look);
+/// 2 wide by 3 high: from head to foot, with a foot on the ball.
+SpritePtr LookFullFigure(const CosmeticProfile& look);
+
+/// Square: an item in one skin, or its first when the code is unknown. Null for an unknown item.
+SpritePtr ItemPicture(std::string_view itemId, std::string_view skinCode);
+/// Square: a disc in a skin's colours.
+SpritePtr SkinSwatch(const TexturePack& skin);
+
+/// A look put together from the shop's items, always the same for the same seed.
+CosmeticProfile RandomLook(std::string_view seed);
+
+} // namespace QovGameLogic
