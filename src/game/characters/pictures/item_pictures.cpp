@@ -92,7 +92,7 @@ SpritePtr ItemPicture(std::string_view itemId, std::string_view skinCode) {
 SpritePtr SkinSwatch(const TexturePack& skin) {
     return Sprite::FromDrawing(skin.skinName, {96, 96}, [main = skin.mainColor, trim = skin.trimColor](Painter& painter, Vec2 size) {
         const Vec2 centre = size / 2.0f;
-        painter.Circle(centre, 46, {.fill = kit::Colors::Ink});
+        painter.Circle(centre, 46, {.fill = kit::Ink});
         painter.Circle(centre, 40, {.fill = main});
         painter.Arc(centre, 31, 80, 190, 18, trim);
     });

@@ -1,0 +1,137 @@
+#include "game/prelude.h"
+
+#include "engine/paint/painter.h"
+#include "engine/render/snapshot.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "game/characters/animation/figure_animation.h"
+#include "game/characters/cosmetics/wardrobe.h"
+#include "game/characters/figure.h"
+#include "game/characters/pictures/figure_pictures.h"
+#include "game/characters/pictures/studio.h"
+#include "game/kit/theme.h"
+
+// Contact sheets of the figure and its wardrobe, to be looked over after a change to either.
+namespace QovGameLogic {
+namespace {
+
+using enum CosmeticType;
+
+struct Cell {
+    std::string caption;
+    SpritePtr picture;
+};
+
+class PictureGrid : public Graphic {
+public:
+    void Paint(Painter& painter, Area area) const override {
+        painter.Box(area, {.fill = kit::Mute});
+        const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+        const Vec2 size = area.Size() / Vec2{columns, rows};
+        for (int i = 0; i < std::ssize(cells); ++i) {
+            const Vec2 corner = size * Vec2{i % columns, i / columns};
+            painter.Image(*cells[i].picture, {corner.x, corner.y, size.x, size.y - CaptionHeight});
+            painter.Text(cells[i].caption, {corner.x, corner.y + size.y - CaptionHeight, size.x, CaptionHeight},
+                         {.size = 14, .color = kit::Ink});
+        }
+    }
+
+    static constexpr float CaptionHeight = 18;
+    std::vector<Cell> cells;
+    int columns = 1;
+};
+
+SceneRegistration Sheet(std::string name, int columns, std::function<std::vector<Cell>()> cells) {
+    return {std::move(name), [columns, cells](Scene& scene) {
+                Node& root = scene.AddRoot("Sheet");
+                AddCanvas(root, kit::Order::Cover);
+                PictureGrid& grid = root.Add<PictureGrid>();
+                grid.columns = columns;
+                grid.cells = cells();
+            }};
+}
+
+std::vector<Cell> Stars(std::string_view folder) {
+    std::vector<Cell> cells;
+    for (const std::string& name : StarNames()) cells.push_back({name, Sprites::Load(Format("{}/{}", folder, name))});
+    return cells;
+}
+
+Cell Seen(std::string caption, const CosmeticProfile& look, studio::Framing framing, glm::ivec2 pixels) {
+    const std::string name = Format("Sheet/{}/{}/{}", look.Export(), framing.height, framing.yaw);
+    return {std::move(caption), Snapshot(name, pixels, [=](Node& stage, Camera& camera) {
+                PoseFigure(BuildFigure(stage, look), "Pose_Hero", 0);
+                studio::Aim(camera, framing);
+            })};
+}
+
+/// Each item of the kinds on both bodies, from the front and from behind.
+std::vector<Cell> Worn(std::initializer_list<CosmeticType> kinds, studio::Framing framing, glm::ivec2 pixels) {
+    std::vector<Cell> cells;
+    for (const CosmeticType kind : kinds) {
+        for (const CosmeticItemPtr& item : Wardrobe::LoadAll(kind)) {
+            for (const CosmeticGender gender : {CosmeticGender::Male, CosmeticGender::Female}) {
+                const CosmeticProfile look = CosmeticProfile{gender}.With(kind, item->itemId + ":" + item->GetSkinCode(0));
+                for (const float yaw : {25.0f, -125.0f}) {
+                    framing.yaw = yaw;
+                    cells.push_back(Seen(item->itemId, look, framing, pixels));
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+std::vector<Cell> Heads(std::initializer_list<CosmeticType> kinds) {
+    return Worn(kinds, {.centre = {0, 1.66f, 0}, .height = 0.76f}, {320, 320});
+}
+
+std::vector<Cell> Clothes() {
+    return Worn({Shirt, Pants, Socks, Shoes}, {.centre = {0, 0.97f, 0}, .height = 2.1f}, {256, 448});
+}
+
+std::vector<Cell> CloseUps() {
+    std::vector<Cell> cells;
+    for (const CosmeticGender gender : {CosmeticGender::Male, CosmeticGender::Female}) {
+        for (const float yaw : {-12.0f, 50.0f}) {
+            cells.push_back(Seen(EnumName(gender), CosmeticProfile{gender}, {{0, 0.97f, 0}, 2.1f, yaw}, {720, 1280}));
+        }
+    }
+    return cells;
+}
+
+std::vector<Cell> Skins() {
+    std::vector<Cell> cells;
+    for (const CosmeticType kind : {Hair, Ball, Shirt, Pants, Socks, Shoes, Hats, Glasses, Celebration}) {
+        for (const CosmeticItemPtr& item : Wardrobe::LoadAll(kind)) {
+            for (const TexturePack& skin : item->texturePack) {
+                cells.push_back({item->itemId + ":" + skin.skinCode, ItemPicture(item->itemId, skin.skinCode)});
+            }
+        }
+    }
+    return cells;
+}
+
+std::vector<Cell> OtherPictures() {
+    std::vector<Cell> cells;
+    for (const char* path : {"Speakers/Coach", "Speakers/Player", "Speakers/Rival", "Speakers/SwipePlayer",
+                             "Speakers/StallPlayer", "Art/Signatures/Dravik", "UI/defaultAvatar", "Avatars/1",
+                             "Avatars/2", "Avatars/3", "Avatars/4"}) {
+        cells.push_back({path, Sprites::Load(path)});
+    }
+    cells.push_back({"Swatch", SkinSwatch(Wardrobe::Load(Shirt, "TShirt_Colors")->texturePack.front())});
+    return cells;
+}
+
+const SceneRegistration sheets[]{
+    Sheet("SheetFigure", 2, CloseUps),
+    Sheet("SheetStars", 7, [] { return Stars("StarRoadStars"); }),
+    Sheet("SheetPortraits", 5, [] { return Stars("Actor_image"); }),
+    Sheet("SheetHair", 6, [] { return Heads({Hair}); }),
+    Sheet("SheetHeadwear", 6, [] { return Heads({Hats, Glasses, BodyCosmetic}); }),
+    Sheet("SheetClothes", 8, Clothes),
+    Sheet("SheetSkins", 11, Skins),
+    Sheet("SheetPictures", 3, OtherPictures)};
+
+} // namespace
+} // namespace QovGameLogic
