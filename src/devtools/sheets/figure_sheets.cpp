@@ -24,10 +24,10 @@ struct Cell {
 
 class PictureGrid : public Graphic {
 public:
-    void Paint(Painter& painter, Area area) const override {
-        painter.Box(area, {.fill = kit::Mute});
+    void Paint(Painter& painter, Vec2 whole) override {
+        painter.Box({0, 0, whole.x, whole.y}, {.fill = kit::Mute});
         const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
-        const Vec2 size = area.Size() / Vec2{columns, rows};
+        const Vec2 size = whole / Vec2{columns, rows};
         for (int i = 0; i < std::ssize(cells); ++i) {
             const Vec2 corner = size * Vec2{i % columns, i / columns};
             painter.Image(*cells[i].picture, {corner.x, corner.y, size.x, size.y - CaptionHeight});
@@ -71,7 +71,8 @@ std::vector<Cell> Worn(std::initializer_list<CosmeticType> kinds, studio::Framin
     for (const CosmeticType kind : kinds) {
         for (const CosmeticItemPtr& item : Wardrobe::LoadAll(kind)) {
             for (const CosmeticGender gender : {CosmeticGender::Male, CosmeticGender::Female}) {
-                const CosmeticProfile look = CosmeticProfile{gender}.With(kind, item->itemId + ":" + item->GetSkinCode(0));
+                const CosmeticProfile look =
+                    CosmeticProfile{gender}.With(kind, item->itemId + ":" + item->GetSkinCode(0));
                 for (const float yaw : {25.0f, -125.0f}) {
                     framing.yaw = yaw;
                     cells.push_back(Seen(item->itemId, look, framing, pixels));
@@ -114,24 +115,26 @@ std::vector<Cell> Skins() {
 
 std::vector<Cell> OtherPictures() {
     std::vector<Cell> cells;
-    for (const char* path : {"Speakers/Coach", "Speakers/Player", "Speakers/Rival", "Speakers/SwipePlayer",
-                             "Speakers/StallPlayer", "Art/Signatures/Dravik", "UI/defaultAvatar", "Avatars/1",
-                             "Avatars/2", "Avatars/3", "Avatars/4"}) {
+    for (const char* path :
+         {"Speakers/Coach", "Speakers/Player", "Speakers/Rival", "Speakers/SwipePlayer", "Speakers/StallPlayer",
+          "Art/Signatures/Dravik", "UI/defaultAvatar", "Avatars/1", "Avatars/2", "Avatars/3", "Avatars/4"}) {
         cells.push_back({path, Sprites::Load(path)});
     }
     cells.push_back({"Swatch", SkinSwatch(Wardrobe::Load(Shirt, "TShirt_Colors")->texturePack.front())});
     return cells;
 }
 
-const SceneRegistration sheets[]{
-    Sheet("SheetFigure", 2, CloseUps),
-    Sheet("SheetStars", 7, [] { return Stars("StarRoadStars"); }),
-    Sheet("SheetPortraits", 5, [] { return Stars("Actor_image"); }),
-    Sheet("SheetHair", 6, [] { return Heads({Hair}); }),
-    Sheet("SheetHeadwear", 6, [] { return Heads({Hats, Glasses, BodyCosmetic}); }),
-    Sheet("SheetClothes", 8, Clothes),
-    Sheet("SheetSkins", 11, Skins),
-    Sheet("SheetPictures", 3, OtherPictures)};
+const SceneRegistration sheets[]{Sheet("SheetFigure", 2, CloseUps),
+                                 Sheet("SheetStars", 7, [] { return Stars("StarRoadStars"); }),
+                                 Sheet("SheetPortraits", 5, [] { return Stars("Actor_image"); }),
+                                 Sheet("SheetHair", 6, [] { return Heads({Hair}); }),
+                                 Sheet("SheetHeadwear", 6,
+                                       [] {
+                                           return Heads({Hats, Glasses, BodyCosmetic});
+                                       }),
+                                 Sheet("SheetClothes", 8, Clothes),
+                                 Sheet("SheetSkins", 11, Skins),
+                                 Sheet("SheetPictures", 3, OtherPictures)};
 
 } // namespace
 } // namespace QovGameLogic

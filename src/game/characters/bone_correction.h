@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-
 namespace QovGameLogic {
 
 /// Turns a bone a little further after the animator has posed it. The animator must pose the bone every frame, or the

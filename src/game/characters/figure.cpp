@@ -16,7 +16,8 @@ const Json& Stars() {
 
 CosmeticProfile ReadLook(const Json& slots) {
     CosmeticProfile look;
-    for (const auto& [slot, value] : slots.Members()) look = look.With(CosmeticItemSO::StringToCT(slot), value.AsString());
+    for (const auto& [slot, value] : slots.Members())
+        look = look.With(CosmeticItemSO::StringToCT(slot), value.AsString());
     return WithSkinTone(look, look.GetCosmeticSkin(CosmeticType::Head));
 }
 

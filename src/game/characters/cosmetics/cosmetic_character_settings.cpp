@@ -187,8 +187,8 @@ void CosmeticCharacterSettings::SetupBall(const std::string& ballIdAndSkin, cons
     MaterialSetup(*ballMaterial, *ball, skin, look);
 }
 
-void CosmeticCharacterSettings::HandleHairBlendshape(const CosmeticProfile& profile, CosmeticCharacterSettings& settings,
-                                                     bool active) {
+void CosmeticCharacterSettings::HandleHairBlendshape(const CosmeticProfile& profile,
+                                                     CosmeticCharacterSettings& settings, bool active) {
     if (!profile.Wears(Hair)) return;
     for (const Ref<Node>& piece : settings.m_pieces[Hair]) {
         auto* const renderer = piece ? piece->Get<SkinnedMeshRenderer>() : nullptr;

@@ -83,7 +83,8 @@ void CosmeticController::AddFreeColourItems() {
 CosmeticItemPtr CosmeticController::FindCosmeticItemSO(const std::string& itemId) {
     for (const CosmeticType kind : EnumValues<CosmeticType>()) {
         const auto store = cosmeticStoreItemList.find(EnumName(kind));
-        if (store == cosmeticStoreItemList.end() || std::ranges::count(store->second, itemId, &StoreItem::ItemId) == 0) continue;
+        if (store == cosmeticStoreItemList.end() || std::ranges::count(store->second, itemId, &StoreItem::ItemId) == 0)
+            continue;
         if (CosmeticItemPtr item = Wardrobe::Load(kind, itemId)) return item;
     }
     return std::make_shared<CosmeticItemSO>();
@@ -93,7 +94,8 @@ void CosmeticController::LoadVisualCosmetic(const std::string& itemId, const std
                                             const VisualCallback& callback) {
     const CosmeticItemPtr item = FindCosmeticItemSO(itemId);
     if (item->texturePack.empty()) return;
-    const TexturePack& skin = skinCode ? item->texturePack[item->SkinIndex(*skinCode)] : Random::Shared().Pick(item->texturePack);
+    const TexturePack& skin =
+        skinCode ? item->texturePack[item->SkinIndex(*skinCode)] : Random::Shared().Pick(item->texturePack);
     Node& visual = Node::Create(itemId);
     if (const CosmeticMeshPtr set = item->MeshSetFor(cosmeticProfile, skin.skinCode)) {
         MeshRenderer& renderer = visual.Add<MeshRenderer>();

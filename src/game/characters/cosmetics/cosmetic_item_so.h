@@ -38,7 +38,8 @@ public:
     /// `None` for a text that is not exactly a kind's name.
     static CosmeticType StringToCT(std::string_view str);
     /// Loads the item of an "item:skin" text and selects that skin. Null for an unknown item.
-    static std::shared_ptr<CosmeticItemSO> LoadProfileCosmeticItem(CosmeticType type, std::string_view cosmeticIdAndSkin);
+    static std::shared_ptr<CosmeticItemSO> LoadProfileCosmeticItem(CosmeticType type,
+                                                                   std::string_view cosmeticIdAndSkin);
 
     std::string itemId = NoCosmetic;
     CosmeticType type = CosmeticType::None;

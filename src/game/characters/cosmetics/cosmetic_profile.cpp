@@ -9,16 +9,15 @@ using Slot = std::string CosmeticProfile::*;
 
 constexpr std::size_t SlotsInText = 20;
 
-constexpr std::array<Slot, 17> Slots{
-    &CosmeticProfile::genderCosmeticId,       &CosmeticProfile::hairCosmeticId,
-    &CosmeticProfile::eyeCosmeticId,          &CosmeticProfile::headCosmeticId,
-    &CosmeticProfile::bodyCosmeticId,         &CosmeticProfile::ballCosmeticId,
-    &CosmeticProfile::shirtCosmeticId,        &CosmeticProfile::pantsCosmeticId,
-    &CosmeticProfile::socksCosmeticId,        &CosmeticProfile::shoesCosmeticId,
-    &CosmeticProfile::tattooCosmeticId,       &CosmeticProfile::braceletCosmeticId,
-    &CosmeticProfile::hatsCosmeticId,         &CosmeticProfile::glassesCosmeticId,
-    &CosmeticProfile::headCosmeticCosmeticId, &CosmeticProfile::bodyCosmeticCosmeticId,
-    &CosmeticProfile::celebrationCosmeticId};
+constexpr std::array<Slot, 17> Slots{&CosmeticProfile::genderCosmeticId,       &CosmeticProfile::hairCosmeticId,
+                                     &CosmeticProfile::eyeCosmeticId,          &CosmeticProfile::headCosmeticId,
+                                     &CosmeticProfile::bodyCosmeticId,         &CosmeticProfile::ballCosmeticId,
+                                     &CosmeticProfile::shirtCosmeticId,        &CosmeticProfile::pantsCosmeticId,
+                                     &CosmeticProfile::socksCosmeticId,        &CosmeticProfile::shoesCosmeticId,
+                                     &CosmeticProfile::tattooCosmeticId,       &CosmeticProfile::braceletCosmeticId,
+                                     &CosmeticProfile::hatsCosmeticId,         &CosmeticProfile::glassesCosmeticId,
+                                     &CosmeticProfile::headCosmeticCosmeticId, &CosmeticProfile::bodyCosmeticCosmeticId,
+                                     &CosmeticProfile::celebrationCosmeticId};
 
 Slot SlotOf(CosmeticType type) {
     if (type < CosmeticType::Gender || type > CosmeticType::Celebration) return nullptr;

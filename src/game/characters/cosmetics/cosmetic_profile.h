@@ -28,7 +28,8 @@ public:
     /// The three spare slots are always written empty.
     std::string Export() const;
 
-    /// Stores a whole slot value, and writes the look into the player's profile record. False for a type that is no slot.
+    /// Stores a whole slot value, and writes the look into the player's profile record. False for a type that is no
+    /// slot.
     bool SetCosmeticId(CosmeticType type, const std::string& newIdSkin);
     /// A copy with one slot changed. The player's profile record is left alone.
     [[nodiscard]] CosmeticProfile With(CosmeticType type, std::string idAndSkin) const;

@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-
 namespace QovGameLogic {
 
 /// The slots of a look, and the kinds of item. A slot's place in the look text is its value minus 1.

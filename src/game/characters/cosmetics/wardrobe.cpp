@@ -58,7 +58,8 @@ CosmeticItemPtr MakeItem(CosmeticType kind, const Entry& entry) {
     item->maleCosmeticMesh = shapes::MakeMeshSet(kind, shape, Build::Male);
     item->femaleCosmeticMesh =
         shapes::DependsOnBuild(kind) ? shapes::MakeMeshSet(kind, shape, Build::Female) : item->maleCosmeticMesh;
-    for (const Json& skin : entry.description["skins"].Items()) item->texturePack.push_back(MakeSkin(kind, shape, skin));
+    for (const Json& skin : entry.description["skins"].Items())
+        item->texturePack.push_back(MakeSkin(kind, shape, skin));
 
     if (kind == CosmeticType::Head) {
         for (const TexturePack& skin : item->texturePack) {
@@ -74,7 +75,8 @@ CosmeticItemPtr MakeItem(CosmeticType kind, const Entry& entry) {
 
 bool IsIndispensable(CosmeticType slot) {
     using enum CosmeticType;
-    return slot == Eye || slot == Head || slot == Body || slot == Ball || slot == Shirt || slot == Pants || slot == Shoes;
+    return slot == Eye || slot == Head || slot == Body || slot == Ball || slot == Shirt || slot == Pants ||
+           slot == Shoes;
 }
 
 } // namespace
@@ -98,7 +100,8 @@ std::vector<std::string> IdsForSale(CosmeticType kind, CosmeticGender gender) {
     std::vector<std::string> ids;
     for (const Entry& entry : Entries(kind)) {
         const bool fits = GenderOf(entry) == gender || GenderOf(entry) == CosmeticGender::Both;
-        if (fits && !entry.description["gift"].AsBool() && !entry.description["exclusive"].AsBool()) ids.push_back(entry.id);
+        if (fits && !entry.description["gift"].AsBool() && !entry.description["exclusive"].AsBool())
+            ids.push_back(entry.id);
     }
     return ids;
 }

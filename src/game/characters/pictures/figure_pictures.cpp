@@ -41,10 +41,10 @@ SpriteSource::Make OfStar(SpritePtr (*picture)(const CosmeticProfile&)) {
 /// The lessons are taught by the coach and by three of the stars.
 SpritePtr Speaker(std::string_view person) {
     static const std::map<std::string_view, const char*> stars{{"coach", "Coach"},
-                                                              {"player", "Dravik"},
-                                                              {"rival", "Velka"},
-                                                              {"swipeplayer", "Elsabri"},
-                                                              {"stallplayer", "Hulmar"}};
+                                                               {"player", "Dravik"},
+                                                               {"rival", "Velka"},
+                                                               {"swipeplayer", "Elsabri"},
+                                                               {"stallplayer", "Hulmar"}};
     const auto star = stars.find(person);
     return star != stars.end() ? OfStar(LookHalfFigure)(star->second) : nullptr;
 }
@@ -57,7 +57,8 @@ void DrawSignature(Painter& painter, Vec2 size, const std::string& name) {
     painter.TextAt(name, {0, -22}, letters);
     std::vector<Vec2> flourish;
     for (float t = 0; t <= 1; t += 1.0f / 32) {
-        flourish.push_back(Vec2{CubicBezier({-reach, 62, 0}, {reach * 2.6f, 10, 0}, {reach * 0.6f, 50, 0}, {-reach * 0.3f, 80, 0}, t)});
+        flourish.push_back(Vec2{
+            CubicBezier({-reach, 62, 0}, {reach * 2.6f, 10, 0}, {reach * 0.6f, 50, 0}, {-reach * 0.3f, 80, 0}, t)});
     }
     painter.Polyline(flourish, 7, letters.color);
 }
@@ -95,7 +96,8 @@ SpritePtr LookPortrait(const CosmeticProfile& look) {
 }
 
 SpritePtr LookHalfFigure(const CosmeticProfile& look) {
-    return Picture("HalfFigure", look, {640, 560}, {.centre = {0.03f, 1.48f, 0}, .height = 1.0f, .yaw = -12}, StandProud);
+    return Picture("HalfFigure", look, {640, 560}, {.centre = {0.03f, 1.48f, 0}, .height = 1.0f, .yaw = -12},
+                   StandProud);
 }
 
 SpritePtr LookFullFigure(const CosmeticProfile& look) {
@@ -110,7 +112,8 @@ CosmeticProfile RandomLook(std::string_view seed) {
 
     const CosmeticGender gender = random.Chance(0.5) ? CosmeticGender::Male : CosmeticGender::Female;
     CosmeticProfile look{gender};
-    for (const CosmeticType kind : {Hair, Eye, Head, Shirt, Pants, Socks, Shoes}) look = look.With(kind, PickItem(random, kind, gender));
+    for (const CosmeticType kind : {Hair, Eye, Head, Shirt, Pants, Socks, Shoes})
+        look = look.With(kind, PickItem(random, kind, gender));
     for (const CosmeticType kind : {Hats, Glasses}) {
         if (random.Chance(0.2)) look = look.With(kind, PickItem(random, kind, gender));
     }

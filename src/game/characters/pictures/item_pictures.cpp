@@ -83,19 +83,22 @@ SpritePtr ItemPicture(std::string_view itemId, std::string_view skinCode) {
     const CosmeticItemPtr item = Wardrobe::Find(itemId);
     if (!item) return nullptr;
     // Picture paths lose their case, so no item has two codes that differ by case alone.
-    const auto skin = std::ranges::find_if(item->texturePack, [&](const TexturePack& each) { return EqualsIgnoreCase(each.skinCode, skinCode); });
-    const std::string idAndSkin = item->itemId + ":" + (skin != item->texturePack.end() ? skin->skinCode : item->GetSkinCode(0));
+    const auto skin = std::ranges::find_if(
+        item->texturePack, [&](const TexturePack& each) { return EqualsIgnoreCase(each.skinCode, skinCode); });
+    const std::string idAndSkin =
+        item->itemId + ":" + (skin != item->texturePack.end() ? skin->skinCode : item->GetSkinCode(0));
     return Snapshot("Item/" + idAndSkin, {384, 384},
                     [item, idAndSkin](Node& stage, Camera& camera) { Display(*item, idAndSkin, stage, camera); });
 }
 
 SpritePtr SkinSwatch(const TexturePack& skin) {
-    return Sprite::FromDrawing(skin.skinName, {96, 96}, [main = skin.mainColor, trim = skin.trimColor](Painter& painter, Vec2 size) {
-        const Vec2 centre = size / 2.0f;
-        painter.Circle(centre, 46, {.fill = kit::Ink});
-        painter.Circle(centre, 40, {.fill = main});
-        painter.Arc(centre, 31, 80, 190, 18, trim);
-    });
+    return Sprite::FromDrawing(skin.skinName, {96, 96},
+                               [main = skin.mainColor, trim = skin.trimColor](Painter& painter, Vec2 size) {
+                                   const Vec2 centre = size / 2.0f;
+                                   painter.Circle(centre, 46, {.fill = kit::Ink});
+                                   painter.Circle(centre, 40, {.fill = main});
+                                   painter.Arc(centre, 31, 80, 190, 18, trim);
+                               });
 }
 
 } // namespace QovGameLogic

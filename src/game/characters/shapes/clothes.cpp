@@ -47,8 +47,9 @@ void Trunk(Sculpt& sculpt, Build build, float looseness) {
     const Ring& hem = trunk.front();
     const std::vector<Ring> tuck{{hem.at + 0.004f, hem.halfWidth * 0.7f, hem.halfDepth * 0.7f},
                                  {hem.at - 0.006f, hem.halfWidth - 0.005f, hem.halfDepth - 0.005f}};
-    sculpt.Lathe({}, tuck + trunk, 24,
-                 {.bind = BindTrunk, .map = [](Vec3 point, Vec2 grid) { return TrunkPanel.Uv({grid.x, point.y}); }});
+    sculpt.Lathe({}, tuck + trunk, 24, {.bind = BindTrunk, .map = [](Vec3 point, Vec2 grid) {
+                                            return TrunkPanel.Uv({grid.x, point.y});
+                                        }});
 }
 
 /// A roll of cloth round the neck that dips at the front.
@@ -78,7 +79,9 @@ void ShoeUpper(Sculpt& sculpt, float width) {
                                            {0.035f, 0.055f}, {0.08f, 0.058f},   {0.13f, 0.06f},    {0.175f, 0.054f},
                                            {0.205f, 0.038f}, {0.217f, 0.018f},  {0.22f, 0}};
     constexpr float Welt = 0.03f;
-    const auto rounded = [](float value, float power) { return std::copysign(std::pow(std::abs(value), power), value); };
+    const auto rounded = [](float value, float power) {
+        return std::copysign(std::pow(std::abs(value), power), value);
+    };
     const auto at = [&](float turn, int row) {
         const float z = outline[row].x;
         const float halfWidth = outline[row].y * width;
@@ -89,8 +92,9 @@ void ShoeUpper(Sculpt& sculpt, float width) {
         const float y = Welt + (up > 0 ? (ShoeHeight(z) - Welt) * up : Welt * rounded(up, 0.45f));
         return Vec3{LegAxis().origin.x + x, y, z};
     };
-    sculpt.Surface(16, static_cast<int>(outline.size()), at,
-                   {.bind = BindFoot, .map = [](Vec3 point, Vec2) { return ShoePanel.Uv({point.z, point.y}); }});
+    sculpt.Surface(16, static_cast<int>(outline.size()), at, {.bind = BindFoot, .map = [](Vec3 point, Vec2) {
+                                                                  return ShoePanel.Uv({point.z, point.y});
+                                                              }});
 }
 
 /// The sports sock that comes with sneakers. It is thinner than bought socks, which hide it.

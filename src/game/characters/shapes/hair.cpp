@@ -75,7 +75,9 @@ void Curtain(Sculpt& sculpt, int count, float radius, float drop, float flare, f
         const float azimuth = 74 + (286 - 74) * static_cast<float>(i) / (count - 1);
         const Vec3 widest = OnHead(azimuth, 6, radius * 0.4f);
         const float length = drop * (i % 2 == 0 ? 1.0f : 0.9f);
-        const auto below = [&](float share, float out) { return Vec3{widest.x * out, -length * share, widest.z * out}; };
+        const auto below = [&](float share, float out) {
+            return Vec3{widest.x * out, -length * share, widest.z * out};
+        };
         sculpt.Strand({{OnHead(azimuth, 72, -radius * 0.2f), radius * 0.8f},
                        {OnHead(azimuth, 38, radius * 0.2f), radius},
                        {widest, radius},

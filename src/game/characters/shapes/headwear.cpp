@@ -47,8 +47,9 @@ void BackwardsCap(Sculpt& sculpt) {
     HatDome(sculpt, 0.014f);
     sculpt.Ellipsoid({0.035f, 0.012f, -0.145f}, {0.105f, 0.012f, 0.11f}, 14, Trim, {-10, -14, 0});
     sculpt.Ellipsoid(OnHead(0, 90, 0.036f), {0.016f, 0.01f, 0.016f}, 7, Accent);
-    sculpt.Strand({{OnHead(-22, 32, 0.021f), 0.009f}, {OnHead(0, 33, 0.021f), 0.009f}, {OnHead(22, 32, 0.021f), 0.009f}},
-                  Trim, {.sides = 6});
+    sculpt.Strand(
+        {{OnHead(-22, 32, 0.021f), 0.009f}, {OnHead(0, 33, 0.021f), 0.009f}, {OnHead(22, 32, 0.021f), 0.009f}}, Trim,
+        {.sides = 6});
 }
 
 void Beanie(Sculpt& sculpt) {
@@ -60,7 +61,12 @@ void Beanie(Sculpt& sculpt) {
 void BucketHat(Sculpt& sculpt) {
     const Axis tilted{{0, 0.04f, -0.002f}, glm::normalize(Vec3{0, 1, -0.24f}), glm::normalize(Vec3{0, 0.24f, 1})};
     sculpt.Lathe(tilted,
-                 {{0, 0.12f}, {-0.026f, 0.205f}, {-0.018f, 0.212f}, {0.014f, 0.162f}, {0.11f, 0.142f}, {0.14f, 0.11f},
+                 {{0, 0.12f},
+                  {-0.026f, 0.205f},
+                  {-0.018f, 0.212f},
+                  {0.014f, 0.162f},
+                  {0.11f, 0.142f},
+                  {0.14f, 0.11f},
                   {0.147f, 0}},
                  Sides, {});
     sculpt.Lathe(tilted, {{0.012f, 0.167f}, {0.046f, 0.159f}}, Sides, {.swatch = Swatch::Trim, .outline = 0});
@@ -72,7 +78,8 @@ void Headphones(Sculpt& sculpt) {
     sculpt.Ellipsoid({0.194f, -0.018f, 0}, {0.011f, 0.026f, 0.024f}, 7, Trim);
     sculpt.Mirror();
     std::vector<Knot> arch;
-    for (float elevation = 4; elevation < 180; elevation += 21.5f) arch.push_back({OnHead(90, elevation, 0.042f), 0.015f});
+    for (float elevation = 4; elevation < 180; elevation += 21.5f)
+        arch.push_back({OnHead(90, elevation, 0.042f), 0.015f});
     sculpt.Strand(arch, {}, {.sides = 6});
 }
 
@@ -110,8 +117,9 @@ void LynxHood(Sculpt& sculpt) {
 void BridgeAndArm(Sculpt& sculpt, float radius) {
     const Detail thin{.sides = 5, .steps = 1};
     sculpt.Strand({{{0, 0.004f, 0.146f}, radius}, {{0.02f, 0.002f, 0.144f}, radius}}, Frame, thin);
-    sculpt.Strand({{{0.097f, 0.004f, 0.116f}, radius}, {{0.13f, 0.008f, 0.065f}, radius}, {{0.137f, 0.008f, 0}, radius}},
-                  Frame, thin);
+    sculpt.Strand(
+        {{{0.097f, 0.004f, 0.116f}, radius}, {{0.13f, 0.008f, 0.065f}, radius}, {{0.137f, 0.008f, 0}, radius}}, Frame,
+        thin);
 }
 
 /// A point on the plane of the right lens, which is turned a little to follow the face.
@@ -120,7 +128,9 @@ Vec3 OnLens(Vec2 offset) {
 }
 
 void RoundGlasses(Sculpt& sculpt) {
-    const auto rim = [](float turn) { return OnLens(0.04f * Vec2{std::cos(turn * FullTurn), std::sin(turn * FullTurn)}); };
+    const auto rim = [](float turn) {
+        return OnLens(0.04f * Vec2{std::cos(turn * FullTurn), std::sin(turn * FullTurn)});
+    };
     sculpt.Hoop(rim, 0.0045f, 16, Frame);
     BridgeAndArm(sculpt, 0.004f);
     sculpt.Mirror();
@@ -132,7 +142,10 @@ void Shades(Sculpt& sculpt) {
         return Vec2{0.042f * std::cos(turn * FullTurn), up > 0 ? 0.029f * std::sqrt(up) : 0.034f * up};
     };
     sculpt.Hoop([&](float turn) { return OnLens(edge(turn)); }, 0.0065f, 14, Frame);
-    sculpt.Surface(14, 2, [&](float turn, int row) { return OnLens(edge(turn) * float(row)) + Vec3{0, 0, 0.007f * (1 - row)}; },
+    sculpt.Surface(14, 2,
+                   [&](float turn, int row) {
+                       return OnLens(edge(turn) * float(row)) + Vec3{0, 0, 0.007f * (1 - row)};
+                   },
                    {.swatch = Swatch::Trim, .outline = 0});
     const Vec3 proud{0, 0, 0.005f};
     sculpt.Strand({{OnLens({0.004f, -0.012f}) + proud, 0.0025f}, {OnLens({0.02f, 0.014f}) + proud, 0.0035f}},

@@ -39,7 +39,8 @@ NearestPanel FindPanel(Vec3 point, std::size_t panels) {
     for (std::size_t i = 0; i < panels; ++i) {
         const Vec3& centre = Centres[i];
         // Pentagons are the smaller panels.
-        const float nearness = (point.x * centre.x + point.y * centre.y + point.z * centre.z) * (i < Pentagons ? 0.975f : 1);
+        const float nearness =
+            (point.x * centre.x + point.y * centre.y + point.z * centre.z) * (i < Pentagons ? 0.975f : 1);
         second = std::max(second, std::min(best, nearness));
         if (nearness > best) nearest.index = i;
         best = std::max(best, nearness);
@@ -59,15 +60,16 @@ void Stars(Brush& brush, Vec3 point, const SkinDesign& design) {
     const NearestPanel panel = FindPanel(point, Pentagons);
     const Vec3 centre = Centres[panel.index];
     // Each star points at its neighbours.
-    const Vec3 neighbour = *std::find_if(Centres.begin(), Centres.end(), [&](Vec3 other) {
-        return std::abs(glm::dot(other, centre) - 0.447f) < 0.01f;
-    });
+    const Vec3 neighbour = *std::find_if(
+        Centres.begin(), Centres.end(), [&](Vec3 other) { return std::abs(glm::dot(other, centre) - 0.447f) < 0.01f; });
     const Vec3 across = glm::normalize(glm::cross(neighbour, centre));
-    brush.Fill(design.trim, distance::Star({glm::dot(point, across), glm::dot(point, glm::cross(centre, across))}, 0.5f));
+    brush.Fill(design.trim,
+               distance::Star({glm::dot(point, across), glm::dot(point, glm::cross(centre, across))}, 0.5f));
 }
 
 void Bands(Brush& brush, Vec3 point, const SkinDesign& design) {
-    for (const float offset : {point.x + point.y * point.z * 0.5f, point.y + point.z * point.x * 0.5f, point.z + point.x * point.y * 0.5f}) {
+    for (const float offset :
+         {point.x + point.y * point.z * 0.5f, point.y + point.z * point.x * 0.5f, point.z + point.x * point.y * 0.5f}) {
         brush.Fill(design.accent, std::abs(offset) - 0.17f);
         brush.Fill(design.trim, std::abs(offset) - 0.125f);
     }

@@ -3,7 +3,8 @@
 namespace QovGameLogic::distance {
 
 float Oval(Vec2 point, Vec2 centre, Vec2 radii) {
-    return (std::hypot((point.x - centre.x) / radii.x, (point.y - centre.y) / radii.y) - 1) * std::min(radii.x, radii.y);
+    return (std::hypot((point.x - centre.x) / radii.x, (point.y - centre.y) / radii.y) - 1) *
+           std::min(radii.x, radii.y);
 }
 
 float Segment(Vec2 point, Vec2 from, Vec2 to) {

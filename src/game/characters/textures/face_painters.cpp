@@ -38,8 +38,10 @@ void Smile(Brush& brush, float halfWidth) {
 }
 
 void LowerFace(Brush& brush, const SkinDesign& design, float blush, float smile) {
-    brush.Fill(Lerp(design.main, Color::Hex(0xFF5A6E), blush), Oval(Folded(brush.at), {0.078f, -0.056f}, {0.021f, 0.012f}));
-    const float underNose = Segment({brush.at.x, brush.at.y - brush.at.x * brush.at.x * 18}, {-0.008f, -0.057f}, {0.008f, -0.057f});
+    brush.Fill(Lerp(design.main, Color::Hex(0xFF5A6E), blush),
+               Oval(Folded(brush.at), {0.078f, -0.056f}, {0.021f, 0.012f}));
+    const float underNose =
+        Segment({brush.at.x, brush.at.y - brush.at.x * brush.at.x * 18}, {-0.008f, -0.057f}, {0.008f, -0.057f});
     brush.Fill(design.main * Color{0.6f, 0.45f, 0.5f}, underNose - 0.0026f);
     Smile(brush, smile);
 }

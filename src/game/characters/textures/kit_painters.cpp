@@ -48,7 +48,8 @@ void Bolt(Brush& brush, ShirtPlace place, const SkinDesign& design) {
 
 void Fade(Brush& brush, ShirtPlace place, const SkinDesign& design) {
     constexpr float Pitch = 0.0393f;
-    const float u = std::remainder(place.around + place.y, Pitch * 1.5f), v = std::remainder(place.around - place.y, Pitch * 1.5f);
+    const float u = std::remainder(place.around + place.y, Pitch * 1.5f),
+                v = std::remainder(place.around - place.y, Pitch * 1.5f);
     brush.Fill(design.trim, (std::hypot(u, v) - (1.27f - place.y) * 0.15f) * 0.7f);
 }
 
@@ -85,7 +86,8 @@ void Ten(Brush& brush, ShirtPlace place, const SkinDesign& design) {
 void Pocket(Brush& brush, ShirtPlace place, const SkinDesign& design) {
     brush.Fill(design.accent, place.y - 0.982f);
     if (!place.isFront) return;
-    const float pouch = std::max(Between(place.y, 1.005f, 1.115f), std::abs(place.x) - 0.11f + (place.y - 1.005f) * 0.35f);
+    const float pouch =
+        std::max(Between(place.y, 1.005f, 1.115f), std::abs(place.x) - 0.11f + (place.y - 1.005f) * 0.35f);
     brush.Fill(design.accent, std::abs(pouch) - 0.004f);
     brush.Fill(design.trim, Segment({std::abs(place.x), place.y}, {0.03f, 1.39f}, {0.036f, 1.25f}) - 0.0055f);
 }
@@ -119,9 +121,9 @@ struct ShirtPattern {
 };
 
 constexpr ShirtPattern ShirtPatterns[]{
-    {"chevron", Chevron, true}, {"stripes", Upright, false}, {"hoops", Hoops, true},  {"sash", Sash, true},
+    {"chevron", Chevron, true}, {"stripes", Upright, false}, {"hoops", Hoops, true},    {"sash", Sash, true},
     {"halves", Halves, true},   {"band", ChestBand, true},   {"checks", Checks, false}, {"bolt", Bolt, false},
-    {"fade", Fade, true},       {"zigzag", Zigzag, false},   {"star", BigStar, false}, {"seven", Seven, false},
+    {"fade", Fade, true},       {"zigzag", Zigzag, false},   {"star", BigStar, false},  {"seven", Seven, false},
     {"ten", Ten, false},        {"pocket", Pocket, false},   {"zip", Zip, true}};
 
 /// The distance from the line down the outside of a limb, for a limb of that girth.
@@ -145,7 +147,9 @@ void Trunk(Brush& brush, const SkinDesign& design) {
         if (pattern.hasCrest && isFront) brush.Fill(design.trim, Star({place.x - 0.082f, place.y - 1.318f}, 0.026f));
     }
     const bool hasVNeck = design.shape == "tee" || design.shape == "vest";
-    if (hasVNeck && isFront) brush.Fill(design.trim, 1.338f + std::abs(place.x) * 0.55f - place.y + std::max(0.0f, std::abs(place.x) - 0.07f));
+    if (hasVNeck && isFront)
+        brush.Fill(design.trim,
+                   1.338f + std::abs(place.x) * 0.55f - place.y + std::max(0.0f, std::abs(place.x) - 0.07f));
 }
 
 void Sleeve(Brush& brush, const SkinDesign& design) {
@@ -160,9 +164,12 @@ void Sleeve(Brush& brush, const SkinDesign& design) {
 }
 
 void PantsLeg(Brush& brush, const SkinDesign& design) {
-    const float end = design.shape == "joggers" ? JoggersEnd : design.shape == "baggyShorts" ? BaggyShortsEnd : ShortsEnd;
+    const float end = design.shape == "joggers"       ? JoggersEnd
+                      : design.shape == "baggyShorts" ? BaggyShortsEnd
+                                                      : ShortsEnd;
     brush.Fill(design.trim, brush.at.y - end - 0.027f);
-    if (design.pattern == "side") brush.Fill(design.trim, std::abs(FromSeam(brush.at.x, 0.75f, 0.52f) - 0.016f) - 0.009f);
+    if (design.pattern == "side")
+        brush.Fill(design.trim, std::abs(FromSeam(brush.at.x, 0.75f, 0.52f) - 0.016f) - 0.009f);
 }
 
 void Sock(Brush& brush, const SkinDesign& design) {
@@ -176,9 +183,11 @@ void Shoe(Brush& brush, const SkinDesign& design) {
     const float z = brush.at.x, y = brush.at.y;
     const bool isBoot = design.pattern == "flash";
     brush.Fill(design.trim, z + 0.032f + (y - 0.03f) * 0.12f);
-    if (isBoot) brush.Fill(design.accent, std::max(Stripes(z - y * 0.7f, 0.034f), Between(z - y * 0.7f, -0.012f, 0.046f)));
+    if (isBoot)
+        brush.Fill(design.accent, std::max(Stripes(z - y * 0.7f, 0.034f), Between(z - y * 0.7f, -0.012f, 0.046f)));
     if (design.shape == "highTops") brush.Fill(White, 0.165f - z);
-    const float laces = std::max({Stripes(z - 0.06f, 0.026f) + 0.001f, Between(z, 0.05f, 0.13f), ShoeHeight(z) - 0.008f - y});
+    const float laces =
+        std::max({Stripes(z - 0.06f, 0.026f) + 0.001f, Between(z, 0.05f, 0.13f), ShoeHeight(z) - 0.008f - y});
     brush.Fill(isBoot ? design.trim : Ink, laces);
     const float sole = isBoot ? 0.014f : 0.024f;
     brush.Fill(isBoot ? design.trim : White, y - sole);
