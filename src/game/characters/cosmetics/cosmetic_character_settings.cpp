@@ -6,8 +6,6 @@
 #include "game/characters/cosmetics/wardrobe.h"
 #include "game/characters/figure.h"
 #include "game/characters/figure_shadow.h"
-#include "game/match/ball/ball_animation.h"
-#include "game/match/ball/ball_behaviour.h"
 
 namespace QovGameLogic {
 namespace {
@@ -75,7 +73,7 @@ Node& CosmeticCharacterSettings::CreateBaseCharacter(const std::string& gameObje
     const WakeBarrier barrier;
     Node& root = parent ? parent->AddChild(gameObjectName) : Node::Create(gameObjectName);
     AddRig(root);
-    root.FindChild("Ball")->Add<BallAnimation>();
+    // PENDING: needs BallAnimation on the child "Ball".
     root.Add<FigureShadow>();
     AddFigureAnimation(root);
     return root;
@@ -226,7 +224,7 @@ void CosmeticCharacterSettings::EnableRenderers() {
 
 void CosmeticCharacterSettings::ShowRenderers(bool shown) {
     for (MeshRenderer* renderer : node().GetAllInChildren<MeshRenderer>(Inactive::Include)) renderer->SetEnabled(shown);
-    if (auto* ball = FindComponent<BallBehaviour>()) ball->SetVisible(shown);
+    // PENDING: needs BallBehaviour, to hide and show the ball.
 }
 
 void CosmeticCharacterSettings::SetShirt(CosmeticSize size) {

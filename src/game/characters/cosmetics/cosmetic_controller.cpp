@@ -1,9 +1,6 @@
 #include "game/characters/cosmetics/cosmetic_controller.h"
 
-#include "game/app/app_events_controller.h"
-#include "game/app/mock_data.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
-#include "game/data/game_settings.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -28,10 +25,8 @@ CosmeticController* CosmeticController::instance() {
 void CosmeticController::Wake() {
     if (_instance && !_instance.Is(this)) return node().Destroy();
     _instance = this;
-    if (AppEventsController::Data().IsOffline) {
-        for (const Ref<Node>& premium : objectsToHidePremium) premium->SetActive(false);
-    }
-    MockData::SetMockData(Bind(this, &CosmeticController::Settings));
+    // PENDING: needs the edition and MockData.
+    Settings();
 }
 
 void CosmeticController::Settings() {
@@ -53,21 +48,19 @@ Node& CosmeticController::NewCharacter(const CosmeticProfile& profile, bool isMa
     if (isMainPlayer && !IsHeld(character)) {
         (isShopCharacter ? shopCharacter : character) = built;
         cosmeticProfile = profile;
-        if (GameSettings::user) GameSettings::user->cosmeticProfile = profile.Export();
+        // PENDING: needs GameSettings::user.
     }
     return isShopCharacter && IsHeld(shopCharacter) ? *shopCharacter : built;
 }
 
 void CosmeticController::SaveProfile(const CosmeticProfile& profile) {
-    GameSettings::user->cosmeticProfile = profile.Export();
-    GameSettings::SaveCosmetics({}, true);
+    // PENDING: needs GameSettings::SaveCosmetics.
     Preferences::SetString(LookPreference, profile.Export());
     Preferences::Save();
 }
 
 std::string CosmeticController::LoadProfile() {
-    if (!GameSettings::user) return CosmeticProfile::DEFAULT_COSMETIC_PROFILE;
-    if (!GameSettings::user->cosmeticProfile.empty()) return GameSettings::user->cosmeticProfile;
+    // PENDING: needs GameSettings::user.
     return Preferences::GetString(LookPreference, CosmeticProfile::DEFAULT_COSMETIC_PROFILE);
 }
 

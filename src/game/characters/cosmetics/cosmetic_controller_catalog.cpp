@@ -1,9 +1,6 @@
-#include "game/app/app_events_controller.h"
-#include "game/backend/network_manager.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/cosmetics/wardrobe.h"
-#include "game/data/game_settings.h"
 
 // The part of CosmeticController that joins the packaged items to the stores, the catalog and the inventory.
 namespace QovGameLogic {
@@ -15,13 +12,8 @@ namespace Currency = protocol::Currency;
 constexpr CosmeticType ColourKinds[]{CosmeticType::Head, CosmeticType::Body, CosmeticType::Eye};
 
 void FillOwnership(CosmeticItemSO& item) {
-    const auto instance = std::ranges::find(GameSettings::inventory, item.itemId, &protocol::ItemInstance::ItemId);
-    const bool isInInventory = instance != GameSettings::inventory.end();
-    const bool isOwned = AppEventsController::Data().IsOffline
-                             ? std::ranges::count(GameSettings::m_offlineInventory, item.itemId) > 0
-                             : isInInventory;
-    item.isBought = isOwned || (item.softPrice == 0 && item.hardPrice == 0);
-    if (isInInventory) item.itemInstaceID = instance->ItemInstanceId;
+    // PENDING: needs the inventory.
+    item.isBought = item.softPrice == 0 && item.hardPrice == 0;
 }
 
 } // namespace
@@ -42,7 +34,7 @@ CosmeticItemPtr CosmeticController::LoadCosmeticItem(const StoreItem& item, Cosm
 }
 
 std::optional<protocol::CatalogItem> CosmeticController::GetCatalogItem(const StoreItem& item) {
-    for (const protocol::CatalogItem& entry : NetworkManager::GetCatalog("Customization")) {
+    for (const protocol::CatalogItem& entry : std::vector<protocol::CatalogItem>{}) { // PENDING: needs the catalog.
         if (entry.ItemId == item.ItemId) return entry;
     }
     return std::nullopt;

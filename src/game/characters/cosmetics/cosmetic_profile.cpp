@@ -1,7 +1,5 @@
 #include "game/characters/cosmetics/cosmetic_profile.h"
 
-#include "game/data/game_settings.h"
-
 namespace QovGameLogic {
 namespace {
 
@@ -68,7 +66,7 @@ bool CosmeticProfile::SetCosmeticId(CosmeticType type, const std::string& newIdS
         return false;
     }
     this->*slot = newIdSkin;
-    if (GameSettings::user) GameSettings::user->cosmeticProfile = Export();
+    // PENDING: needs GameSettings::user.
     return true;
 }
 

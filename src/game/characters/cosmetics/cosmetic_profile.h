@@ -3,15 +3,14 @@
 #include "game/prelude.h"
 
 #include "game/characters/cosmetics/cosmetic_type.h"
+#include "protocol/look.h"
 
 namespace QovGameLogic {
 
 /// A look: what a character wears in each slot. As text it is 20 slots joined by commas, each "N" or "item:skin".
 class CosmeticProfile {
 public:
-    static constexpr const char* DEFAULT_COSMETIC_PROFILE =
-        "Male,KenHair:K,Eye:0,NormalHead:a,NormalBody:h,Ball:H,TShirt_Colors:t,Shorts_Colored:l,N,Sneakers:r,N,N,N,N,N,"
-        "N,CelebrationOruvo:None,N,N,N";
+    static constexpr const char* DEFAULT_COSMETIC_PROFILE = protocol::DefaultLook;
 
     /// The default male look.
     CosmeticProfile() = default;
