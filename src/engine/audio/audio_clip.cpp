@@ -1,7 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include "base/package.h"
-#include "engine/audio/wave.h"
+#include "base/wave.h"
 
 namespace nd {
 

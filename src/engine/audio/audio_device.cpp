@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/package.h"
-#include "engine/audio/wave.h"
+#include "base/wave.h"
 #include "engine/core/application.h"
 #include "engine/core/immortal.h"
 

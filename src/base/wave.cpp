@@ -1,4 +1,4 @@
-#include "engine/audio/wave.h"
+#include "base/wave.h"
 
 #include <bit>
 #include <cstring>
