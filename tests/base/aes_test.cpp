@@ -1,0 +1,25 @@
+#include "base/aes.h"
+#include "base/text.h"
+
+namespace nd {
+namespace {
+
+TEST(AES, AgreesWithAnIndependentImplementation) {
+    // From "openssl enc -aes-256-cbc" with the default settings' key and vector.
+    const std::string cipher = "VBFyhqq1N73GDqMlYero8J/YMkZWkvhLWav3zTgQR+w=";
+    EXPECT_EQ(AES::Encrypt("Olá, embaixadinha número 1"), cipher);
+    EXPECT_EQ(AES::Decrypt(cipher), "Olá, embaixadinha número 1");
+    EXPECT_FALSE(AES::Decrypt(cipher, "another phrase"));
+    EXPECT_FALSE(AES::Decrypt(cipher.substr(0, 20)));
+    EXPECT_FALSE(AES::Decrypt("{not Base64}"));
+}
+
+TEST(AES, ReadsPlusSignsThatBecameSpaces) {
+    const std::string plain(500, 'x');
+    const std::string cipher = AES::Encrypt(plain);
+    ASSERT_TRUE(Contains(cipher, "+"));
+    EXPECT_EQ(AES::Decrypt(Replace(cipher, "+", " ")), plain);
+}
+
+} // namespace
+} // namespace nd

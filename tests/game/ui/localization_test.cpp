@@ -1,0 +1,68 @@
+#include "base/package.h"
+#include "game/ui/localization/localization_manager.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+namespace QovGameLogic {
+namespace {
+
+std::set<int> PlacesIn(const std::string& text) {
+    std::set<int> places;
+    for (int i = 0; i < 10; ++i) {
+        if (Contains(text, "{" + ToText(i))) places.insert(i);
+    }
+    return places;
+}
+
+TEST(Localization, EveryKeyHasOneMeaningAndIsInEveryLanguage) {
+    std::map<std::string, Json> seen;
+    for (const std::string& path : Package::List("texts", ".json")) {
+        const Json file = Package::ReadJson(path);
+        for (const auto& [key, texts] : file.Members()) {
+            SCOPED_TRACE(path + ": " + key);
+            EXPECT_EQ(seen.emplace(key, texts).first->second.Dump(), texts.Dump()) << "Another file has this key";
+            for (const MultiFontItem& language : LocalizationManager::availableLanguages()) {
+                EXPECT_TRUE(texts[language.fontCode].IsString()) << language.fontCode;
+                EXPECT_EQ(PlacesIn(texts[language.fontCode].Text()), PlacesIn(texts["en"].Text()));
+            }
+        }
+    }
+    EXPECT_FALSE(seen.empty());
+}
+
+TEST(Localization, TheDeviceChoosesOnlyUntilThePlayerHas) {
+    platform::Device::Facts().language = platform::LanguageOfLocale("pt_PT.UTF-8");
+    LocalizationManager::Initialize();
+    EXPECT_EQ(LocalizationManager::GetCurrentLang(), "pt-BR");
+
+    LocalizationManager::ChangeLanguage("en");
+    platform::Preferences::Reload();
+    LocalizationManager::Initialize();
+    EXPECT_EQ(LocalizationManager::AppliedLanguage(), "en");
+}
+
+TEST(Localization, FallsBackFromTheDeviceToTheDefaultToTheEdition) {
+    const MultiFontItem burmese{.fontCode = "bi"};
+    const MultiFontItem usual{.isDefault = true, .fontCode = "de"};
+    EXPECT_EQ(ChooseLanguage({usual, burmese}, "", "fr"), "bi");
+    EXPECT_EQ(ChooseLanguage({burmese, usual}, "ja", "fr"), "de");
+    EXPECT_EQ(ChooseLanguage({burmese}, "ja", "fr"), "fr");
+    EXPECT_EQ(ChooseLanguage({}, "", ""), "en");
+}
+
+TEST(Localization, PicksFromAServersListOrShowsTheTextAsItIs) {
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_EQ(LocalizationManager::GetMyValue(R"([{"Key":"en","Text":"Ball"},{"Key":"pt-BR","Text":"Bola"}])"), "Bola");
+    EXPECT_EQ(LocalizationManager::GetMyValue(R"([{"Key":"en","Text":"Ball"}])"), "");
+    EXPECT_EQ(LocalizationManager::GetMyValue("[Plain] text"), "[Plain] text");
+}
+
+TEST(Localization, AMissingKeyIsAFaultOnlyWhereItWasRequired) {
+    EXPECT_FALSE(LocalizationManager::GetValue("NoSuchKey"));
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+    EXPECT_EQ(Localized("NoSuchKey", 1), "NoSuchKey");
+    EXPECT_THAT(Log::TakeFaults(), testing::SizeIs(1));
+}
+
+} // namespace
+} // namespace QovGameLogic
