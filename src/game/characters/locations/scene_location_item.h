@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "engine/paint/sprite.h"
+
+namespace QovGameLogic {
+
+/// A location as menus know it. There is one of each for the whole run, so what the shop writes, everyone reads.
+struct SceneLocationItem {
+    static constexpr int NeverUnlocks = 99;
+
+    /// Null for an id that is not packaged.
+    static SceneLocationItem* Load(std::string_view id);
+    /// The default location for an id that is not packaged.
+    static SceneLocationItem& LoadOrDefault(std::string_view id);
+
+    std::string itemId;
+    std::string countryName;
+    std::string locationName;
+    /// Square.
+    SpritePtr locationStoreImage;
+    /// In the shape of the screen.
+    SpritePtr championLocationImage;
+    int softPrice = 0;
+    int hardPrice = 0;
+    std::string ombrelSceneName;
+    /// The result of the last attempt to buy it.
+    bool isBought = false;
+    bool isUnlocked = false;
+    int unlockLevel = NeverUnlocks;
+};
+
+} // namespace QovGameLogic
