@@ -23,7 +23,8 @@ std::vector<std::vector<RewardbagRoll>> Rewardbag::GetRollsPerType() const {
 }
 
 bool Rewardbag::ChanceToGetCard(LootBoxItens kind) const {
-    return std::ranges::find(Rolls, kind, &RewardbagRoll::Type) != Rolls.end();
+    return std::ranges::any_of(Rolls,
+                               [&](const RewardbagRoll& roll) { return roll.Type == kind && roll.Percentage > 0; });
 }
 
 } // namespace nd::protocol

@@ -1,16 +1,118 @@
 #include "service/service.h"
 
+#include <atomic>
+
+#include "base/crypto.h"
+#include "base/log.h"
+#include "base/wall_clock.h"
+#include "service/routes/direct_calls.h"
+#include "service/routes/router.h"
+#include "service/rules/upkeep.h"
+
 namespace nd::service {
 
-class Service::Core {};
+namespace {
 
-Service::Service(ServiceOptions) {}
+/// Nothing for a body that is not JSON.
+std::optional<Json> ParseBody(const std::string& body) {
+    return body.empty() ? Json() : Json::TryParse(body);
+}
+
+Argument RequireJson(const std::optional<Json>& body) {
+    if (!body) throw ServiceError(ErrorCode::InvalidRequest, "The body is not JSON, or is nested too deeply");
+    return Argument{*body};
+}
+
+PlayerRow Authenticate(const Context& context, const std::string& ticket) {
+    const std::optional<PlayerRow> caller = context.Accounts().FindBySession(ticket, context.now);
+    if (!caller) throw ServiceError(ErrorCode::NotAuthenticated, "The session ticket is missing, wrong or expired");
+    return *caller;
+}
+
+} // namespace
+
+class Service::Core {
+public:
+    Core(ServiceOptions options, GameDataFile data)
+        : m_options(std::move(options)),
+          m_data(std::move(data)),
+          m_database(m_options.databaseFile, m_options.syncToDisk),
+          m_seeds(m_options.seed.value_or(0)) {
+        KeepUp();
+    }
+
+    Json Answer(const protocol::Request& request) {
+        if (request.path == protocol::Route::Health) return Json::Object({{"status", "ok"}});
+        if (request.method != "POST") throw ServiceError(ErrorCode::WrongMethod, "Every call is a POST");
+        if (request.body.size() > protocol::LargestRequestBody) {
+            throw ServiceError(ErrorCode::TooLarge, "The body is larger than 256 KiB");
+        }
+        KeepUp();
+
+        // Parsed before the transaction, so that a large body holds up no other writer.
+        const std::optional<Json> body = ParseBody(request.body);
+        Json reply;
+        if (request.path == protocol::Route::Login) {
+            Transact(Access::Write,
+                     [&](const Context& context) { reply = DirectCalls::Login(context, RequireJson(body)); });
+            return reply;
+        }
+        const Endpoint endpoint = FindEndpoint(request.path);
+        Transact(endpoint.access, [&](const Context& context) {
+            Call call{context, Authenticate(context, request.ticket)};
+            reply = endpoint.handler(call, RequireJson(body));
+        });
+        return reply;
+    }
+
+    void Transact(Access access, const std::function<void(const Context&)>& work) {
+        Transaction transaction{m_database, access};
+        Random random{access == Access::Write ? NextSeed() : 0};
+        work({transaction.Link(), m_data, m_options, WallClock::UnixMilliseconds(), random});
+        transaction.Commit();
+    }
+
+private:
+    /// Each writing transaction has chance of its own, so that no reply gives away the rolls of a later one.
+    std::uint64_t NextSeed() {
+        return m_options.seed ? m_seeds.Next() : std::stoull(Crypto::RandomToken(sizeof(std::uint64_t)), nullptr, 16);
+    }
+
+    void KeepUp() {
+        const std::int64_t week = WeekNumber(WallClock::UnixMilliseconds());
+        if (m_keptUpWeek == week) return;
+        Transact(Access::Write, RunUpkeep);
+        m_keptUpWeek = week;
+    }
+
+    const ServiceOptions m_options;
+    const GameData m_data;
+    Database m_database;
+    /// Used only inside a writing transaction, of which there is one at a time.
+    Random m_seeds;
+    std::atomic<std::int64_t> m_keptUpWeek = -1;
+};
+
+Service::Service(ServiceOptions options) : Service(std::move(options), GameData::ReadPackaged()) {}
+
+Service::Service(ServiceOptions options, GameDataFile data)
+    : m_core(std::make_unique<Core>(std::move(options), std::move(data))) {}
 
 Service::~Service() = default;
 
-// PENDING: the routes.
-protocol::Response Service::Handle(const protocol::Request&) {
-    return {501, "{}"};
+protocol::Response Service::Handle(const protocol::Request& request) {
+    try {
+        return {.body = m_core->Answer(request).Dump()};
+    } catch (const ServiceError& error) {
+        return error.ToResponse();
+    } catch (const std::exception& error) {
+        Log::Fault("The service failed on " + request.path + ": " + error.what());
+        return ServiceError(ErrorCode::Internal, "The service failed; nothing was changed").ToResponse();
+    }
+}
+
+void Service::Administer(const std::function<void(const Context&)>& work) {
+    m_core->Transact(Access::Write, work);
 }
 
 } // namespace nd::service

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/record.h"
+
+namespace nd::service {
+
+/// On average once every `seconds`, with up to `burst` at once.
+struct Pace {
+    int seconds = 1;
+    int burst = 1;
+    ND_FIELDS(seconds, burst)
+};
+
+/// content/service/tuning.json
+struct Tuning {
+    int energyMax = 0;
+    int energyRechargeMinutes = 1;
+    int topCardLevel = 0;
+    /// The weekly event takes its challenges in turn.
+    int weeklyChallenges = 1;
+    int victoryXp = 0;
+    float victoryReputation = 0;
+    float defeatReputation = 0;
+    /// A score cannot be worked out again from its grades, so this bound is the only check on one.
+    int highestMatchScore = 0;
+    /// How fast a real player can finish matches, and videos.
+    Pace matchPace;
+    Pace videoPace;
+    ND_FIELDS(energyMax, energyRechargeMinutes, topCardLevel, weeklyChallenges, victoryXp, victoryReputation,
+              defeatReputation, highestMatchScore, matchPace, videoPace)
+};
+
+} // namespace nd::service

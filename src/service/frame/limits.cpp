@@ -1,0 +1,50 @@
+#include "service/frame/limits.h"
+
+namespace nd::service {
+
+namespace {
+
+struct Uses {
+    std::int64_t period = 0;
+    int count = 0;
+    ND_FIELDS(period, count)
+};
+
+std::string UsesKey(std::string_view name) {
+    return std::string("uses/").append(name);
+}
+
+std::int64_t CurrentPeriod(const Player& player, Period period) {
+    const std::int64_t now = player.Surroundings().now;
+    return period == Period::Day ? DayNumber(now) : period == Period::Week ? WeekNumber(now) : 0;
+}
+
+} // namespace
+
+int TimesUsed(const Player& player, std::string_view name, Period period) {
+    const auto uses = player.Private<Uses>(UsesKey(name));
+    return uses.period == CurrentPeriod(player, period) ? uses.count : 0;
+}
+
+bool TryUse(Player& player, std::string_view name, Period period, int times) {
+    const int used = TimesUsed(player, name, period);
+    if (used >= times) return false;
+    player.SetPrivate(UsesKey(name), Uses{CurrentPeriod(player, period), used + 1});
+    return true;
+}
+
+bool TryKeepPace(Player& player, std::string_view name, Pace pace) {
+    const std::string key = std::string("pace/").append(name);
+    const std::int64_t now = player.Surroundings().now;
+    const std::int64_t step = pace.seconds * Second;
+    const std::int64_t furthest = now + pace.burst * step;
+
+    // Each use books one step of the future. A booking beyond the furthest means that the clock was set back.
+    std::int64_t bookedUntil = std::max(now, player.Private<std::int64_t>(key));
+    if (bookedUntil > furthest) bookedUntil = now;
+    if (bookedUntil + step > furthest) return false;
+    player.SetPrivate(key, bookedUntil + step);
+    return true;
+}
+
+} // namespace nd::service

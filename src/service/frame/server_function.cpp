@@ -1,0 +1,41 @@
+#include "service/frame/server_function.h"
+
+namespace nd::service {
+
+namespace {
+
+std::map<std::string, const ServerFunction*, std::less<>>& Registry() {
+    static std::map<std::string, const ServerFunction*, std::less<>> functions;
+    return functions;
+}
+
+} // namespace
+
+ServerFunction::ServerFunction(std::string name, WithoutArgument body, Availability availability)
+    : m_withoutArgument(body), m_availability(availability) {
+    Register(std::move(name));
+}
+
+ServerFunction::ServerFunction(std::string name, WithArgument body, std::string example, Availability availability)
+    : m_withArgument(body), m_example(std::move(example)), m_availability(availability) {
+    Register(std::move(name));
+}
+
+void ServerFunction::Register(std::string name) {
+    if (!Registry().emplace(name, this).second) throw std::logic_error("Two server functions are named " + name);
+}
+
+const std::map<std::string, const ServerFunction*, std::less<>>& ServerFunction::All() {
+    return Registry();
+}
+
+Json ServerFunction::Run(Call& call, const Argument& argument) const {
+    if (IsDevelopmentOnly() && !call.options.IsDevelopment()) {
+        throw ServiceError(ErrorCode::Forbidden, "This function answers only on the Development title");
+    }
+    if (m_withArgument) return m_withArgument(call, argument);
+    if (!argument.IsEmpty()) argument.Reject("must be left out: this function takes none");
+    return m_withoutArgument(call);
+}
+
+} // namespace nd::service

@@ -1,0 +1,79 @@
+#include "protocol/statistic.h"
+#include "service/frame/server_function.h"
+#include "service/rules/inventory_view.h"
+#include "service/rules/new_account.h"
+
+namespace nd::service {
+
+namespace {
+
+Json CustomizeNewPlayer(Call& call) {
+    if (TryUse(call.player, "startingKit", Period::Ever)) EquipNewPlayer(call.player);
+    return 1;
+}
+
+/// Answers when the current game day ends, beginning a new one if the last is over.
+Json UpdateUserTimestamp(Call& call) {
+    protocol::ProfileRecord profile = call.player.Profile();
+    if (profile.dailyTimestamp <= call.now) {
+        profile.dailyTimestamp = EndOfDay(call.now);
+        call.player.SetProfile(profile);
+    }
+    return profile.dailyTimestamp;
+}
+
+/// The star need not be owned: stars on trial are selected too.
+Json SaveSelectedActor(Call& call, const Argument& argument) {
+    protocol::ProfileRecord profile = call.player.Profile();
+    profile.selectedActor = EnumName(argument.Enum<protocol::ActorList>());
+    call.player.SetProfile(profile);
+    return "ok";
+}
+
+Json GetProfile(Call& call, const Argument& argument) {
+    const std::string id = argument.TextOrEmpty();
+    if (!id.empty() && id != call.player.Id()) throw ServiceError(ErrorCode::Forbidden, "That is another player");
+    return ToJson(call.player.Profile());
+}
+
+Json GetProfileByID(Call& call, const Argument& argument) {
+    const std::optional<Player> other = Player::Find(call, argument["backendId"].Text());
+    if (!other) return Json::Object();
+    const protocol::ProfileRecord profile = other->Profile();
+    return Json::Object({
+        {"profile", Json::Object({{"level", profile.level}, {"xp", profile.xp}, {"reputation", profile.reputation}})},
+        {"statistics", ToJson(other->UserData<protocol::Statistic>("statistic"))},
+    });
+}
+
+/// Of another player's things only the stars are on show.
+Json GetUserInventoryByID(Call& call, const Argument& argument) {
+    std::vector<protocol::ItemInstance> stars;
+    if (const std::optional<Player> other = Player::Find(call, argument["backendid"].Text())) {
+        stars = ViewInventory(*other).Inventory;
+        std::erase_if(stars, [](const auto& item) { return item.ItemClass != protocol::StarItemClass; });
+    }
+    return Json::Object({{"Inventory", ToJson(stars)}});
+}
+
+/// After the lesson about results, fills the first level's bar so that its level-up challenge is due.
+Json TutorialSetExp(Call& call) {
+    protocol::ProfileRecord profile = call.player.Profile();
+    if (profile.level == 1) {
+        profile.xp = std::max(profile.xp, call.data.Level(1).xp);
+        call.player.SetProfile(profile);
+    }
+    return Json::Object({{"xp", profile.xp}});
+}
+
+const ServerFunction customizeNewPlayer{"CustomizeNewPlayer", CustomizeNewPlayer};
+const ServerFunction updateUserTimestamp{"UpdateUserTimestamp", UpdateUserTimestamp};
+const ServerFunction saveSelectedActor{"SaveSelectedActor", SaveSelectedActor, R"("Hulmar")"};
+const ServerFunction getProfile{"GetProfile", GetProfile, R"("")"};
+const ServerFunction getProfileById{"GetProfileByID", GetProfileByID, R"({"backendId": "0123456789ABCDEF"})"};
+const ServerFunction getUserInventoryById{"GetUserInventoryByID", GetUserInventoryByID,
+                                          R"({"backendid": "0123456789ABCDEF"})"};
+const ServerFunction tutorialSetExp{"TutorialSetExp", TutorialSetExp};
+
+} // namespace
+} // namespace nd::service

@@ -1,0 +1,59 @@
+#include "protocol/statistic.h"
+#include "service/data/statistics.h"
+#include "service/frame/server_function.h"
+
+namespace nd::service {
+
+namespace {
+
+using protocol::ResultTypes;
+
+protocol::StatisticRequest ReadResult(const Call& call, const Argument& argument) {
+    const std::optional<Json> record = Json::TryParse(argument.Text());
+    if (!record) argument.Reject("must hold JSON");
+    const Argument result{*record};
+    // A precision is a sum of rounded fractions, and can come out a hair above 1.
+    constexpr double HighestPrecision = 1.001;
+    return {result["ResultType"].Enum<ResultTypes>(),
+            static_cast<float>(result["Precision"].Number(0, HighestPrecision)),
+            result["Score"].Int(0, call.data.Tuned().highestMatchScore)};
+}
+
+Json UpdateStatistic(Call& call, const Argument& argument) {
+    const protocol::StatisticRequest result = ReadResult(call, argument);
+    auto totals = call.player.UserData<protocol::Statistic>("statistic");
+    if (!TryKeepPace(call.player, "statistic", call.data.Tuned().matchPace)) return ToJson(totals);
+
+    ++totals.TotalChallenges;
+    if (result.ResultType == ResultTypes::Win) ++totals.ChallengeVictories;
+    if (result.ResultType == ResultTypes::Draw) ++totals.ChallengeDraws;
+    totals.TotalScore = CappedSum(totals.TotalScore, result.Score);
+    totals.Precision += result.Precision;
+
+    call.player.SetUserData("statistic", totals);
+    call.player.SetScore(Statistics::TotalScore, totals.TotalScore);
+    call.player.SetScore(Statistics::TotalVictories, totals.ChallengeVictories);
+    call.player.RaiseScore(Statistics::AllTimeBest, result.Score);
+    call.player.RaiseScore(Statistics::WeeklyBest, result.Score);
+    return ToJson(totals);
+}
+
+/// Moves on to the next training goal when the score meets the current one, and answers the training level.
+Json CheckPracticeReward(Call& call, const Argument& argument) {
+    const int score = argument.Int(0, call.data.Tuned().highestMatchScore);
+    const Json& goals = call.data.TitleData("gameSettings")["practiceAchievements"];
+    protocol::ProfileRecord profile = call.player.Profile();
+    const std::size_t level = profile.practiceLevel;
+    if (level < goals.Size() && score >= goals[level - 1].AsInt()) {
+        ++profile.practiceLevel;
+        call.player.SetProfile(profile);
+    }
+    return profile.practiceLevel;
+}
+
+const ServerFunction updateStatistic{"UpdateStatistic", UpdateStatistic,
+                                     R"("{\"ResultType\": 1, \"Precision\": 0.5, \"Score\": 120}")"};
+const ServerFunction checkPracticeReward{"CheckPracticeReward", CheckPracticeReward, "200"};
+
+} // namespace
+} // namespace nd::service

@@ -1,0 +1,62 @@
+#include "base/text.h"
+#include "protocol/card_levels.h"
+#include "service/frame/server_function.h"
+#include "service/rules/inventory_view.h"
+
+namespace nd::service {
+
+namespace {
+
+Json Refusal(const char* reason) {
+    return Json::Object({{"error", reason}});
+}
+
+bool HasCopiesForUpgrade(const GameData& data, const TrickFacts& trick, const StoredItem& card) {
+    const Json& quantities = data.TitleData("quantityToLevelUp");
+    // A star rises by winning its challenge.
+    return trick.IsStar() || protocol::CopiesTowardsNextLevel(quantities, trick.rarity, card.level, card.uses) >=
+                                 protocol::CardLevelEntry(quantities, trick.rarity, card.level);
+}
+
+/// The caller names the card's current level, so that a double tap pays for one upgrade only. An upgrade during the
+/// lesson is charged like any other, because the game subtracts the price either way.
+Json UpgradeItem(Call& call, const Argument& argument) {
+    std::optional<StoredItem> card = FindStack(call.player, argument["itemID"].Id());
+    const std::optional<int> level = ParseInt(argument["level"].Id());
+    if (!level) argument["level"].Reject("must be a number");
+
+    const TrickFacts* trick = card ? call.data.FindTrick(card->id) : nullptr;
+    if (!trick) return Refusal("You do not have this card.");
+    if (*level != card->level) return Refusal("This card is no longer at that level.");
+    if (card->level >= call.data.Tuned().topCardLevel) return Refusal("This card is at its top level.");
+    if (!HasCopiesForUpgrade(call.data, *trick, *card)) return Refusal("You need more copies of this card.");
+    const int cost = protocol::CardLevelEntry(call.data.TitleData("costToLevelUp"), trick->rarity, card->level);
+    if (!call.player.TrySpend(protocol::Currency::Coins, cost)) return Refusal("You need more coins.");
+
+    ++card->level;
+    call.player.SetItem(*card);
+    return Json::Object({{"data", Json::Object({{"level", card->level}, {"cost", cost}})}});
+}
+
+Json SavePlayerDeck(Call& call, const Argument& argument) {
+    protocol::ProfileRecord profile = call.player.Profile();
+    std::vector<int> deck;
+    for (const Argument& entry : argument.List(call.data.Level(profile.level).slots)) {
+        const TrickFacts* trick = call.data.FindTrick(entry.Int(0, INT32_MAX));
+        if (!trick || !call.player.Owns(std::to_string(trick->id))) entry.Reject("is not a card of this player");
+        if (trick->IsStar()) entry.Reject("is a star");
+        if (std::ranges::count(deck, trick->id) != 0) entry.Reject("is in the deck twice");
+        deck.push_back(trick->id);
+    }
+    if (deck.empty()) argument.Reject("must not be empty");
+
+    profile.deck = {deck};
+    call.player.SetProfile(profile);
+    return "ok";
+}
+
+const ServerFunction upgradeItem{"UpgradeItem", UpgradeItem, R"({"itemID": "46", "level": "1"})"};
+const ServerFunction savePlayerDeck{"SavePlayerDeck", SavePlayerDeck, "[47, 46]"};
+
+} // namespace
+} // namespace nd::service

@@ -1,0 +1,184 @@
+#include "protocol/oid_model.h"
+#include "service/frame/server_function.h"
+#include "service/rules/bag_slots.h"
+#include "service/rules/doubling.h"
+#include "service/rules/look_argument.h"
+
+namespace nd::service {
+
+namespace {
+
+/// A stored challenge is owned by its challenger. Its group is its addressee until it is answered, and then empty.
+DocumentTable Challenges(const Call& call) {
+    return call.Documents("challenges");
+}
+
+enum Status { ToNobody = 0, ToFriend = 1, Drawn = 7, ChallengerWon = 8, ChallengedWon = 9 };
+
+constexpr std::size_t MostTricks = 32;
+constexpr std::size_t MostMovements = 256;
+constexpr int HighestGrade = 4;
+/// Beyond this a player's oldest challenge is dropped, answered or not.
+constexpr std::size_t MostSentChallenges = 20;
+
+struct MatchReward {
+    int xp = 0;
+    int sc = 0;
+    /// The change, not the total.
+    float CurrentReputation = 0;
+    ND_FIELDS(xp, sc, CurrentReputation)
+};
+
+MatchReward PayForMatch(Player& player, int ownScore, int rivalScore) {
+    const GameData& data = player.Surroundings().data;
+    protocol::ProfileRecord profile = player.Profile();
+    const protocol::PlayerProgression& level = data.Level(profile.level);
+
+    MatchReward reward{.sc = level.coinsDefeat};
+    if (ownScore > rivalScore) {
+        reward = {data.Tuned().victoryXp, level.coinsVictory, data.Tuned().victoryReputation};
+        AddBagToSlots(player);
+    } else if (ownScore < rivalScore && profile.reputation > 0) {
+        reward.CurrentReputation = std::max(data.Tuned().defeatReputation, -profile.reputation);
+    }
+
+    profile.xp = CappedSum(profile.xp, reward.xp);
+    profile.reputation += reward.CurrentReputation;
+    player.SetProfile(profile);
+    player.Earn(protocol::Currency::Coins, reward.sc);
+    OfferDoubling(player, MatchCoins, reward.sc);
+    return reward;
+}
+
+int ReadScore(const Call& call, const Argument& side) {
+    return side["score"].Int(0, call.data.Tuned().highestMatchScore);
+}
+
+Json DescribeSide(const Player& player) {
+    const protocol::ProfileRecord profile = player.Profile();
+    return Json::Object({{"name", player.Name()},
+                         {"backendId", player.Id()},
+                         {"level", profile.level},
+                         {"avatar", player.GetAccount().avatarUrl},
+                         {"reputation", profile.reputation}});
+}
+
+/// The run is the caller's to tell; who played it is not.
+Json ReadOwnSide(const Call& call, const Argument& side) {
+    const auto list = [&](const char* key, int most, std::size_t longest) {
+        return side[key].IsAbsent() ? Json::Array() : ToJson(side[key].Ints(0, most, longest));
+    };
+    Json own = DescribeSide(call.player);
+    own.Set("actor", Json::Object({{"customization", ReadLook(side["actor"]["customization"])}}));
+    own.Set("tricklevel", list("tricklevel", call.data.Tuned().topCardLevel, MostTricks));
+    own.Set("mementos", list("mementos", HighestGrade, MostMovements));
+    own.Set("score", ReadScore(call, side));
+    return own;
+}
+
+/// Whatever another player's game will replay needs at least one grade.
+void RequireGrades(const Json& own, const Argument& side) {
+    if (own["mementos"].Size() == 0) side["mementos"].Reject("must not be empty");
+}
+
+Json ReadTrickList(const Call& call, const Argument& list) {
+    Json tricks = Json::Array();
+    for (const Argument& entry : list.List(MostTricks)) {
+        const TrickFacts* trick = call.data.FindTrick(entry.Int(0, INT32_MAX));
+        if (!trick) entry.Reject("is not a trick");
+        tricks.Add(trick->id);
+    }
+    if (tricks.Size() == 0) list.Reject("must not be empty");
+    return tricks;
+}
+
+/// "ObjectID", or else the id that the record came with.
+std::optional<Document> FindChallenge(const Call& call, const Argument& argument) {
+    const std::string id = argument["ObjectID"].TextOrEmpty();
+    return Challenges(call).Find(id.empty() ? argument["_id"]["$oid"].TextOrEmpty() : id);
+}
+
+/// A challenge to nobody is checked and let go: quick play takes its rivals from the packaged ones.
+Json CreateChallenge(Call& call, const Argument& argument) {
+    const Json challenger = ReadOwnSide(call, argument["challenger"]);
+    RequireGrades(challenger, argument["challenger"]);
+    const Json tricks = ReadTrickList(call, argument["tricklist"]);
+    const std::string arena = argument["arena"].Text();
+    if (!call.data.IsLocation(arena)) argument["arena"].Reject("is not a location");
+    const bool isFriend = argument["friend"].BoolOr(false);
+    if (argument["status"].Int(ToNobody, ToFriend) == ToNobody) return "ok";
+
+    const std::optional<Player> addressee = Player::Find(call, argument["challenged"]["backendId"].Text());
+    if (!addressee || addressee->Row() == call.player.Row()) argument["challenged"].Reject("is not another player");
+    if (!TryKeepPace(call.player, "challengeSent", call.data.Tuned().matchPace)) {
+        throw ServiceError(ErrorCode::TooFast, "No match ends so soon after the last");
+    }
+
+    const std::vector<Document> sent = Challenges(call).OwnedBy(call.player.Id());
+    if (sent.size() >= MostSentChallenges) Challenges(call).Remove(sent.front().id);
+    Document challenge{.owner = call.player.Id(), .group = addressee->Id()};
+    challenge.body = Json::Object({{"challenger", challenger},
+                                   {"challenged", DescribeSide(*addressee)},
+                                   {"tricklist", tricks},
+                                   {"arena", arena},
+                                   {"read", false},
+                                   {"cloneCount", 0},
+                                   {"status", int{ToFriend}},
+                                   {"friend", isFriend}});
+    Challenges(call).Insert(challenge);
+    return "ok";
+}
+
+/// Most answers are to packaged rivals, whose ids the service has never seen; it can only hold those to a real pace.
+Json AnswerChallenge(Call& call, const Argument& argument) {
+    const Json own = ReadOwnSide(call, argument["challenged"]);
+    const int ownScore = own["score"].AsInt();
+    std::optional<Document> stored = FindChallenge(call, argument);
+    const int rivalScore =
+        stored ? stored->body["challenger"]["score"].AsInt() : ReadScore(call, argument["challenger"]);
+
+    if (stored && stored->group != call.player.Id()) return ToJson(MatchReward{});
+    if (!TryKeepPace(call.player, "challengeAnswered", call.data.Tuned().matchPace)) return ToJson(MatchReward{});
+    if (stored) {
+        RequireGrades(own, argument["challenged"]);
+        const int status = ownScore > rivalScore ? ChallengedWon : ownScore < rivalScore ? ChallengerWon : Drawn;
+        stored->body.Set("challenged", own).Set("status", status);
+        stored->group.clear();
+        Challenges(call).Update(*stored);
+    }
+    return ToJson(PayForMatch(call.player, ownScore, rivalScore));
+}
+
+/// The challenges that wait for the caller's answer, then the answers that the caller has not yet watched.
+Json GetUnreadChallenges(Call& call) {
+    std::vector<Document> unread = Challenges(call).InGroup(call.player.Id());
+    for (Document& sent : Challenges(call).OwnedBy(call.player.Id())) {
+        if (sent.group.empty()) unread.push_back(std::move(sent));
+    }
+    Json list = Json::Array();
+    for (Document& challenge : unread) {
+        list.Add(challenge.body.Set("_id", ToJson(protocol::OIdModel{challenge.id})).Set("ObjectID", challenge.id));
+    }
+    return list;
+}
+
+/// Pays the challenger for an answered challenge, which is then done with.
+Json MarkAsRead(Call& call, const Argument& argument) {
+    const std::optional<Document> stored = FindChallenge(call, argument);
+    if (!stored || stored->owner != call.player.Id() || !stored->group.empty()) return ToJson(MatchReward{});
+    Challenges(call).Remove(stored->id);
+    const Json& sides = stored->body;
+    return ToJson(PayForMatch(call.player, sides["challenger"]["score"].AsInt(), sides["challenged"]["score"].AsInt()));
+}
+
+const ServerFunction createChallenge{"CreateChallenge", CreateChallenge, R"({
+    "challenger": {"actor": {"customization": ""}, "tricklevel": [1], "mementos": [1, 2, 3], "score": 90},
+    "tricklist": [46], "arena": "Marrowquay", "status": 0, "friend": false})"};
+const ServerFunction answerChallenge{"AnswerChallenge", AnswerChallenge, R"({
+    "ObjectID": "packaged", "challenger": {"score": 60},
+    "challenged": {"actor": {"customization": ""}, "tricklevel": [1], "mementos": [1, 2, 3], "score": 90}})"};
+const ServerFunction getUnreadChallenges{"GetUnreadChallenges", GetUnreadChallenges};
+const ServerFunction markAsRead{"MarkAsRead", MarkAsRead, R"({"ObjectID": "000000000000000000000001"})"};
+
+} // namespace
+} // namespace nd::service

@@ -1,0 +1,39 @@
+#include "service/frame/server_function.h"
+#include "service/rules/grants.h"
+#include "service/rules/look_argument.h"
+
+namespace nd::service {
+
+namespace {
+
+/// The look need not be owned: character creation saves one that was never bought, and waits for this reply.
+Json SaveCosmeticData(Call& call, const Argument& argument) {
+    if (argument["cosmeticProfile"].IsAbsent()) argument["cosmeticProfile"].Reject("is missing");
+    protocol::ProfileRecord profile = call.player.Profile();
+    profile.cosmeticProfile = ReadLook(argument["cosmeticProfile"]);
+    profile.profileSceneId = argument["profileSceneId"].TextOrEmpty();
+    if (!profile.profileSceneId.empty() && !call.data.IsLocation(profile.profileSceneId)) {
+        argument["profileSceneId"].Reject("is not a location");
+    }
+    call.player.SetProfile(profile);
+    return "ok";
+}
+
+/// Answers the item's whole list of skins as JSON text. The game looks for these very words in a refusal.
+Json SaveCosmeticSkinData(Call& call, const Argument& argument) {
+    const std::string itemId = argument["itemId"].Text();
+    const std::string skin = argument["skinDataId"].Text();
+    const CosmeticFacts* item = call.data.FindCosmetic(itemId);
+    if (!item || std::ranges::count(item->skins, skin) == 0) return "Error: there is no such skin";
+    if (OwnsSkin(call.player, itemId, skin)) return "Error: player already have this skin";
+    if (!ChooseSkin(call.player, itemId, skin)) return "Error: this skin has not been bought";
+    return ToJson(OwnedSkins(call.player, itemId)).Dump();
+}
+
+const ServerFunction saveCosmeticData{"SaveCosmeticData", SaveCosmeticData,
+                                      R"({"cosmeticProfile": "", "profileSceneId": "Marrowquay"})"};
+const ServerFunction saveCosmeticSkinData{"SaveCosmeticSkinData", SaveCosmeticSkinData,
+                                          R"({"itemId": "TShirt_Colors", "skinDataId": "a"})"};
+
+} // namespace
+} // namespace nd::service

@@ -1,0 +1,26 @@
+#include "service/frame/server_function.h"
+#include "service/rules/grants.h"
+
+namespace nd::service {
+
+namespace {
+
+/// The debug panel calls "CustomizeNewPlayer" next.
+Json ResetTutorialPlayer(Call& call) {
+    call.player.Clear();
+    return "ok";
+}
+
+Json ReleaseAllCards(Call& call) {
+    for (const protocol::CatalogItem& item : call.data.File().catalog) {
+        if (item.HasTag(protocol::ItemTag::Trick) && !call.player.Owns(item.ItemId))
+            GrantItem(call.player, item.ItemId);
+    }
+    return "ok";
+}
+
+const ServerFunction resetTutorialPlayer{"ResetTutorialPlayer", ResetTutorialPlayer, Availability::DevelopmentOnly};
+const ServerFunction releaseAllCards{"ReleaseAllCards", ReleaseAllCards, Availability::DevelopmentOnly};
+
+} // namespace
+} // namespace nd::service

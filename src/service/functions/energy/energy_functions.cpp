@@ -1,0 +1,31 @@
+#include "protocol/inventory.h"
+#include "service/frame/server_function.h"
+
+namespace nd::service {
+
+namespace {
+
+using protocol::Currency::Energy;
+
+/// A change of 0 is a refusal.
+Json Reply(const Player& player, int change) {
+    return ToJson(protocol::EnergyReply{change != 0, {Energy, change, player.Balance(Energy)}});
+}
+
+Json ConsumeEnergy(Call& call) {
+    return Reply(call.player, call.player.TrySpend(Energy, 1) ? -1 : 0);
+}
+
+Json RefilEnergy(Call& call) {
+    const int missing = call.data.Tuned().energyMax - call.player.Balance(Energy);
+    const int price = call.data.TitleData("gameSettings")["energyRefillPriceGems"].AsInt();
+    if (missing <= 0 || !call.player.TrySpend(protocol::Currency::Gems, price)) return Reply(call.player, 0);
+    call.player.Earn(Energy, missing);
+    return Reply(call.player, missing);
+}
+
+const ServerFunction consumeEnergy{"ConsumeEnergy", ConsumeEnergy};
+const ServerFunction refilEnergy{"RefilEnergy", RefilEnergy};
+
+} // namespace
+} // namespace nd::service

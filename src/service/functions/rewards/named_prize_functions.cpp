@@ -1,0 +1,48 @@
+#include "service/frame/server_function.h"
+#include "service/rules/bag_rolls.h"
+#include "service/rules/grants.h"
+#include "service/rules/prize_claims.h"
+
+namespace nd::service {
+
+namespace {
+
+constexpr const char* NotDue = "Error: this prize is not due";
+
+Json GiveCoinGem(Call& call, const Argument& argument) {
+    using namespace protocol::Currency;
+    constexpr int LargestGift = 1'000'000;
+    const std::string currency = argument["currency"].OneOf({Coins, Gems});
+    const int quantity = argument["quantity"].Int(1, LargestGift);
+    if (!TryClaim(call.player, {currency == Coins ? PrizeKind::Coins : PrizeKind::Gems, quantity})) return NotDue;
+    call.player.Earn(currency, quantity);
+    return "ok";
+}
+
+/// Opens a bag on the spot, without a slot. The game reads any reply as a prize, so a refusal is null.
+Json GrantTrainingLoot(Call& call, const Argument& argument) {
+    const std::string mode = argument["trainingMode"].OneOf({"commonTraining"});
+    const protocol::Rewardbag* bag = call.data.FindBag(argument["trainingType"].Text());
+    if (!bag) argument["trainingType"].Reject("is not a bag");
+    if (!TryClaim(call.player, {.kind = PrizeKind::Bag, .id = bag->Id})) return nullptr;
+    return ToJson(GrantBag(call.player, *bag, mode));
+}
+
+/// A star that is already owned only gains a copy: the game asks for its upgrade next.
+// PENDING: without an argument it gives the day's free deal.
+Json GrantFreeBannerItem(Call& call, const Argument& argument) {
+    const std::string itemId = argument["itemId"].Id();
+    if (!call.data.FindItem(itemId)) argument["itemId"].Reject("is not in the catalog");
+    if (!TryClaim(call.player, {.kind = PrizeKind::Item, .id = itemId})) return NotDue;
+    GrantItem(call.player, itemId);
+    return "ok";
+}
+
+const ServerFunction giveCoinGem{"GiveCoinGem", GiveCoinGem, R"({"currency": "HC", "quantity": 10})"};
+const ServerFunction grantTrainingLoot{"GrantTrainingLoot", GrantTrainingLoot,
+                                       R"({"trainingMode": "commonTraining", "trainingType": "bronze"})"};
+const ServerFunction grantFreeBannerItem{"GrantFreeBannerItem", GrantFreeBannerItem,
+                                         R"({"itemId": "TShirt_Qov_Events"})"};
+
+} // namespace
+} // namespace nd::service

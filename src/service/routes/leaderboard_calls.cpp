@@ -1,0 +1,89 @@
+#include "protocol/leaderboard.h"
+#include "protocol/look.h"
+#include "service/data/statistics.h"
+#include "service/routes/direct_calls.h"
+
+namespace nd::service {
+
+namespace {
+
+constexpr int LongestPage = 100;
+/// A page is found by walking down from the top, so its depth is bounded.
+constexpr int DeepestStart = 10000;
+constexpr std::size_t MostUpdates = 8;
+constexpr int HighestClientValue = 100'000'000;
+
+protocol::PublicProfile PublicProfileOf(const Player& player) {
+    const protocol::ProfileRecord profile = player.Profile();
+    return {player.Name(),
+            player.GetAccount().avatarUrl,
+            {{Statistics::Level, profile.level}},
+            profile.cosmeticProfile.empty() ? protocol::DefaultLook : profile.cosmeticProfile};
+}
+
+Json Rank(const Context& context, std::span<const Score> scores, int position) {
+    protocol::LeaderboardResult result;
+    for (const Score& score : scores) {
+        const Player player{context, score.player};
+        const protocol::PublicProfile profile = PublicProfileOf(player);
+        result.Leaderboard.push_back({player.Id(), profile.DisplayName, position++, score.value, profile});
+    }
+    return ToJson(result);
+}
+
+protocol::LeaderboardRequest ReadPage(const Argument& argument) {
+    const protocol::LeaderboardRequest usual;
+    return {argument["statistic"].Text(), argument["start"].IntOr(usual.start, 0, DeepestStart),
+            argument["count"].IntOr(usual.count, 1, LongestPage)};
+}
+
+} // namespace
+
+Json DirectCalls::UpdateStatistics(Call& call, const Argument& argument) {
+    using namespace Statistics;
+    for (const Argument& update : argument["statistics"].List(MostUpdates)) {
+        const std::string name =
+            update["StatisticName"].OneOf({Champions, SpectacleChampions, AllTimeBest, WeeklyBest});
+        // Only ever raised, so that a reinstalled game cannot wipe its player's place.
+        call.player.RaiseScore(name, update["Value"].Int(0, HighestClientValue));
+    }
+    return Json::Object();
+}
+
+Json DirectCalls::Leaderboard(Call& call, const Argument& argument) {
+    const protocol::LeaderboardRequest page = ReadPage(argument);
+    return Rank(call, call.Scores().Page(page.statistic, page.start, page.count), page.start);
+}
+
+Json DirectCalls::FriendsLeaderboard(Call& call, const Argument& argument) {
+    const protocol::LeaderboardRequest page = ReadPage(argument);
+    std::vector<PlayerRow> circle = call.Accounts().FriendsOf(call.player.Row());
+    circle.push_back(call.player.Row());
+
+    std::vector<Score> scores;
+    for (const PlayerRow row : circle) {
+        if (const std::optional<int> value = call.Scores().Get(page.statistic, row)) scores.push_back({row, *value});
+    }
+    std::ranges::stable_sort(scores, std::greater{}, &Score::value);
+    scores.resize(std::min<std::size_t>(scores.size(), page.start + page.count));
+    return Rank(call, std::span(scores).subspan(std::min<std::size_t>(scores.size(), page.start)), page.start);
+}
+
+Json DirectCalls::OwnPlace(Call& call, const Argument& argument) {
+    const std::string statistic = argument["statistic"].Text();
+    const std::optional<int> value = call.Scores().Get(statistic, call.player.Row());
+    if (!value) return ToJson(protocol::LeaderboardResult{});
+    const Score own{call.player.Row(), *value};
+    return Rank(call, {&own, 1}, call.Scores().CountAbove(statistic, *value));
+}
+
+Json DirectCalls::Friends(Call& call, const Argument&) {
+    protocol::FriendsResult result;
+    for (const PlayerRow row : call.Accounts().FriendsOf(call.player.Row())) {
+        const Player other{call, row};
+        result.Friends.push_back({other.Id(), other.Name(), PublicProfileOf(other)});
+    }
+    return ToJson(result);
+}
+
+} // namespace nd::service

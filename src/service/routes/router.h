@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "protocol/wire.h"
+#include "service/frame/call.h"
+#include "service/storage/database.h"
+
+namespace nd::service {
+
+/// What answers a path, for a player who has logged in.
+struct Endpoint {
+    Access access = Access::Read;
+    std::function<Json(Call&, const Argument&)> handler;
+};
+
+/// Always finds one: the handler of an unknown path refuses the call.
+[[nodiscard]] Endpoint FindEndpoint(std::string_view path);
+
+} // namespace nd::service

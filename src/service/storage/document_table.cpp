@@ -1,0 +1,67 @@
+#include "service/storage/document_table.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "service/storage/connection.h"
+
+namespace nd::service {
+
+namespace {
+
+std::string IdOf(std::int64_t row) {
+    return fmt::format("{:024x}", row);
+}
+
+/// 0, which no document has, for a text that is not an id.
+std::int64_t RowOf(std::string_view id) {
+    std::int64_t row = 0;
+    std::from_chars(id.data(), id.data() + id.size(), row, 16);
+    return IdOf(row) == id ? row : 0;
+}
+
+std::vector<Document> ReadAll(Rows rows) {
+    std::vector<Document> documents;
+    while (rows.Next())
+        documents.push_back({IdOf(rows.Long(0)), rows.Text(1), rows.Text(2), Json::Parse(rows.Text(3))});
+    return documents;
+}
+
+} // namespace
+
+void DocumentTable::Insert(Document& document) {
+    m_link.Run("INSERT INTO documents (collection, owner, grouping, body) VALUES (?, ?, ?, ?)", m_collection,
+               document.owner, document.group, document.body.Dump());
+    document.id = IdOf(m_link.LastInsertedRow());
+}
+
+void DocumentTable::Update(const Document& document) {
+    m_link.Run("UPDATE documents SET owner = ?, grouping = ?, body = ? WHERE row = ? AND collection = ?",
+               document.owner, document.group, document.body.Dump(), RowOf(document.id), m_collection);
+}
+
+void DocumentTable::Remove(std::string_view id) {
+    m_link.Run("DELETE FROM documents WHERE row = ? AND collection = ?", RowOf(id), m_collection);
+}
+
+std::optional<Document> DocumentTable::Find(std::string_view id) const {
+    std::vector<Document> found = ReadAll(m_link.Query(
+        "SELECT row, owner, grouping, body FROM documents WHERE row = ? AND collection = ?", RowOf(id), m_collection));
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<Document> DocumentTable::OwnedBy(std::string_view owner) const {
+    return ReadAll(
+        m_link.Query("SELECT row, owner, grouping, body FROM documents WHERE collection = ? AND owner = ? ORDER BY row",
+                     m_collection, owner));
+}
+
+std::vector<Document> DocumentTable::InGroup(std::string_view group) const {
+    return ReadAll(m_link.Query(
+        "SELECT row, owner, grouping, body FROM documents WHERE collection = ? AND grouping = ? ORDER BY row",
+        m_collection, group));
+}
+
+} // namespace nd::service
