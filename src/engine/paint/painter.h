@@ -7,6 +7,7 @@
 #include "engine/paint/affine.h"
 #include "engine/paint/area.h"
 #include "engine/paint/draw_list.h"
+#include "engine/paint/image_style.h"
 #include "engine/paint/shape_style.h"
 #include "engine/paint/text_style.h"
 
@@ -15,19 +16,6 @@ namespace nd {
 class Sprite;
 struct TextLayout;
 
-/// How a picture meets an area of another shape.
-enum class ImageFit { Contain, Cover, Stretch };
-/// The way in which a partly filled picture grows.
-enum class FillDirection { Right, Left, Up, Down, Clockwise };
-
-struct ImageStyle {
-    Color tint{1, 1, 1, 1};
-    ImageFit fit = ImageFit::Contain;
-    /// Rounds the corners; half the side or more gives a disc.
-    float radius = 0;
-    float fillAmount = 1;
-    FillDirection fillDirection = FillDirection::Right;
-};
 
 /// Records flat drawing into a list that can be drawn later. It needs no GL.
 /// Coordinates run right and DOWN. Angles are degrees, clockwise from twelve o'clock.

@@ -37,6 +37,8 @@ struct TextStyle {
     Color shadowColor{0, 0, 0, 1};
     /// From one baseline to the next, in sizes.
     float lineHeight = 1.3f;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 /// The room that a text takes at its full size. With a width above 0, a style that wraps does so there. Needs no GL.

@@ -103,7 +103,7 @@ std::pair<float, Paragraph> Fit(const std::vector<Piece>& pieces, const TextStyl
 } // namespace
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 area) {
-    if (text.empty() || style.size <= 0) return {.size = style.size};
+    if (style.size <= 0) return {.size = style.size};
     const std::vector<Piece> pieces = Measure(text, style);
     const auto [size, paragraph] = Fit(pieces, style, area);
     TextLayout layout{.size = size,
@@ -119,6 +119,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 area) 
             if (pieces[i].character != U' ') layout.letters.push_back({pieces[i].glyph, {pen, baseline}});
             pen += pieces[i].advance * size;
         }
+        layout.end = {pen, baseline};
         baseline += style.lineHeight * size;
     }
     return layout;

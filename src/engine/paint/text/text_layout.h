@@ -22,6 +22,8 @@ struct TextLayout {
     float size = 0;
     int lines = 0;
     Vec2 extent{0};
+    /// Where the pen rests after the last character.
+    Vec2 end{0};
 };
 
 /// A side of 0 sets no limit: the text then lies around that edge as its alignment says.

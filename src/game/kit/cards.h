@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/kit/layouts.h"
+#include "game/kit/views/card_view.h"
+
+namespace QovGameLogic::kit {
+
+struct CardDesc {
+    std::string name = "Card";
+    /// Left out: `CardWidth` by `CardHeight`. Only the width decides the card's scale.
+    Where place;
+    /// The trick's name, as it stands.
+    std::string title;
+    Rarity rarity = Rarity::Common;
+    /// It covers a window of 206 by 222.
+    SpritePtr art;
+    /// 0 leaves that corner bare.
+    int level = 0, points = 0;
+    bool locked = false;
+    bool glows = false;
+};
+
+CardView& Card(Node& parent, const CardDesc& desc = {});
+/// The back of a card, for one that is face down.
+SpritePtr CardBackSprite();
+
+} // namespace QovGameLogic::kit
