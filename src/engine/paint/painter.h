@@ -16,7 +16,6 @@ namespace nd {
 class Sprite;
 struct TextLayout;
 
-
 /// Records flat drawing into a list that can be drawn later. It needs no GL.
 /// Coordinates run right and DOWN. Angles are degrees, clockwise from twelve o'clock.
 class Painter {

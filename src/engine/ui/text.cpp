@@ -16,7 +16,8 @@ void Text::SetText(std::string text) {
 }
 
 const TextLayout& Text::LaidOut(Cache& cache, Vec2 area) const {
-    if (!cache.layout || cache.area != area || cache.style != style) cache = {style, area, LayOutText(m_text, style, area)};
+    if (!cache.layout || cache.area != area || cache.style != style)
+        cache = {style, area, LayOutText(m_text, style, area)};
     return *cache.layout;
 }
 

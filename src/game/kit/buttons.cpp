@@ -25,7 +25,8 @@ void FillInline(StyledButton& button, const ButtonDesc& desc, float height) {
     InlineLayout& line = button.face->Add<InlineLayout>();
     line.spacing = size * 0.2f;
     line.margin = height * 0.2f;
-    button.icon = Picture(*button.face, {.name = "Icon", .place = Place::Size(picture, picture), .sprite = desc.sprite});
+    button.icon =
+        Picture(*button.face, {.name = "Icon", .place = Place::Size(picture, picture), .sprite = desc.sprite});
     button.label = Heading(*button.face, {.name = "Label", .key = desc.key, .text = desc.text, .size = size});
     if (!desc.costSprite) return;
 
@@ -42,7 +43,8 @@ void FillStacked(StyledButton& button, const ButtonDesc& desc, float height) {
     const Placement above = Place::Top(height * 0.09f, height * 0.44f, height * 0.44f);
     const Placement below = Place::BottomBand(height * 0.09f, height * 0.28f, 20);
     button.icon = Picture(*button.face, {.name = "Icon", .place = above, .sprite = desc.sprite});
-    button.label = Heading(*button.face, {.name = "Label", .place = below, .key = desc.key, .text = desc.text, .size = height * 0.22f});
+    button.label = Heading(
+        *button.face, {.name = "Label", .place = below, .key = desc.key, .text = desc.text, .size = height * 0.22f});
 }
 
 /// Light lettering needs an outline on a bright face; dark lettering does not.
@@ -129,8 +131,9 @@ StyledButton& EmojiButton(Node& parent, const EmojiButtonDesc& desc) {
     button.icon = Picture(node, {.name = "Icon",
                                  .place = Place::Centre(0, -6, size.x * 0.72f, size.y * 0.72f),
                                  .sprite = desc.emoji.empty() ? desc.sprite : Sprites::Emoji(desc.emoji)});
-    button.label = Title(node, {.name = "Label", .place = Place::BottomBand(-26, 44, -22), .key = desc.key,
-                                .text = desc.text, .size = 32});
+    button.label = Title(
+        node,
+        {.name = "Label", .place = Place::BottomBand(-26, 44, -22), .key = desc.key, .text = desc.text, .size = 32});
     button.badge = Badge(node, {.shown = false});
     button.recolor = [icon = button.icon](Tone tone) { icon->greyness = tone == Tone::Disabled ? 1 : 0; };
     return button;

@@ -46,7 +46,8 @@ void PaintOverArt(Painter& painter, const CardView& card) {
     const int pips = static_cast<int>(card.rarity) + 1;
     for (int pip = 0; pip < pips; ++pip) {
         const float x = CardWidth / 2 + 13.0f * static_cast<float>(2 * pip + 1 - pips);
-        painter.Polygon({{x, 211}, {x + 11, 223}, {x, 235}, {x - 11, 223}}, Inked(ColorsOf(card.rarity).light, 0, 0, 4));
+        painter.Polygon({{x, 211}, {x + 11, 223}, {x, 235}, {x - 11, 223}},
+                        Inked(ColorsOf(card.rarity).light, 0, 0, 4));
     }
 }
 
@@ -57,7 +58,8 @@ void AddLayer(CardView& card, std::string name, void (*paint)(Painter&, const Ca
 }
 
 PlatedText& Corner(Node& corners, std::string name, Area area, Color plate, Color figures) {
-    PlatedText& text = corners.AddChild(std::move(name), Over(area)).Add<PlatedText>("", Type(Font::Number, 37, figures));
+    PlatedText& text =
+        corners.AddChild(std::move(name), Over(area)).Add<PlatedText>("", Type(Font::Number, 37, figures));
     text.plate = TagStyle(plate);
     text.padding.x = 8;
     text.node().SetActive(false);
@@ -68,9 +70,9 @@ void AddCopies(CardView& card) {
     card.copies = Bar(*card.face, {.name = "Copies", .place = Over({6, 314, 218, 42}), .tone = Tone::Gem});
     card.copies->node().SetActive(false);
     card.upgradeArrow = Sketch(*card.face, "UpgradeArrow", Over({-11, 307, 54, 54}), [](Painter& painter, Vec2 size) {
-        painter.Circle(size / 2.0f, size.x / 2, Inked(Volt, 0, 0, 5));
-        painter.Icon("arrow-up-bold", size / 2.0f, 42, Ink);
-    }).node();
+                            painter.Circle(size / 2.0f, size.x / 2, Inked(Volt, 0, 0, 5));
+                            painter.Icon("arrow-up-bold", size / 2.0f, 42, Ink);
+                        }).node();
     card.upgradeArrow->SetActive(false);
 }
 
@@ -92,10 +94,14 @@ CardView& Card(Node& parent, const CardDesc& desc) {
     card.glows = desc.glows;
     card.face = node.AddChild("Face", Place::Top(0, CardWidth, CardHeight).Pivot(0.5f, 1));
     AddLayer(card, "Frame", PaintBehindArt);
-    card.art = Picture(*card.face, {.name = "CardImage", .place = Over(Window), .sprite = desc.art, .fit = ImageFit::Cover,
+    card.art = Picture(*card.face, {.name = "CardImage",
+                                    .place = Over(Window),
+                                    .sprite = desc.art,
+                                    .fit = ImageFit::Cover,
                                     .radius = WindowRadius});
     AddLayer(card, "Trim", PaintOverArt);
-    card.title = Caption(*card.face, {.name = "Title", .place = Over({22, 236, 186, 46}), .text = desc.title, .size = 29});
+    card.title =
+        Caption(*card.face, {.name = "Title", .place = Over({22, 236, 186, 46}), .text = desc.title, .size = 29});
     card.corners = card.face->AddChild("Corners", Place::Fill());
     card.level = Corner(*card.corners, "Level", {-6, -8, 84, 48}, White, Ink);
     card.points = Corner(*card.corners, "Points", {148, -8, 88, 48}, Ink, Sun);

@@ -93,7 +93,7 @@ public:
 
     void Open() {
         if (m_sheet) return;
-        PlayEffect(ClickSound);
+        SoundManager::instance()->PlaySound(ClickSound);
         const Canvas* const below = node().GetInParents<Canvas>();
         m_sheet = Node::Create("DropdownList");
         AddCanvas(*m_sheet, (below ? below->order : Order::Screen) + 1);
@@ -117,7 +117,8 @@ private:
         const float below = field.min.y - Margin, above = ScreenHeight - field.max.y - Margin;
         const bool down = wanted <= below || below >= above;
         const float height = std::min(wanted, down ? below : above);
-        return Place::BottomLeft(field.min.x, down ? field.min.y - height - 4 : field.max.y + 4, field.Size().x, height);
+        return Place::BottomLeft(field.min.x, down ? field.min.y - height - 4 : field.max.y + 4, field.Size().x,
+                                 height);
     }
 
     void AddOption(Node& list, int index) {
@@ -128,8 +129,12 @@ private:
             row.Add<Shape>(ShapeStyle{.fill = PanelColor, .radius = 16});
             Icon(row, {.place = Place::Right(16, 46, 46), .icon = "check", .color = Volt});
         }
-        Body(row, {.place = Place::Fill(20, 0, 70, 0), .text = dropdown->options[index], .size = 38,
-                   .color = chosen ? Volt : White, .align = TextAlign::Left, .wrap = false});
+        Body(row, {.place = Place::Fill(20, 0, 70, 0),
+                   .text = dropdown->options[index],
+                   .size = 38,
+                   .color = chosen ? Volt : White,
+                   .align = TextAlign::Left,
+                   .wrap = false});
     }
 
     void Choose(int index) {

@@ -10,7 +10,8 @@ constexpr float NestedRowHeight = 120;
 Node& Stack(Node& parent, const StackDesc& desc, Axis axis) {
     const bool nested = !desc.place && parent.Get<Layout>();
     const bool vertical = axis == Axis::Vertical;
-    Node& stack = parent.AddChild(desc.name, desc.place.value_or(nested ? FullWidth(parent, NestedRowHeight) : Place::Fill()));
+    Node& stack =
+        parent.AddChild(desc.name, desc.place.value_or(nested ? FullWidth(parent, NestedRowHeight) : Place::Fill()));
     const Justify along = desc.along.value_or(vertical ? Justify::Start : Justify::Centre);
     const bool fits = desc.fitsContent || (nested && vertical);
     if (fits && vertical) stack.SetPlacement(stack.GetPlacement().Pivot(0.5f, 1));

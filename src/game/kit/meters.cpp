@@ -60,7 +60,8 @@ AmountParts Amount(Node& parent, const AmountDesc& desc) {
 }
 
 Text& Countdown(Node& parent, const Where& place, std::string name) {
-    const AmountParts parts = Amount(parent, {.name = std::move(name), .place = place.value_or(Place::Size(420, 60)), .icon = "clock"});
+    const AmountParts parts =
+        Amount(parent, {.name = std::move(name), .place = place.value_or(Place::Size(420, 60)), .icon = "clock"});
     parts.amount.style = Type(Font::Label, parts.root.Size().y * 0.6f);
     return parts.amount;
 }
@@ -71,8 +72,11 @@ WalletParts Wallet(Node& parent, const WalletDesc& desc) {
     const bool plus = desc.plus || desc.onClick;
     WalletParts parts{
         root, Picture(root, {.name = "Icon", .place = Place::Left(8 - side / 2, side, side), .sprite = desc.sprite}),
-        Number(root, {.name = "Value", .place = Place::Fill(side * 0.62f, 2, plus ? height + 2 : 22, 0), .text = desc.text,
-                      .size = height * 0.76f, .align = TextAlign::Right})};
+        Number(root, {.name = "Value",
+                      .place = Place::Fill(side * 0.62f, 2, plus ? height + 2 : 22, 0),
+                      .text = desc.text,
+                      .size = height * 0.76f,
+                      .align = TextAlign::Right})};
     if (plus) {
         Sketch(root, "Plus", Place::Right(8, height - 20, height - 16), PaintPlus);
         parts.button = Tappable(root, desc.onClick);
@@ -84,11 +88,12 @@ PlayerPlateParts PlayerPlate(Node& parent, const Where& place, std::string name)
     Node& root = parent.AddChild(std::move(name), place.value_or(Place::TopLeft(33, 37, 407, 118)));
     Pill(root, Place::Fill(77, 11, 0, 11));
     AvatarView& avatar = Avatar(root, {.place = Place::Left(0, 118, 118)});
-    PlatedText& level = Badge(root, {.name = "Level", .place = Place::TopLeft(76, 74, 54, 54), .text = "1", .color = Volt});
+    PlatedText& level =
+        Badge(root, {.name = "Level", .place = Place::TopLeft(76, 74, 54, 54), .text = "1", .color = Volt});
     level.style = Type(Font::Number, 38);
     return {root, avatar,
-            Label(root, {.name = "Name", .place = Place::Fill(139, 16, 20, 56), .size = 38, .align = TextAlign::Left}), level,
-            Bar(root, {.name = "Experience", .place = Place::Fill(135, 64, 20, 24), .tone = Tone::Alert})};
+            Label(root, {.name = "Name", .place = Place::Fill(139, 16, 20, 56), .size = 38, .align = TextAlign::Left}),
+            level, Bar(root, {.name = "Experience", .place = Place::Fill(135, 64, 20, 24), .tone = Tone::Alert})};
 }
 
 } // namespace QovGameLogic::kit

@@ -1,11 +1,11 @@
 #include "game/kit/pictures.h"
 
-
 namespace QovGameLogic::kit {
 namespace {
 
 Drawing& Effect(Node& parent, const EffectDesc& desc, const char* name, Drawing::Function paint) {
-    Drawing& drawing = Sketch(parent, desc.name.empty() ? name : desc.name, desc.place.value_or(Place::Fill()), std::move(paint));
+    Drawing& drawing =
+        Sketch(parent, desc.name.empty() ? name : desc.name, desc.place.value_or(Place::Fill()), std::move(paint));
     if (!desc.place) Floating(drawing.node());
     drawing.color = desc.color;
     return drawing;
@@ -44,10 +44,11 @@ Image& Picture(Node& parent, const PictureDesc& desc) {
 }
 
 Image& Icon(Node& parent, const IconDesc& desc) {
-    return Picture(parent, {.name = desc.name,
-                            .place = desc.place.value_or(Place::Size(64, 64)),
-                            .sprite = desc.icon.empty() ? Sprites::Emoji(desc.emoji) : IconSprite(desc.icon, desc.outlined),
-                            .tint = desc.color});
+    return Picture(parent,
+                   {.name = desc.name,
+                    .place = desc.place.value_or(Place::Size(64, 64)),
+                    .sprite = desc.icon.empty() ? Sprites::Emoji(desc.emoji) : IconSprite(desc.icon, desc.outlined),
+                    .tint = desc.color});
 }
 
 AvatarView& Avatar(Node& parent, const AvatarDesc& desc) {
@@ -89,7 +90,8 @@ Node& Panel(Node& parent, const PanelDesc& desc) {
 }
 
 Shape& ListRow(Node& parent, const RowDesc& desc) {
-    return parent.AddChild(desc.name, desc.place.value_or(FullWidth(parent, 126))).Add<Shape>(RowStyle(desc.highlighted));
+    return parent.AddChild(desc.name, desc.place.value_or(FullWidth(parent, 126)))
+        .Add<Shape>(RowStyle(desc.highlighted));
 }
 
 Shape& Pill(Node& parent, const Placement& place, std::string name) {
@@ -102,7 +104,8 @@ Drawing& Sketch(Node& parent, std::string name, const Placement& place, Drawing:
 
 Drawing& Rays(Node& parent, const EffectDesc& desc) {
     return Effect(parent, desc, "Rays", [count = CountOf(desc, 14)](Painter& painter, Vec2 size) {
-        art::TurningRays(painter, size / 2.0f, std::max(size.x, size.y) / 2, {White.WithAlpha(0.45f), White.WithAlpha(0)}, count);
+        art::TurningRays(painter, size / 2.0f, std::max(size.x, size.y) / 2,
+                         {White.WithAlpha(0.45f), White.WithAlpha(0)}, count);
     });
 }
 

@@ -18,7 +18,8 @@ public:
         const float width = node().Size().x - 2 * ModalMargin;
         const bool titled = !title->GetText().empty();
         title->SetEnabled(titled);
-        const float bannerWidth = std::clamp(title->PreferredSize(0).x + 80, std::min(420.0f, width), std::max(420.0f, width - 80));
+        const float bannerWidth =
+            std::clamp(title->PreferredSize(0).x + 80, std::min(420.0f, width), std::max(420.0f, width - 80));
         title->node().SetSize({bannerWidth, BannerHeight});
 
         ArrangeOwn(*body);
@@ -54,15 +55,23 @@ ModalParts FillModal(Node& root, const ModalDesc& desc) {
     const Placement bodyPlace = Place::Top(ModalMargin, desc.width - 2 * ModalMargin, desc.bodyHeight);
     layout.body = desc.bodyHeight > 0 ? panel.AddChild("Body", bodyPlace)
                                       : Column(panel, {.name = "Body", .place = bodyPlace, .fitsContent = true});
-    layout.actions = Row(panel, {.name = "Actions", .place = Place::BottomBand(ModalMargin, ActionsHeight, ModalMargin),
-                                 .spacing = 32, .along = Justify::Stretch});
-    layout.title = Banner(panel, {.name = "Title", .place = Place::Top(-BannerHeight / 2, 520, BannerHeight),
-                                  .key = desc.title, .text = desc.titleText, .tone = desc.tone});
+    layout.actions = Row(panel, {.name = "Actions",
+                                 .place = Place::BottomBand(ModalMargin, ActionsHeight, ModalMargin),
+                                 .spacing = 32,
+                                 .along = Justify::Stretch});
+    layout.title = Banner(panel, {.name = "Title",
+                                  .place = Place::Top(-BannerHeight / 2, 520, BannerHeight),
+                                  .key = desc.title,
+                                  .text = desc.titleText,
+                                  .tone = desc.tone});
 
     ModalParts parts{root, panel, *layout.title, *layout.body, *layout.actions};
     if (desc.closable || desc.onClose) {
-        parts.close = IconButton(panel, {.name = "CloseButton", .place = Place::TopRight(-18, -40, 92, 98), .icon = "close",
-                                         .tone = Tone::Alert, .onClick = desc.onClose});
+        parts.close = IconButton(panel, {.name = "CloseButton",
+                                         .place = Place::TopRight(-18, -40, 92, 98),
+                                         .icon = "close",
+                                         .tone = Tone::Alert,
+                                         .onClick = desc.onClose});
     }
     return parts;
 }
@@ -111,11 +120,19 @@ Node& Blocker(Node& parent, std::string name) {
 HeaderParts Header(Node& screen, const HeaderDesc& desc) {
     Node& root = Row(screen, {.name = "Header", .place = Place::TopBand(48, 110, Margin), .spacing = 28});
     Ref<StyledButton> back;
-    if (!desc.backName.empty()) back = IconButton(root, {.name = desc.backName, .icon = "arrow-left", .onClick = desc.onBack});
-    Text& title = Title(root, {.name = "Title", .place = Place::Size(0, 110), .key = desc.key, .text = desc.text,
-                               .size = 76, .align = TextAlign::Left});
+    if (!desc.backName.empty())
+        back = IconButton(root, {.name = desc.backName, .icon = "arrow-left", .onClick = desc.onBack});
+    Text& title = Title(root, {.name = "Title",
+                               .place = Place::Size(0, 110),
+                               .key = desc.key,
+                               .text = desc.text,
+                               .size = 76,
+                               .align = TextAlign::Left});
     Flexible(title.node());
-    Node& trailing = Row(root, {.name = "Trailing", .place = Place::Size(0, 110), .spacing = 52, .padding = {.left = 20},
+    Node& trailing = Row(root, {.name = "Trailing",
+                                .place = Place::Size(0, 110),
+                                .spacing = 52,
+                                .padding = {.left = 20},
                                 .fitsContent = true});
     return {root, title, back, trailing};
 }
@@ -130,14 +147,24 @@ ModalParts Modal(Node& parent, const ModalDesc& desc) {
 
 BubbleParts CoachBubble(Node& parent, const BubbleDesc& desc) {
     Node& root = Sketch(parent, desc.name, desc.place.value_or(Place::Size(620, 260)),
-                        [tail = desc.tail](Painter& painter, Vec2 size) { PaintBubble(painter, size, tail); }).node();
-    PlatedText& speaker = Tag(root, {.name = "Speaker", .place = Place::TopLeft(40, -27, 0, 54).Pivot(0, 0.5f),
-                                     .key = desc.speakerKey, .color = Volt});
+                        [tail = desc.tail](Painter& painter, Vec2 size) { PaintBubble(painter, size, tail); })
+                     .node();
+    PlatedText& speaker = Tag(root, {.name = "Speaker",
+                                     .place = Place::TopLeft(40, -27, 0, 54).Pivot(0, 0.5f),
+                                     .key = desc.speakerKey,
+                                     .color = Volt});
     speaker.node().SetActive(!desc.speakerKey.empty());
-    Text& text = Body(root, {.place = Place::Fill(Margin, 44, Margin, 52), .key = desc.key, .text = desc.text, .size = 42,
-                             .color = Ink, .align = TextAlign::Left});
-    Node& more = Icon(root, {.name = "More", .place = Place::BottomRight(26, 12, 56, 56), .icon = "chevron-double-right",
-                             .color = Violet}).node();
+    Text& text = Body(root, {.place = Place::Fill(Margin, 44, Margin, 52),
+                             .key = desc.key,
+                             .text = desc.text,
+                             .size = 42,
+                             .color = Ink,
+                             .align = TextAlign::Left});
+    Node& more = Icon(root, {.name = "More",
+                             .place = Place::BottomRight(26, 12, 56, 56),
+                             .icon = "chevron-double-right",
+                             .color = Violet})
+                     .node();
     Pulse(more, 0.18f);
     return {root, speaker, text, more};
 }

@@ -41,7 +41,8 @@ void PaintNavigation(Painter& painter, Vec2 size, const TabBar& bar) {
     const float width = size.x / static_cast<float>(bar.buttons.size()), tileWidth = std::min(width - 24, 240.0f);
     const Area tile{width * (bar.Highlight() + 0.5f) - tileWidth / 2, -TileRise, tileWidth, size.y + 2 * TileRise};
     painter.Box(tile, Inked(ColorsOf(Tone::Secondary).Face(), 28, Lean));
-    painter.Box({tile.x + 30, tile.y + 12, tile.width - 34, 12}, {.fill = White.WithAlpha(0.27f), .radius = 6, .skew = Lean});
+    painter.Box({tile.x + 30, tile.y + 12, tile.width - 34, 12},
+                {.fill = White.WithAlpha(0.27f), .radius = 6, .skew = Lean});
 }
 
 void StyleDestination(StyledButton& tab, bool chosen) {
@@ -77,7 +78,8 @@ TabBar& Tabs(Node& parent, const TabsDesc& desc) {
         StyledButton& button = *bar.buttons[i];
         button.node().Add<InlineLayout>().margin = 22;
         button.icon = Icon(button.node(), {.place = Place::Size(height * 0.56f, height * 0.56f), .icon = tab.icon});
-        button.label = Heading(button.node(), {.name = "Label", .key = tab.key, .text = tab.text, .size = height * 0.4f});
+        button.label =
+            Heading(button.node(), {.name = "Label", .key = tab.key, .text = tab.text, .size = height * 0.4f});
         button.badge = Badge(button.node(), {.shown = false});
         button.wired.Add(&bar, Bind(bar, &TabBar::Select, static_cast<int>(i), Notify::Yes));
         if (tab.onClick) button.wired.Add(&button, tab.onClick);
@@ -94,7 +96,8 @@ TabBar& NavigationBar(Node& parent, const TabsDesc& desc) {
         const TabDesc& tab = desc.tabs[i];
         StyledButton& button = *bar.buttons[i];
         button.icon = Icon(button.node(), {.icon = tab.icon});
-        button.label = Label(button.node(), {.name = "Label", .place = Place::BottomBand(17, 44, 24), .key = tab.key, .text = tab.text});
+        button.label = Label(
+            button.node(), {.name = "Label", .place = Place::BottomBand(17, 44, 24), .key = tab.key, .text = tab.text});
         button.badge = Badge(button.node(), {.shown = false});
         if (tab.onClick) button.wired.Add(&button, tab.onClick);
     }

@@ -2,8 +2,7 @@
 
 #include "engine/ui/shape.h"
 #include "game/kit/art/surfaces.h"
-#include "game/ui/localization/localization_manager.h"
-#include "game/ui/localization/localized_text.h"
+#include "game/kit/views/keyed_text.h"
 
 namespace QovGameLogic::kit {
 namespace {
@@ -54,14 +53,8 @@ PlatedText& AddPlated(Node& parent, const std::string& name, const Placement& pl
 
 } // namespace
 
-std::string Localized(std::string_view key) {
-    const std::optional<std::string> text = LocalizationManager::GetValue(std::string(key));
-    if (!text) Log::Fault(Format("There is no text for the key '{0}'", key));
-    return text.value_or(std::string(key));
-}
-
 void SetKey(Text& text, std::string_view key) {
-    text.node().GetOrAdd<LocalizedText>().SetKey(std::string(key));
+    text.node().GetOrAdd<KeyedText>().SetKey(std::string(key));
 }
 
 Text& Hero(Node& parent, const TextDesc& desc) {
@@ -98,7 +91,10 @@ SectionParts Section(Node& parent, const SectionDesc& desc) {
     Node& root = parent.AddChild(desc.name, desc.place.value_or(FullWidth(parent, 60)));
     root.AddChild("Tick", Place::Left(6, 16, 44)).Add<Shape>(ShapeStyle{.fill = Volt, .radius = 4, .skew = Lean});
     return {root,
-            Heading(root, {.name = "Title", .place = Place::Fill(40, 0, 0, 0), .key = desc.key, .text = desc.text,
+            Heading(root, {.name = "Title",
+                           .place = Place::Fill(40, 0, 0, 0),
+                           .key = desc.key,
+                           .text = desc.text,
                            .align = TextAlign::Left}),
             Caption(root, {.name = "Note", .place = Place::Right(4, 400, 52), .size = 30, .align = TextAlign::Right})};
 }

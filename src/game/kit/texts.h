@@ -5,11 +5,10 @@
 #include "engine/ui/text.h"
 #include "game/kit/layouts.h"
 #include "game/kit/views/plated_text.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic::kit {
 
-/// A key's text in the current language. A missing key is a fault, and gives the key itself.
-std::string Localized(std::string_view key);
 /// Makes the text show that key, now and after every change of language.
 void SetKey(Text& text, std::string_view key);
 

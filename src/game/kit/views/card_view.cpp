@@ -1,6 +1,6 @@
 #include "game/kit/views/card_view.h"
 
-#include "game/kit/texts.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic::kit {
 
@@ -11,7 +11,7 @@ void CardView::Arrange() {
 }
 
 void CardView::SetLevel(int cardLevel) {
-    level->SetText(Format(Localized("KitLevel"), cardLevel));
+    level->SetText(Localized("KitLevel", cardLevel));
     level->node().SetActive(true);
 }
 

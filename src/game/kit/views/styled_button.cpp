@@ -34,7 +34,7 @@ void StyledButton::OnClick() {
     // A tap can begin and end within one frame, and should still be seen.
     m_releasedFrom = 1;
     m_sinceRelease = 0;
-    PlayEffect(sound);
+    if (!sound.empty()) SoundManager::instance()->PlaySound(sound);
     nd::Button::OnClick();
 }
 

@@ -1,6 +1,5 @@
 #include "game/kit/views/tab_bar.h"
 
-
 namespace QovGameLogic::kit {
 namespace {
 
