@@ -10,6 +10,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 namespace nd {
 namespace {
@@ -118,6 +119,19 @@ private:
     ALuint m_source;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Left alone, they print a page about every sound server and card that they try.
+void HushLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", false);
+
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Not linked, because a machine need not have ALSA. It stays loaded, or it would forget the handler.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+}
+
 bool Adopt(ALCdevice* device, const ALCint* attributes) {
     ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
     if (!context) {
@@ -133,8 +147,7 @@ bool Adopt(ALCdevice* device, const ALCint* attributes) {
 
 bool AudioDevice::Open() {
     Close();
-    // The library would otherwise report every sound server that it tried.
-    setenv("ALSOFT_LOGLEVEL", "0", false);
+    HushLibraries();
     Application::Quitting().Add(nullptr, Close);
     // Short mixing periods: a kick that sounds late spoils the player's timing.
     constexpr ALCint Attributes[] = {ALC_REFRESH, 100, 0};

@@ -1,5 +1,7 @@
 #include "base/package.h"
+#include "engine/ui/text.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/localization/multi_font_language_behaviour.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 
@@ -62,6 +64,18 @@ TEST(Localization, AMissingKeyIsAFaultOnlyWhereItWasRequired) {
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
     EXPECT_EQ(Localized("NoSuchKey", 1), "NoSuchKey");
     EXPECT_THAT(Log::TakeFaults(), testing::SizeIs(1));
+}
+
+TEST(Localization, ALanguagesFontReachesHiddenTextsAndIsTakenBack) {
+    Node::Create("Fonts").Add<MultiFontLanguageBehaviour>(std::vector<MultiFontItem>{
+        {.fontCode = "en"}, {.fontCode = "bi", .FontAsset = "Body"}, {.fontCode = "de", .EnableChangeFont = false}});
+    Text& title = Node::Create("Title").Add<Text>("Play", TextStyle{.font = Font::Display});
+    title.node().SetActive(false);
+
+    for (const auto& [code, font] : {std::pair{"bi", Font::Body}, {"de", Font::Body}, {"en", Font::Display}}) {
+        LocalizationManager::ChangeLanguage(code);
+        EXPECT_EQ(title.style.font, font) << code;
+    }
 }
 
 } // namespace

@@ -74,6 +74,8 @@ TEST(SoundBank, MusicIsAudibleUnclippedDistinctAndLoopsWithoutAClick) {
 }
 
 TEST(SoundManager, EffectsKeepRealTimeWithNoDevice) {
+    setenv("ALSOFT_DRIVERS", "absent", true);
+    EXPECT_FALSE(AudioDevice::Open());
     SoundManager& sound = *SoundManager::instance();
     const std::size_t idle = sound.node().Components().size();
     Time::SetScale(0);
