@@ -2,18 +2,16 @@
 
 #include "game/prelude.h"
 
-// PENDING: the animator and its clips.
+#include "game/characters/motion/clip_library.h"
+
 namespace QovGameLogic {
 
-struct BallPivot {
-    std::string name;
-    Vec3 position{0};
-};
+/// Brings a figure to life: an Animator with every clip, an ActorAnimation, and a head that watches the ball. The root
+/// must already hold the bones and the child "Ball".
+void AddFigureAnimation(Node& root);
 
-inline void AddFigureAnimation(Node&) {}
-inline void PoseFigure(Node&, std::string_view, float) {}
-inline std::vector<BallPivot> BallPivots() {
-    return {};
-}
+/// Puts a figure into a clip's pose at once, for a picture. Gives the ball's centre in the figure's space, if the clip
+/// has a ball.
+std::optional<Vec3> PoseFigure(Node& root, std::string_view clip, float seconds = 0);
 
 } // namespace QovGameLogic
