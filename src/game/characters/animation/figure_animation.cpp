@@ -4,6 +4,7 @@
 #include "game/characters/animation/animation_behaviour.h"
 #include "game/characters/animation/head_behaviour.h"
 #include "game/characters/motion/figure_rig.h"
+#include "game/match/ball/ball_animation.h"
 
 namespace QovGameLogic {
 namespace {
@@ -24,6 +25,15 @@ private:
     const FigureClip& m_clip;
     std::shared_ptr<FigureRig> m_rig;
 };
+
+void PassEventToBall(const Node& root, const ClipEvent& event) {
+    const Node* const holder = root.FindChild("Ball");
+    BallAnimation* const ball = holder ? holder->Get<BallAnimation>() : nullptr;
+    if (!ball) return;
+    if (event.name == "RematchBall") ball->RematchBall();
+    if (event.name == "InitialKickDispatchBall") ball->InitialKickDispatchBall();
+    if (event.name == "InitialKickEnd") ball->InitialKickEnd();
+}
 
 void AddHeadBehaviour(Node& head) {
     // The look-at turns its helper a quarter to the left, so its angles read zero against a frame turned likewise.
@@ -48,6 +58,7 @@ void AddFigureAnimation(Node& root) {
     auto& actor = root.Add<ActorAnimation>();
     actor.anim = {animator};
     animator.onEvent.Add(&actor, Bind(actor, &ActorAnimation::OnClipEvent));
+    animator.onEvent.Add(&root, [&root](const ClipEvent& event) { PassEventToBall(root, event); });
     if (const Node* neck = root.FindDescendant(BoneOf(Bone::Neck).name)) {
         AddHeadBehaviour(*neck->FindChild(BoneOf(Bone::Head).name));
     }

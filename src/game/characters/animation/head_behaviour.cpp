@@ -1,5 +1,8 @@
 #include "game/characters/animation/head_behaviour.h"
 
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
+
 namespace QovGameLogic {
 namespace {
 
@@ -21,7 +24,9 @@ void HeadBehaviour::SetFollowWithTime(bool isToFollow, float transitionTime) {
 void HeadBehaviour::Start() {
     target = FindTagged("Ball");
     followTarget = false;
-    // PENDING: m_playsWithHead from the match's current movement
+    const BaseGameController* const match = GameManager::Instance();
+    const MovementPtr movement = match ? match->GetCurrentMovement() : nullptr;
+    m_playsWithHead = movement && movement->bodyPart == BodyPartName::Head;
 }
 
 void HeadBehaviour::LateUpdate() {
