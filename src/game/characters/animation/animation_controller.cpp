@@ -9,6 +9,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/input/input_controller.h"
 #include "game/modes/mini_games/mini_game_controller.h"
+#include "game/ui/camera/camera_animation.h"
 
 namespace QovGameLogic {
 namespace {
@@ -34,10 +35,6 @@ void SetBallFollowing(bool following) {
     const Node* const star = match ? match->GetCurrentActorGO() : nullptr;
     const Node* const holder = star ? star->FindChild("Ball") : nullptr;
     if (auto* follower = holder ? holder->Get<BallAnimation>() : nullptr) follower->isFollowing = following;
-}
-
-void Zoom(float, const Curve&, float) {
-    // PENDING: CameraAnimation::ZoomInCamera
 }
 
 } // namespace
@@ -133,9 +130,9 @@ void AnimationController::PlayAntecipation(std::string clipName, float totalTime
     if (totalTime > clipLength) {
         PlayDefaultIdle(animTransitionFactor);
         SetAnimSpeeds(1);
-        m_antecipationTween =
-            Tween::Call(this, (totalTime - clipLength) * antecipationFactor,
-                        Bind(this, &AnimationController::StartAntecipation, clipName, clipLength * animTransitionFactor));
+        m_antecipationTween = Tween::Call(
+            this, (totalTime - clipLength) * antecipationFactor,
+            Bind(this, &AnimationController::StartAntecipation, clipName, clipLength * animTransitionFactor));
     } else {
         // A ball that has already arrived leaves nothing to catch up with.
         SetAnimSpeeds(totalTime > 0 ? clipLength / totalTime : 1);
@@ -192,7 +189,10 @@ void AnimationController::PlayRegretAnimation() {
 
 void AnimationController::DoPreGameAnimation() {
     const std::string next = nextMovement ? nextMovement->animationName : "";
-    SetCurrentAvatarAnim(Contains(next, "Head") ? "Head_Idle" : Contains(next, "Sited") ? "Sited_Idle" : IdleState, true);
+    SetCurrentAvatarAnim(Contains(next, "Head")    ? "Head_Idle"
+                         : Contains(next, "Sited") ? "Sited_Idle"
+                                                   : IdleState,
+                         true);
 }
 
 void AnimationController::DoGameAnimation() {
@@ -238,7 +238,7 @@ void AnimationController::DoSlowIn(bool affectZoom, float timeScaleTo) {
 
 void AnimationController::DoSlow(bool affectZoom, float timeScaleTo, float time, Action finishCallback) {
     const float fallingTime = ball ? ball->fallingTime : 0;
-    if (affectZoom) Zoom(fallingTime, Config().easeInCurve, ZoomedFieldOfView);
+    if (affectZoom) CameraAnimation::ZoomInCamera(fallingTime, Config().easeInCurve, ZoomedFieldOfView);
     if (!finishCallback) finishCallback = Bind(this, &AnimationController::Slow, 1.0f);
     Tween::Value(this, Time::Scale(), timeScaleTo, time == WhileBallFalls ? fallingTime : time,
                  Bind(this, &AnimationController::Slow))
@@ -250,7 +250,7 @@ void AnimationController::DoSlowOut(bool affectZoom, float timeScaleFrom, float 
                                     float animationTimePercentage, float nonAnimationTime) {
     float seconds = nonAnimationTime;
     if (seconds == 0 && currentAvatar) seconds = FindClipTime(currentAvatar->currentAnimName) * animationTimePercentage;
-    if (affectZoom) Zoom(seconds, Config().easeOutCurve, NormalFieldOfView);
+    if (affectZoom) CameraAnimation::ZoomOutCamera(seconds, Config().easeOutCurve, NormalFieldOfView);
     Tween::Value(this, timeScaleFrom, timeScaleTo, seconds, Bind(this, &AnimationController::Slow))
         .With(Config().easeOutCurve);
 }

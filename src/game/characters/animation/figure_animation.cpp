@@ -65,17 +65,12 @@ void AddFigureAnimation(Node& root) {
     PoseFigure(root, IdleState);
 }
 
-std::optional<Vec3> PoseFigure(Node& root, std::string_view clip, float seconds) {
+void PoseFigure(Node& root, std::string_view clip, float seconds) {
     const FigureClip* const found = FindFigureClip(clip);
-    if (!found) {
-        Log::Fault(Format("There is no clip {}", clip));
-        return std::nullopt;
-    }
+    if (!found) return Log::Fault(Format("There is no clip {}", clip));
     FigureRig rig{root};
     rig.Mix(*found, seconds, 1);
     rig.Write();
-    const auto ball = found->BallAt(seconds);
-    return ball ? std::optional{ball->position} : std::nullopt;
 }
 
 } // namespace QovGameLogic

@@ -10,8 +10,7 @@ namespace QovGameLogic {
 /// must already hold the bones and the child "Ball".
 void AddFigureAnimation(Node& root);
 
-/// Puts a figure into a clip's pose at once, for a picture. Gives the ball's centre in the figure's space, if the clip
-/// has a ball.
-std::optional<Vec3> PoseFigure(Node& root, std::string_view clip, float seconds = 0);
+/// Puts a figure and its animated ball point into a clip's pose at once, for a picture.
+void PoseFigure(Node& root, std::string_view clip, float seconds = 0);
 
 } // namespace QovGameLogic

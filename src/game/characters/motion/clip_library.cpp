@@ -81,8 +81,8 @@ void AddStates(Clips& clips, FigureClip main, const Json& source) {
 }
 
 void AddMotion(Clips& clips, const std::string& name, const Json& source, const Json& sources) {
-    const auto motion = std::make_shared<const Motion>(
-        Motion{{source["keys"], sources["poses"]}, {source["ball"], sources["spots"]}});
+    const auto motion =
+        std::make_shared<const Motion>(Motion{{source["keys"], sources["poses"]}, {source["ball"], sources["spots"]}});
     if (!source["sided"].AsBool()) return AddStates(clips, MainClip(name, source, motion), source);
     AddStates(clips, MainClip(name + "_R", source, motion), source);
     FigureClip left = MainClip(name + "_L", source, motion);
