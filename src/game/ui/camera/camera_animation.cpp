@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "game/ui/camera/camera_sequence_animation.h"
 
 namespace QovGameLogic {
 namespace {
@@ -81,6 +82,14 @@ bool CameraAnimation::CheckAnimationState(std::string_view name) {
     const auto clips = animator->Clips();
     return std::any_of(clips.begin(), clips.end(),
                        [&](auto* clip) { return clip->name.find(name) != std::string::npos; });
+}
+
+void CameraAnimation::CallAnimationSequence(const std::string& sequenceID, Action callback, const std::string& location,
+    const SequenceSide& challenger, const SequenceSide& challenged) {
+    if (blockCameraIntroSequence) return;
+    CameraSequenceAnimation& sequence = *sequences.at(sequenceID);
+    sequence.node().SetActive(true);
+    sequence.SetupData(std::move(callback), location, challenger, challenged);
 }
 
 void CameraAnimation::Start() {

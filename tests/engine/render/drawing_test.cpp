@@ -1,0 +1,129 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_view.h"
+#include "engine/render/shapes.h"
+#include "engine/render/snapshot.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/window/window.h"
+#include "support/frames.h"
+
+namespace nd {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1};
+
+MeshRenderer& AddTile(Node& parent, Color color, Vec3 position, float side = 1) {
+    auto& tile = AddMesh(parent, "Tile", Share(Shapes::Quad(Vec2(side))), Material::Create(Shaders::Unlit, color));
+    tile.node().SetLocalPosition(position);
+    return tile;
+}
+
+/// Draws with real GL. The camera stands at the origin, over black.
+class Drawing3D : public testing::Test {
+protected:
+    Drawing3D() { camera.background = Color::Black(); }
+
+    Canvas& AddSheet(SpritePtr sprite, int order) {
+        Node& node = Node::Create("Sheet");
+        Canvas& canvas = AddCanvas(node, order);
+        node.AddChild("Image", Place::Fill()).Add<Image>(std::move(sprite)).fit = ImageFit::Cover;
+        return canvas;
+    }
+
+    Canvas& AddSheet(Color color, int order) { return AddSheet(Sprite::FromTexture("", Texture::Solid(color)), order); }
+
+    /// At a place given in fractions from the bottom left.
+    Color Seen(float x = 0.5f, float y = 0.5f) {
+        testing_support::StepFrames();
+        const TexturePtr frame = window.Capture();
+        return frame->GetPixel(x * frame->Width(), y * frame->Height());
+    }
+
+    Window window{{.width = 180, .height = 320, .offscreen = true}};
+    Node& world = Node::Create("World");
+    Camera& camera = AddMainCamera(world);
+};
+
+TEST_F(Drawing3D, CamerasAndCanvasesShareOneOrder) {
+    AddTile(world, Red, {0, 0, 3});
+    AddTile(world, Blue, {0, 0, 5}).node().layer = 7;
+    EXPECT_EQ(Seen(), Red);
+    AddSheet(Green, 0);
+    EXPECT_EQ(Seen(), Green);
+
+    Camera& second = world.AddChild("Second").Add<Camera>();
+    second.order = 1;
+    second.clear = Camera::Clear::Depth;
+    second.layerMask = Camera::LayerBit(7);
+    EXPECT_EQ(Seen(), Blue);
+    EXPECT_EQ(Seen(0.5f, 0.05f), Green);
+}
+
+TEST_F(Drawing3D, ACameraSpaceCanvasStandsAtItsPlane) {
+    AddTile(world, Red, {0, 0, 3});
+    Canvas& sheet = AddSheet(Green, 0);
+    sheet.mode = Canvas::Mode::CameraSpace;
+    sheet.planeDistance = 6;
+    EXPECT_EQ(Seen(), Red);
+    EXPECT_EQ(Seen(0.5f, 0.05f), Green);
+    sheet.planeDistance = 1;
+    EXPECT_EQ(Seen(), Green);
+}
+
+TEST_F(Drawing3D, ToonShadingHasTwoTonesInsideAnInkOutline) {
+    const MaterialPtr toon = Material::Create(Shaders::Toon);
+    toon->SetFloat("_Outline", 0.1f);
+    AddMesh(world, "Ball", Share(Shapes::Ellipsoid({0, 0, 3}, Vec3(0.4f), 32, 16)), toon);
+    camera.orthographic = true;
+    camera.background = Green;
+    EXPECT_GT(Seen(0.4f, 0.55f).g, 0.95f);
+    EXPECT_NEAR(Seen(0.55f, 0.35f).g, camera.lighting.shade.g, 0.01f);
+    EXPECT_NEAR(Seen(0.5f, 0.725f).g, 0.055f, 0.01f);
+    EXPECT_EQ(Renderer::Stats().drawCalls, 3);
+
+    toon->SetFloat("_Opacity", 0);
+    EXPECT_EQ(Seen(), Green);
+}
+
+TEST_F(Drawing3D, ASnapshotIsBuiltOnceWhenSeenAndApartFromTheWorld) {
+    int builds = 0;
+    const auto build = [&](Node& root, Camera&) {
+        ++builds;
+        AddTile(root, Red, {0, 0.6f, 0}, 0.8f);
+    };
+    AddTile(world, Blue, {0, 0, 1}, 10);
+    AddSheet(Green, 0);
+    AddSheet(Snapshot("Tile", {90, 160}, build), 1);
+    testing_support::StepFrames(2);
+    EXPECT_EQ(builds, 0);
+
+    EXPECT_EQ(Seen(0.5f, 0.67f), Red);
+    EXPECT_EQ(Seen(0.5f, 0.33f), Green);
+    AddSheet(Snapshot("Tile", {90, 160}, build), 2);
+    EXPECT_EQ(Seen(0.5f, 0.67f), Red);
+    EXPECT_EQ(builds, 1);
+}
+
+TEST_F(Drawing3D, AModelViewIsLiveAndTakesItsModelsWithIt) {
+    Node& screen = AddCanvas(Node::Create("Screen")).node();
+    auto& view = screen.AddChild("View", Place::TopLeft(0, 0, 400, 400)).Add<ModelView>();
+    const Ref<MeshRenderer> tile = AddTile(view.Root(), Red, {0, 0, 1}, 2);
+    EXPECT_EQ(Seen(0.18f, 0.9f), Red);
+    EXPECT_EQ(Seen(), Color::Black());
+    tile->material->SetColor(Blue);
+    EXPECT_EQ(Seen(0.18f, 0.9f), Blue);
+
+    screen.Destroy();
+    testing_support::StepFrames(2);
+    EXPECT_FALSE(tile);
+}
+
+TEST(Window, SaysInOneLineThatThereIsNoDisplay) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
+    setenv("SDL_KMSDRM_DEVICE_INDEX", "99", 1);
+    EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<WindowError>(testing::HasSubstr("no display")));
+}
+
+} // namespace
+} // namespace nd

@@ -1,0 +1,129 @@
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shapes.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/window/window.h"
+#include "support/frames.h"
+
+namespace nd {
+namespace {
+
+using testing_support::StepFrames;
+using testing_support::StepSeconds;
+
+MATCHER_P(IsNear, expected, "") {
+    return glm::distance(arg, expected) < 0.01f;
+}
+
+/// Negative for a mesh that is inside out.
+float Volume(const Mesh& mesh) {
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]].position; };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+TEST(Shapes, AreClosedAndFaceOutwards) {
+    const std::pair<Mesh, float> cases[] = {
+        {Shapes::Box({1, 2, 3}, {1, 2, 3}), 6},
+        {Shapes::Box({1, 2, 3}, {1, 2, 3}).Scale({-1, 1, 1}), 6},
+        {Shapes::Ellipsoid({0, 5, 0}, {1, 2, 1}, 48, 32), 8 * Pi / 3},
+        {Shapes::Lathe({{0, 0}, {1, 0}, {0, 3}}, 48), Pi},
+        {Shapes::TaperedTube({1, 1, 0}, {1, 1, 4}, 0.5f, 0.5f, 48, Shapes::TubeEnds::Flat), Pi},
+        {Shapes::TaperedTube({0, 0, 0}, {3, 4, 0}, 0.5f, 0.5f, 48), Pi * 1.25f + Pi / 6}};
+    for (const auto& [mesh, volume] : cases) EXPECT_NEAR(Volume(mesh), volume, volume * 0.02f);
+}
+
+TEST(SkinnedMeshRenderer, FollowsBonesByNameAndBlendShapesByWeight) {
+    Mesh still, arm;
+    still.AddVertex({.position = {0, 0, 1}});
+    still.bindPoses = {{"Tail"}};
+    arm.AddVertex({.position = {2, 0, 0}});
+    arm.bindPoses = {{"Elbow", glm::translate(Mat4(1), {-1, 0, 0})}};
+    arm.blendShapes = {{"Reach", {{1, 0, 0}}}};
+
+    Node& root = Node::Create("Root");
+    Node& elbow = root.AddChild("Elbow");
+    elbow.SetLocalPosition({1, 0, 0});
+    elbow.SetLocalEuler({0, 0, 90});
+    root.SetPosition({0, 10, 0});
+    auto& skin = root.AddChild("Skin").Add<SkinnedMeshRenderer>();
+    skin.mesh = Share(still.Append(arm));
+    EXPECT_THAT(skin.PosedPositions()[1], IsNear(Vec3(2, 10, 0)));
+
+    // The skeleton has no tail, which must not shift the elbow into its place.
+    skin.BindBones(root);
+    skin.SetBlendShapeWeight(0, 50);
+    EXPECT_THAT(skin.PosedPositions(), testing::ElementsAre(IsNear(Vec3(0, 10, 1)), IsNear(Vec3(1, 11.5f, 0))));
+}
+
+TEST(Camera, AgreesWithItsOwnProjection) {
+    Camera& camera = AddMainCamera(Node::Create("Rig"));
+    camera.Aim({1, 2, 5}, {0, 1, 0});
+    const Vec3 point{0.4f, 1.5f, -1};
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const View view = camera.GetView();
+        const Vec4 clip = view.projection * view.worldToView * Vec4(point, 1);
+        const Vec3 screen = camera.WorldToScreen(point);
+        EXPECT_THAT(Vec2(screen), IsNear((Vec2(clip) / clip.w + 1.0f) * Vec2(540, 960)));
+        EXPECT_THAT(camera.ScreenToWorld(screen, screen.z), IsNear(point));
+        const Ray ray = camera.ScreenToRay(screen);
+        EXPECT_THAT(ray.origin + ray.direction * glm::distance(ray.origin, point), IsNear(point));
+    }
+}
+
+TEST(Window, LetterboxesAndMapsTouches) {
+    EXPECT_THAT(WindowToScreen({0, 960}, {540, 960}), IsNear(Vec2(0, 0)));
+    EXPECT_THAT(WindowToScreen({230, 0}, {1000, 960}), IsNear(Vec2(0, 1920)));
+    EXPECT_NEAR(WindowToScreen({540, 1480}, {540, 2000}).y, 0, 2.1f);
+    EXPECT_GT(Letterbox({0, 0}).width, 0);
+}
+
+TEST(ParticleSystem, BurstsOnceAndTakesItsNodeAway) {
+    const Ref<Node> node = Node::Create("Sparks");
+    auto& sparks = node->Add<ParticleSystem>();
+    sparks.settings = {.burst = 12, .destroyWhenDone = true, .lifetime = {0.5f, 0.5f}};
+    StepSeconds(0.4f);
+    EXPECT_EQ(sparks.ParticleCount(), 12);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(node);
+}
+
+TEST(ParticleSystem, LoopsAtItsRateUntilStopped) {
+    auto& smoke = Node::Create("Smoke").Add<ParticleSystem>();
+    smoke.settings = {.rate = 20, .loop = true, .lifetime = {1, 1}};
+    StepSeconds(3);
+    EXPECT_NEAR(smoke.ParticleCount(), 20, 1);
+    smoke.Stop();
+    StepSeconds(1.1f);
+    EXPECT_FALSE(smoke.IsPlaying());
+}
+
+TEST(TrailRenderer, ForgetsItsPath) {
+    Node& node = Node::Create("Comet");
+    auto& trail = node.Add<TrailRenderer>();
+    for (int i = 0; i < 5; ++i) {
+        node.SetPosition({i, 0, 1});
+        StepFrames();
+    }
+    EXPECT_EQ(trail.ItemFor({})->mesh->TriangleCount(), 8);
+    StepSeconds(trail.time + 0.1f);
+    EXPECT_FALSE(trail.ItemFor({}));
+}
+
+TEST(Texture, SurvivesPngAndRefusesRubbish) {
+    const TexturePtr texture = Texture::Create({.width = 2, .height = 3});
+    texture->SetPixel(1, 0, {1, 0, 0, 1});
+    const std::string file = texture->EncodePng();
+    EXPECT_EQ(Texture::Decode(file)->GetPixel(1, 0), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Texture::Decode(file)->GetPixel(1, 2), Color::Clear());
+    EXPECT_FALSE(Texture::Decode(file.substr(0, 40)));
+    EXPECT_FALSE(Texture::Decode("no picture"));
+}
+
+} // namespace
+} // namespace nd
