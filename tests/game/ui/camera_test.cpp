@@ -1,5 +1,5 @@
-#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/animation/animator.h"
 #include "game/ui/camera/camera_controller.h"
 #include "game/ui/camera/camera_sequence_animation.h"
 #include "support/frames.h"
@@ -80,8 +80,9 @@ TEST_F(CameraMoves, AnIntroPresentsBothSidesAndFinishesOnce) {
     animator.AddKeyed("Over", 1);
     auto& intro = node.Add<CameraSequenceAnimation>();
     intro.takes["Both"] = {.loadChallenger = true, .loadChallenged = true, .lastTake = true};
-    for (Ref<Node>* anchor : {&intro.challengerLonePosition, &intro.challengerPosition, &intro.challengerAvatarPosition,
-                              &intro.challengedLonePosition, &intro.challengedPosition, &intro.challengedAvatarPosition}) {
+    for (Ref<Node>* anchor :
+         {&intro.challengerLonePosition, &intro.challengerPosition, &intro.challengerAvatarPosition,
+          &intro.challengedLonePosition, &intro.challengedPosition, &intro.challengedAvatarPosition}) {
         *anchor = node.AddChild("Anchor");
     }
     director.sequences["duel"] = intro;
@@ -89,7 +90,8 @@ TEST_F(CameraMoves, AnIntroPresentsBothSidesAndFinishesOnce) {
 
     int finished = 0;
     const auto call = [&] {
-        director.CallAnimationSequence("duel", [&] { ++finished; }, "Pier", {.avatar = "Dra vik"}, {.look = "garbled", .avatar = "Velka"});
+        director.CallAnimationSequence("duel", [&] { ++finished; }, "Pier", {.avatar = "Dra vik"},
+                                       {.look = "garbled", .avatar = "Velka"});
     };
     CameraAnimation::blockCameraIntroSequence = true;
     call();

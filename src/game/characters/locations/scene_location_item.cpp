@@ -16,21 +16,25 @@ struct PackagedLocation {
     ND_FIELDS(id, name, softPrice, hardPrice)
 };
 
-std::vector<SceneLocationItem> ReadLocations() {
-    std::vector<SceneLocationItem> items;
-    const auto packaged =
-        ParseRecord<std::vector<PackagedLocation>>(Package::ReadText("locations/locations.json").value_or(""));
-    for (PackagedLocation location : packaged.value_or(std::vector<PackagedLocation>{})) {
-        const std::string language = LocalizationManager::AppliedLanguage();
-        const std::string name = location.name[location.name.contains(language) ? language : "en"];
-        items.push_back({.itemId = location.id,
-                         .countryName = name,
-                         .locationName = name,
-                         .locationStoreImage = Scenery::Picture(location.id),
-                         .championLocationImage = Scenery::TallPicture(location.id),
-                         .softPrice = location.softPrice,
-                         .hardPrice = location.hardPrice,
-                         .ombrelSceneName = location.id});
+void Name(SceneLocationItem& item, const std::map<std::string, std::string>& names) {
+    const auto own = names.find(LocalizationManager::AppliedLanguage());
+    item.countryName = item.locationName = own != names.end() ? own->second : names.at("en");
+}
+
+std::map<std::string, SceneLocationItem, std::less<>> ReadLocations() {
+    std::map<std::string, SceneLocationItem, std::less<>> items;
+    const auto packaged = TryFromJson<std::vector<PackagedLocation>>(Package::ReadJson("locations/locations.json"));
+    for (const PackagedLocation& location : packaged.value_or(std::vector<PackagedLocation>{})) {
+        SceneLocationItem& item = items[location.id];
+        item = {.itemId = location.id,
+                .locationStoreImage = Scenery::Picture(location.id),
+                .championLocationImage = Scenery::TallPicture(location.id),
+                .softPrice = location.softPrice,
+                .hardPrice = location.hardPrice,
+                .ombrelSceneName = location.id};
+        Name(item, location.name);
+        LocalizationManager::OnLanguageChanged().Add(
+            nullptr, [location] { Name(*SceneLocationItem::Load(location.id), location.name); });
     }
     return items;
 }
@@ -38,9 +42,9 @@ std::vector<SceneLocationItem> ReadLocations() {
 } // namespace
 
 SceneLocationItem* SceneLocationItem::Load(std::string_view id) {
-    static std::vector<SceneLocationItem> items = ReadLocations();
-    const auto found = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.itemId == id; });
-    return found == items.end() ? nullptr : &*found;
+    static auto items = ReadLocations();
+    const auto found = items.find(id);
+    return found == items.end() ? nullptr : &found->second;
 }
 
 SceneLocationItem& SceneLocationItem::LoadOrDefault(std::string_view id) {

@@ -100,10 +100,6 @@ const SpriteSource pictures{"Locations/", [](std::string_view id) -> SpritePtr {
 
 } // namespace
 
-bool Exists(std::string_view id) {
-    return Find(id) != nullptr;
-}
-
 TimeOfDay TimeAt(DateTime local) {
     return local.Hour() < FirstDayHour || local.Hour() > LastDayHour ? TimeOfDay::Night : TimeOfDay::Day;
 }

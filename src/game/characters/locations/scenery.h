@@ -16,7 +16,6 @@ inline constexpr const char* Tag = "Scenery";
 inline constexpr const char* NightSuffix = "_Night";
 inline constexpr const char* DefaultId = "FranceTallowmere";
 
-bool Exists(std::string_view id);
 /// Night lasts from 19:00 to 05:59.
 TimeOfDay TimeAt(DateTime local);
 

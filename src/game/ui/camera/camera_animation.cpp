@@ -85,7 +85,7 @@ bool CameraAnimation::CheckAnimationState(std::string_view name) {
 }
 
 void CameraAnimation::CallAnimationSequence(const std::string& sequenceID, Action callback, const std::string& location,
-    const SequenceSide& challenger, const SequenceSide& challenged) {
+                                            const SequenceSide& challenger, const SequenceSide& challenged) {
     if (blockCameraIntroSequence) return;
     CameraSequenceAnimation& sequence = *sequences.at(sequenceID);
     sequence.node().SetActive(true);

@@ -18,7 +18,8 @@ void Put(Node& figure, Node& anchor) {
 /// A side's character and star stand together; either one alone takes the lone place.
 void Present(const SequenceSide& side, Node& lone, Node& characterPlace, Node& starPlace) {
     if (!side.look.empty()) {
-        Put(CosmeticController::NewCharacter(CosmeticProfile(side.look), false, false), side.avatar.empty() ? lone : characterPlace);
+        Put(CosmeticController::NewCharacter(CosmeticProfile(side.look), false, false),
+            side.avatar.empty() ? lone : characterPlace);
     }
     if (side.avatar.empty()) return;
     std::string star = side.avatar;
@@ -54,8 +55,10 @@ void CameraSequenceAnimation::Update() {
 void CameraSequenceAnimation::EnterTake(const StateInfo& state) {
     if (!m_playing || !takes.contains(state.name)) return;
     const CameraSequenceBehavior& take = takes[state.name];
-    if (take.loadChallenger) Present(m_challenger, *challengerLonePosition, *challengerPosition, *challengerAvatarPosition);
-    if (take.loadChallenged) Present(m_challenged, *challengedLonePosition, *challengedPosition, *challengedAvatarPosition);
+    if (take.loadChallenger)
+        Present(m_challenger, *challengerLonePosition, *challengerPosition, *challengerAvatarPosition);
+    if (take.loadChallenged)
+        Present(m_challenged, *challengedLonePosition, *challengedPosition, *challengedAvatarPosition);
 }
 
 void CameraSequenceAnimation::LeaveTake(const StateInfo& state) {

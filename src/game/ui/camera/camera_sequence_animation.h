@@ -25,7 +25,8 @@ public:
     /// The render layer "CinematicObjects", which every figure of a sequence is put on.
     static constexpr int CinematicObjects = 20;
 
-    void SetupData(Action callback, const std::string& place, const SequenceSide& challenger, const SequenceSide& challenged);
+    void SetupData(Action callback, const std::string& place, const SequenceSide& challenger,
+                   const SequenceSide& challenged);
     void FinishSequence();
 
     void Wake() override;
