@@ -47,7 +47,7 @@ void BuildGallery(Scene& scene) {
         tabs.push_back({.name = page.name, .text = page.name, .icon = page.icon,
                         .onClick = Bind(gallery, &Gallery::Show, static_cast<int>(tabs.size()))});
     }
-    gallery.bar = kit::NavigationBar(screen, {.tabs = tabs});
+    gallery.bar = kit::NavigationBar(screen, {.name = "Pages", .tabs = tabs});
     gallery.bar->buttons[2]->badge->SetCount(3);
 }
 

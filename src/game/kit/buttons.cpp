@@ -23,7 +23,7 @@ StyledButton& Raised(Node& node, Tone tone, float skew, const Action& onClick, c
 void FillInline(StyledButton& button, const ButtonDesc& desc, float height) {
     const float size = std::min(height * LabelShare, 108.0f), picture = size * (desc.icon.empty() ? 1.3f : 1.15f);
     InlineLayout& line = button.face->Add<InlineLayout>();
-    line.spacing = size * 0.2f;
+    line.spacing = size * (desc.costSprite ? 0.36f : 0.2f);
     line.margin = height * 0.2f;
     button.icon =
         Picture(*button.face, {.name = "Icon", .place = Place::Size(picture, picture), .sprite = desc.sprite});

@@ -101,7 +101,8 @@ CardView& Card(Node& parent, const CardDesc& desc) {
                                     .radius = WindowRadius});
     AddLayer(card, "Trim", PaintOverArt);
     card.title =
-        Caption(*card.face, {.name = "Title", .place = Over({22, 236, 186, 46}), .text = desc.title, .size = 29});
+        Caption(*card.face, {.name = "Title", .place = Over({20, 234, 190, 50}), .text = desc.title, .size = 29, .wrap = true});
+    card.title->style.lineHeight = 1;
     card.corners = card.face->AddChild("Corners", Place::Fill());
     card.level = Corner(*card.corners, "Level", {-6, -8, 84, 48}, White, Ink);
     card.points = Corner(*card.corners, "Points", {148, -8, 88, 48}, Ink, Sun);

@@ -33,10 +33,10 @@ void BallPatches(Painter& painter, Color color) {
     for (int i = 0; i < 5; ++i) {
         const float degrees = 72.0f * i;
         const auto at = [&](float radius, float aside) { return Painter::Polar({0, 0}, radius, degrees + aside); };
-        middle[i] = at(0.37f, 0);
-        painter.Line(at(0.36f, 0), at(0.66f, 0), 0.05f, color);
-        painter.Line(at(0.8f, 20), at(0.8f, 52), 0.05f, color);
-        painter.Polygon({at(0.62f, 0), at(0.8f, 21), at(0.99f, 15), at(1, 0), at(0.99f, -15), at(0.8f, -21)},
+        middle[i] = at(0.34f, 0);
+        painter.Line(at(0.33f, 0), at(0.7f, 0), 0.035f, color);
+        painter.Line(at(0.84f, 17), at(0.84f, 55), 0.035f, color);
+        painter.Polygon({at(0.67f, 0), at(0.84f, 18), at(0.99f, 13), at(1, 0), at(0.99f, -13), at(0.84f, -18)},
                         {.fill = color});
     }
     painter.Polygon(middle, {.fill = color});

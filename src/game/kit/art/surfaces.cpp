@@ -20,6 +20,10 @@ ShapeStyle TagStyle(Color color) {
     return Inked(color, 10, Lean, 5);
 }
 
+ShapeStyle WellStyle(float radius) {
+    return {.fill = Ink, .radius = radius, .border = 4, .borderColor = Dim};
+}
+
 namespace art {
 
 void Panel(Painter& painter, Area area, const Fill& fill, const Shadow& shadow) {

@@ -14,6 +14,8 @@ ShapeStyle PillStyle();
 /// A list's row, or a well inside a panel. The player's own row is highlighted.
 ShapeStyle RowStyle(bool highlighted = false);
 ShapeStyle TagStyle(Color color);
+/// The hollow of an empty field or an open list.
+ShapeStyle WellStyle(float radius);
 
 namespace art {
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "engine/ui/layout.h"
+#include "game/kit/views/plated_text.h"
+
+namespace QovGameLogic::kit {
+
+inline constexpr float ModalMargin = 56, BannerHeight = 100, ActionsHeight = 116;
+
+/// Fits a modal's panel around its title, body and buttons.
+class ModalLayout : public Layout {
+public:
+    void Arrange() override;
+
+    Ref<PlatedText> title;
+    Ref<Node> body, actions;
+
+private:
+    [[nodiscard]] int ShownButtons() const;
+};
+
+} // namespace QovGameLogic::kit

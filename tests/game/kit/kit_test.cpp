@@ -1,0 +1,89 @@
+#include "game/kit/kit.h"
+
+#include <gtest/gtest.h>
+
+#include "support/frames.h"
+
+namespace QovGameLogic {
+namespace {
+
+using testing_support::StepFrames;
+using testing_support::StepSeconds;
+
+bool Encloses(const Node& outer, const Node& inner) {
+    const Bounds2 room = outer.WorldBounds(), part = inner.WorldBounds();
+    return room.Contains(part.min) && room.Contains(part.max);
+}
+
+TEST(Kit, AModalArrivesWhilePausedAndWithEveryTweenCancelled) {
+    Time::SetScale(0);
+    const kit::ModalParts modal = kit::Modal(Scenes::Active());
+    for (int showing = 0; showing < 2; ++showing) {
+        modal.root.SetActive(true);
+        StepFrames(2);
+        EXPECT_LT(modal.panel.LocalScale().x, 1);
+        Tween::CancelAll();
+        StepSeconds(0.3f);
+        EXPECT_EQ(modal.panel.LocalScale(), Vec3{1});
+        EXPECT_EQ(modal.panel.Get<Group>()->alpha, 1);
+        modal.root.SetActive(false);
+    }
+}
+
+TEST(Kit, AnInterruptedEntranceLeavesTheNodeWhereItBelongs) {
+    Node& node = kit::Panel(kit::Screen(Scenes::Active()), {.place = Place::Centre(10, 20, 100, 100)});
+    const Vec2 home = node.AnchoredPosition();
+    kit::Enter(node, kit::Entrance::Slide);
+    StepFrames(3);
+    ASSERT_NE(node.AnchoredPosition(), home);
+    node.SetActive(false);
+    node.SetActive(true);
+    StepSeconds(0.5f);
+    EXPECT_LT(glm::distance(node.AnchoredPosition(), home), 0.01f);
+}
+
+TEST(Kit, AModalGrowsAroundItsTextAndKeepsALongLabelOnItsButton) {
+    const kit::ModalParts modal = kit::Modal(Scenes::Active(), {.titleText = "Title"});
+    Text& message = kit::Body(modal.body, {.text = "Short."});
+    kit::Button(modal.actions, {.text = "No"});
+    kit::StyledButton& yes = kit::GemButton(modal.actions, {.text = "Comprar agora por apenas 1,200"});
+    StepSeconds(0.5f);
+    const float shortHeight = modal.panel.Size().y;
+
+    message.SetText(Join(std::vector<std::string>(40, "Longer."), " "));
+    StepFrames();
+    EXPECT_GT(modal.panel.Size().y, shortHeight + 200);
+    EXPECT_TRUE(Encloses(modal.panel, message.node()));
+    EXPECT_TRUE(Encloses(modal.panel, yes.node()));
+    EXPECT_GT(message.node().WorldBounds().min.y, yes.node().WorldBounds().max.y);
+    EXPECT_LT(yes.label->node().WorldBounds().max.x, yes.node().WorldBounds().max.x);
+    EXPECT_GT(yes.icon->node().WorldBounds().min.x, yes.node().WorldBounds().min.x);
+}
+
+TEST(Kit, AKeyedTextFollowsTheLanguageUntilCodeRewordsIt) {
+    Node& screen = kit::Screen(Scenes::Active());
+    screen.SetActive(false);
+    Text& hidden = kit::Label(screen, {.key = "KitCoach"});
+    Text& reworded = kit::Label(screen, {.key = "KitCoach"});
+    reworded.SetText("Velka");
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_EQ(hidden.GetText(), "Treinador");
+    EXPECT_EQ(reworded.GetText(), "Velka");
+}
+
+TEST(Kit, ABarStartsAtItsValueGlidesToTheNextAndSurvivesAnyRatio) {
+    kit::BarView& bar = kit::Bar(kit::Screen(Scenes::Active()));
+    bar.SetProgress(1, 4);
+    StepFrames();
+    EXPECT_EQ(bar.Shown(), 0.25f);
+    for (const auto& [amount, shown] : {std::pair{7.0f, 1.0f}, {std::nanf(""), 0.0f}}) {
+        bar.fillAmount = amount;
+        StepFrames(2);
+        EXPECT_NE(bar.Shown(), shown);
+        StepSeconds(0.7f);
+        EXPECT_EQ(bar.Shown(), shown);
+    }
+}
+
+} // namespace
+} // namespace QovGameLogic
