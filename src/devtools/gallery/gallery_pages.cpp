@@ -33,7 +33,8 @@ void Buttons(Node& sheet) {
     kit::CoinButton(second, {.place = size, .text = "400"});
     kit::VideoButton(second, {.place = size, .text = "Free"});
     Node& icons = Line(sheet, 110, 64);
-    for (const char* icon : {"pause", "arrow-left", "settings", "replay", "volume-high"}) kit::IconButton(icons, {.icon = icon});
+    for (const char* icon : {"pause", "arrow-left", "settings", "replay", "volume-high"})
+        kit::IconButton(icons, {.icon = icon});
     kit::IconButton(icons, {.icon = "close", .tone = Tone::Alert});
 }
 
@@ -46,7 +47,8 @@ void Inputs(Node& sheet) {
     kit::Icon(switches, {.icon = "music-note", .color = kit::Mute});
     kit::Slider(switches, {.value = 0.62f});
     Node& fields = Line(sheet, 100, 40);
-    kit::TextInput(fields, {.name = "Name", .place = Place::Size(460, 100), .hintKey = "KitNameHint", .characterLimit = 12});
+    kit::TextInput(fields,
+                   {.name = "Name", .place = Place::Size(460, 100), .hintKey = "KitNameHint", .characterLimit = 12});
     kit::Dropdown(fields, {.name = "Language", .options = {"English", "Português"}});
 }
 
@@ -64,15 +66,19 @@ void Meters(Node& sheet) {
     kit::Wallet(wallets, {.place = Place::Size(240, 68), .sprite = kit::GemSprite(), .text = "265", .plus = true});
     kit::Wallet(wallets, {.place = Place::Size(250, 68), .sprite = kit::BoltSprite(), .text = "8/10", .plus = true});
     Node& rest = Line(sheet, 110);
-    kit::Icon(kit::RingBar(rest, {.value = 0.48f}).node(), {.place = Place::Centre(46, 46), .icon = "star", .color = kit::Volt});
+    kit::Icon(kit::RingBar(rest, {.value = 0.48f}).node(),
+              {.place = Place::Centre(46, 46), .icon = "star", .color = kit::Volt});
     kit::Spinner(rest);
     kit::Rating(rest, {.earned = 2});
     kit::Countdown(rest, Place::Size(240, 60)).SetText("2d 4h");
 }
 
 void Ranking(Node& sheet) {
-    constexpr std::pair<const char*, const char*> Players[] = {
-        {"Mika Sol", "18,420"}, {"Kairo (you)", "16,050"}, {"Dex Marlo", "12,900"}, {"Bia Luz", "9,310"}, {"Tom Reyes", "870"}};
+    constexpr std::pair<const char*, const char*> Players[] = {{"Mika Sol", "18,420"},
+                                                               {"Kairo (you)", "16,050"},
+                                                               {"Dex Marlo", "12,900"},
+                                                               {"Bia Luz", "9,310"},
+                                                               {"Tom Reyes", "870"}};
     Node& panel = kit::Panel(sheet, {.place = kit::FullWidth(sheet, 500)});
     Node& list = kit::ScrollList(panel, {.place = Place::Fill(18)}).content;
     int rank = 0;
@@ -83,7 +89,11 @@ void Ranking(Node& sheet) {
         kit::Number(row, {.place = Place::Left(24, 80, 80), .text = ToText(rank), .size = 68});
         kit::Avatar(row, {.place = Place::Left(128, 94, 94), .sprite = Face(name), .rival = !own});
         kit::Label(row, {.place = Place::Fill(250, 0, 220, 0), .text = name, .size = 44, .align = TextAlign::Left});
-        kit::Number(row, {.place = Place::Right(34, 180, 80), .text = score, .size = 66, .color = kit::Sun, .align = TextAlign::Right});
+        kit::Number(row, {.place = Place::Right(34, 180, 80),
+                          .text = score,
+                          .size = 66,
+                          .color = kit::Sun,
+                          .align = TextAlign::Right});
     }
     kit::Stagger(list);
 }
@@ -97,7 +107,10 @@ void Marks(Node& sheet) {
     kit::Tag(tags, {.text = "Best value"});
     kit::Tag(tags, {.text = "Combo ×7", .color = kit::Sun});
     Node& grades = Line(sheet, 70, 12);
-    for (const auto& [mark, word] : {std::pair{Mark::Perfect, "Perfect"}, {Mark::Excellent, "Excellent"}, {Mark::Good, "Good"}, {Mark::Miss, "Miss"}}) {
+    for (const auto& [mark, word] : {std::pair{Mark::Perfect, "Perfect"},
+                                     {Mark::Excellent, "Excellent"},
+                                     {Mark::Good, "Good"},
+                                     {Mark::Miss, "Miss"}}) {
         kit::GradeMark(grades, mark);
         kit::Title(grades, {.text = word, .size = 36, .color = kit::ColorOf(mark)});
     }
@@ -107,7 +120,8 @@ Node& CoinModal(Node& page) {
     const kit::ModalParts modal = kit::Modal(page, {.titleText = "Need coins", .closable = true});
     kit::Picture(modal.body, {.place = Place::Size(140, 140), .sprite = kit::CoinSprite()});
     kit::Body(modal.body, {.text = "You are 240 coins short."});
-    kit::Body(modal.body, {.text = "Top up now to upgrade this trick, and take it into your next match?", .color = kit::Mute});
+    kit::Body(modal.body,
+              {.text = "Top up now to upgrade this trick, and take it into your next match?", .color = kit::Mute});
     const Action close = Bind(modal.root, &Node::SetActive, false);
     kit::SecondaryButton(modal.actions, {.text = "Later", .onClick = close});
     kit::GemButton(modal.actions, {.text = "24", .onClick = close});
@@ -141,7 +155,8 @@ void PanelsPage(Node& page) {
     kit::SecondaryButton(sheet, {.place = Place::Size(480, 116), .text = "Open modal", .onClick = open});
     Node& coach = Line(sheet, 380, 0);
     kit::Picture(coach, {.place = Place::Size(420, 368), .sprite = Sprites::Load("Speakers/Coach")});
-    kit::CoachBubble(coach, {.place = Place::Size(540, 230), .text = "Tap when the ring hugs the ball!", .speakerKey = "KitCoach"});
+    kit::CoachBubble(
+        coach, {.place = Place::Size(540, 230), .text = "Tap when the ring hugs the ball!", .speakerKey = "KitCoach"});
     kit::Section(sheet, {.text = "Panel and list rows"});
     Ranking(sheet);
     kit::Section(sheet, {.text = "Badges and grades"});
@@ -151,11 +166,13 @@ void PanelsPage(Node& page) {
 void CardsPage(Node& page) {
     const kit::HeaderParts header = kit::Header(page, {.text = "Card frames"});
     kit::Wallet(header.trailing, {.sprite = kit::BoltSprite(), .text = "8/10", .plus = true});
-    Node& sheet = kit::Column(page, {.place = Place::Fill(kit::Margin, kit::HeaderHeight, kit::Margin, 0), .spacing = 14});
+    Node& sheet =
+        kit::Column(page, {.place = Place::Fill(kit::Margin, kit::HeaderHeight, kit::Margin, 0), .spacing = 14});
     Node& grid = kit::Grid(sheet);
     const auto card = [&](const char* title, Rarity rarity, int level) -> kit::CardView& {
-        const SpritePtr art = Sprites::Load(Format("trick_{0}", 50 + level));
-        return kit::Card(grid, {.title = title, .rarity = rarity, .art = art, .level = level, .points = 1080 - 110 * level});
+        const SpritePtr art = Sprites::Load(Format("TrickCards/Illustrations/trick_{0}", 50 + level));
+        return kit::Card(grid,
+                         {.title = title, .rarity = rarity, .art = art, .level = level, .points = 1080 - 110 * level});
     };
     card("Knee pop", Rarity::Common, 7).SetCopies(31, 50);
     card("Crown", Rarity::Rare, 5).SetCopies(14, 20);
@@ -173,22 +190,33 @@ void MenuPage(Node& page) {
     player.name.SetText("Kairo");
     player.level.SetText("12");
     player.experience.fillAmount = 0.64f;
-    kit::Wallet(page, {.place = Place::TopLeft(506, 62, 262, 68), .sprite = kit::CoinSprite(), .text = "12,480", .plus = true});
-    kit::Wallet(page, {.place = Place::TopRight(36, 62, 218, 68), .sprite = kit::GemSprite(), .text = "265", .plus = true});
+    kit::Wallet(
+        page, {.place = Place::TopLeft(506, 62, 262, 68), .sprite = kit::CoinSprite(), .text = "12,480", .plus = true});
+    kit::Wallet(page,
+                {.place = Place::TopRight(36, 62, 218, 68), .sprite = kit::GemSprite(), .text = "265", .plus = true});
     kit::Logo(page, Place::Top(190, 690, 280));
 
     Node& left = kit::Column(page, {.place = Place::TopLeft(42, 500, 128, 520), .spacing = 62});
     kit::EmojiButton(left, {.text = "Goals", .emoji = "🎯"}).badge->SetCount(2);
     kit::EmojiButton(left, {.text = "Daily", .emoji = "🎁"}).badge->node().SetActive(true);
     kit::EmojiButton(left, {.text = "Season", .emoji = "🏅"}).interactable = false;
-    kit::Button(page, {.place = Place::TopRight(50, 1060, 410, 146), .text = "Play", .costSprite = kit::BoltSprite(), .cost = "2"});
-    kit::Button(page, {.place = Place::TopLeft(50, 1272, 300, 176), .text = "Champions", .tone = Tone::Alert, .icon = "crown", .stacked = true});
-    kit::Pulse(kit::Button(page, {.place = Place::TopRight(50, 1272, 650, 200), .text = "Play", .icon = "play"}).node());
+    kit::Button(
+        page,
+        {.place = Place::TopRight(50, 1060, 410, 146), .text = "Play", .costSprite = kit::BoltSprite(), .cost = "2"});
+    kit::Button(page, {.place = Place::TopLeft(50, 1272, 300, 176),
+                       .text = "Champions",
+                       .tone = Tone::Alert,
+                       .icon = "crown",
+                       .stacked = true});
+    kit::Pulse(
+        kit::Button(page, {.place = Place::TopRight(50, 1272, 650, 200), .text = "Play", .icon = "play"}).node());
 
-    Node& slots = kit::Row(page, {.place = Place::TopBand(1500, 190, kit::Margin), .along = Justify::Stretch, .across = Justify::Stretch});
+    Node& slots = kit::Row(
+        page, {.place = Place::TopBand(1500, 190, kit::Margin), .along = Justify::Stretch, .across = Justify::Stretch});
     Node& ready = kit::Panel(slots, {.fill = kit::ColorsOf(Tone::Video).Face(), .glow = kit::Sun, .rays = true});
     kit::Title(ready, {.text = "Open!", .size = 48});
-    kit::Bar(kit::Panel(slots), {.place = Place::BottomBand(18, 42, 26), .value = 0.6f, .tone = Tone::Gem, .count = "1:12:40"});
+    kit::Bar(kit::Panel(slots),
+             {.place = Place::BottomBand(18, 42, 26), .value = 0.6f, .tone = Tone::Gem, .count = "1:12:40"});
     kit::Caption(kit::Panel(slots), {.text = "Start 3h"});
 }
 
@@ -203,8 +231,10 @@ void ResultPage(Node& page) {
     kit::Sparkles(prize);
 
     Node& panel = kit::Panel(page, {.place = Place::TopBand(1010, 340, kit::Margin)});
-    kit::Caption(panel, {.place = Place::TopLeft(44, 28, 300, 40), .text = "Score", .size = 32, .align = TextAlign::Left});
-    kit::Number(panel, {.place = Place::TopLeft(40, 66, 420, 140), .text = "11,860", .size = 140, .align = TextAlign::Left});
+    kit::Caption(panel,
+                 {.place = Place::TopLeft(44, 28, 300, 40), .text = "Score", .size = 32, .align = TextAlign::Left});
+    kit::Number(panel,
+                {.place = Place::TopLeft(40, 66, 420, 140), .text = "11,860", .size = 140, .align = TextAlign::Left});
     Image& seal = kit::Picture(panel, {.place = Place::TopRight(40, 36, 160, 160), .sprite = kit::BurstSprite()});
     kit::Number(seal.node(), {.text = "-60%", .color = kit::Ink});
     Node& marks = kit::Row(kit::ListRow(panel, {.place = Place::BottomBand(32, 80, 28)}).node(), {.spacing = 12});

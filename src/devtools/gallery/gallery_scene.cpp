@@ -44,7 +44,9 @@ void BuildGallery(Scene& scene) {
     gallery.stage = screen.AddChild("Stage", Place::Fill());
     std::vector<kit::TabDesc> tabs;
     for (const Page& page : Pages) {
-        tabs.push_back({.name = page.name, .text = page.name, .icon = page.icon,
+        tabs.push_back({.name = page.name,
+                        .text = page.name,
+                        .icon = page.icon,
                         .onClick = Bind(gallery, &Gallery::Show, static_cast<int>(tabs.size()))});
     }
     gallery.bar = kit::NavigationBar(screen, {.name = "Pages", .tabs = tabs});

@@ -100,8 +100,8 @@ CardView& Card(Node& parent, const CardDesc& desc) {
                                     .fit = ImageFit::Cover,
                                     .radius = WindowRadius});
     AddLayer(card, "Trim", PaintOverArt);
-    card.title =
-        Caption(*card.face, {.name = "Title", .place = Over({20, 234, 190, 50}), .text = desc.title, .size = 29, .wrap = true});
+    card.title = Caption(
+        *card.face, {.name = "Title", .place = Over({20, 234, 190, 50}), .text = desc.title, .size = 29, .wrap = true});
     card.title->style.lineHeight = 1;
     card.corners = card.face->AddChild("Corners", Place::Fill());
     card.level = Corner(*card.corners, "Level", {-6, -8, 84, 48}, White, Ink);

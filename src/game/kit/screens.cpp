@@ -11,7 +11,6 @@ namespace {
 
 constexpr float FarPlane = 40;
 
-
 ModalParts FillModal(Node& root, const ModalDesc& desc) {
     Enter(Scenery(root, Backdrop::Scrim).node(), Entrance::Fade);
     Node& panel = Panel(root, {.place = Place::Centre(desc.width, 400)});

@@ -14,8 +14,10 @@ constexpr Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1}, Grey{0.5f,
 void PaintSamples(Painter& painter, Vec2 size) {
     constexpr std::uint8_t RedOverBlue[] = {255, 0, 0, 255, 0, 0, 255, 255};
     painter.Box(Area::Of(size), {.fill = Color::Black()});
-    painter.Box({100, 100, 800, 400}, {.fill = Color::White().WithAlpha(0.5f), .radius = 100, .border = 20, .borderColor = Green});
-    painter.Image(*Sprite::FromPixels("flag", 1, 2, RedOverBlue), {100, 600, 400, 400}, {.fit = ImageFit::Stretch, .radius = 200});
+    painter.Box({100, 100, 800, 400},
+                {.fill = Color::White().WithAlpha(0.5f), .radius = 100, .border = 20, .borderColor = Green});
+    painter.Image(*Sprite::FromPixels("flag", 1, 2, RedOverBlue), {100, 600, 400, 400},
+                  {.fit = ImageFit::Stretch, .radius = 200});
     painter.TextAt("I", {300, 1400}, {.size = 600, .color = Red, .outline = 60, .outlineColor = Blue});
 }
 

@@ -13,32 +13,32 @@ constexpr float FieldMargin = 32, FieldIconRoom = 96;
 } // namespace
 
 void InputView::Paint(Painter& painter, Vec2 size) {
-        if (!field) return;
-        const std::string value = field->Value();
-        const bool lit = field->IsFocused() || !value.empty();
-        ShapeStyle paper = Inked(Paper, RowRadius);
-        if (field->IsFocused()) paper.borderColor = Volt;
-        painter.Box(Area::Of(size), lit ? paper : WellStyle(RowRadius));
-        painter.Icon("pencil", {size.x - 50, std::min(size.y / 2, 50.0f)}, 46, lit ? Violet : HintColor);
+    if (!field) return;
+    const std::string value = field->Value();
+    const bool lit = field->IsFocused() || !value.empty();
+    ShapeStyle paper = Inked(Paper, RowRadius);
+    if (field->IsFocused()) paper.borderColor = Volt;
+    painter.Box(Area::Of(size), lit ? paper : WellStyle(RowRadius));
+    painter.Icon("pencil", {size.x - 50, std::min(size.y / 2, 50.0f)}, 46, lit ? Violet : HintColor);
 
-        const Area room{FieldMargin, 20, size.x - FieldMargin - FieldIconRoom, size.y - 40};
-        TextStyle style = Type(Font::Body, 42, value.empty() ? HintColor : Ink, TextAlign::Left);
-        style.wrap = field->multiLine;
-        style.anchor = field->multiLine ? TextAnchor::Top : TextAnchor::Middle;
-        const TextLayout layout = LayOutText(ShownText(), style, room.Size());
-        painter.Text(layout, room.Corner(), style);
-        style.size = layout.size;
-        if (field->IsFocused() && std::fmod(Time::RealNow(), 1.0) < 0.6) PaintCaret(painter, room, style);
+    const Area room{FieldMargin, 20, size.x - FieldMargin - FieldIconRoom, size.y - 40};
+    TextStyle style = Type(Font::Body, 42, value.empty() ? HintColor : Ink, TextAlign::Left);
+    style.wrap = field->multiLine;
+    style.anchor = field->multiLine ? TextAnchor::Top : TextAnchor::Middle;
+    const TextLayout layout = LayOutText(ShownText(), style, room.Size());
+    painter.Text(layout, room.Corner(), style);
+    style.size = layout.size;
+    if (field->IsFocused() && std::fmod(Time::RealNow(), 1.0) < 0.6) PaintCaret(painter, room, style);
 }
 
 std::string InputView::ShownText() const {
-        const std::string value = field ? field->Value() : "";
-        return value.empty() && !hintKey.empty() ? Localized(hintKey) : value;
+    const std::string value = field ? field->Value() : "";
+    return value.empty() && !hintKey.empty() ? Localized(hintKey) : value;
 }
 
 void InputView::PaintCaret(Painter& painter, Area room, const TextStyle& style) const {
-        const Vec2 pen = room.Corner() + LayOutText(Utf8::Cut(field->Value(), field->Caret()), style, room.Size()).end;
-        painter.Box({pen.x + 1, pen.y - style.size * 0.95f, 4, style.size * 1.22f}, {.fill = Violet, .radius = 2});
+    const Vec2 pen = room.Corner() + LayOutText(Utf8::Cut(field->Value(), field->Caret()), style, room.Size()).end;
+    painter.Box({pen.x + 1, pen.y - style.size * 0.95f, 4, style.size * 1.22f}, {.fill = Violet, .radius = 2});
 }
 
 } // namespace QovGameLogic::kit
