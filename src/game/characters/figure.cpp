@@ -64,7 +64,7 @@ MeshRenderer& AddBallModel(Node& parent, const std::string& ballIdAndSkin) {
     const CosmeticProfile look = CosmeticProfile{}.With(Slot, ballIdAndSkin);
     const CosmeticItemPtr ball = Wardrobe::Worn(look, Slot);
     const MaterialPtr material = CosmeticCharacterSettings::NewMaterial(Slot);
-    ball->LoadCosmeticSkin(ball->SkinIndex(look.GetCosmeticSkin(Slot)), look, material);
+    ball->LoadCosmeticSkin(ball->SkinIndex(Wardrobe::WornSkin(look, Slot)), look, material);
     MeshRenderer& model = AddMesh(parent, "BallModel", ball->maleCosmeticMesh->cosmeticMeshList.front().mesh, material);
     // Seen square on, the panels look like a diagram.
     model.node().SetLocalEuler({20, 15, 12});

@@ -107,7 +107,7 @@ void CosmeticCharacterSettings::InitializeCosmetic(CosmeticType type, const Cosm
                                                    const MaterialPtr& material) {
     const CosmeticItemPtr item = Wardrobe::Worn(profile, type);
     if (!item || !material) return;
-    const std::string skinCode = profile.GetCosmeticSkin(type);
+    const std::string skinCode = Wardrobe::WornSkin(profile, type);
     MaterialSetup(*material, *item, item->texturePack[item->SkinIndex(skinCode)], profile);
     if (type != Ball && type != Eye) item->LoadCosmetic(*this, profile, material, skinCode);
 }
@@ -181,7 +181,7 @@ void CosmeticCharacterSettings::SetupBall(const std::string& ballIdAndSkin, cons
     const CosmeticProfile look = profile.With(Ball, ballIdAndSkin);
     const CosmeticItemPtr ball = Wardrobe::Worn(look, Ball);
     const TexturePack& skin = isRandomMode ? Random::Shared().Pick(ball->texturePack)
-                                           : ball->texturePack[ball->SkinIndex(look.GetCosmeticSkin(Ball))];
+                                           : ball->texturePack[ball->SkinIndex(Wardrobe::WornSkin(look, Ball))];
     MaterialSetup(*ballMaterial, *ball, skin, look);
 }
 

@@ -79,6 +79,12 @@ bool IsIndispensable(CosmeticType slot) {
            slot == Shoes;
 }
 
+/// The look itself when the slot can be worn as it says, or else the default look of its gender.
+CosmeticProfile LookForSlot(const CosmeticProfile& look, CosmeticType slot) {
+    const bool isWearable = look.Wears(slot) ? Load(slot, look.GetCosmeticId(slot)) != nullptr : !IsIndispensable(slot);
+    return isWearable ? look : CosmeticProfile{look.IsMale() ? CosmeticGender::Male : CosmeticGender::Female};
+}
+
 } // namespace
 
 CosmeticItemPtr Load(CosmeticType kind, std::string_view itemId) {
@@ -122,10 +128,11 @@ CosmeticItemPtr Find(std::string_view itemId) {
 }
 
 CosmeticItemPtr Worn(const CosmeticProfile& look, CosmeticType slot) {
-    if (!look.Wears(slot) && !IsIndispensable(slot)) return nullptr;
-    if (CosmeticItemPtr item = Load(slot, look.GetCosmeticId(slot))) return item;
-    const CosmeticProfile standard{look.IsMale() ? CosmeticGender::Male : CosmeticGender::Female};
-    return Load(slot, standard.GetCosmeticId(slot));
+    return Load(slot, LookForSlot(look, slot).GetCosmeticId(slot));
+}
+
+std::string WornSkin(const CosmeticProfile& look, CosmeticType slot) {
+    return LookForSlot(look, slot).GetCosmeticSkin(slot);
 }
 
 } // namespace QovGameLogic::Wardrobe

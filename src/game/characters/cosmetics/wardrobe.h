@@ -22,5 +22,7 @@ CosmeticItemPtr Find(std::string_view itemId);
 /// The item that a look wears in a slot; null when it wears none. An unknown item counts as the slot's default, and so
 /// does an empty slot that no figure can do without.
 CosmeticItemPtr Worn(const CosmeticProfile& look, CosmeticType slot);
+/// The skin code that goes with `Worn`.
+std::string WornSkin(const CosmeticProfile& look, CosmeticType slot);
 
 } // namespace QovGameLogic::Wardrobe

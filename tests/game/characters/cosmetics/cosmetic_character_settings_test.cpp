@@ -20,9 +20,9 @@ Rig& Dressed(const CosmeticProfile& look, bool isMainPlayer = false) {
 
 /// Each piece's mesh and texture, by the piece's name.
 auto Appearance(const Rig& rig) {
-    std::map<std::string, std::pair<MeshPtr, TexturePtr>> pieces;
+    std::map<std::string, std::pair<const Mesh*, const Texture*>> pieces;
     for (const MeshRenderer* piece : rig.node().GetAllInChildren<MeshRenderer>()) {
-        if (Contains(piece->node().name, "-")) pieces[piece->node().name] = {piece->mesh, piece->material->GetTexture("_Texture")};
+        if (Contains(piece->node().name, "-")) pieces[piece->node().name] = {piece->mesh.get(), piece->material->GetTexture("_Texture").get()};
     }
     return pieces;
 }
@@ -62,7 +62,7 @@ TEST(CharacterRig, ANewItemReusesThePiecesThatFitAndRemovesTheRest) {
     EXPECT_EQ(rig.node().FindDescendant("Shirt-0"), shirt);
     EXPECT_EQ(Appearance(rig), Appearance(Dressed(changed)));
 
-    const MeshPtr mesh = Appearance(rig)["Hats-0"].first;
+    const MeshPtr mesh = rig.node().FindDescendant("Hats-0")->Get<MeshRenderer>()->mesh;
     CosmeticItemSO::SetupMesh({MeshType::Normal, {{mesh, {}, "Head"}, {mesh, {}, "Head"}}}, Hats, rig);
     ASSERT_TRUE(rig.FindBone("Head")->FindChild("Hats-1"));
     CosmeticItemSO::SetupMesh({MeshType::Skinned, {{mesh, {"Hips", "Wing"}}}}, Hats, rig);
