@@ -35,7 +35,7 @@ void main() {
     vec3 position = (toView * vec4(aPosition, 1)).xyz + outwards;
     // Sinking the hull along the line of sight leaves the silhouette as it is and thins the lines inside it.
     bool perspective = uProjection[3][3] == 0.0;
-    position += (perspective ? normalize(position) : vec3(0, 0, 1)) * length(outwards) * 0.6;
+    position += (perspective ? normalize(position) : vec3(0, 0, 1)) * length(outwards) * 0.1;
     gl_Position = uProjection * vec4(position, 1);
 }
 

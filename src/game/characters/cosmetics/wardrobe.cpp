@@ -68,6 +68,8 @@ CosmeticItemPtr MakeItem(CosmeticType kind, const Entry& entry) {
         }
     }
     if (kind == CosmeticType::Celebration) item->animation = entry.id;
+    // A full rim of light would cut across the eyes and the smile.
+    if (kind == CosmeticType::Head) item->rimOpacity = 0.45f;
     // The match gives the ball's rim its own width.
     if (kind == CosmeticType::Ball) item->rimPower = 0;
     return item;

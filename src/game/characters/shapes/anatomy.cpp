@@ -18,10 +18,10 @@ float Blend(float a, float b, float fillet) {
 }
 
 float HeadDistance(Vec3 point, Build build) {
-    const float width = Girth(build);
+    const float width = build == Build::Female ? 0.95f : 1.02f;
     const float skull = EllipsoidDistance(point, {0, 0.02f, 0}, {0.128f, 0.135f, 0.134f});
     const float jaw = EllipsoidDistance(point, {0, -0.055f, 0.02f}, {0.102f * width, 0.095f, 0.103f});
-    const float chin = EllipsoidDistance(point, {0, -0.113f, 0.06f}, {0.042f * width, 0.034f, 0.042f});
+    const float chin = EllipsoidDistance(point, {0, -0.107f, 0.058f}, {0.044f * width, 0.032f, 0.042f});
     return Blend(Blend(skull, jaw, 0.035f), chin, 0.035f);
 }
 
@@ -50,9 +50,18 @@ Axis LegAxis() {
     return {.origin = {BoneOf(Bone::RightThigh).rest.x, 0, 0}};
 }
 
+std::vector<Ring> ShoulderRings(float radius) {
+    // Flatter than a ball, so that the shoulder slopes when the arm hangs.
+    const float joint = BoneOf(Bone::RightUpperArm).rest.x;
+    return {{joint - radius * 0.68f, 0},
+            {joint - radius * 0.55f, radius * 0.42f},
+            {joint - radius * 0.2f, radius * 0.76f},
+            {joint + radius * 0.3f, radius * 0.95f},
+            {joint + radius * 0.9f, radius}};
+}
+
 std::vector<Ring> ArmRings(Build build) {
-    return Widened({{0.27f, 0.055f},
-                    {0.34f, 0.052f},
+    return Widened({{0.32f, 0.053f},
                     {0.403f, 0.045f},
                     {0.428f, 0.043f},
                     {0.443f, 0.043f},
@@ -86,19 +95,16 @@ std::vector<Ring> LegRings(Build build, float top, float bottom) {
 
 std::vector<Ring> TrunkRings(Build build) {
     if (build == Build::Female) {
-        return {{0.955f, 0.149f, 0.114f},          {1.0f, 0.137f, 0.106f},
+        return {{ShirtHem, 0.149f, 0.114f},          {1.0f, 0.137f, 0.106f},
                 {1.05f, 0.124f, 0.097f},           {1.1f, 0.123f, 0.096f, 0.002f},
                 {1.15f, 0.132f, 0.103f, 0.006f},   {1.2f, 0.143f, 0.117f, 0.016f},
                 {1.24f, 0.149f, 0.118f, 0.016f},   {1.28f, 0.155f, 0.106f, 0.008f},
-                {1.32f, 0.166f, 0.089f},           {1.36f, 0.17f, 0.072f, -0.004f},
-                {1.387f, 0.146f, 0.061f, -0.006f}, {1.404f, 0.095f, 0.056f, -0.006f},
-                {1.416f, 0.044f, 0.043f, -0.004f}};
+                {1.32f, 0.166f, 0.089f},           {1.355f, 0.17f, 0.074f, -0.004f}, {1.38f, 0.14f, 0.064f, -0.006f}, {1.399f, 0.082f, 0.058f, -0.006f}, {1.414f, 0.044f, 0.043f, -0.004f}};
     }
-    return {{0.955f, 0.15f, 0.116f},          {1.0f, 0.146f, 0.114f},           {1.05f, 0.143f, 0.111f},
+    return {{ShirtHem, 0.15f, 0.116f},          {1.0f, 0.146f, 0.114f},           {1.05f, 0.143f, 0.111f},
             {1.1f, 0.147f, 0.111f},           {1.15f, 0.155f, 0.115f, 0.002f},  {1.2f, 0.163f, 0.119f, 0.004f},
             {1.24f, 0.167f, 0.118f, 0.004f},  {1.28f, 0.17f, 0.111f, 0.003f},   {1.32f, 0.174f, 0.098f},
-            {1.36f, 0.175f, 0.08f, -0.004f},  {1.392f, 0.15f, 0.066f, -0.006f}, {1.41f, 0.1f, 0.061f, -0.006f},
-            {1.424f, 0.049f, 0.048f, -0.004f}};
+            {1.355f, 0.175f, 0.083f, -0.004f}, {1.383f, 0.145f, 0.07f, -0.006f}, {1.402f, 0.088f, 0.063f, -0.006f}, {1.42f, 0.049f, 0.048f, -0.004f}};
 }
 
 float HeadRadius(Vec3 direction, Build build) {

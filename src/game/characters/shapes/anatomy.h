@@ -16,6 +16,8 @@ float Girth(Build build);
 Axis ArmAxis();
 Axis LegAxis();
 
+/// The round top of an arm or a sleeve.
+std::vector<Ring> ShoulderRings(float radius);
 /// The arm's skin from the biceps to the wrist.
 std::vector<Ring> ArmRings(Build build);
 /// The leg's skin between two heights, downwards.
@@ -48,6 +50,7 @@ float EyeDistance(Vec2 place);
 float ShoeHeight(float z);
 
 /// Where garments end, for the painters that trim them.
+inline constexpr float ShirtHem = 0.955f;
 inline constexpr float ShortSleeveEnd = 0.33f;
 inline constexpr float LongSleeveEnd = 0.655f;
 inline constexpr float ShortsEnd = 0.64f;

@@ -6,6 +6,9 @@ namespace {
 
 using enum Bone;
 
+/// The head's shadow, which the neck is always in.
+constexpr Color UnderChin{0.82f, 0.72f, 0.82f};
+
 void Hand(Sculpt& sculpt, Build build) {
     const Vec3 wrist = BoneOf(RightHand).rest;
     const float girth = Girth(build);
@@ -35,16 +38,16 @@ void JointBall(Sculpt& sculpt, Bone joint, float radius) {
 void Arm(Sculpt& sculpt, Build build) {
     const float girth = Girth(build);
     const std::vector<Ring> wrist = Widened({{0.683f, 0.03f, 0.028f}, {0.712f, 0.03f, 0.02f}}, girth);
-    sculpt.Lathe(ArmAxis(), Dome(BoneOf(RightUpperArm).rest.x, 0.055f * girth, 1) + ArmRings(build) + wrist, 12,
+    sculpt.Lathe(ArmAxis(), ShoulderRings(0.055f * girth) + ArmRings(build) + wrist, 12,
                  {.bind = BindArm});
     JointBall(sculpt, RightForearm, 0.0415f * girth);
     Hand(sculpt, build);
 }
 
 void Wristband(Sculpt& sculpt, Build build) {
-    const std::vector<Ring> band{{0.622f, 0.031f}, {0.625f, 0.041f}, {0.664f, 0.039f}, {0.667f, 0.028f}};
+    const std::vector<Ring> band{{0.619f, 0.032f}, {0.624f, 0.04f}, {0.625f, 0.041f}, {0.663f, 0.039f}, {0.664f, 0.038f}, {0.669f, 0.029f}};
     sculpt.Lathe(ArmAxis(), Widened(band, Girth(build)), 12,
-                 {.swatch = Swatch::White, .bind = Rigid(RightForearm), .outline = 0.7f});
+                 {.swatch = Swatch::White, .bind = Rigid(RightForearm), .outline = 0.7f, .inkedFirst = 2, .inkedLast = 2});
 }
 
 } // namespace
@@ -58,7 +61,7 @@ Sculpt SculptBody(Build build) {
 
     Wristband(sculpt, build);
     const std::vector<Ring> neck{{1.37f, 0.058f}, {1.42f, 0.052f}, {1.46f, 0.049f}, {1.53f, 0.049f}};
-    sculpt.Lathe({.origin = {0, 0, -0.003f}}, Widened(neck, Girth(build)), 12, {.bind = BindNeck});
+    sculpt.Lathe({.origin = {0, 0, -0.003f}}, Widened(neck, Girth(build)), 12, {.bind = BindNeck, .tint = UnderChin});
     return sculpt;
 }
 

@@ -20,7 +20,7 @@ std::vector<Ring> Hem(float at, float radius, float limb, float direction) {
 
 void ShortSleeve(Sculpt& sculpt, Build build) {
     const std::vector<Ring> sleeve = Widened(Hem(ShortSleeveEnd, 0.068f, 0.045f, 1), Girth(build));
-    sculpt.Lathe(ArmAxis(), Dome(BoneOf(RightUpperArm).rest.x, 0.064f * Girth(build), 1) + sleeve, 16, SleeveCloth());
+    sculpt.Lathe(ArmAxis(), ShoulderRings(0.064f * Girth(build)) + sleeve, 16, SleeveCloth());
 }
 
 void LongSleeve(Sculpt& sculpt, Build build, float looseness) {
@@ -28,7 +28,7 @@ void LongSleeve(Sculpt& sculpt, Build build, float looseness) {
     std::vector<Ring> arm = Widened(ArmRings(build), 1, looseness);
     arm.pop_back();
     sculpt.Lathe(ArmAxis(),
-                 Dome(BoneOf(RightUpperArm).rest.x, 0.055f * girth + looseness, 1) + arm +
+                 ShoulderRings(0.055f * girth + looseness) + arm +
                      Widened(Hem(LongSleeveEnd, 0.046f, 0.025f, 1), girth),
                  12, SleeveCloth());
     sculpt.Ellipsoid(BoneOf(RightForearm).rest, Vec3{0.041f * girth + looseness}, 10, {.bind = Rigid(RightForearm)});
@@ -55,10 +55,10 @@ void Trunk(Sculpt& sculpt, Build build, float looseness) {
 /// A roll of cloth round the neck that dips at the front.
 void Collar(Sculpt& sculpt, Build build, float thickness, Swatch swatch) {
     const float radius = 0.052f * Girth(build) + thickness * 0.9f;
-    const float height = TrunkRings(build).back().at - 0.014f + thickness * 0.3f;
+    const float height = TrunkRings(build).back().at - 0.003f;
     const auto path = [=](float turn) {
         const float front = std::cos(turn * FullTurn);
-        return Vec3{radius * std::sin(turn * FullTurn), height - 0.012f * front, radius * 1.06f * front - 0.002f};
+        return Vec3{radius * std::sin(turn * FullTurn), height - thickness * 0.6f * front, radius * front - 0.003f};
     };
     sculpt.Hoop(path, thickness, 16, {.swatch = swatch, .bind = Rigid(Chest), .outline = 0.55f});
 }
@@ -97,6 +97,15 @@ void ShoeUpper(Sculpt& sculpt, float width) {
                                                               }});
 }
 
+void ShoeOpening(Sculpt& sculpt) {
+    const auto edge = [](float turn) {
+        const float across = std::sin(turn * FullTurn);
+        const float ahead = std::cos(turn * FullTurn);
+        return Vec3{LegAxis().origin.x + 0.041f * across, 0.131f - 0.022f * across * across + 0.002f * ahead, 0.042f * ahead};
+    };
+    sculpt.Hoop(edge, 0.004f, 12, {.swatch = Swatch::Ink, .bind = Rigid(RightFoot), .outline = 0});
+}
+
 /// The sports sock that comes with sneakers. It is thinner than bought socks, which hide it.
 void CrewSock(Sculpt& sculpt, Build build) {
     const std::vector<Ring> shin = Widened(LegRings(build, 0.36f, 0), 1, 0.003f);
@@ -105,9 +114,8 @@ void CrewSock(Sculpt& sculpt, Build build) {
         return Ring{mix(shin[0].at, shin[1].at), mix(shin[0].halfWidth, shin[1].halfWidth) + padding,
                     mix(shin[0].halfDepth, shin[1].halfDepth) + padding, mix(shin[0].forward, shin[1].forward)};
     };
-    Ring lip = between(0, -0.006f);
-    lip.at += 0.002f;
-    sculpt.Lathe(LegAxis(), std::vector{lip} + shin, 14, {.swatch = Swatch::White, .bind = BindLeg});
+    sculpt.Lathe(LegAxis(), shin, 14, {.swatch = Swatch::White, .bind = BindLeg});
+    sculpt.Lathe(LegAxis(), {between(-0.05f, -0.004f), between(0.04f, 0.001f)}, 14, {.swatch = Swatch::Ink, .bind = BindLeg, .outline = 0});
     sculpt.Lathe(LegAxis(), {between(0.3f, 0.001f), between(0.68f, 0.001f)}, 14,
                  {.swatch = Swatch::Accent, .bind = BindLeg, .outline = 0});
     sculpt.Lathe(LegAxis(), {between(0.85f, 0.001f), between(1, 0.001f)}, 14,
@@ -133,7 +141,7 @@ Sculpt SculptShirt(std::string_view shape, Build build) {
     if (shape == "hoodie") {
         Hood(sculpt, build);
     } else {
-        Collar(sculpt, build, isLoose ? 0.019f : 0.011f, Swatch::Trim);
+        Collar(sculpt, build, isLoose ? 0.019f : 0.003f, isLoose ? Swatch::Trim : Swatch::Ink);
     }
     return sculpt;
 }
@@ -175,17 +183,18 @@ Sculpt SculptShoes(std::string_view shape, Build build) {
     Sculpt sculpt{ShoePanel.sheet};
     if (shape == "sneakers") {
         ShoeUpper(sculpt, 1);
+        ShoeOpening(sculpt);
         CrewSock(sculpt, build);
     } else if (shape == "boots") {
         ShoeUpper(sculpt, 0.92f);
         sculpt.Lathe(LegAxis(), {{0.1f, 0.046f}, {0.155f, 0.046f}, {0.172f, 0.047f}, {0.174f, 0.03f}}, 12,
-                     {.swatch = Swatch::Trim, .bind = BindLeg, .outline = 0.7f});
+                     {.swatch = Swatch::Trim, .bind = BindLeg, .outline = 0.7f, .inkedLast = 1});
     } else if (shape == "highTops") {
         ShoeUpper(sculpt, 1.06f);
         sculpt.Lathe(LegAxis(), {{0.08f, 0.053f}, {0.125f, 0.054f}, {0.16f, 0.056f}, {0.19f, 0.058f}}, 12,
                      {.bind = BindLeg});
         sculpt.Lathe(LegAxis(), {{0.178f, 0.055f}, {0.184f, 0.064f}, {0.204f, 0.064f}, {0.211f, 0.035f}}, 12,
-                     {.swatch = Swatch::Trim, .bind = BindLeg, .outline = 0.7f});
+                     {.swatch = Swatch::Trim, .bind = BindLeg, .outline = 0.7f, .inkedLast = 1});
     }
     sculpt.Mirror();
     return sculpt;

@@ -18,13 +18,15 @@ float Hairline(float azimuth) {
 
 /// Hair that hugs the skull.
 void Scalp(Sculpt& sculpt, float thickness, Swatch swatch = Swatch::Main) {
-    constexpr int Bands = 7;
+    constexpr int Bands = 6;
     const auto at = [thickness](float turn, int row) {
         const float azimuth = (turn - 0.5f) * 360;
-        if (row > Bands) return OnHead(azimuth, Hairline(azimuth) - 2, -0.003f);
-        return OnHead(azimuth, 90 + (Hairline(azimuth) - 90) * row / Bands, row < Bands ? thickness : thickness * 0.7f);
+        const float edge = Hairline(azimuth);
+        if (row == Bands + 2) return OnHead(azimuth, edge - 2.5f, -0.001f);
+        if (row == Bands + 1) return OnHead(azimuth, edge - 0.4f, thickness * 0.65f);
+        return OnHead(azimuth, 90 + (edge - 90) * row / Bands, row < Bands ? thickness : thickness * 0.7f);
     };
-    sculpt.Surface(24, Bands + 2, at, {.swatch = swatch});
+    sculpt.Surface(24, Bands + 3, at, {.swatch = swatch, .inkedLast = 2});
 }
 
 void Sideburns(Sculpt& sculpt, float bottom, float radius = 0.019f) {
@@ -35,26 +37,33 @@ void Sideburns(Sculpt& sculpt, float bottom, float radius = 0.019f) {
 }
 
 void Tuft(Sculpt& sculpt, Vec3 root, Vec3 middle, Vec3 tip, float radius) {
-    sculpt.Strand({{root, radius * 1.1f}, {middle, radius * 0.85f}, {tip, 0.006f}}, Lock, {.sides = 8});
+    sculpt.Strand({{root, radius * 1.1f}, {middle, radius * 0.85f}, {tip, 0.006f}}, Lock, {.sides = 10, .steps = 3});
 }
 
 void Headband(Sculpt& sculpt, float lift) {
     const auto at = [lift](float turn, int row) {
         const float azimuth = (turn - 0.5f) * 360;
-        const float rise[] = {-1, 0, 13, 14};
-        return OnHead(azimuth, HatLine(azimuth) + rise[row] - 1.5f, row == 0 || row == 3 ? -0.002f : lift);
+        const float rise[] = {-1.5f, 0, 0.4f, 12, 12.4f, 14};
+        return OnHead(azimuth, HatLine(azimuth) + rise[row], row == 0 || row == 5 ? lift * 0.2f : lift);
     };
-    sculpt.Surface(24, 4, at, Band);
+    sculpt.Surface(22, 6, at, {.swatch = Swatch::Trim, .outline = 0.7f, .inkedFirst = 2, .inkedLast = 2});
 }
 
 /// Two locks swept to either side of a parting.
 void Fringe(Sculpt& sculpt) {
-    Tuft(sculpt, {0.02f, 0.135f, 0.08f}, {-0.05f, 0.108f, 0.11f}, {-0.125f, 0.035f, 0.082f}, 0.04f);
-    Tuft(sculpt, {0.04f, 0.13f, 0.076f}, {0.09f, 0.1f, 0.086f}, {0.128f, 0.04f, 0.062f}, 0.032f);
+    const auto sweep = [&](float side, float radius) {
+        sculpt.Strand({{OnHead(28, 60, -0.012f), radius * 0.6f},
+                       {OnHead(20 + side * 26, 48, 0), radius},
+                       {OnHead(side * 46 + 12, 34, 0.002f), radius * 0.8f},
+                       {OnHead(side * 64, 10, 0.008f), 0.006f}},
+                      Lock, {.sides = 10, .steps = 3});
+    };
+    sweep(-1, 0.04f);
+    sweep(1, 0.03f);
 }
 
-/// A ball of tight curls. Those that would cover the face are left out.
-void CurlCloud(Sculpt& sculpt, Vec3 centre, float radius, int curls, float curlRadius) {
+/// A ball of tight curls. Those below the elevation `lowest` are left out.
+void CurlCloud(Sculpt& sculpt, Vec3 centre, float radius, int curls, float curlRadius, float (*lowest)(float azimuth)) {
     constexpr float GoldenAngle = 2.39996f;
     sculpt.Ellipsoid(centre, Vec3{radius}, 8, {});
     for (int i = 0; i < curls; ++i) {
@@ -64,8 +73,8 @@ void CurlCloud(Sculpt& sculpt, Vec3 centre, float radius, int curls, float curlR
         const Vec3 curl = centre + out * radius;
         const float azimuth = glm::degrees(std::atan2(curl.x, curl.z));
         const float elevation = glm::degrees(std::asin(glm::normalize(curl).y));
-        if (elevation < Hairline(azimuth) + 11) continue;
-        sculpt.Ellipsoid(curl, Vec3{curlRadius}, 7, {.outline = 0.75f}, {i * 40.0f, i * 25.0f, 0});
+        if (elevation < lowest(azimuth)) continue;
+        sculpt.Ellipsoid(curl, Vec3{curlRadius}, 9, {.outline = 0.75f}, {i * 40.0f, i * 25.0f, 0});
     }
 }
 
@@ -83,7 +92,7 @@ void Curtain(Sculpt& sculpt, int count, float radius, float drop, float flare, f
                        {widest, radius},
                        {below(0.55f, 1.01f), radius * 0.9f},
                        {below(1, flare), tipRadius}},
-                      Lock, {.sides = 6, .steps = count > 9 ? 1 : 2});
+                      Lock, count > 9 ? Detail{.sides = 6, .steps = 1} : Detail{.sides = 8});
     }
 }
 
@@ -117,7 +126,7 @@ void TopKnot(Sculpt& sculpt, bool underHat) {
                                 {{0.09f, -0.19f, -0.2f}, 0.026f},
                                 {{0.11f, -0.24f, -0.19f}, 0.006f}};
     const std::vector<Knot>& tail = underHat ? low : high;
-    sculpt.Strand(tail, {}, {.sides = 10, .steps = 3});
+    sculpt.Strand(tail, {}, {.sides = 14, .steps = 4});
     Tuft(sculpt, tail[1].point, tail[2].point + Vec3{0.035f, 0.025f, 0}, tail[2].point + Vec3{0.115f, -0.045f, 0.02f},
          underHat ? 0.022f : 0.036f);
     const Vec3 tie = glm::mix(tail[0].point, tail[1].point, 0.3f);
@@ -127,14 +136,14 @@ void TopKnot(Sculpt& sculpt, bool underHat) {
 void Curls(Sculpt& sculpt, bool) {
     Scalp(sculpt, 0.009f);
     Sideburns(sculpt, -10);
-    CurlCloud(sculpt, {0, 0.062f, -0.01f}, 0.118f, 58, 0.044f);
-    Headband(sculpt, 0.026f);
+    CurlCloud(sculpt, {0, 0.07f, -0.008f}, 0.118f, 50, 0.047f, [](float azimuth) { return HatLine(azimuth) + 21; });
+    Headband(sculpt, 0.024f);
 }
 
 void Afro(Sculpt& sculpt, bool) {
     Scalp(sculpt, 0.016f);
     Sideburns(sculpt, -12, 0.023f);
-    CurlCloud(sculpt, {0, 0.075f, -0.03f}, 0.15f, 50, 0.066f);
+    CurlCloud(sculpt, {0, 0.075f, -0.03f}, 0.15f, 46, 0.068f, [](float azimuth) { return Hairline(azimuth) + 11; });
 }
 
 void Buzz(Sculpt& sculpt, bool) {
@@ -152,7 +161,7 @@ void Quiff(Sculpt& sculpt, bool) {
                        {{x - 0.012f, height - 0.005f, 0.03f}, 0.042f},
                        {{x, height - 0.035f, -0.06f}, 0.03f},
                        {{x, height - 0.06f, -0.135f}, 0.007f}},
-                      Lock, {.sides = 8});
+                      Lock, {.sides = 10, .steps = 3});
     }
 }
 
@@ -272,7 +281,7 @@ Sculpt SculptFacialHair(std::string_view shape) {
                       Lock, {.sides = 8});
     }
     sculpt.Mirror();
-    if (shape == "goatee") Tuft(sculpt, OnHead(0, -53, -0.012f), OnHead(0, -55, 0.008f), OnHead(0, -58, 0.04f), 0.021f);
+    if (shape == "goatee") Tuft(sculpt, OnHead(0, -55, -0.018f), OnHead(0, -57, -0.002f), OnHead(0, -60, 0.022f), 0.026f);
     return sculpt;
 }
 

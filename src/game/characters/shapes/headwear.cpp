@@ -19,26 +19,26 @@ void HatDome(Sculpt& sculpt, float height, Swatch swatch = Swatch::Main) {
     constexpr int Bands = 6;
     const auto at = [height](float turn, int row) {
         const float edge = HatLine(Azimuth(turn));
-        if (row > Bands) return OnHead(Azimuth(turn), edge - 2, 0);
+        if (row > Bands) return OnHead(Azimuth(turn), edge - 3, 0);
         const float down = static_cast<float>(row) / Bands;
         return OnHead(Azimuth(turn), 90 + (edge - 90) * down, HatClearance + height * (1 - down * down));
     };
-    sculpt.Surface(Sides, Bands + 2, at, {.swatch = swatch});
+    sculpt.Surface(Sides, Bands + 2, at, {.swatch = swatch, .inkedLast = 1});
 }
 
 /// A band round the hat's edge, `degrees` high.
-void HatBand(Sculpt& sculpt, float degrees, float thickness, const Finish& finish) {
+void HatBand(Sculpt& sculpt, float degrees, float thickness, Swatch swatch) {
     const auto at = [=](float turn, int row) {
-        const float rise[] = {-3, -2, degrees, degrees + 1};
+        const float rise[] = {-4.5f, -2, degrees, degrees + 3};
         const float lift = row == 0 || row == 3 ? 0.005f : HatClearance + thickness;
         return OnHead(Azimuth(turn), HatLine(Azimuth(turn)) + rise[row], lift);
     };
-    sculpt.Surface(Sides, 4, at, finish);
+    sculpt.Surface(Sides, 4, at, {.swatch = swatch, .inkedFirst = 1, .inkedLast = 1});
 }
 
 void Cap(Sculpt& sculpt) {
     HatDome(sculpt, 0.012f);
-    sculpt.Ellipsoid({0, 0.092f, 0.135f}, {0.108f, 0.012f, 0.105f}, 14, Trim, {-9, 0, 0});
+    sculpt.Ellipsoid({0, 0.088f, 0.132f}, {0.112f, 0.013f, 0.1f}, 16, Trim, {12, 0, 5});
     sculpt.Ellipsoid(OnHead(0, 90, 0.034f), {0.016f, 0.01f, 0.016f}, 7, Accent);
     sculpt.Ellipsoid(OnHead(0, 48, 0.026f), {0.022f, 0.022f, 0.007f}, 8, Accent, {-38, 0, 0});
 }
@@ -54,7 +54,7 @@ void BackwardsCap(Sculpt& sculpt) {
 
 void Beanie(Sculpt& sculpt) {
     HatDome(sculpt, 0.04f);
-    HatBand(sculpt, 15, 0.02f, Trim);
+    HatBand(sculpt, 15, 0.02f, Swatch::Trim);
     sculpt.Ellipsoid(OnHead(0, 96, 0.085f), Vec3{0.038f}, 10, {.swatch = Swatch::Accent});
 }
 
@@ -85,7 +85,7 @@ void Headphones(Sculpt& sculpt) {
 
 void Crown(Sculpt& sculpt) {
     HatDome(sculpt, 0.008f, Swatch::Trim);
-    HatBand(sculpt, 12, 0.012f, {});
+    HatBand(sculpt, 12, 0.012f, Swatch::Main);
     for (float azimuth = 0; azimuth < 360; azimuth += 60) {
         const Vec3 root = OnHead(azimuth, HatLine(azimuth) + 9, 0.012f);
         sculpt.Strand({{root, 0.03f}, {root * Vec3{1.2f, 1, 1.2f} + Vec3{0, 0.1f, 0}, 0.007f}}, {},

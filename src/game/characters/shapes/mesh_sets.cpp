@@ -16,7 +16,7 @@ Mesh ToMesh(const Sculpt& sculpt) {
             {.position = vertex.position,
              .normal = vertex.normal,
              .uv = vertex.uv,
-             .color = Color::White().WithAlpha(vertex.outline),
+             .color = vertex.color,
              .bones = {static_cast<std::uint8_t>(binding.first), static_cast<std::uint8_t>(binding.second)},
              .weights = {1 - binding.share, binding.share, 0, 0}});
     }

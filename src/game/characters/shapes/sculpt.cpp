@@ -42,13 +42,14 @@ void Sculpt::Surface(int columns, int rows, const std::function<Vec3(float, int)
     const std::size_t firstVertex = vertices.size();
     const std::size_t firstIndex = indices.size();
     for (int row = 0; row < rows; ++row) {
+        const bool isInked = row < finish.inkedFirst || row >= rows - finish.inkedLast;
         for (int column = 0; column <= columns; ++column) {
             const Vec2 grid{static_cast<float>(column) / columns, static_cast<float>(row) / (rows - 1)};
             const Vec3 point = column < columns ? at(grid.x, row) : vertices[vertices.size() - columns].position;
             vertices.push_back({.position = point,
                                 .uv = finish.map ? finish.map(point, grid) : m_sheet.Uv(finish.swatch),
                                 .binding = finish.bind ? finish.bind(point) : Binding{},
-                                .outline = finish.outline});
+                                .color = (isInked ? InkColor : finish.tint).WithAlpha(finish.outline)});
         }
     }
     const auto triangle = [this](std::uint32_t a, std::uint32_t b, std::uint32_t c) {

@@ -20,6 +20,11 @@ struct Finish {
     float outline = 1;
     /// Texture coordinates of a point, given also its place on the surface's grid. Unset for the flat swatch.
     std::function<Vec2(Vec3 point, Vec2 grid)> map;
+    /// Multiplies the colour.
+    Color tint;
+    /// How many rows at the start and at the end are ink. The outline shows only against what lies well behind, so an
+    /// edge that rests on another surface needs a line of its own.
+    int inkedFirst = 0, inkedLast = 0;
 };
 
 /// One cross-section of a turned shape.
@@ -59,7 +64,8 @@ public:
         Vec3 normal{0};
         Vec2 uv{0};
         Binding binding;
-        float outline = 1;
+        /// Its alpha is the share of the outline.
+        Color color;
     };
 
     explicit Sculpt(Sheet sheet = PlainSheet) : m_sheet(sheet) {}

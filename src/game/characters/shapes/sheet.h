@@ -2,12 +2,15 @@
 
 #include "game/prelude.h"
 
+#include "engine/math/color.h"
+
 // Where things lie on an item's texture. The shapes map their vertices by these tables and the painters fill them.
 namespace QovGameLogic::shapes {
 
 /// The flat colours along the bottom edge of every texture. The first three are the skin's own.
 enum class Swatch { Main, Trim, Accent, White, Ink, Dark };
 
+inline constexpr Color InkColor = Color::Hex(0x160E3A);
 inline constexpr int SwatchCount = 6;
 inline constexpr int SwatchPixels = 32;
 
@@ -36,10 +39,10 @@ struct Panel {
 };
 
 inline const Sheet PlainSheet;
-inline const Sheet ShirtSheet{512, 512};
-inline const Panel SleevePanel{ShirtSheet, SwatchPixels, 128, {0, 0.08f}, {1, 0.72f}};
-inline const Panel TrunkPanel{ShirtSheet, 128, 512, {0, 0.89f}, {1, 1.45f}};
-inline const Panel LegPanel{{256, 384}, SwatchPixels, 384, {0, 0.05f}, {1, 1.0f}};
+inline const Sheet ShirtSheet{448, 640};
+inline const Panel SleevePanel{ShirtSheet, SwatchPixels, 288, {0, 0.2f}, {1, 0.68f}};
+inline const Panel TrunkPanel{ShirtSheet, 288, 640, {0, 0.91f}, {1, 1.45f}};
+inline const Panel LegPanel{{192, 512}, SwatchPixels, 512, {0, 0.05f}, {1, 1.0f}};
 /// A shoe seen from the side: x is the figure's z.
 inline const Panel ShoePanel{{256, 224}, SwatchPixels, 224, {-0.08f, -0.015f}, {0.23f, 0.215f}};
 /// The face and the eyes seen from the front, in head units.

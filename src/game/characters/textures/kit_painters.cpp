@@ -15,6 +15,9 @@ struct ShirtPlace {
     bool isFront = true;
 };
 
+/// The width of the ink line along an edge of a garment.
+constexpr float HemLine = 0.005f;
+
 using Pattern = void (*)(Brush&, ShirtPlace, const SkinDesign&);
 
 void Chevron(Brush& brush, ShirtPlace place, const SkinDesign& design) {
@@ -146,35 +149,38 @@ void Trunk(Brush& brush, const SkinDesign& design) {
         pattern.paint(brush, place, design);
         if (pattern.hasCrest && isFront) brush.Fill(design.trim, Star({place.x - 0.082f, place.y - 1.318f}, 0.026f));
     }
-    const bool hasVNeck = design.shape == "tee" || design.shape == "vest";
-    if (hasVNeck && isFront)
-        brush.Fill(design.trim,
-                   1.338f + std::abs(place.x) * 0.55f - place.y + std::max(0.0f, std::abs(place.x) - 0.07f));
+    if (design.shape == "tee" || design.shape == "vest") {
+        const float dip = isFront ? std::max(0.0f, 0.075f - std::abs(place.x)) * 0.6f : 0;
+        brush.Fill(design.trim, 1.396f - dip - place.y);
+    }
+    brush.Fill(Ink, place.y - ShirtHem - HemLine);
 }
 
 void Sleeve(Brush& brush, const SkinDesign& design) {
     const float along = brush.at.y;
-    brush.pixel = 0.007f;
-    if (design.shape == "tee") return brush.Fill(design.trim, ShortSleeveEnd - 0.036f - along);
+    const float end = design.shape == "tee" ? ShortSleeveEnd : LongSleeveEnd;
     if (design.pattern == "hoops") brush.Fill(design.trim, std::max(Stripes(along - 0.3f, 0.115f), 0.24f - along));
     if (design.pattern == "zip" || design.pattern == "bolt") {
         brush.Fill(design.trim, std::abs(FromSeam(brush.at.x, 0.5f, 0.36f) - 0.014f) - 0.007f);
     }
-    brush.Fill(design.pattern == "pocket" ? design.accent : design.trim, LongSleeveEnd - 0.04f - along);
+    brush.Fill(design.pattern == "pocket" ? design.accent : design.trim, end - 0.04f - along);
+    brush.Fill(Ink, end - HemLine - along);
 }
 
 void PantsLeg(Brush& brush, const SkinDesign& design) {
     const float end = design.shape == "joggers"       ? JoggersEnd
                       : design.shape == "baggyShorts" ? BaggyShortsEnd
                                                       : ShortsEnd;
-    brush.Fill(design.trim, brush.at.y - end - 0.027f);
+    brush.Fill(design.trim, brush.at.y - end - 0.031f);
     if (design.pattern == "side")
         brush.Fill(design.trim, std::abs(FromSeam(brush.at.x, 0.75f, 0.52f) - 0.016f) - 0.009f);
+    brush.Fill(Ink, brush.at.y - end - HemLine);
 }
 
 void Sock(Brush& brush, const SkinDesign& design) {
     const float belowTop = KneeSocksTop - brush.at.y;
-    if (design.pattern == "hoops") return brush.Fill(design.trim, Stripes(belowTop - 0.055f, 0.075f));
+    brush.Fill(Ink, belowTop - HemLine);
+    if (design.pattern == "hoops") return brush.Fill(design.trim, std::max(Stripes(belowTop - 0.055f, 0.075f), 0.02f - belowTop));
     brush.Fill(design.trim, Between(belowTop, 0.035f, 0.066f));
     brush.Fill(design.accent, Between(belowTop, 0.082f, 0.096f));
 }

@@ -2,13 +2,14 @@
 
 #include "game/prelude.h"
 
+#include "game/characters/shapes/sheet.h"
 #include "game/characters/textures/brush.h"
 #include "game/characters/textures/skin_textures.h"
 
 // Each paints one pixel of one of the panels in shapes/sheet.h. The brush starts with the skin's main colour.
 namespace QovGameLogic::painters {
 
-inline constexpr Color Ink = Color::Hex(0x160E3A);
+inline constexpr Color Ink = shapes::InkColor;
 inline constexpr Color White = Color::White();
 
 void MaleFace(Brush& brush, const SkinDesign& design);
