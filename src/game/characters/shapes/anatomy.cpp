@@ -51,13 +51,13 @@ Axis LegAxis() {
 }
 
 std::vector<Ring> ShoulderRings(float radius) {
-    // Flatter than a ball, so that the shoulder slopes when the arm hangs.
-    const float joint = BoneOf(Bone::RightUpperArm).rest.x;
-    return {{joint - radius * 0.68f, 0},
-            {joint - radius * 0.55f, radius * 0.42f},
-            {joint - radius * 0.2f, radius * 0.76f},
-            {joint + radius * 0.3f, radius * 0.95f},
-            {joint + radius * 0.9f, radius}};
+    return {{0.085f, 0},
+            {0.095f, radius * 0.7f},
+            {0.135f, radius * 0.86f},
+            {0.16f, radius * 0.92f},
+            {0.18f, radius * 0.97f},
+            {0.2f, radius},
+            {0.235f, radius}};
 }
 
 std::vector<Ring> ArmRings(Build build) {
@@ -95,16 +95,19 @@ std::vector<Ring> LegRings(Build build, float top, float bottom) {
 
 std::vector<Ring> TrunkRings(Build build) {
     if (build == Build::Female) {
-        return {{ShirtHem, 0.149f, 0.114f},          {1.0f, 0.137f, 0.106f},
-                {1.05f, 0.124f, 0.097f},           {1.1f, 0.123f, 0.096f, 0.002f},
-                {1.15f, 0.132f, 0.103f, 0.006f},   {1.2f, 0.143f, 0.117f, 0.016f},
-                {1.24f, 0.149f, 0.118f, 0.016f},   {1.28f, 0.155f, 0.106f, 0.008f},
-                {1.32f, 0.166f, 0.089f},           {1.355f, 0.17f, 0.074f, -0.004f}, {1.38f, 0.14f, 0.064f, -0.006f}, {1.399f, 0.082f, 0.058f, -0.006f}, {1.414f, 0.044f, 0.043f, -0.004f}};
+        return {{ShirtHem, 0.149f, 0.114f},       {1.0f, 0.137f, 0.106f},          {1.05f, 0.124f, 0.097f},
+                {1.1f, 0.123f, 0.096f, 0.002f},   {1.15f, 0.132f, 0.103f, 0.006f}, {1.2f, 0.143f, 0.117f, 0.016f},
+                {1.24f, 0.149f, 0.118f, 0.016f},  {1.28f, 0.155f, 0.106f, 0.008f}, {1.32f, 0.166f, 0.089f},
+                {1.355f, 0.17f, 0.074f, -0.004f}, {1.38f, 0.14f, 0.064f, -0.006f}, {1.399f, 0.082f, 0.058f, -0.006f},
+                {1.414f, 0.044f, 0.043f, -0.004f}};
     }
-    return {{ShirtHem, 0.15f, 0.116f},          {1.0f, 0.146f, 0.114f},           {1.05f, 0.143f, 0.111f},
-            {1.1f, 0.147f, 0.111f},           {1.15f, 0.155f, 0.115f, 0.002f},  {1.2f, 0.163f, 0.119f, 0.004f},
-            {1.24f, 0.167f, 0.118f, 0.004f},  {1.28f, 0.17f, 0.111f, 0.003f},   {1.32f, 0.174f, 0.098f},
-            {1.355f, 0.175f, 0.083f, -0.004f}, {1.383f, 0.145f, 0.07f, -0.006f}, {1.402f, 0.088f, 0.063f, -0.006f}, {1.42f, 0.049f, 0.048f, -0.004f}};
+    return {{ShirtHem, 0.15f, 0.116f},        {1.0f, 0.146f, 0.114f},
+            {1.05f, 0.143f, 0.111f},          {1.1f, 0.147f, 0.111f},
+            {1.15f, 0.155f, 0.115f, 0.002f},  {1.2f, 0.163f, 0.119f, 0.004f},
+            {1.24f, 0.167f, 0.118f, 0.004f},  {1.28f, 0.17f, 0.111f, 0.003f},
+            {1.32f, 0.174f, 0.098f},          {1.355f, 0.175f, 0.083f, -0.004f},
+            {1.383f, 0.145f, 0.07f, -0.006f}, {1.402f, 0.088f, 0.063f, -0.006f},
+            {1.42f, 0.049f, 0.048f, -0.004f}};
 }
 
 float HeadRadius(Vec3 direction, Build build) {

@@ -16,7 +16,7 @@ float Girth(Build build);
 Axis ArmAxis();
 Axis LegAxis();
 
-/// The round top of an arm or a sleeve.
+/// The top of an arm or a sleeve. It starts deep in the trunk, so that the shoulder is one curve in any pose.
 std::vector<Ring> ShoulderRings(float radius);
 /// The arm's skin from the biceps to the wrist.
 std::vector<Ring> ArmRings(Build build);
@@ -52,7 +52,7 @@ float ShoeHeight(float z);
 /// Where garments end, for the painters that trim them.
 inline constexpr float ShirtHem = 0.955f;
 inline constexpr float ShortSleeveEnd = 0.33f;
-inline constexpr float LongSleeveEnd = 0.655f;
+inline constexpr float LongSleeveEnd = 0.674f;
 inline constexpr float ShortsEnd = 0.64f;
 inline constexpr float BaggyShortsEnd = 0.565f;
 inline constexpr float JoggersEnd = 0.175f;

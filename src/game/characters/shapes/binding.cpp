@@ -33,6 +33,7 @@ Binding BindNeck(Vec3 rest) {
 }
 
 Binding BindArm(Vec3 rest) {
+    if (rest.x < 0.3f) return Across(RightShoulder, RightUpperArm, rest.x - Joint(RightUpperArm).x, 0.05f);
     if (rest.x < 0.56f) return Across(RightUpperArm, RightForearm, rest.x - Joint(RightForearm).x, 0.04f);
     return Across(RightForearm, RightHand, rest.x - Joint(RightHand).x, 0.022f);
 }

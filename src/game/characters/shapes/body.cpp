@@ -6,8 +6,8 @@ namespace {
 
 using enum Bone;
 
-/// The head's shadow, which the neck is always in.
-constexpr Color UnderChin{0.82f, 0.72f, 0.82f};
+/// Skin that the light never reaches: under the chin and inside the ears.
+constexpr Color Shadowed{0.82f, 0.72f, 0.82f};
 
 void Hand(Sculpt& sculpt, Build build) {
     const Vec3 wrist = BoneOf(RightHand).rest;
@@ -32,22 +32,23 @@ void Hand(Sculpt& sculpt, Build build) {
 
 /// A ball inside a joint keeps it round where the bent skin would pinch.
 void JointBall(Sculpt& sculpt, Bone joint, float radius) {
-    sculpt.Ellipsoid(BoneOf(joint).rest, Vec3{radius}, 10, {.bind = Rigid(joint)});
+    sculpt.Ellipsoid(BoneOf(joint).rest, Vec3{radius}, 12, {.bind = Rigid(joint)});
 }
 
 void Arm(Sculpt& sculpt, Build build) {
     const float girth = Girth(build);
     const std::vector<Ring> wrist = Widened({{0.683f, 0.03f, 0.028f}, {0.712f, 0.03f, 0.02f}}, girth);
-    sculpt.Lathe(ArmAxis(), ShoulderRings(0.055f * girth) + ArmRings(build) + wrist, 12,
-                 {.bind = BindArm});
+    sculpt.Lathe(ArmAxis(), ShoulderRings(0.055f * girth) + ArmRings(build) + wrist, 12, {.bind = BindArm});
     JointBall(sculpt, RightForearm, 0.0415f * girth);
     Hand(sculpt, build);
 }
 
 void Wristband(Sculpt& sculpt, Build build) {
-    const std::vector<Ring> band{{0.619f, 0.032f}, {0.624f, 0.04f}, {0.625f, 0.041f}, {0.663f, 0.039f}, {0.664f, 0.038f}, {0.669f, 0.029f}};
-    sculpt.Lathe(ArmAxis(), Widened(band, Girth(build)), 12,
-                 {.swatch = Swatch::White, .bind = Rigid(RightForearm), .outline = 0.7f, .inkedFirst = 2, .inkedLast = 2});
+    const std::vector<Ring> band{{0.619f, 0.032f}, {0.624f, 0.04f},  {0.625f, 0.041f},
+                                 {0.663f, 0.039f}, {0.664f, 0.038f}, {0.669f, 0.029f}};
+    sculpt.Lathe(
+        ArmAxis(), Widened(band, Girth(build)), 12,
+        {.swatch = Swatch::White, .bind = Rigid(RightForearm), .outline = 0.7f, .inkedFirst = 2, .inkedLast = 2});
 }
 
 } // namespace
@@ -61,13 +62,15 @@ Sculpt SculptBody(Build build) {
 
     Wristband(sculpt, build);
     const std::vector<Ring> neck{{1.37f, 0.058f}, {1.42f, 0.052f}, {1.46f, 0.049f}, {1.53f, 0.049f}};
-    sculpt.Lathe({.origin = {0, 0, -0.003f}}, Widened(neck, Girth(build)), 12, {.bind = BindNeck, .tint = UnderChin});
+    sculpt.Lathe({.origin = {0, 0, -0.003f}}, Widened(neck, Girth(build)), 12, {.bind = BindNeck, .tint = Shadowed});
     return sculpt;
 }
 
 Sculpt SculptHead(Build build) {
     Sculpt sculpt{FacePanel.sheet};
     sculpt.Ellipsoid({0.131f, -0.022f, 0}, {0.019f, 0.033f, 0.023f}, 10, {.outline = 0.8f}, {0, -25, -8});
+    sculpt.Ellipsoid({0.1415f, -0.022f, 0.009f}, {0.008f, 0.018f, 0.011f}, 6, {.outline = 0, .tint = Shadowed},
+                     {0, -25, -8});
     sculpt.Mirror();
     sculpt.Ellipsoid({0, -0.039f, 0.128f}, Vec3{0.015f, 0.015f, 0.018f} * Girth(build), 10, {.outline = 0.3f});
 

@@ -26,11 +26,13 @@ void ShortSleeve(Sculpt& sculpt, Build build) {
 void LongSleeve(Sculpt& sculpt, Build build, float looseness) {
     const float girth = Girth(build);
     std::vector<Ring> arm = Widened(ArmRings(build), 1, looseness);
-    arm.pop_back();
-    sculpt.Lathe(ArmAxis(),
-                 ShoulderRings(0.055f * girth + looseness) + arm +
-                     Widened(Hem(LongSleeveEnd, 0.046f, 0.025f, 1), girth),
-                 12, SleeveCloth());
+    // The cuff is wide enough to cover the wristband.
+    arm.resize(arm.size() - 2);
+    arm.push_back({0.61f, 0.047f * girth});
+    sculpt.Lathe(
+        ArmAxis(),
+        ShoulderRings(0.055f * girth + looseness) + arm + Widened(Hem(LongSleeveEnd, 0.048f, 0.025f, 1), girth), 12,
+        SleeveCloth());
     sculpt.Ellipsoid(BoneOf(RightForearm).rest, Vec3{0.041f * girth + looseness}, 10, {.bind = Rigid(RightForearm)});
 }
 
@@ -101,7 +103,8 @@ void ShoeOpening(Sculpt& sculpt) {
     const auto edge = [](float turn) {
         const float across = std::sin(turn * FullTurn);
         const float ahead = std::cos(turn * FullTurn);
-        return Vec3{LegAxis().origin.x + 0.041f * across, 0.131f - 0.022f * across * across + 0.002f * ahead, 0.042f * ahead};
+        return Vec3{LegAxis().origin.x + 0.041f * across, 0.131f - 0.022f * across * across + 0.002f * ahead,
+                    0.042f * ahead};
     };
     sculpt.Hoop(edge, 0.004f, 12, {.swatch = Swatch::Ink, .bind = Rigid(RightFoot), .outline = 0});
 }
@@ -115,7 +118,8 @@ void CrewSock(Sculpt& sculpt, Build build) {
                     mix(shin[0].halfDepth, shin[1].halfDepth) + padding, mix(shin[0].forward, shin[1].forward)};
     };
     sculpt.Lathe(LegAxis(), shin, 14, {.swatch = Swatch::White, .bind = BindLeg});
-    sculpt.Lathe(LegAxis(), {between(-0.05f, -0.004f), between(0.04f, 0.001f)}, 14, {.swatch = Swatch::Ink, .bind = BindLeg, .outline = 0});
+    sculpt.Lathe(LegAxis(), {between(-0.05f, -0.004f), between(0.04f, 0.001f)}, 14,
+                 {.swatch = Swatch::Ink, .bind = BindLeg, .outline = 0});
     sculpt.Lathe(LegAxis(), {between(0.3f, 0.001f), between(0.68f, 0.001f)}, 14,
                  {.swatch = Swatch::Accent, .bind = BindLeg, .outline = 0});
     sculpt.Lathe(LegAxis(), {between(0.85f, 0.001f), between(1, 0.001f)}, 14,

@@ -281,7 +281,8 @@ Sculpt SculptFacialHair(std::string_view shape) {
                       Lock, {.sides = 8});
     }
     sculpt.Mirror();
-    if (shape == "goatee") Tuft(sculpt, OnHead(0, -55, -0.018f), OnHead(0, -57, -0.002f), OnHead(0, -60, 0.022f), 0.026f);
+    if (shape == "goatee")
+        Tuft(sculpt, OnHead(0, -55, -0.018f), OnHead(0, -57, -0.002f), OnHead(0, -60, 0.022f), 0.026f);
     return sculpt;
 }
 

@@ -180,7 +180,8 @@ void PantsLeg(Brush& brush, const SkinDesign& design) {
 void Sock(Brush& brush, const SkinDesign& design) {
     const float belowTop = KneeSocksTop - brush.at.y;
     brush.Fill(Ink, belowTop - HemLine);
-    if (design.pattern == "hoops") return brush.Fill(design.trim, std::max(Stripes(belowTop - 0.055f, 0.075f), 0.02f - belowTop));
+    if (design.pattern == "hoops")
+        return brush.Fill(design.trim, std::max(Stripes(belowTop - 0.055f, 0.075f), 0.02f - belowTop));
     brush.Fill(design.trim, Between(belowTop, 0.035f, 0.066f));
     brush.Fill(design.accent, Between(belowTop, 0.082f, 0.096f));
 }

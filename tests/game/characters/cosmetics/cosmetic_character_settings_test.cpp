@@ -22,7 +22,8 @@ Rig& Dressed(const CosmeticProfile& look, bool isMainPlayer = false) {
 auto Appearance(const Rig& rig) {
     std::map<std::string, std::pair<const Mesh*, const Texture*>> pieces;
     for (const MeshRenderer* piece : rig.node().GetAllInChildren<MeshRenderer>()) {
-        if (Contains(piece->node().name, "-")) pieces[piece->node().name] = {piece->mesh.get(), piece->material->GetTexture("_Texture").get()};
+        if (Contains(piece->node().name, "-"))
+            pieces[piece->node().name] = {piece->mesh.get(), piece->material->GetTexture("_Texture").get()};
     }
     return pieces;
 }
@@ -34,10 +35,10 @@ float HairSqueeze(const Rig& rig) {
 TEST(CharacterRig, AGarbledLookIsDressedAsTheDefault) {
     const auto standard = Appearance(Dressed({}));
     ASSERT_EQ(standard.size(), 7u);
-    for (const char* text : {"", "Male,KenHair:K",
-                             "Male,../../secrets:K,?,:,N,x,Cape:a,N,Cape,:::,y,y,Halo:a,Eye:0,y,y,y,y,y,y",
-                             "Male,KenHair:?,Eye:?,NormalHead:?,NormalBody,Ball:,TShirt_Colors:??,Shorts_Colored:L,N:x,"
-                             "Sneakers:,N,N,N,N,N,N,N,N,N,N"}) {
+    for (const char* text :
+         {"", "Male,KenHair:K", "Male,../../secrets:K,?,:,N,x,Cape:a,N,Cape,:::,y,y,Halo:a,Eye:0,y,y,y,y,y,y",
+          "Male,KenHair:?,Eye:?,NormalHead:?,NormalBody,Ball:,TShirt_Colors:??,Shorts_Colored:L,N:x,"
+          "Sneakers:,N,N,N,N,N,N,N,N,N,N"}) {
         EXPECT_EQ(Appearance(Dressed(CosmeticProfile{text})), standard) << text;
     }
 }
@@ -110,7 +111,8 @@ TEST(CharacterRig, ALocationsRampLightsStarsAndAnUnknownOneGetsTheMenus) {
 
     Rig::SetLightColorRamp("Atlantis");
     EXPECT_THAT(Rig::sceneLightRampTexture->name, testing::HasSubstr("MainMenu"));
-    for (const char* name : {"0.75-A", "0,75-A", "750-A-B"}) EXPECT_FLOAT_EQ(LightRamps::Intensity(name), 0.75f) << name;
+    for (const char* name : {"0.75-A", "0,75-A", "750-A-B"})
+        EXPECT_FLOAT_EQ(LightRamps::Intensity(name), 0.75f) << name;
     EXPECT_EQ(LightRamps::Intensity("1-A"), 1);
 }
 

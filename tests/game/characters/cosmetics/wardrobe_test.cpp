@@ -15,7 +15,8 @@ constexpr CosmeticType SeenOnTheFigure[]{Hair, Head, Body, Shirt, Pants, Socks, 
 
 int Triangles(const CosmeticItemSO& item, const CosmeticProfile& look) {
     int triangles = 0;
-    for (const CosmeticMesh& piece : item.MeshSetFor(look, "")->cosmeticMeshList) triangles += piece.mesh->TriangleCount();
+    for (const CosmeticMesh& piece : item.MeshSetFor(look, "")->cosmeticMeshList)
+        triangles += piece.mesh->TriangleCount();
     return triangles;
 }
 
@@ -52,7 +53,8 @@ TEST(Wardrobe, EverySkinHasAPictureOfItsOwn) {
     for (const CosmeticType kind : {Hair, Ball, Shirt, Pants, Socks, Shoes, Hats, Glasses, Celebration}) {
         for (const CosmeticItemPtr& item : Wardrobe::LoadAll(kind)) {
             for (const TexturePack& skin : item->texturePack) {
-                const SpritePtr picture = Sprites::Load(Format("CosmeticSkins/{0}/{0}_{1}", item->itemId, skin.skinCode));
+                const SpritePtr picture =
+                    Sprites::Load(Format("CosmeticSkins/{0}/{0}_{1}", item->itemId, skin.skinCode));
                 EXPECT_TRUE(picture && pictures.insert(picture).second) << item->itemId << ":" << skin.skinCode;
             }
         }
