@@ -11,7 +11,7 @@ namespace QovGameLogic {
 namespace {
 
 const std::string Folder = "TrickCards/Illustrations/";
-constexpr glm::ivec2 Pixels{320, 400};
+constexpr glm::ivec2 Pixels{372, 400};
 
 /// The movement that scores most; of equals the last, which is the trick's finale.
 const MovementData& Showpiece(const TrickData& trick) {
@@ -35,6 +35,9 @@ studio::Framing Frame(const Joints& joints, Vec3 ball) {
     for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
         if (joints.Position(foot).y > 0.2f) show(joints.Position(foot), 0.24f);
     }
+    // The card's nameplate and corner tags overlap the picture.
+    low.y -= 0.08f;
+    high.y += 0.08f;
     const Vec2 size = high - low;
     const float height = std::max(size.y, size.x * Pixels.y / Pixels.x);
     return {.centre = Vec3{(low + high) / 2.0f, 0}, .height = height, .yaw = 0};
