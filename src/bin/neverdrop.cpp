@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     app.add_option("--server", launch.serverUrl, "Play on this service, not the built-in one")->type_name("URL");
     app.add_option("--title", launch.title, "The title that the service runs")->type_name("NAME");
     app.add_option("--edition", launch.edition)
-        ->check(CLI::IsMember({"online", "offline", "spectacle"}))
+        ->check(CLI::IsMember({"online", "offline", "spectacle", "offline-spectacle"}))
         ->capture_default_str();
     app.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     app.add_flag_callback(

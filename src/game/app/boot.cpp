@@ -1,11 +1,85 @@
 #include "game/app/boot.h"
 
-namespace QovGameLogic {
+#include "engine/audio/audio_device.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/app/transition/loading_manager.h"
+#include "game/backend/dispatcher.h"
+#include "game/backend/network_manager.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/analytics/attribution_controller.h"
+#include "game/ui/localization/localization_manager.h"
+#include "platform/analytics/analytics_log.h"
+#include "platform/backend/service_link.h"
+#include "platform/data_folder.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "platform/web_address.h"
 
-// PENDING: the data folder, the edition, the service link, the persistent objects and the logo.
-void Boot(const LaunchOptions& options) {
+namespace QovGameLogic {
+namespace {
+
+using namespace platform;
+
+const std::map<std::string, std::string> EditionFiles = {
+    {"online", "Data"}, {"offline", "Offline"}, {"spectacle", "Spectacle"}, {"offline-spectacle", "OfflineSpectacle"}};
+
+void Validate(const LaunchOptions& options) {
+    if (!EditionFiles.contains(options.edition)) throw std::runtime_error("there is no edition " + options.edition);
+    if (!options.title.empty() && !ParseEnum<AppEventsData::BackendId>(options.title)) {
+        throw std::runtime_error("the title must be Development, QA or Production");
+    }
+    if (!options.serverUrl.empty() && !IsWebAddress(options.serverUrl)) {
+        throw std::runtime_error("the server's address must begin with http:// or https://");
+    }
+}
+
+void OpenPlatform(const LaunchOptions& options) {
+    DataFolder::Open(options.dataFolder.empty() ? DataFolder::Standard() : options.dataFolder);
     if (options.seed) Random::Shared().Reseed(*options.seed);
-    if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
+    DeviceFacts& device = Device::Facts();
+    device.isDebugBuild = options.development;
+    device.hasDesktop = !options.lockStep;
+    // A repeatable run must not depend on the machine's language.
+    if (options.lockStep) device.language = "en";
+    if (!options.lockStep) AudioDevice::Open();
+    AnalyticsLog::Open(DataFolder::Root() / "analytics.log");
+    AnalyticsController::MobileServiceReady = true;
+
+    Application::Quitting().Add(nullptr, [] { Preferences::Save(); });
+    // Many preferences are set without a save of their own, and a crash would lose them.
+    Scenes::OnLoaded().Add(nullptr, [](const std::string&, LoadMode mode) {
+        if (mode == LoadMode::Single) Preferences::Save();
+    });
+}
+
+void OpenEdition(const LaunchOptions& options) {
+    AppEventsController::editionName = EditionFiles.at(options.edition);
+    AppEventsData& settings = Node::CreatePersistent("AppEvents").Add<AppEventsController>().EventData;
+    if (const auto title = ParseEnum<AppEventsData::BackendId>(options.title)) settings.BackendEnvironment = *title;
+
+    LocalizationManager::Initialize(settings.DefaultLanguage);
+    if (!options.language.empty()) LocalizationManager::ChangeLanguage(options.language);
+
+    if (settings.OfflineMode) return;
+    ServiceLink::Open({.serverUrl = options.serverUrl,
+                       .title = settings.GetBackendId(),
+                       .seed = options.seed,
+                       .lockStep = options.lockStep});
+}
+
+} // namespace
+
+void Boot(const LaunchOptions& options) {
+    Validate(options);
+    OpenPlatform(options);
+    OpenEdition(options);
+
+    Dispatcher::Instance();
+    NetworkManager::instance();
+    LoadingManager::instance();
+    Node::CreatePersistent("Attribution").Add<AttributionController>();
+
+    Scenes::Load(options.firstScene.empty() ? "Boot" : options.firstScene);
 }
 
 } // namespace QovGameLogic

@@ -9,7 +9,7 @@ namespace QovGameLogic {
 struct LaunchOptions {
     /// Empty means the user's standard data folder.
     std::filesystem::path dataFolder;
-    /// "online", "offline" or "spectacle".
+    /// "online", "offline", "spectacle" or "offline-spectacle".
     std::string edition = "online";
     /// Empty means the built-in service.
     std::string serverUrl;

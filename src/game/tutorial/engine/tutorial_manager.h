@@ -19,6 +19,10 @@ public:
     static inline bool playTutorial = true;
     static inline bool autoInit = false;
 
+    static bool IsTutorialAlreadyPlayed(const std::string& /*tutorialID*/) { return true; }
+    static std::vector<std::string> LoadPlayedTutorials() { return {}; }
+    static void SetPlayedTutorialList(const std::vector<std::string>& /*played*/) {}
+
     void InjectErrorMessage(ErrorType) {}
     void ResumeStall() {}
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/app/edition/app_events_data.h"
+
+namespace QovGameLogic {
+
+/// Holds the edition's switches for the whole run, and applies those that concern the device.
+class AppEventsController : public Component {
+public:
+    /// The file under AppEventDatas that LoadDefault reads. Boot chooses it.
+    static inline std::string editionName = "Data";
+
+    /// Null before the game has booted.
+    static AppEventsController* instance() { return _instance; }
+    /// The instance's EventData; the default switches while there is no instance.
+    static AppEventsData& Settings();
+    [[nodiscard]] static bool SpectacleMode() { return Settings()._SpectacleMode; }
+    [[nodiscard]] static bool OfflineSpectacleMode() { return SpectacleMode() && Settings().RunTimeOfflineSpectableMode; }
+    [[nodiscard]] static bool OfflineMode() { return Settings().OfflineMode; }
+    [[nodiscard]] static bool DisableMonetization() { return Settings().DisableMonetization; }
+
+    [[nodiscard]] static std::optional<AppEventsData> LoadEventData(std::string_view name);
+    [[nodiscard]] static std::optional<AppEventsData> LoadDefault() { return LoadEventData(editionName); }
+
+    AppEventsData EventData;
+    bool IsLowDevice = false;
+
+    void Wake() override;
+    void Update() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    /// Starts a champion challenge that plays itself.
+    void SetupSpectacleGameScreen();
+    /// Presses the running match's pause button, unless it is paused already.
+    void PauseGameplay();
+    void SaveAnalyticsData(bool pauseStatus);
+
+private:
+    void LoadEdition();
+    void CheckQualitySettings();
+    void ApplySwitches();
+    /// False when the edition has no idle restart.
+    bool WatchIdleTime();
+    void WatchFrameRate();
+
+    static inline Ref<AppEventsController> _instance;
+
+    float _timeWaiting = 0;
+    /// The smoothed frame time, and how long it has been too long.
+    float _avg = 0;
+    float _avgTimer = 0;
+};
+
+} // namespace QovGameLogic

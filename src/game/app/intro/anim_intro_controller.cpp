@@ -1,0 +1,54 @@
+#include "game/app/intro/anim_intro_controller.h"
+
+#include "game/app/edition/app_events_controller.h"
+#include "game/app/transition/loading_controller.h"
+#include "game/match/controllers/show_off_actor.h"
+#include "game/match/game_manager.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/modals/modal_message_controller.h"
+#include "platform/preferences.h"
+
+namespace QovGameLogic {
+namespace {
+
+void StartFirstLesson() {
+    AnalyticsController::OnBoardEvent("LoadingAfterDialog", "4");
+    GameManager::GameControllerType = GameControllerTypes::OnBoardingTutorial;
+    LoadingController::AnimationIn("GameScene");
+}
+
+void GreetPlayer() {
+    AnalyticsController::OnBoardEvent("FirstDravikDialog", "3");
+    ModalMessageController::ShowMessage({.Message = "Tutorial After Animation Dialog 1 - 0",
+                                         .Callback = StartFirstLesson,
+                                         .CloseOnClick = true,
+                                         .ModalType = TutorialModalType::Interstitial});
+}
+
+} // namespace
+
+void AnimIntroController::EndIntroAnimation() {
+    if (TutorialManager::IsTutorialAlreadyPlayed("Tutorial Perfect Jungle")) return NextScreen();
+    ShowOffActor::Show({.Actor = AppEventsController::Settings().SpectacleActor,
+                        .TrickList = IntroShowOff.Tricks.Value,
+                        .Mementos = IntroShowOff.Mementos.Value,
+                        .callback = GreetPlayer},
+                       LoadMode::Additive);
+}
+
+void AnimIntroController::NextScreen() {
+    // PENDING: remove these lines once the character creation and the lessons exist.
+    if (!Scenes::IsRegistered("InitialCosmeticSettings") || !Scenes::IsRegistered("Tutorial")) {
+        return Scenes::IsRegistered("MainMenu") ? LoadingController::AnimationIn("MainMenu") : LoadingController::AnimationOut();
+    }
+    const bool hasCharacter = platform::Preferences::GetInt("firstTimePlayer", 1) == 0 &&
+                              TutorialManager::IsTutorialAlreadyPlayed("Tutorial One Side Juggle");
+    if (!hasCharacter && !AppEventsController::SpectacleMode()) {
+        return LoadingController::AnimationIn("InitialCosmeticSettings");
+    }
+    TutorialManager::autoInit = true;
+    LoadingController::AnimationIn("Tutorial");
+}
+
+} // namespace QovGameLogic

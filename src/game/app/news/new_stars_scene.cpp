@@ -1,0 +1,43 @@
+#include "game/app/news/new_star_modal_controller.h"
+#include "game/app/widgets/android_back_button.h"
+#include "game/data/constants.h"
+#include "game/kit/kit.h"
+
+namespace QovGameLogic {
+namespace {
+
+struct Newcomer {
+    ActorList star;
+    float across;
+    float height;
+};
+
+/// The one in the middle comes last, and so stands in front.
+constexpr Newcomer Newcomers[] = {
+    {ActorList::Milvane, -265, 520}, {ActorList::Tobiano, 265, 520}, {ActorList::Soverin, 0, 600}};
+
+void BuildLineUp(Node& body) {
+    Node& stage = kit::Panel(body, {.name = "Stage", .place = kit::FullWidth(body, 680), .fill = {kit::Violet, kit::Pink}, .rays = true});
+    for (const auto& [star, across, height] : Newcomers) {
+        Node& spot = stage.AddChild(EnumName(star), Place::Centre(across, 300 - height / 2, height * 2 / 3, height));
+        kit::Picture(spot, {.sprite = Sprites::Load("StarRoadStars/" + EnumName(star))});
+        kit::Tag(spot, {.place = Place::Bottom(-10, 0, 50), .text = Constants::ACTOR_TO_STRING.at(star), .color = kit::White});
+    }
+    kit::Sparkles(stage);
+}
+
+void BuildNewStarsScene(Scene& scene) {
+    const auto modal = kit::Modal(scene, {.title = "NewStarsTitle", .tone = kit::Tone::Primary, .width = 960});
+    const auto news = modal.Add<NewStarModalController>();
+    BuildLineUp(modal.body);
+    kit::Body(modal.body, {.key = "NewStarsText"});
+    PressWithBackKey(kit::Button(modal.actions, {.name = "NewStarsButton",
+                                                 .place = Place::Size(480, 130),
+                                                 .key = "NewStarsButton",
+                                                 .onClick = Bind(news, &NewStarModalController::OnClick)}));
+}
+
+const SceneRegistration registration{"NewestUpdates", BuildNewStarsScene};
+
+} // namespace
+} // namespace QovGameLogic

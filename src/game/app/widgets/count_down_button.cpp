@@ -1,0 +1,61 @@
+#include "game/app/widgets/count_down_button.h"
+
+#include "engine/ui/text.h"
+#include "game/data/time/count_down_manager.h"
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
+#include "platform/preferences.h"
+
+namespace QovGameLogic {
+
+using platform::Preferences;
+
+void CountDownButton::OnEnable() {
+    CountDownManager::OnAddCallback.Add(this, [this](const std::string&) { Check(); });
+    Check();
+}
+
+void CountDownButton::OnDisable() { CountDownManager::OnAddCallback.RemoveOwner(this); }
+
+void CountDownButton::Check() {
+    const bool listed = CountDownManager::IsThisBlocked(Key);
+    if (DisableObject) DisableObject->SetActive(listed);
+    if (listed) return CountDownManager::GetServerTime(Bind(this, &CountDownButton::OnServerTime));
+    isBlocked = false;
+    HandleEvents(true, nullptr);
+}
+
+void CountDownButton::OnServerTime(DateTime now) {
+    // An earlier answer may have freed the key while this one was on its way.
+    if (!CountDownManager::IsThisBlocked(Key)) return Check();
+    const std::optional<std::int64_t> stored = ParseInt64(Preferences::GetString(Key));
+    const DateTime end = stored ? DateTime(*stored) : now.AddMinutes(MinutesToReset);
+    if (CountDownManager::IsTimePassed(now, end)) {
+        Preferences::DeleteKey(Key);
+        CountDownManager::RemoveKey(Key);
+        return Check();
+    }
+    Preferences::SetString(Key, ToText(end.Ticks()));
+    countDownTimeSpan = end - now;
+    HandleEvents(false, Bind(this, &CountDownButton::OnBlockedClick));
+    isBlocked = true;
+}
+
+void CountDownButton::Update() {
+    if (!isBlocked || !m_countDownText) return;
+    if (countDownTimeSpan <= TimeSpan()) {
+        isBlocked = false;
+        return Check();
+    }
+    countDownTimeDown -= Time::Delta();
+    if (countDownTimeDown > 0) return;
+    countDownTimeSpan = countDownTimeSpan - TimeSpan::FromSeconds(1);
+    m_countDownText->SetText(CountDownManager::FormatDate(countDownTimeSpan));
+    countDownTimeDown = 1;
+}
+
+void CountDownButton::OnBlockedClick() {
+    if (UseAlert) AlertBox::Alert(Localized(LocalizedTitleKey), Localized(LocalizedDescriptionKey));
+}
+
+} // namespace QovGameLogic

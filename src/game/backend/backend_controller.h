@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/backend/records.h"
+
+namespace QovGameLogic {
+
+/// Every request that the game makes of its service. See docs/app.md.
+///
+/// Replies come in a later frame (a cached list comes inside the call), often after the screen that asked has gone:
+/// wrap callbacks in Guard or Keep. Any callback may be null. `showLoading` blocks input until the reply.
+class BackendController {
+public:
+    static constexpr const char* loadingLockScene = "BackendLoadingScene";
+    /// Empty until a login has succeeded.
+    static inline std::string BackendId;
+    static inline std::string SessionTicket;
+
+    /// Runs a server function; null `args` means no argument. The callback gets its result, or null after the
+    /// watchdog's alert. After an error reply it is not called: only `onError` is.
+    static void CallFunction(const std::string& functionName, FunctionCallback callback, const Json& args = {},
+                             bool showLoading = true, ErrorCallback onError = {});
+
+    /// Takes a hold on the input lock. Only the first holder can raise it, but all keep it up.
+    static void ShowLoadingScreen(bool showLoading);
+    static void HideLoadingScreen();
+    [[nodiscard]] static int LoadingLockCounter() { return loadingLockCounter; }
+
+    // The account.
+    static void Login(const std::string& titleId, LoginCallback callback);
+    static void IOSLogin(const std::string& titleId, LoginCallback callback);
+    static void CustomLogin(const std::string& titleId, LoginCallback callback, bool showLoading);
+    static void GamesServiceLogin(const std::string& serverAuthCode);
+    static void GameCenterLogin(const std::string& gameCenterId);
+    static void LinkGamesServiceAccount(const std::string& serverAuthCode, bool forceLink);
+    static void LinkGameCenterAccount(const std::string& gameCenterId, bool forceLink);
+    [[nodiscard]] static bool isLogged() { return !BackendId.empty(); }
+    /// An empty id means the player's own account.
+    static void LoadPlayerProfile(const std::string& backendId, ReplyCallback<AccountInfo> callback, bool showLoading);
+    /// The callback follows the name alone: true, false, or null after a time-out. Empty texts change nothing.
+    static void UpdatePlayerProfile(const std::string& name, const std::string& minimumAgeRange,
+                                    const std::string& gender, const std::string& email,
+                                    const std::string& pictureProfile, FunctionCallback callback, bool showLoading);
+    static void GetProfile(FunctionCallback callback);
+
+    // The player's data ("title data" here means the player's own keys) and the game's.
+    /// Absent keys are left out. After a time-out the alert's OK asks again.
+    static void LoadPlayerTitleData(std::vector<std::string> keys, UserDataCallback callback, bool showLoading,
+                                    ErrorCallback onError = {});
+    /// Calls back with true, and not at all after an error.
+    static void SavePlayerTitleData(std::map<std::string, std::string> data, FunctionCallback callback,
+                                    bool showLoading);
+    static void UpdatePlayerData(const std::string& key, const std::string& data, Action onOk = {},
+                                 Action onError = {});
+    /// An error is only answered when the watchdog fires.
+    static void GetTitleData(std::vector<std::string> keys, ReplyCallback<TitleDataResult> callback);
+    /// Always blocks input. After an error nothing is called back.
+    static void GetTime(std::function<void(DateTime)> callback);
+
+    // Goods.
+    static void LoadCatalog(const std::string& catalog, ReplyCallback<std::vector<CatalogItem>> callback);
+    /// In the offline edition a store that is not packaged is never answered.
+    static void LoadStore(const std::string& storeID, const std::string& catalogID,
+                          ReplyCallback<std::vector<StoreItem>> callback, bool showLoading);
+    static void LoadUserInventory(ReplyCallback<InventoryResult> callback, bool showLoading);
+    /// Leaves the local balances alone: on true, the caller subtracts the price.
+    static void PurchaseItem(const std::string& itemID, const std::string& catalog, const std::string& storeID,
+                             const std::string& virtualCurrency, int price, std::function<void(bool)> callback,
+                             bool showLoading);
+    static void StartPurchase(const std::string& itemID, std::function<void(bool)> callback, bool showLoading);
+    static void AddOrRemoveVirtualCurrency(const std::string& virtualCurrency, int amount,
+                                           std::function<void(const protocol::CurrencyResult&)> onResult,
+                                           ErrorCallback onError);
+
+    // Rankings.
+    static void UpdateScore(int score);
+    static void UpdateStatistics(std::vector<StatisticValue> statistics);
+    static void UpdateStatistic(StatisticValue statistic) { UpdateStatistics({std::move(statistic)}); }
+    static void GetLeaderboard(const std::string& statisticName, LeaderboardCallback callback);
+    static void GetFriendsLeaderboard(const std::string& statisticName, LeaderboardCallback callback);
+    static void GetFriends(ReplyCallback<std::vector<FriendInfo>> callback);
+
+private:
+    static void OfflinePurchase(const std::string& itemID, int price, const std::function<void(bool)>& callback);
+
+    static inline int loadingLockCounter = 0;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,127 @@
+#include "game/backend/backend_controller.h"
+
+#include "game/app/edition/app_events_controller.h"
+#include "game/backend/client/item_cache.h"
+#include "game/backend/client/reply_handling.h"
+#include "game/backend/client/service_client.h"
+#include "game/backend/client/watched_request.h"
+#include "game/data/game_settings.h"
+#include "protocol/wire.h"
+
+namespace QovGameLogic {
+namespace {
+
+namespace Route = protocol::Route;
+
+void SendPurchase(const char* route, const Json& body, const std::function<void(bool)>& callback, bool showLoading,
+                  const std::string& successLine, const std::string& failureLine) {
+    BackendController::ShowLoadingScreen(showLoading);
+    ServiceClient::Post(
+        route, body,
+        [=](const Json&) {
+            BackendController::HideLoadingScreen();
+            Log::Info(successLine);
+            Answer(callback, true);
+        },
+        [=](const ErrorReply& error) {
+            BackendController::HideLoadingScreen();
+            Log::Error(failureLine + " - " + error.message);
+            Answer(callback, false);
+        });
+}
+
+} // namespace
+
+void BackendController::LoadCatalog(const std::string& catalog, ReplyCallback<std::vector<CatalogItem>> callback) {
+    const std::string name = ItemCache::GetCatalogString(catalog);
+    if (const auto cached = TryFromJson<std::vector<CatalogItem>>(ItemCache::LoadLocalData(name))) {
+        return Answer(callback, &*cached);
+    }
+    ServiceClient::Ask<protocol::CatalogResult>(
+        Route::Catalog, ToJson(protocol::CatalogRequest{catalog}),
+        [name, callback](const protocol::CatalogResult& result) {
+            ItemCache::SaveDataToLocal(name, ToJson(result.Catalog));
+            Log::Info(name + " is loaded");
+            Answer(callback, &result.Catalog);
+        },
+        [callback](const ErrorReply& error) {
+            Log::Error("Error getting Store Itens: " + error.message);
+            Answer(callback, nullptr);
+        });
+}
+
+void BackendController::LoadStore(const std::string& storeID, const std::string& catalogID,
+                                  ReplyCallback<std::vector<StoreItem>> callback, bool showLoading) {
+    const std::string name = ItemCache::GetStoreString(storeID);
+    if (const auto cached = TryFromJson<std::vector<StoreItem>>(ItemCache::LoadLocalData(name))) {
+        return Answer(callback, &*cached);
+    }
+    if (AppEventsController::OfflineMode()) return Log::Error("Fail to load local store: " + storeID);
+
+    const WatchedRequest request(showLoading, [callback] { Answer(callback, nullptr); });
+    ServiceClient::Ask<protocol::StoreResult>(
+        Route::Store, ToJson(protocol::StoreRequest{storeID, catalogID}),
+        [request, name, callback](const protocol::StoreResult& result) {
+            Log::Info(name + " is loaded");
+            if (request.Settle()) Answer(callback, &result.Store);
+            ItemCache::SaveDataToLocal(name, ToJson(result.Store));
+        },
+        [request, callback](const ErrorReply& error) {
+            Log::Error("Error getting Store Itens: " + error.message);
+            if (request.Settle()) Answer(callback, nullptr);
+        });
+}
+
+void BackendController::LoadUserInventory(ReplyCallback<InventoryResult> callback, bool showLoading) {
+    const WatchedRequest request(showLoading, [callback] { Answer(callback, nullptr); });
+    ServiceClient::Ask<InventoryResult>(
+        Route::Inventory, Json::Object(),
+        [request, callback](const InventoryResult& result) {
+            Log::Info("User Inventory Loaded");
+            if (request.Settle()) Answer(callback, &result);
+        },
+        [request, callback](const ErrorReply& error) {
+            Log::Error("Ocorreu um erro em LoadInventory: " + error.message);
+            if (request.Settle()) Answer(callback, nullptr);
+        });
+}
+
+void BackendController::PurchaseItem(const std::string& itemID, const std::string& catalog, const std::string& storeID,
+                                     const std::string& virtualCurrency, int price, std::function<void(bool)> callback,
+                                     bool showLoading) {
+    if (AppEventsController::OfflineMode()) return OfflinePurchase(itemID, price, callback);
+    SendPurchase(Route::Purchase, ToJson(protocol::PurchaseRequest{itemID, catalog, storeID, virtualCurrency, price}),
+                 callback, showLoading, "Item purchase save successfull", "Occurs an error on item " + itemID);
+}
+
+void BackendController::OfflinePurchase(const std::string& itemID, int price,
+                                        const std::function<void(bool)>& callback) {
+    if (GameSettings::coins < price) return Answer(callback, false);
+    GameSettings::AddToOfflineInventory(itemID);
+    Answer(callback, true);
+    // After the callback, so that the file holds the balance from which the caller took the price.
+    GameSettings::SaveCosmetics(nullptr, false);
+}
+
+void BackendController::StartPurchase(const std::string& itemID, std::function<void(bool)> callback, bool showLoading) {
+    SendPurchase(Route::Order, ToJson(protocol::OrderRequest{itemID}), callback, showLoading,
+                 "Purchase save successfull", "Occurs an error");
+}
+
+void BackendController::AddOrRemoveVirtualCurrency(const std::string& virtualCurrency, int amount,
+                                                   std::function<void(const protocol::CurrencyResult&)> onResult,
+                                                   ErrorCallback onError) {
+    ServiceClient::Ask<protocol::CurrencyResult>(
+        amount >= 0 ? Route::AddCurrency : Route::SubtractCurrency,
+        ToJson(protocol::CurrencyRequest{virtualCurrency, std::abs(amount)}),
+        [onResult](const protocol::CurrencyResult& result) {
+            Answer(onResult, result);
+            Log::Info(Format("The balance of {} is now {}", result.VirtualCurrency, result.Balance));
+        },
+        [onError](const ErrorReply& error) {
+            Answer(onError, error);
+            Log::Error("The balance was not changed: " + error.message);
+        });
+}
+
+} // namespace QovGameLogic

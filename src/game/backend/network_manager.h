@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/backend/records.h"
+#include "protocol/statistic.h"
+
+namespace QovGameLogic {
+
+struct Challenge;
+
+/// The front of the back end for the most used reads and functions. While connected it asks the service and saves the
+/// replies; while disconnected it answers, inside the call, from those or from packaged data. It also watches the
+/// connection, and lives for the whole run.
+class NetworkManager : public Component {
+public:
+    enum class ConnectionStates { Disconnected, Connected };
+    using CatalogList = std::vector<CatalogItem>;
+
+    /// Seconds between two probes of the connection.
+    static constexpr float POOLING_TIME = 10;
+    static constexpr const char* OFFLINE_PATH = "Offline/";
+    static constexpr const char* CHAMPION_PATH = "Offline/Champion/{0}";
+    static constexpr const char* QUICKLY_PATH = "Offline/Quick/{0}";
+    static constexpr const char* CATALOG_PATH = "Offline/Catalog/{0}";
+    static constexpr const char* GAME_CONFIGURATION_PATH = "Offline/GameConfiguration/{0}";
+    static constexpr const char* INVENTORY_PATH = "Offline/Inventory/Inventory";
+    static constexpr const char* PLAYER_TITLE_DATA_PATH = "Offline/TitleData/{0}";
+
+    /// Never null: made on first use.
+    static NetworkManager* instance();
+
+    /// Raised when a probe finds a change.
+    Event<ConnectionStates> OnChangeConnection;
+
+    void Start() override;
+
+    [[nodiscard]] ConnectionStates GetConnectionState() const { return m_connectionState; }
+    [[nodiscard]] bool IsConnected() const { return m_connectionState == ConnectionStates::Connected; }
+    void SetConnection(ConnectionStates state) { m_connectionState = state; }
+    /// Calls back at once while connected; otherwise when the connection alert has been closed.
+    void SendAlertIfIsNotConnected(std::function<void(ConnectionStates)> isConnected);
+    void TestConnection();
+
+    virtual void Login(const std::string& titleId, LoginCallback callback);
+    /// Answers 1 once the account is set up.
+    void CustomizeNewPlayer(FunctionCallback callback, ErrorCallback onError = {});
+    /// `onError` also runs after a time-out, behind its alert.
+    virtual void LoadGameConfiguration(std::function<void(const TitleDataResult&)> callback, ErrorCallback onError);
+    /// Fills the four sub-catalogs. While disconnected it calls back once for each.
+    virtual void LoadCatalog(const std::string& catalog, std::function<void(bool error)> callback);
+    virtual void LoadInventory(ReplyCallback<InventoryResult> callback, bool showLoading);
+    void LoadPlayerProfile(const std::string& backendId, ReplyCallback<AccountInfo> callback, bool showLoading);
+    void LoadPlayerTitleData(std::vector<std::string> keys, UserDataCallback callback, bool showLoading,
+                             ErrorCallback onError = {});
+
+    /// "InAppPacks", "Scenes", "Customization" or "Tricks". Null when it has not been loaded.
+    [[nodiscard]] const CatalogList* GetCatalog(const std::string& key);
+    [[nodiscard]] CatalogList GetAllCatalog() const;
+
+    /// The level-up challenge when one is due, else a bot's. With none to be had, an alert leads back to the menu.
+    void GetAvailableChallenge(std::function<void(std::shared_ptr<Challenge>)> callback, int playerLevel);
+    /// `challenge` is a Challenge as JSON. While disconnected there is no answer.
+    virtual void AnswerChallenge(FunctionCallback callback, const Json& challenge);
+
+    // These two always go to the service.
+    void UpdateLoginReward(FunctionCallback callback);
+    void ResetLoginReward(FunctionCallback callback);
+
+    // While disconnected these answer null.
+    void SavePlayerDeck(FunctionCallback callback, const std::vector<int>& trickIds);
+    void CheckPracticeReward(FunctionCallback callback, int score);
+    void GetPlayerTournaments(FunctionCallback callback);
+    void GetUnreadChallenges(FunctionCallback callback);
+
+    // While disconnected these do nothing.
+    void UpdateStatistics(FunctionCallback callback, const protocol::StatisticRequest& statistic);
+    void UpdateStatistic(StatisticValue statistic);
+    void LinkAccount();
+
+    /// The service's time (UTC), or the device's local time while disconnected.
+    void GetTime(std::function<void(DateTime)> callback);
+    /// Answers when the new game day ends, in milliseconds since 1970.
+    void UpdateUserTimestamp(FunctionCallback callback);
+    void GetLeaderBoard(const std::string& statisticName, LeaderboardCallback callback);
+
+protected:
+    /// False when the sub-catalog is not packaged.
+    bool AddPackagedCatalog(const std::string& key);
+    void LoadPackagedInventory(const ReplyCallback<InventoryResult>& callback);
+
+    std::map<std::string, CatalogList> m_catalog;
+
+private:
+    Routine Poll();
+    void OnProbeResult(bool reachable);
+    void ReturnToMenu();
+    void SplitCatalog(const CatalogList& items);
+    void CallOrAnswerNull(const char* function, FunctionCallback callback, const Json& args = {});
+
+    ConnectionStates m_connectionState = ConnectionStates::Connected;
+    /// The offline edition's sub-catalogs, each read once.
+    std::map<std::string, CatalogList> m_localCatalog;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/paint/sprite.h"
+#include "game/progression/stars/actor_list.h"
+
+namespace QovGameLogic {
+
+/// Values that several areas of the game share.
+struct Constants {
+    /// A mode that opens at a player level. `Key` names its picture; the rest are text keys.
+    struct UnlockContentStruct {
+        std::string Key;
+        std::string UnlockedTitle;
+        std::string UnlockedDescription;
+        std::string LockedTitle;
+        std::string LockedDescription;
+    };
+
+    /// The preference that names the scene to open after start-up and after the first lesson.
+    static constexpr const char* PLAYER_LAST_MENU_OP = "PLAYER_LAST_MENU_OP";
+    /// The link that invitations share.
+    static constexpr const char* OneLink = "https://neverdrop.example/get";
+    static constexpr const char* ADS_ANALYTICS_NAME = "Adverstise";
+    static constexpr int FEATURE_OFFER_LEVEL = 4;
+    /// The coin unit of level-up bags.
+    static constexpr int BASE_COINS = 25;
+
+    static const UnlockContentStruct ChampionStruct;
+    static const UnlockContentStruct TournamentStruct;
+    static const std::map<int, UnlockContentStruct> UNLOCK_CONTENT_BY_LEVEL;
+    /// The stars that are never offered on trial.
+    static const std::vector<ActorList> NotEnableToTry;
+
+    /// The display name of every playable star; `Default` and `Tutorial` have none.
+    static std::map<ActorList, std::string> ACTOR_TO_STRING;
+    /// The lowest level for daily goals and season rewards. The offline edition puts it out of reach.
+    static inline int DAILY_MIN_LEVEL = 3;
+    /// The retry with a video is still to be had after a lost challenge.
+    static inline bool CanUseRetry = true;
+    /// The main menu reopens the trick screen when it next starts.
+    static inline bool BACK_TO_CREATE_CHALLENGE = false;
+
+    [[nodiscard]] static SpritePtr GetActor2DSprite(ActorList actor);
+    /// Takes new names from the title data's list of {"Id", "Name"}.
+    static void UpdateActorsNames(std::string_view actors);
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/data/profile.h"
+#include "game/data/tournament_trophy_entry.h"
+#include "protocol/inventory.h"
+
+namespace QovGameLogic {
+
+/// The signed-in player's state for the whole run. Screens change `coins` and `gems` themselves once the service has
+/// confirmed a change, and then refresh the status bar.
+class GameSettings {
+public:
+    enum class ProfileFailure {
+        NoAnswer,
+        /// The account exists, but its set-up never ran.
+        NotSetUp
+    };
+
+    static constexpr const char* INVENTORY_SAVE = "OfflineInventory";
+    static constexpr const char* PROFILE_SAVE = "PROFILE";
+    /// The gems needed before the star randomizer may be used.
+    static constexpr int actor_randomize_base_cost = 1;
+
+    /// Null until start-up has loaded it.
+    static inline std::shared_ptr<Profile> user;
+    /// The title data: each key's value as text.
+    static inline std::map<std::string, std::string> gameConfig;
+    static inline std::vector<protocol::ItemInstance> inventory;
+    /// The deck's order.
+    static inline std::vector<int> trickListIDs;
+    /// The cards that the player does not own.
+    static inline CardList deactivatedTricks;
+    static inline std::vector<TournamentTrophyEntry> trophys;
+    static inline int coins = 0;
+    static inline int gems = 0;
+    static inline int points = 0;
+    static inline bool RemovedAds = false;
+
+    /// The time scale that screens restore.
+    static inline float initial_timescale = 1;
+    /// A juggle's tap must come from the matching side of the screen.
+    static inline bool detectTouchSide = false;
+    static inline bool showTapFeedback = false;
+    static inline bool showBallFeedback = true;
+    static inline bool TestingChallenges = false;
+
+    /// One key of the title data, parsed; null when it is missing or no JSON. Cheap to call again and again.
+    [[nodiscard]] static const Json& Config(const std::string& key);
+
+    /// Without an answer the old values stay, and `onFailure` runs in place of `onLoaded`.
+    static void LoadInventory(Action onLoaded, bool showLoading, Action onFailure = {});
+    /// Replaces `user`, whose card lists are then empty until BuildCardLists.
+    static void LoadProfile(Action onLoaded, bool showLoading, std::function<void(ProfileFailure)> onFailure = {});
+    static void UpdateReputation();
+    /// Sets the profile's `isLoggedInSocial`, now or as soon as there is a profile.
+    static void MarkLoggedInSocial();
+
+    /// Writes the local snapshot, which is the offline edition's save game.
+    static void SaveData();
+    static void LoadSaveData();
+    /// In the offline edition it writes the snapshot and does not call back.
+    static void SaveCosmetics(Action onSaved, bool showLoading);
+    static void SetUserSummon(ActorList summon);
+    static void SavePlayerName(const std::string& name);
+    [[nodiscard]] static std::string GetPlayerName();
+
+    /// The ids of the items bought in the offline edition.
+    [[nodiscard]] static const std::vector<std::string>& OfflineInventory() { return m_offlineInventory; }
+    static void LoadOfflineInventory();
+    static void AddToOfflineInventory(const std::string& newId);
+    /// The inventory's items of one sub-catalog.
+    [[nodiscard]] static std::vector<protocol::ItemInstance> filterPlayerInventory(const std::string& catalog);
+
+    /// Whether the next challenge is a level-up challenge.
+    [[nodiscard]] static bool isLevelUpChalange();
+    [[nodiscard]] static std::optional<PlayerProgression> GetPlayerProgressionByLevel(int level);
+    /// For a level without a row, the row closest to it.
+    [[nodiscard]] static PlayerProgression GetNearestPlayerProgression(int level);
+
+    // Cards. Look-ups search the deck, then the owned cards, then the rest; null when there is none. Changes are made
+    // in memory only, to mirror what the service granted.
+    [[nodiscard]] static CardPtr GetCardModel(int trickId);
+    [[nodiscard]] static CardPtr GetCardModel(const TrickData& trick);
+    [[nodiscard]] static CardPtr GetCardModel(ActorList star);
+    /// A card that was not owned gets level 1 and a single copy, whatever `copies` says.
+    static CardPtr AddCardToTrick(int trickId, int copies);
+    /// Moves a card that was not owned to the owned ones, a level higher.
+    static CardPtr UnlockCardToPlayer(const std::string& itemID);
+    /// Passes a null card through.
+    static CardPtr IncrementTrick(CardPtr card, int copies);
+    /// Never below 2.
+    [[nodiscard]] static int GetPlayerHigestCardLevel();
+    /// The level of an owned card outside the deck, else 0.
+    [[nodiscard]] static int GetActorProgression(int trickId);
+    /// Raises such a card by `levels`, and saves the snapshot.
+    static void SetActorNewLevel(int trickId, int levels);
+
+private:
+    static void ApplyProfile(std::shared_ptr<Profile> profile);
+
+    static inline std::vector<std::string> m_offlineInventory;
+    static inline bool m_loggedInSocial = false;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,40 @@
+#include "game/data/time/daily_reset.h"
+
+#include "game/backend/network_manager.h"
+#include "game/competitions/daily_goals/daily_challenge_controller.h"
+#include "game/data/game_settings.h"
+#include "game/data/time/count_down_manager.h"
+#include "game/ui/notifications/push_notification_controller.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr const char* BannerDealsKey = "BI";
+constexpr int NewDayNotifications[] = {12, 16};
+
+void BeginNewDay(const Json& reply) {
+    const std::optional<std::int64_t> end = ParseInt64(reply.Text());
+    if (!end) return;
+    GameSettings::user->dailyTimestamp = CountDownManager::ConvertLongToDate(*end);
+    try {
+        for (const int id : NewDayNotifications) PushNotificationController::Instance()->ScheduleLocalNotification(id);
+        DailyChallengeController::RandomizeDailyChallengeTasks();
+    } catch (const std::exception& failure) {
+        Log::Error(Format("Some kind of crash here, darling: {}", failure.what()));
+    }
+}
+
+} // namespace
+
+void RunDailyResetIfDue() {
+    const auto reset = [](const CountDownManager::CountDownInfo& day) {
+        if (!day.IsPassed) return;
+        CountDownManager::AddToRemove(BannerDealsKey);
+        CountDownManager::AddToRemove(DailyChallengeController::DAILY_CHALLENGES);
+        CountDownManager::RemoveAll();
+        NetworkManager::instance()->UpdateUserTimestamp(BeginNewDay);
+    };
+    CountDownManager::GetTimeDiff(reset, GameSettings::user->dailyTimestamp);
+}
+
+} // namespace QovGameLogic

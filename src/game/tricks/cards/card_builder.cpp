@@ -1,0 +1,95 @@
+#include "game/tricks/cards/card_builder.h"
+
+#include "base/package.h"
+#include "base/text.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/backend/network_manager.h"
+#include "game/data/game_settings.h"
+#include "game/tricks/data/trick_data.h"
+#include "game/tricks/data/trick_path_list.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr const char* TrickCatalog = "Tricks";
+
+CardPtr MakeLocalCard(const TrickPtr& trick) {
+    return std::make_shared<CardModel>(CardModel{.itemID = std::to_string(trick->id), .trick = trick, .level = 1});
+}
+
+/// The cards of the lessons' tricks, which no catalog sells.
+CardList LoadLocalTricks() {
+    const std::optional<std::string> names = Package::ReadText("LocalTrickCatalog.json");
+    if (!names) {
+        Log::Warn("Trying to load a trick that is not available on files. Returned NULL.");
+        return {};
+    }
+    CardList cards;
+    for (const std::string& name : Split(*names, '|')) {
+        if (const TrickPtr trick = TrickData::LoadTrick(Trim(name))) cards.push_back(MakeLocalCard(trick));
+    }
+    return cards;
+}
+
+TrickList LoadIndexedTricks() {
+    TrickPathList index;
+    index.LoadTrickPathList();
+    TrickList tricks = TrickData::LoadTrickList(index.trickPathList);
+    std::erase(tricks, nullptr);
+    return tricks;
+}
+
+int LevelOf(const ItemInstance& item) {
+    const auto level = item.CustomData.find("level");
+    return level == item.CustomData.end() ? 1 : ParseInt(level->second).value_or(1);
+}
+
+void AddCatalogCards(const TrickList& tricks) {
+    const std::vector<CatalogItem>* catalog = NetworkManager::instance()->GetCatalog(TrickCatalog);
+    if (!catalog) return;
+    const std::vector<ItemInstance> owned = GameSettings::filterPlayerInventory(TrickCatalog);
+    for (const CatalogItem& item : *catalog) {
+        const auto trick = std::ranges::find(tricks, item.ItemId, [](const TrickPtr& t) { return ToText(t->id); });
+        if (trick == tricks.end()) continue;
+
+        const CardPtr card = std::make_shared<CardModel>(
+            CardModel{.itemID = item.ItemId, .Description = item.Description, .trick = *trick});
+        const auto stack = std::ranges::find(owned, item.ItemId, &ItemInstance::ItemId);
+        if (stack == owned.end()) {
+            GameSettings::deactivatedTricks.push_back(card);
+            continue;
+        }
+        card->itemID = stack->ItemInstanceId;
+        card->cards = stack->RemainingUses;
+        card->level = LevelOf(*stack);
+        const bool inDeck = std::ranges::count(GameSettings::trickListIDs, card->trick->id) > 0;
+        (inDeck ? GameSettings::user->deckStats : GameSettings::user->activatedTricks).push_back(card);
+    }
+}
+
+CardList InDeckOrder(const CardList& deck) {
+    CardList ordered;
+    for (const int id : GameSettings::trickListIDs) {
+        if (const CardPtr card = FindCard(deck, id)) ordered.push_back(card);
+    }
+    return ordered;
+}
+
+} // namespace
+
+void BuildCardLists() {
+    Profile& user = *GameSettings::user;
+    user.deckStats.clear();
+    user.activatedTricks.clear();
+    GameSettings::deactivatedTricks = LoadLocalTricks();
+
+    const TrickList tricks = LoadIndexedTricks();
+    if (AppEventsController::SpectacleMode()) {
+        for (const TrickPtr& trick : tricks) user.activatedTricks.push_back(MakeLocalCard(trick));
+    } else {
+        AddCatalogCards(tricks);
+    }
+    user.deckStats = InDeckOrder(user.deckStats);
+}
+
+} // namespace QovGameLogic
