@@ -30,7 +30,8 @@ void DeclareFlags(CLI::App& app, Options& options) {
     app.add_option("script", options.script, "The script; standard input when left out")->check(CLI::ExistingFile);
     app.add_option("--data", options.launch.dataFolder, "The player's data folder; a fresh one when left out");
     app.add_option("--seed", options.driver.seed, "Seeds the game and the driver")->capture_default_str();
-    app.add_option("--edition", options.launch.edition)->check(CLI::IsMember({"online", "offline", "spectacle", "offline-spectacle"}));
+    app.add_option("--edition", options.launch.edition)
+        ->check(CLI::IsMember({"online", "offline", "spectacle", "offline-spectacle"}));
     app.add_option("--server", options.launch.serverUrl, "A service's URL, in place of the built-in one");
     app.add_option("--title", options.launch.title, "The service's title")->capture_default_str();
     app.add_option("--language", options.launch.language, "en or pt-BR");

@@ -8,6 +8,7 @@
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/analytics/attribution_controller.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/localization/multi_font_language_behaviour.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/backend/service_link.h"
 #include "platform/data_folder.h"
@@ -78,6 +79,7 @@ void Boot(const LaunchOptions& options) {
     NetworkManager::instance();
     LoadingManager::instance();
     Node::CreatePersistent("Attribution").Add<AttributionController>();
+    Node::CreatePersistent("LanguageFonts").Add<MultiFontLanguageBehaviour>();
 
     Scenes::Load(options.firstScene.empty() ? "Boot" : options.firstScene);
 }

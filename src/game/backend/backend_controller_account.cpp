@@ -50,7 +50,9 @@ void TestForNewAccount(LoginCode code, const LoginCallback& callback) {
         });
 }
 
-void LogFailure(const ErrorReply& error) { Log::Error("Error" + error.message); }
+void LogFailure(const ErrorReply& error) {
+    Log::Error("Error" + error.message);
+}
 
 void LogInWithOutsideIdentity(IdentityKind kind, const std::string& token) {
     ServiceClient::Login(
@@ -142,10 +144,12 @@ void BackendController::UpdatePlayerProfile(const std::string& name, const std::
         });
 
     if (!gender.empty() || !minimumAgeRange.empty() || !email.empty()) {
-        const protocol::WriteUserDataRequest facts{{{"gender", gender}, {"age_range", minimumAgeRange}, {"email", email}}};
+        const protocol::WriteUserDataRequest facts{
+            {{"gender", gender}, {"age_range", minimumAgeRange}, {"email", email}}};
         UpdateAndLog(Route::WriteUserData, ToJson(facts), "Demographics");
     }
-    if (!pictureProfile.empty()) UpdateAndLog(Route::Avatar, ToJson(protocol::AvatarRequest{pictureProfile}), "Picture");
+    if (!pictureProfile.empty())
+        UpdateAndLog(Route::Avatar, ToJson(protocol::AvatarRequest{pictureProfile}), "Picture");
 }
 
 void BackendController::GetProfile(FunctionCallback callback) {

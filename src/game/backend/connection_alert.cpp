@@ -15,9 +15,12 @@ Routine ShowAfterOpenAlert(Action onOk) {
 } // namespace
 
 void ConnectionAlert::Show(Action onOk) {
-    AlertBox::Alert(Localized("ConnectionErrorTitle"), Localized("ConnectionErrorText"), AlertBox::ALERT_OK, std::move(onOk));
+    AlertBox::Alert(Localized("ConnectionErrorTitle"), Localized("ConnectionErrorText"), AlertBox::ALERT_OK,
+                    std::move(onOk));
 }
 
-void ConnectionAlert::ShowWhenFree(Action onOk) { Run::Coroutine(ShowAfterOpenAlert(std::move(onOk))); }
+void ConnectionAlert::ShowWhenFree(Action onOk) {
+    Run::Coroutine(ShowAfterOpenAlert(std::move(onOk)));
+}
 
 } // namespace QovGameLogic

@@ -19,13 +19,29 @@ constexpr const char* ConfigurationFile = "gameConfigurations";
 constexpr const char* InventoryFile = "Inventory";
 constexpr const char* AccountFile = "profile";
 
-constexpr const char* PackagedConfigurationKeys[] = {
-    "commonTraining", "costToLevelUp", "environment", "gameSettings", "intenseTraining", "playerLevelUpChallenge",
-    "playerProgression", "quantityToLevelUp", "starChallengeSequence", "starLevelUpChallenge", "locationUnlockLevel",
-    "CatalogVersion", "availableDailyTasks", "dailyGoalPrizeTable", "Bag", "GameVersion", "Actor",
-    "loginRewardPrizes_v2", "freeGift"};
+constexpr const char* PackagedConfigurationKeys[] = {"commonTraining",
+                                                     "costToLevelUp",
+                                                     "environment",
+                                                     "gameSettings",
+                                                     "intenseTraining",
+                                                     "playerLevelUpChallenge",
+                                                     "playerProgression",
+                                                     "quantityToLevelUp",
+                                                     "starChallengeSequence",
+                                                     "starLevelUpChallenge",
+                                                     "locationUnlockLevel",
+                                                     "CatalogVersion",
+                                                     "availableDailyTasks",
+                                                     "dailyGoalPrizeTable",
+                                                     "Bag",
+                                                     "GameVersion",
+                                                     "Actor",
+                                                     "loginRewardPrizes_v2",
+                                                     "freeGift"};
 
-std::string UserDataFile(const std::string& key) { return "PlayerTitleData_" + key; }
+std::string UserDataFile(const std::string& key) {
+    return "PlayerTitleData_" + key;
+}
 
 /// Nothing when the reply was never saved or its file is damaged.
 template <class T>
@@ -64,7 +80,9 @@ UserData OfflineUserData(const std::vector<std::string>& keys) {
 
 } // namespace
 
-NetworkManager* NetworkManager::instance() { return &FindOrCreate<NetworkManager>("NetworkManager"); }
+NetworkManager* NetworkManager::instance() {
+    return &FindOrCreate<NetworkManager>("NetworkManager");
+}
 
 void NetworkManager::Login(const std::string& titleId, LoginCallback callback) {
     if (!IsConnected()) return Answer(callback, LoginCode::ExistingAccount);
@@ -94,9 +112,9 @@ void NetworkManager::LoadGameConfiguration(std::function<void(const TitleDataRes
 void NetworkManager::LoadCatalog(const std::string& catalog, std::function<void(bool)> callback) {
     if (IsConnected()) {
         BackendController::LoadCatalog(catalog, Guard(this, [this, callback](const CatalogList* items) {
-            if (items) SplitCatalog(*items);
-            Answer(callback, items == nullptr);
-        }));
+                                           if (items) SplitCatalog(*items);
+                                           Answer(callback, items == nullptr);
+                                       }));
         return;
     }
     for (const protocol::SubCatalog& part : protocol::SubCatalogs) {
@@ -213,7 +231,8 @@ void NetworkManager::GetUnreadChallenges(FunctionCallback callback) {
 }
 
 void NetworkManager::UpdateStatistics(FunctionCallback callback, const protocol::StatisticRequest& statistic) {
-    if (IsConnected()) BackendController::CallFunction("UpdateStatistic", std::move(callback), ToJson(statistic).Dump());
+    if (IsConnected())
+        BackendController::CallFunction("UpdateStatistic", std::move(callback), ToJson(statistic).Dump());
 }
 
 void NetworkManager::UpdateStatistic(StatisticValue statistic) {

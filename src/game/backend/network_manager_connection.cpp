@@ -11,7 +11,9 @@ namespace {
 constexpr float ProbeLimitSeconds = 10;
 
 /// Start-up has alerts of its own for a missing service.
-bool IsStartingUp() { return Scenes::IsLoaded("Application") || Scenes::IsLoaded("InitialSettings"); }
+bool IsStartingUp() {
+    return Scenes::IsLoaded("Application") || Scenes::IsLoaded("InitialSettings");
+}
 
 } // namespace
 

@@ -17,9 +17,9 @@ std::map<ActorList, std::string> BuiltInStarNames() {
 
 } // namespace
 
-const Constants::UnlockContentStruct Constants::ChampionStruct = {
-    "CHAMPIONS MODE", "StarRoad_UnlockedTitle", "StarRoad_UnlockedDescription", "StarRoad_LockedTitle",
-    "StarRoad_LockedDescription"};
+const Constants::UnlockContentStruct Constants::ChampionStruct = {"CHAMPIONS MODE", "StarRoad_UnlockedTitle",
+                                                                  "StarRoad_UnlockedDescription",
+                                                                  "StarRoad_LockedTitle", "StarRoad_LockedDescription"};
 
 const Constants::UnlockContentStruct Constants::TournamentStruct = {
     "TOURNAMENT MODE", "Tournament_UnlockedTitle", "Tournament_UnlockedDescription", "Tournament_LockedTitle",

@@ -32,7 +32,9 @@ struct DataToSave {
     }
 };
 
-std::string SaveFolder() { return SaveManager::GetPersistentDataPath() + "/"; }
+std::string SaveFolder() {
+    return SaveManager::GetPersistentDataPath() + "/";
+}
 
 void StartEnergy(const InventoryResult& reply) {
     EnergyManager& energy = *EnergyManager::instance();
@@ -46,7 +48,9 @@ void StartEnergy(const InventoryResult& reply) {
     }
 }
 
-void LogReply(const Json& reply) { Log::Info(reply.Text()); }
+void LogReply(const Json& reply) {
+    Log::Info(reply.Text());
+}
 
 } // namespace
 
@@ -158,9 +162,13 @@ void GameSettings::SetUserSummon(ActorList summon) {
     }
 }
 
-void GameSettings::SavePlayerName(const std::string& name) { platform::Preferences::SetString(PlayerNameKey, name); }
+void GameSettings::SavePlayerName(const std::string& name) {
+    platform::Preferences::SetString(PlayerNameKey, name);
+}
 
-std::string GameSettings::GetPlayerName() { return platform::Preferences::GetString(PlayerNameKey); }
+std::string GameSettings::GetPlayerName() {
+    return platform::Preferences::GetString(PlayerNameKey);
+}
 
 void GameSettings::LoadOfflineInventory() {
     if (auto saved = FileManager::LoadData<std::vector<std::string>>(SaveFolder(), INVENTORY_SAVE)) {

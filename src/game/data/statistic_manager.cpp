@@ -8,10 +8,10 @@ namespace {
 
 float PrecisionOf(BallHitRange grade) {
     switch (grade) {
-    case BallHitRange::Perfect: return 1;
-    case BallHitRange::Excelent: return 0.66f;
-    case BallHitRange::Good: return 0.33f;
-    default: return 0;
+        case BallHitRange::Perfect: return 1;
+        case BallHitRange::Excelent: return 0.66f;
+        case BallHitRange::Good: return 0.33f;
+        default: return 0;
     }
 }
 

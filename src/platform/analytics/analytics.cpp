@@ -34,6 +34,8 @@ AnalyticsSink& Sink(AnalyticsService service) {
     return *sink;
 }
 
-void SetSink(AnalyticsService service, std::unique_ptr<AnalyticsSink> sink) { sinks[service] = std::move(sink); }
+void SetSink(AnalyticsService service, std::unique_ptr<AnalyticsSink> sink) {
+    sinks[service] = std::move(sink);
+}
 
 } // namespace nd::platform::Analytics

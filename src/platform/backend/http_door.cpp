@@ -4,7 +4,8 @@ namespace nd::platform {
 namespace {
 
 protocol::Response FromHttp(const HttpResponse& response) {
-    return response.status == NoAnswer ? Unanswered(response.error) : protocol::Response{response.status, response.body};
+    return response.status == NoAnswer ? Unanswered(response.error)
+                                       : protocol::Response{response.status, response.body};
 }
 
 } // namespace

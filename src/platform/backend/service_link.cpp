@@ -39,7 +39,9 @@ struct State {
     long lastId = 0;
 };
 
-State& TheState() { return Immortal<State>(); }
+State& TheState() {
+    return Immortal<State>();
+}
 
 void Deliver(long id, const protocol::Response& response) {
     const auto finished = TheState().pending.extract(id);
@@ -93,7 +95,9 @@ void Open(const LinkOptions& options) {
                                   .syncToDisk = !options.lockStep});
 }
 
-void Close() { TheState().door.reset(); }
+void Close() {
+    TheState().door.reset();
+}
 
 void Send(protocol::Request request, Handler handler) {
     State& state = TheState();
@@ -113,7 +117,9 @@ protocol::Response Exchange(const protocol::Request& request) {
     return TheState().door ? TheState().door->Exchange(request) : Unanswered("There is no link to the service");
 }
 
-bool IsIdle() { return TheState().pending.empty(); }
+bool IsIdle() {
+    return TheState().pending.empty();
+}
 
 void SetCondition(LinkCondition condition) {
     Interfere([condition](const protocol::Request&) -> Interference {
@@ -123,6 +129,8 @@ void SetCondition(LinkCondition condition) {
     });
 }
 
-void Interfere(std::function<Interference(const protocol::Request&)> rule) { TheState().rule = std::move(rule); }
+void Interfere(std::function<Interference(const protocol::Request&)> rule) {
+    TheState().rule = std::move(rule);
+}
 
 } // namespace nd::platform::ServiceLink

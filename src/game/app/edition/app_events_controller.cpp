@@ -89,6 +89,8 @@ void AppEventsController::OnQuit() {
     PauseGameplay();
 }
 
-void AppEventsController::SaveAnalyticsData(bool pauseStatus) { AnalyticsController::Pause(pauseStatus); }
+void AppEventsController::SaveAnalyticsData(bool pauseStatus) {
+    AnalyticsController::Pause(pauseStatus);
+}
 
 } // namespace QovGameLogic

@@ -17,7 +17,9 @@ public:
     /// The instance's EventData; the default switches while there is no instance.
     static AppEventsData& Settings();
     [[nodiscard]] static bool SpectacleMode() { return Settings()._SpectacleMode; }
-    [[nodiscard]] static bool OfflineSpectacleMode() { return SpectacleMode() && Settings().RunTimeOfflineSpectableMode; }
+    [[nodiscard]] static bool OfflineSpectacleMode() {
+        return SpectacleMode() && Settings().RunTimeOfflineSpectableMode;
+    }
     [[nodiscard]] static bool OfflineMode() { return Settings().OfflineMode; }
     [[nodiscard]] static bool DisableMonetization() { return Settings().DisableMonetization; }
 

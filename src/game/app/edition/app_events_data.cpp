@@ -4,6 +4,8 @@
 
 namespace QovGameLogic {
 
-std::string AppEventsData::GetBackendId() const { return ServiceClient::TitleId = EnumName(BackendEnvironment); }
+std::string AppEventsData::GetBackendId() const {
+    return ServiceClient::TitleId = EnumName(BackendEnvironment);
+}
 
 } // namespace QovGameLogic

@@ -40,7 +40,8 @@ void AnimIntroController::EndIntroAnimation() {
 void AnimIntroController::NextScreen() {
     // PENDING: remove these lines once the character creation and the lessons exist.
     if (!Scenes::IsRegistered("InitialCosmeticSettings") || !Scenes::IsRegistered("Tutorial")) {
-        return Scenes::IsRegistered("MainMenu") ? LoadingController::AnimationIn("MainMenu") : LoadingController::AnimationOut();
+        return Scenes::IsRegistered("MainMenu") ? LoadingController::AnimationIn("MainMenu")
+                                                : LoadingController::AnimationOut();
     }
     const bool hasCharacter = platform::Preferences::GetInt("firstTimePlayer", 1) == 0 &&
                               TutorialManager::IsTutorialAlreadyPlayed("Tutorial One Side Juggle");

@@ -17,11 +17,14 @@ constexpr Newcomer Newcomers[] = {
     {ActorList::Milvane, -265, 520}, {ActorList::Tobiano, 265, 520}, {ActorList::Soverin, 0, 600}};
 
 void BuildLineUp(Node& body) {
-    Node& stage = kit::Panel(body, {.name = "Stage", .place = kit::FullWidth(body, 680), .fill = {kit::Violet, kit::Pink}, .rays = true});
+    Node& stage = kit::Panel(
+        body, {.name = "Stage", .place = kit::FullWidth(body, 680), .fill = {kit::Violet, kit::Pink}, .rays = true});
     for (const auto& [star, across, height] : Newcomers) {
         Node& spot = stage.AddChild(EnumName(star), Place::Centre(across, 300 - height / 2, height * 2 / 3, height));
         kit::Picture(spot, {.sprite = Sprites::Load("StarRoadStars/" + EnumName(star))});
-        kit::Tag(spot, {.place = Place::Bottom(-10, 0, 50), .text = Constants::ACTOR_TO_STRING.at(star), .color = kit::White});
+        kit::Tag(
+            spot,
+            {.place = Place::Bottom(-10, 0, 50), .text = Constants::ACTOR_TO_STRING.at(star), .color = kit::White});
     }
     kit::Sparkles(stage);
 }

@@ -12,7 +12,8 @@ Node& BuildPopup() {
     const auto modal = kit::Modal(popup, {.title = "NewVersionTitle"});
     kit::Logo(modal.body, Place::Size(500, 204));
     kit::Body(modal.body, {.key = "NewVersionText"});
-    kit::Button(modal.actions, {.name = "NewVersionButton", .key = "NewVersionButton", .onClick = NewVersionController::Quick});
+    kit::Button(modal.actions,
+                {.name = "NewVersionButton", .key = "NewVersionButton", .onClick = NewVersionController::Quick});
     return popup;
 }
 

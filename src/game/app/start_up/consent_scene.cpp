@@ -30,11 +30,12 @@ void BuildConsentScene(Scene& scene) {
     const Ref<ConsentScreen> consent = modal.Add<ConsentScreen>();
     kit::Body(modal.body, {.key = "ConsentText", .size = 36});
 
-    consent->playerAge = kit::Dropdown(LabelledRow(modal.body, "ConsentAge"),
-                                       {.name = "AgeDropdown",
-                                        .place = Place::Right(16, 240, 92),
-                                        .options = Ages(),
-                                        .onChanged = Guard(consent, [consent](int) { consent->OnChangeAgeValue(MinimumAge); })});
+    consent->playerAge =
+        kit::Dropdown(LabelledRow(modal.body, "ConsentAge"),
+                      {.name = "AgeDropdown",
+                       .place = Place::Right(16, 240, 92),
+                       .options = Ages(),
+                       .onChanged = Guard(consent, [consent](int) { consent->OnChangeAgeValue(MinimumAge); })});
     kit::Caption(modal.body, {.text = Localized("ConsentMinimumAge", MinimumAge)});
 
     consent->qovFootball = Choice(modal.body, "FootballToggle", "ConsentFootball");

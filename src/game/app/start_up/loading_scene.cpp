@@ -9,7 +9,8 @@ void BuildProgress(Node& screen, LoadingSettingsController& loading) {
     kit::BarView& bar = kit::Bar(screen, {.name = "LoadingSlider", .place = Place::Bottom(170, 820, 52)});
     bar.glides = false;
     loading.onProgress.Add(&bar, [&bar](float share) { bar.fillAmount = share; });
-    loading.statusText = kit::Heading(screen, {.name = "Status", .place = Place::Bottom(250, 1000, 70), .outlined = true});
+    loading.statusText =
+        kit::Heading(screen, {.name = "Status", .place = Place::Bottom(250, 1000, 70), .outlined = true});
 }
 
 void BuildLoadingScene(Scene& scene) {
@@ -17,7 +18,10 @@ void BuildLoadingScene(Scene& scene) {
     Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::Skyline, .order = kit::Order::Tutorial});
     kit::Logo(screen, Place::Top(300, 860, 350));
     kit::Tag(screen, {.place = Place::Top(690, 0, 76), .key = "LoadingTagline", .color = kit::White});
-    kit::Bob(kit::Picture(screen, {.name = "Ball", .place = Place::Centre(0, 190, 240, 240), .sprite = kit::BallSprite()}).node(), 60);
+    kit::Bob(
+        kit::Picture(screen, {.name = "Ball", .place = Place::Centre(0, 190, 240, 240), .sprite = kit::BallSprite()})
+            .node(),
+        60);
 
     LoadingSettingsController& loading = screen.Add<LoadingSettingsController>();
     loading.acessingTutorial = true;

@@ -32,9 +32,13 @@ using Self = LoadingSettingsController;
 constexpr const char* SceneName = "InitialSettings";
 constexpr const char* ConsentUploadedKey = "PS";
 
-NetworkManager& Network() { return *NetworkManager::instance(); }
+NetworkManager& Network() {
+    return *NetworkManager::instance();
+}
 
-void Disconnect() { Network().SetConnection(NetworkManager::ConnectionStates::Disconnected); }
+void Disconnect() {
+    Network().SetConnection(NetworkManager::ConnectionStates::Disconnected);
+}
 
 } // namespace
 
@@ -53,11 +57,11 @@ void LoadingSettingsController::Initialize() {
 
 void LoadingSettingsController::OnLogin(LoginCode code) {
     switch (code) {
-    case LoginCode::ExistingAccount: return LoadGameConfiguration();
-    case LoginCode::NewAccount: return SetUpAccount(Bind(this, &Self::LoadGameConfiguration));
-    case LoginCode::Failed:
-        if (AppEventsController::SpectacleMode()) Disconnect();
-        return ConnectionAlert::ShowWhenFree(Bind(this, &Self::Initialize));
+        case LoginCode::ExistingAccount: return LoadGameConfiguration();
+        case LoginCode::NewAccount: return SetUpAccount(Bind(this, &Self::LoadGameConfiguration));
+        case LoginCode::Failed:
+            if (AppEventsController::SpectacleMode()) Disconnect();
+            return ConnectionAlert::ShowWhenFree(Bind(this, &Self::Initialize));
     }
 }
 
@@ -71,16 +75,17 @@ void LoadingSettingsController::SetUpAccount(Action next) {
 void LoadingSettingsController::LoadGameConfiguration() {
     ShowStatus("LOADING CONFIGS");
     AutoChooseQualityLevel();
-    Network().LoadGameConfiguration(
-        Bind(this, &Self::OnGameConfiguration),
-        Guard(this, [this](const ErrorReply&) { Fail("Ocorreu um erro em LoadGameConfiguration"); }));
+    Network().LoadGameConfiguration(Bind(this, &Self::OnGameConfiguration), Guard(this, [this](const ErrorReply&) {
+                                        Fail("Ocorreu um erro em LoadGameConfiguration");
+                                    }));
 }
 
 void LoadingSettingsController::OnGameConfiguration(const TitleDataResult& titleData) {
     LoadComplete();
     Log::Info("Title Data Loaded");
     GameSettings::gameConfig = titleData.Data;
-    EnergyManager::instance()->EnergyRefillPrice = GameSettings::Config("gameSettings")["energyRefillPriceGems"].AsInt();
+    EnergyManager::instance()->EnergyRefillPrice =
+        GameSettings::Config("gameSettings")["energyRefillPriceGems"].AsInt();
     if (titleData.Data.contains("Actor")) Constants::UpdateActorsNames(titleData.Data.at("Actor"));
     if (!HandleGameVersioBlock()) return;
     LoadInventory();
@@ -110,9 +115,9 @@ Routine LoadingSettingsController::LoadCatalogs() {
     ShowStatus("LOADING CATALOGS");
     _isCatalogLoadedHandler = false;
     Network().LoadCatalog(protocol::CatalogName, Guard(this, [this](bool error) {
-        if (error) Fail("Ocorreu um erro em LoadCatalog");
-        _isCatalogLoadedHandler |= !error;
-    }));
+                              if (error) Fail("Ocorreu um erro em LoadCatalog");
+                              _isCatalogLoadedHandler |= !error;
+                          }));
     while (!_isCatalogLoadedHandler || m_failed) co_await NextFrame();
     LoadComplete();
 
@@ -189,7 +194,8 @@ void LoadingSettingsController::SavePlayerPreferences() {
         });
     };
     BackendController::UpdatePlayerData(ConsentScreen::PreferenceKey,
-                                        Preferences::GetString(ConsentScreen::PreferenceKey), finish(true), finish(false));
+                                        Preferences::GetString(ConsentScreen::PreferenceKey), finish(true),
+                                        finish(false));
 }
 
 void LoadingSettingsController::StartMenuGame() {
@@ -218,10 +224,13 @@ void LoadingSettingsController::AutoChooseQualityLevel() {
         FillBudget({.processorCount = device.processorCount, .graphicsMegabytes = device.memoryMegabytes / 4});
     const float need = ScreenWidth * ScreenHeight / 1e6f;
     Quality::SetLevel(ChooseQualityLevel(need, budget, Quality::Level()));
-    Log::Info(Format("{0}x{1} need {2} has {3} = {4} level", ScreenWidth, ScreenHeight, need, budget, Quality::Level()));
+    Log::Info(
+        Format("{0}x{1} need {2} has {3} = {4} level", ScreenWidth, ScreenHeight, need, budget, Quality::Level()));
 }
 
-void LoadingSettingsController::ShowStatus(std::string_view key) { statusText->SetText(Localized(key)); }
+void LoadingSettingsController::ShowStatus(std::string_view key) {
+    statusText->SetText(Localized(key));
+}
 
 void LoadingSettingsController::Fail(std::string_view reason) {
     Log::Error(reason);

@@ -10,7 +10,9 @@
 
 namespace QovGameLogic {
 
-void LogoScreen::ShowGDPR(Action onClose) { ConsentScreen::Show(std::move(onClose)); }
+void LogoScreen::ShowGDPR(Action onClose) {
+    ConsentScreen::Show(std::move(onClose));
+}
 
 void LogoScreen::Start() {
     myImage->GetOrAdd<Group>().alpha = 0;

@@ -6,7 +6,9 @@
 
 namespace QovGameLogic {
 
-LoadingManager* LoadingManager::instance() { return &FindOrCreate<LoadingManager>("LoadingManager"); }
+LoadingManager* LoadingManager::instance() {
+    return &FindOrCreate<LoadingManager>("LoadingManager");
+}
 
 void LoadingManager::Wake() {
     Loading = AddTransitionOverlay(node());

@@ -16,6 +16,8 @@ public:
 };
 
 /// Lets the back key press this button.
-inline void PressWithBackKey(Component& button) { button.node().Add<AndroidBackButton>().buttonCall = true; }
+inline void PressWithBackKey(Component& button) {
+    button.node().Add<AndroidBackButton>().buttonCall = true;
+}
 
 } // namespace QovGameLogic

@@ -4,7 +4,9 @@
 
 namespace QovGameLogic {
 
-void BaseClickBlock::Wake() { m_button = node().Get<Button>(); }
+void BaseClickBlock::Wake() {
+    m_button = node().Get<Button>();
+}
 
 void BaseClickBlock::HandleEvents(bool normal, Action actionToCall) {
     m_button->wiredEnabled = normal;

@@ -15,7 +15,9 @@ void CountDownButton::OnEnable() {
     Check();
 }
 
-void CountDownButton::OnDisable() { CountDownManager::OnAddCallback.RemoveOwner(this); }
+void CountDownButton::OnDisable() {
+    CountDownManager::OnAddCallback.RemoveOwner(this);
+}
 
 void CountDownButton::Check() {
     const bool listed = CountDownManager::IsThisBlocked(Key);

@@ -12,7 +12,9 @@ void OnClickSpectacle() {
                     "This feature is available only in the beta version. Subscribe at neverdrop.example to know more.");
 }
 
-void OnClickOffline() { NetworkManager::instance()->SendAlertIfIsNotConnected(nullptr); }
+void OnClickOffline() {
+    NetworkManager::instance()->SendAlertIfIsNotConnected(nullptr);
+}
 
 } // namespace
 

@@ -11,7 +11,9 @@ namespace {
 
 using platform::Preferences;
 
-std::string Folder() { return MobileSaveManager::GetPersistentDataPath() + ItemCache::LOCAL_PATH; }
+std::string Folder() {
+    return MobileSaveManager::GetPersistentDataPath() + ItemCache::LOCAL_PATH;
+}
 
 Json ReadPackaged(const std::string& name) {
     Log::Info("load " + name);

@@ -13,6 +13,8 @@ void Answer(const Callback& callback, Arguments&&... arguments) {
     if (callback) callback(std::forward<Arguments>(arguments)...);
 }
 
-[[nodiscard]] inline std::string WithDetails(const ErrorReply& error) { return error.message + " - " + error.details; }
+[[nodiscard]] inline std::string WithDetails(const ErrorReply& error) {
+    return error.message + " - " + error.details;
+}
 
 } // namespace QovGameLogic

@@ -11,7 +11,9 @@ std::string ticket;
 /// The login that gave the ticket, for when it expires.
 std::optional<protocol::LoginRequest> lastLogin;
 
-std::string BodyText(const Json& body) { return body.IsNull() ? "" : body.Dump(); }
+std::string BodyText(const Json& body) {
+    return body.IsNull() ? "" : body.Dump();
+}
 
 ErrorReply ErrorOf(const protocol::Response& response) {
     return ParseRecord<ErrorReply>(response.body)
@@ -30,7 +32,9 @@ void ServiceClient::Login(protocol::LoginRequest request, std::function<void(con
     Ask<protocol::LoginResult>(protocol::Route::Login, ToJson(request), remember, std::move(onError));
 }
 
-const std::string& ServiceClient::Ticket() { return ticket; }
+const std::string& ServiceClient::Ticket() {
+    return ticket;
+}
 
 void ServiceClient::Post(std::string path, const Json& body, FunctionCallback onReply, ErrorCallback onError) {
     if (!onReply) onReply = [](const Json&) {};
@@ -40,18 +44,20 @@ void ServiceClient::Post(std::string path, const Json& body, FunctionCallback on
 
 void ServiceClient::Send(const std::string& path, const std::string& body, bool mayRenew, FunctionCallback onReply,
                          ErrorCallback onError) {
-    platform::ServiceLink::Send({.path = path, .ticket = ticket, .body = body}, [=](const protocol::Response& response) {
-        if (response.status == Unauthorized && mayRenew && lastLogin) {
-            protocol::LoginRequest again = *lastLogin;
-            // If the account is gone, a fresh one must not take its place under a game that is running.
-            again.createAccount = false;
-            Login(again, [=](const protocol::LoginResult&) { Send(path, body, false, onReply, onError); }, onError);
-            return;
-        }
-        if (!response.Succeeded()) return onError(ErrorOf(response));
-        const std::optional<Json> reply = Json::TryParse(response.body);
-        reply ? onReply(*reply) : onError(Unreadable());
-    });
+    platform::ServiceLink::Send(
+        {.path = path, .ticket = ticket, .body = body}, [=](const protocol::Response& response) {
+            if (response.status == Unauthorized && mayRenew && lastLogin) {
+                protocol::LoginRequest again = *lastLogin;
+                // If the account is gone, a fresh one must not take its place under a game that is running.
+                again.createAccount = false;
+                Login(
+                    again, [=](const protocol::LoginResult&) { Send(path, body, false, onReply, onError); }, onError);
+                return;
+            }
+            if (!response.Succeeded()) return onError(ErrorOf(response));
+            const std::optional<Json> reply = Json::TryParse(response.body);
+            reply ? onReply(*reply) : onError(Unreadable());
+        });
 }
 
 Json ServiceClient::Exchange(std::string path, const Json& body) {
@@ -66,6 +72,8 @@ Json ServiceClient::Exchange(std::string path, const Json& body) {
     return Json::TryParse(response.body).value_or(ToJson(ErrorOf(response)));
 }
 
-ErrorReply ServiceClient::Unreadable() { return {.message = "The service's reply cannot be read"}; }
+ErrorReply ServiceClient::Unreadable() {
+    return {.message = "The service's reply cannot be read"};
+}
 
 } // namespace QovGameLogic

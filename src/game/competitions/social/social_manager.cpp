@@ -7,7 +7,9 @@
 namespace QovGameLogic {
 
 // PENDING: the games service's sign-in and account link.
-void SocialManager::Authenticate(std::function<void(bool)> callback) { if (callback) callback(false); }
+void SocialManager::Authenticate(std::function<void(bool)> callback) {
+    if (callback) callback(false);
+}
 
 void SocialManager::LinkAccount() {}
 

@@ -8,7 +8,9 @@ namespace {
 
 bool initialised = false;
 
-platform::AnalyticsSink& AppEvents() { return platform::Analytics::Sink(platform::AnalyticsService::SocialNetwork); }
+platform::AnalyticsSink& AppEvents() {
+    return platform::Analytics::Sink(platform::AnalyticsService::SocialNetwork);
+}
 
 } // namespace
 
@@ -17,14 +19,16 @@ void SocialNetworkController::ActivateApp() {
     AppEvents().Send("activateApp", Json::Object());
 }
 
-void SocialNetworkController::CustomEvent(std::string_view name, std::optional<float> valueToSum, const Json& parameters) {
+void SocialNetworkController::CustomEvent(std::string_view name, std::optional<float> valueToSum,
+                                          const Json& parameters) {
     if (!initialised) return;
     Json data = parameters;
     if (valueToSum) data.Set("valueToSum", *valueToSum);
     AppEvents().Send(name, data);
 }
 
-void SocialNetworkController::CustomPurchase(float amount, std::string_view currency, std::string_view itemType, std::string_view itemID) {
+void SocialNetworkController::CustomPurchase(float amount, std::string_view currency, std::string_view itemType,
+                                             std::string_view itemID) {
     CustomEvent("purchase", amount, Json::Object({{"currency", currency}, {"itemType", itemType}, {"itemID", itemID}}));
 }
 

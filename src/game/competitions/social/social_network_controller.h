@@ -10,7 +10,8 @@ public:
     /// Starts the network's app tracking. Until then, its events are dropped.
     static void ActivateApp();
     static void CustomEvent(std::string_view name, std::optional<float> valueToSum, const Json& parameters);
-    static void CustomPurchase(float amount, std::string_view currency, std::string_view itemType, std::string_view itemID);
+    static void CustomPurchase(float amount, std::string_view currency, std::string_view itemType,
+                               std::string_view itemID);
 };
 
 } // namespace QovGameLogic

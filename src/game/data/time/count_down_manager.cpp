@@ -94,6 +94,8 @@ void CountDownManager::RemoveAll() {
     Preferences::Save();
 }
 
-bool CountDownManager::IsThisBlocked(const std::string& key) { return std::ranges::count(GetKeyList(), key) > 0; }
+bool CountDownManager::IsThisBlocked(const std::string& key) {
+    return std::ranges::count(GetKeyList(), key) > 0;
+}
 
 } // namespace QovGameLogic

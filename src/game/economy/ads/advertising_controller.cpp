@@ -6,7 +6,8 @@
 namespace QovGameLogic {
 
 void AdvertisingController::ShowErrorMessage(Action callback) {
-    AlertBox::Alert(Localized("ErrorOnWatchVideoTitle"), Localized("ErrorOnWatchVideoText"), AlertBox::ALERT_OK, std::move(callback));
+    AlertBox::Alert(Localized("ErrorOnWatchVideoTitle"), Localized("ErrorOnWatchVideoText"), AlertBox::ALERT_OK,
+                    std::move(callback));
 }
 
 } // namespace QovGameLogic

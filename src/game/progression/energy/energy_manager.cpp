@@ -2,12 +2,15 @@
 
 namespace QovGameLogic {
 
-EnergyManager* EnergyManager::instance() { return &FindOrCreate<EnergyManager>("EnergyManager"); }
+EnergyManager* EnergyManager::instance() {
+    return &FindOrCreate<EnergyManager>("EnergyManager");
+}
 
 void EnergyManager::Initialize(const protocol::InventoryResult& inventory) {
     const char* const code = protocol::Currency::Energy;
     if (inventory.VirtualCurrency.contains(code)) Energy = inventory.VirtualCurrency.at(code);
-    if (inventory.VirtualCurrencyRechargeTimes.contains(code)) RechargeEnergy = inventory.VirtualCurrencyRechargeTimes.at(code);
+    if (inventory.VirtualCurrencyRechargeTimes.contains(code))
+        RechargeEnergy = inventory.VirtualCurrencyRechargeTimes.at(code);
 }
 
 } // namespace QovGameLogic

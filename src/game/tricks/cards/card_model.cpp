@@ -32,9 +32,13 @@ int CardModel::xp() const {
     return cards - spent;
 }
 
-int CardModel::maxxp() const { return LevelTableEntry(CopiesTable, trick->rarity, level); }
+int CardModel::maxxp() const {
+    return LevelTableEntry(CopiesTable, trick->rarity, level);
+}
 
-int CardModel::cost() const { return LevelTableEntry(CostTable, trick->rarity, level); }
+int CardModel::cost() const {
+    return LevelTableEntry(CostTable, trick->rarity, level);
+}
 
 bool CardModel::MaxLevel() const {
     const int entries = trick->movementList.empty()
@@ -43,9 +47,13 @@ bool CardModel::MaxLevel() const {
     return level + 1 >= entries;
 }
 
-int CardModel::averagePontuation() const { return CalculateAverage(std::max(level, 1)); }
+int CardModel::averagePontuation() const {
+    return CalculateAverage(std::max(level, 1));
+}
 
-int CardModel::NextAveragePontuation() const { return CalculateAverage(std::max(level, 1) + 1); }
+int CardModel::NextAveragePontuation() const {
+    return CalculateAverage(std::max(level, 1) + 1);
+}
 
 int CardModel::CalculateAverage(int atLevel) const {
     int sum = 0;

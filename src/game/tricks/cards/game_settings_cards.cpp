@@ -8,7 +8,8 @@ namespace {
 CardPtr FindPlayerCard(const std::function<bool(const TrickData&)>& matches) {
     if (!GameSettings::user) return nullptr;
     const Profile& user = *GameSettings::user;
-    for (const CardList* cards : {&user.deckStats, &user.activatedTricks, &std::as_const(GameSettings::deactivatedTricks)}) {
+    for (const CardList* cards :
+         {&user.deckStats, &user.activatedTricks, &std::as_const(GameSettings::deactivatedTricks)}) {
         for (const CardPtr& card : *cards) {
             if (matches(*card->trick)) return card;
         }
@@ -31,15 +32,21 @@ CardPtr GameSettings::GetCardModel(int trickId) {
     return FindPlayerCard([trickId](const TrickData& trick) { return trick.id == trickId; });
 }
 
-CardPtr GameSettings::GetCardModel(const TrickData& trick) { return GetCardModel(trick.id); }
+CardPtr GameSettings::GetCardModel(const TrickData& trick) {
+    return GetCardModel(trick.id);
+}
 
 CardPtr GameSettings::GetCardModel(ActorList star) {
     return FindPlayerCard([star](const TrickData& trick) { return trick.actor == star; });
 }
 
-CardPtr TrickData::GetCardModel() const { return GameSettings::GetCardModel(id); }
+CardPtr TrickData::GetCardModel() const {
+    return GameSettings::GetCardModel(id);
+}
 
-CardPtr TrickData::GetCardModel(ActorList star) { return GameSettings::GetCardModel(star); }
+CardPtr TrickData::GetCardModel(ActorList star) {
+    return GameSettings::GetCardModel(star);
+}
 
 CardPtr GameSettings::AddCardToTrick(int trickId, int copies) {
     const CardPtr inDeck = IncrementTrick(FindCard(user->deckStats, trickId), copies);

@@ -18,7 +18,9 @@ using platform::AnalyticsService;
 using platform::Analytics::Sink;
 using platform::Analytics::WithTextValues;
 
-bool SwitchedOff() { return AppEventsController::Settings().DisableAnalytics; }
+bool SwitchedOff() {
+    return AppEventsController::Settings().DisableAnalytics;
+}
 
 /// A digest of the ticket: the same for one login, and of no use for logging in.
 std::string SessionId() {
@@ -124,7 +126,10 @@ void AnalyticsController::OnBoardEvent(std::string_view eventName, std::string_v
 void AnalyticsController::BusinessEvent(std::string_view currency, int ammount, std::string_view itemType,
                                         std::string_view itemID, std::string_view cartType, bool needPlayerLogInfo) {
     SendTyped("Business", needPlayerLogInfo,
-              {{"currency", currency}, {"ammount", ammount}, {"itemType", itemType}, {"itemID", itemID},
+              {{"currency", currency},
+               {"ammount", ammount},
+               {"itemType", itemType},
+               {"itemID", itemID},
                {"cartType", cartType}});
 }
 
@@ -132,7 +137,10 @@ void AnalyticsController::ResourceEvent(std::string_view flow, std::string_view 
                                         std::string_view itemType, std::string_view itemID, int /*ammount*/,
                                         bool needPlayerLogInfo) {
     SendTyped("Resources", needPlayerLogInfo,
-              {{"flowType", EnumName(FlowType(flow))}, {"currency", currency}, {"cost", cost}, {"itemType", itemType},
+              {{"flowType", EnumName(FlowType(flow))},
+               {"currency", currency},
+               {"cost", cost},
+               {"itemType", itemType},
                {"itemID", itemID}});
 }
 
@@ -141,13 +149,17 @@ void AnalyticsController::ProgressionEvent(GAProgressionStatus progression, std:
     std::vector<std::string> place = Split(ce, ':');
     place.resize(3);
     SendTyped("Progression", needPlayerLogInfo,
-              {{"progressionStatus", EnumName(progression)}, {"world", place[0]}, {"level", place[1]},
-               {"phase", place[2]}, {"value", val}});
+              {{"progressionStatus", EnumName(progression)},
+               {"world", place[0]},
+               {"level", place[1]},
+               {"phase", place[2]},
+               {"value", val}});
 }
 
 void AnalyticsController::Transation(std::string_view itemID, int ammount, std::string_view currency) {
     if (SwitchedOff()) return;
-    const Json data = Json::Object({{"itemID", itemID}, {"amount", static_cast<double>(ammount)}, {"currency", currency}});
+    const Json data =
+        Json::Object({{"itemID", itemID}, {"amount", static_cast<double>(ammount)}, {"currency", currency}});
     bool taken = false;
     Isolated([&] { taken = Sink(AnalyticsService::Engine).Send("transaction", data); });
     if (!taken) Log::Error(Format("The transaction of {} was not reported", itemID));

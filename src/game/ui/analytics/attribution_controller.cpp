@@ -6,7 +6,9 @@
 namespace QovGameLogic {
 namespace {
 
-platform::AnalyticsSink& Service() { return platform::Analytics::Sink(platform::AnalyticsService::Attribution); }
+platform::AnalyticsSink& Service() {
+    return platform::Analytics::Sink(platform::AnalyticsService::Attribution);
+}
 
 } // namespace
 
@@ -17,7 +19,9 @@ void AttributionController::Start() {
     InitializeAttribution();
 }
 
-void AttributionController::InitializeAttribution() { Service().Start(AppEventsController::Settings().AttributionDevKey); }
+void AttributionController::InitializeAttribution() {
+    Service().Start(AppEventsController::Settings().AttributionDevKey);
+}
 
 void AttributionController::TrackEvent(std::string_view eventName, const Json& parameters) {
     Service().Send(eventName, platform::Analytics::WithTextValues(parameters));

@@ -18,7 +18,9 @@ constexpr int Asked = -1;
 
 } // namespace
 
-void EnhanceController::CallGDPR(std::function<void()> callback) { LogoScreen::ShowGDPR(std::move(callback)); }
+void EnhanceController::CallGDPR(std::function<void()> callback) {
+    LogoScreen::ShowGDPR(std::move(callback));
+}
 
 void EnhanceController::CallRateThisGame(int playerLevel) {
     if (playerLevel < FirstPromptLevel || !AppEventsController::Settings().EnableRateUs) return;

@@ -20,7 +20,9 @@ public:
         bool MustUseMessageTextWithoutLocalize = false;
     };
 
-    static void ShowMessage(ModalMessageStruct modal) { if (modal.Callback) modal.Callback(); }
+    static void ShowMessage(ModalMessageStruct modal) {
+        if (modal.Callback) modal.Callback();
+    }
 };
 
 } // namespace QovGameLogic

@@ -7,7 +7,9 @@ namespace QovGameLogic {
 // PENDING: the reminders. This is only what start-up asks of them.
 class PushNotificationController : public Component {
 public:
-    static PushNotificationController* Instance() { return &FindOrCreate<PushNotificationController>("PushNotifications"); }
+    static PushNotificationController* Instance() {
+        return &FindOrCreate<PushNotificationController>("PushNotifications");
+    }
 
     void ScheduleLocalNotification(int /*id*/) {}
     void ActiveNotification(bool /*active*/) {}

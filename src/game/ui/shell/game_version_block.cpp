@@ -18,7 +18,9 @@ std::optional<std::vector<int>> ParseVersion(std::string_view text) {
 
 } // namespace
 
-bool GameVersionBlock::IsOutOfDate(std::string_view newVersion) { return IsNewer(newVersion, Package::Version()); }
+bool GameVersionBlock::IsOutOfDate(std::string_view newVersion) {
+    return IsNewer(newVersion, Package::Version());
+}
 
 bool GameVersionBlock::IsNewer(std::string_view version, std::string_view than) {
     const auto left = ParseVersion(version), right = ParseVersion(than);
@@ -26,7 +28,8 @@ bool GameVersionBlock::IsNewer(std::string_view version, std::string_view than) 
 }
 
 void GameVersionBlock::ShowOutOfDateModal() {
-    AlertBox::Alert("Hello there", "Your version is out of date, please download from store", AlertBox::ALERT_OK, SocialManager::OpenGameStore);
+    AlertBox::Alert("Hello there", "Your version is out of date, please download from store", AlertBox::ALERT_OK,
+                    SocialManager::OpenGameStore);
 }
 
 } // namespace QovGameLogic
