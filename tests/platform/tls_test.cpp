@@ -1,0 +1,34 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "platform/http_client.h"
+#include "service/http/http_server.h"
+#include "service/service.h"
+
+namespace nd::platform {
+namespace {
+
+TEST(Tls, TheServerProvesItselfAndTheClientTrustsNoStranger) {
+    const Files::TemporaryFolder folder;
+    const auto run = [&](const std::string& command) {
+        return std::system(Format("cd '{}' && {} >output 2>errors", folder.Root(), command).c_str());
+    };
+    ASSERT_EQ(run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=test "
+                  "-addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out certificate.pem"), 0);
+    service::Service service{{}};
+    const service::HttpServer server{service, {.certificate = Files::Read(folder / "certificate.pem").value(),
+                                               .privateKey = Files::Read(folder / "key.pem").value()}};
+
+    run(Format(R"(printf 'GET /v1/health HTTP/1.0\r\n\r\n' | openssl s_client -quiet -verify_return_error )"
+               "-CAfile certificate.pem -connect 127.0.0.1:{}", server.Port()));
+    EXPECT_THAT(Files::Read(folder / "output").value(), testing::HasSubstr(R"({"status":"ok"})"));
+
+    const HttpResponse untrusted = HttpClient::Perform({.url = server.Url() + protocol::Route::Health});
+    EXPECT_EQ(untrusted.status, 0);
+    EXPECT_THAT(untrusted.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(HttpClient::Perform({.url = Replace(server.Url(), "https", "http") + protocol::Route::Health}).status, 0);
+}
+
+} // namespace
+} // namespace nd::platform

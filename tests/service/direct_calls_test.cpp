@@ -1,0 +1,210 @@
+#include <thread>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "protocol/leaderboard.h"
+#include "protocol/look.h"
+#include "service/frame/server_function.h"
+#include "service/service_fixture.h"
+
+namespace nd::service {
+namespace {
+
+namespace Route = protocol::Route;
+using protocol::LeaderboardEntry;
+
+std::vector<LeaderboardEntry> Board(const TestClient& client, const char* route, const std::string& statistic) {
+    const Json reply = client.Post(route, ToJson(protocol::LeaderboardRequest{statistic}).Dump());
+    return FromJson<protocol::LeaderboardResult>(reply).Leaderboard;
+}
+
+using Accounts = ServiceTest;
+
+TEST_F(Accounts, OnlyTheFirstLoginLooksNew) {
+    EXPECT_TRUE(me.login.newlyCreated);
+    const auto first = FromJson<protocol::AccountInfo>(me.Post(Route::Account));
+    EXPECT_EQ(first.created, first.lastLogin);
+    EXPECT_EQ(first.displayName, "");
+
+    const TestClient again{service, "my device"};
+    EXPECT_FALSE(again.login.newlyCreated);
+    EXPECT_EQ(again.login.playerId, me.login.playerId);
+    const auto second = FromJson<protocol::AccountInfo>(again.Post(Route::Account));
+    EXPECT_GT(second.lastLogin, second.created);
+
+    EXPECT_EQ(me.Send(Route::Login, R"({"titleId": "Production", "deviceId": "my device"})").status, 400);
+    EXPECT_EQ(Json::Parse(me.Send(Route::Account, R"({"playerId": "nobody"})").body)["code"], 1298);
+}
+
+TEST_F(Accounts, NamesAndAvatarsAreChecked) {
+    const std::pair<const char*, int> names[] = {{"  Zé 10 ", 200}, {" abc ", 400}, {"two\nlines", 400}, {"12345678901234567890123456", 400}};
+    for (const auto& [name, status] : names) {
+        EXPECT_EQ(me.Send(Route::DisplayName, ToJson(protocol::DisplayNameRequest{name}).Dump()).status, status) << name;
+    }
+    EXPECT_EQ(me.Post(Route::Account)["displayName"], "Zé 10");
+    EXPECT_EQ(me.Send(Route::Avatar, R"({"avatarUrl": "file:///etc/passwd"})").status, 400);
+}
+
+TEST_F(Accounts, AClientWritesOnlyItsOwnKeysOfItsOwnData) {
+    const TestClient other{service, "another device"};
+    const std::string before = Snapshot();
+    for (const char* key : {"profile", "slots", "statistic", "trophies", "uses/startingKit"}) {
+        EXPECT_EQ(me.Send(Route::WriteUserData, Format(R"({{"data": {{"email": "a", "{}": "[]"}}}})", key)).status, 403);
+    }
+    EXPECT_EQ(me.Send(Route::Statistics, R"({"statistics": [{"StatisticName": "TotalScore", "Value": 9}]})").status, 400);
+    EXPECT_EQ(me.Send(Route::AddCurrency, R"({"currency": "SC", "amount": 5})").status, 403);
+    EXPECT_EQ(me.Status("GetProfile", Json(other.login.playerId).Dump()), 403);
+    EXPECT_EQ(Snapshot(), before);
+
+    me.Post(Route::WriteUserData, Format(R"({{"playerId": "{}", "data": {{"tutorialPlayed": "A,B  C"}}}})", other.login.playerId));
+    EXPECT_EQ(me.UserData("tutorialPlayed"), "A,B  C");
+    EXPECT_TRUE(other.UserData("tutorialPlayed").IsNull());
+}
+
+TEST_F(Accounts, OutsideIdentitiesCountOnlyWhereTheyAreHonoured) {
+    const std::string link = R"({"kind": "SocialNetwork", "token": "secret"})";
+    const std::string login = R"({"titleId": "Development", "kind": "SocialNetwork", "deviceId": "secret"})";
+    EXPECT_EQ(me.Send(Route::Link, link).status, 403);
+    EXPECT_EQ(me.Send(Route::Login, login).status, 403);
+
+    Service trusting{{.honourOutsideIdentities = true}};
+    const TestClient first{trusting, "first"};
+    const TestClient second{trusting, "second"};
+    first.Post(Route::Link, link);
+    EXPECT_EQ(second.Send(Route::Link, link).status, 409);
+    EXPECT_EQ(second.Post(Route::Login, login)["playerId"], first.login.playerId);
+    second.Post(Route::Link, Json::Parse(link).Set("force", true).Dump());
+    EXPECT_EQ(second.Post(Route::Login, login)["playerId"], second.login.playerId);
+
+    const std::size_t friends = first.Post(Route::Friends)["Friends"].Size();
+    EXPECT_GT(friends, 0u);
+    EXPECT_EQ(Board(first, Route::FriendsLeaderboard, "Level").size(), friends + 1);
+}
+
+TEST_F(Accounts, DevelopmentFunctionsAnswerOnlyOnTheDevelopmentTitle) {
+    Service production{{.title = "Production"}};
+    const TestClient player{production, "device", "Production"};
+    for (const char* name : {"ResetTutorialPlayer", "ReleaseAllCards"}) EXPECT_EQ(player.Status(name), 403) << name;
+    EXPECT_NE(player.Call("GiveCoinGem", R"({"currency": "SC", "quantity": 10000})"), "ok");
+
+    const int startingCoins = me.Coins();
+    EXPECT_EQ(me.Call("GiveCoinGem", R"({"currency": "SC", "quantity": 10000})"), "ok");
+    me.Call("ReleaseAllCards");
+    EXPECT_EQ(me.Item("196").RemainingUses, 1);
+    me.Call("ResetTutorialPlayer");
+    me.Call("CustomizeNewPlayer");
+    EXPECT_EQ(me.Coins(), startingCoins);
+    EXPECT_EQ(me.Item("196").RemainingUses, 0);
+}
+
+using Purchases = ServiceTest;
+
+TEST_F(Purchases, TheServiceDecidesThePrice) {
+    const std::string before = Snapshot();
+    EXPECT_EQ(me.Buy("Ball", "Ball", "SC", 1), 409);
+    EXPECT_EQ(me.Buy("Ball", "Ball", "HC", 0), 409);
+    EXPECT_EQ(me.Buy("Ball", "Hair", "SC", 300), 404);
+    EXPECT_EQ(me.Buy("Ball", "cosmetic_ads_free", "SC", 0), 404);
+    EXPECT_EQ(me.Buy("gems_small", "gems", "HC", 0), 409);
+    EXPECT_EQ(me.Buy("46", "deal_cards", "SC", 1000), 409);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Purchases, BundlesAreUnpackedAndAStarIsSoldOnce) {
+    me.Arrange([](Player& player) { player.Earn("HC", 2000); });
+    const int coins = me.Coins();
+    const int gems = me.Gems();
+    EXPECT_EQ(me.Buy("coins_small", "coins", "HC", 30), 200);
+    EXPECT_EQ(me.Coins(), coins + 500);
+    EXPECT_EQ(me.Item("coins_small").RemainingUses, 0);
+
+    EXPECT_EQ(me.Buy("196", "Stars", "HC", 700), 200);
+    EXPECT_EQ(me.Buy("196", "Stars", "HC", 700), 409);
+    EXPECT_EQ(me.Gems(), gems - 730);
+    EXPECT_EQ(me.Item("196").CustomData["level"], "1");
+}
+
+TEST_F(Purchases, FiftyAtOnceWithMoneyForOneGiveOne) {
+    const Files::TemporaryFolder folder;
+    Service shared{{.databaseFile = folder / "service.db"}};
+    const TestClient buyer{shared, "device"};
+    buyer.Arrange([](Player& player) { player.Earn("SC", 1000 - player.Balance("SC")); });
+
+    std::atomic<int> sold = 0;
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 50; ++i) threads.emplace_back([&] { sold += buyer.Buy("64", "deal_cards", "SC", 1000) == 200; });
+    threads.clear();
+
+    EXPECT_EQ(sold, 1);
+    EXPECT_EQ(buyer.Item("64").RemainingUses, 1);
+    EXPECT_EQ(buyer.Coins(), 0);
+}
+
+TEST_F(Purchases, TheCatalogVersionRisesOnlyWithTheContent) {
+    const Files::TemporaryFolder folder;
+    const auto versionWith = [&](const GameDataFile& file) {
+        Service restarted{{.databaseFile = folder / "service.db"}, file};
+        return TestClient{restarted, "device"}.Post(Route::TitleData)["Data"]["CatalogVersion"].AsInt();
+    };
+    GameDataFile file = data.File();
+    const int first = versionWith(file);
+    EXPECT_EQ(versionWith(file), first);
+    ++file.stores.at("Ball").front().VirtualCurrencyPrices.at("SC");
+    EXPECT_GT(versionWith(file), first);
+}
+
+using Leaderboards = ServiceTest;
+
+TEST_F(Leaderboards, RivalsFillEveryBoardAndHaveProfiles) {
+    for (const char* name : {"TotalScore", "TotalVictories", "champions", "champions_ott", "Weekly Distance", "All-Time Distance"}) {
+        const std::vector<LeaderboardEntry> board = Board(me, Route::Leaderboard, name);
+        ASSERT_EQ(board.size(), 40u) << name;
+        EXPECT_TRUE(std::ranges::is_sorted(board, std::greater{}, &LeaderboardEntry::StatValue));
+        EXPECT_EQ(board.back().Position, 39);
+        for (const LeaderboardEntry& entry : board) EXPECT_TRUE(protocol::IsWellFormedLook(entry.Profile.Look));
+    }
+    const LeaderboardEntry best = Board(me, Route::Leaderboard, "TotalScore").front();
+    const Json profile = me.Call("GetProfileByID", Json::Object({{"backendId", best.BackendId}}).Dump());
+    EXPECT_EQ(profile["profile"]["level"], best.Profile.Statistics.at(0).Value);
+    EXPECT_EQ(profile["statistics"]["TotalScore"], best.StatValue);
+    const Json stars = me.Call("GetUserInventoryByID", Json::Object({{"backendid", best.BackendId}}).Dump());
+    EXPECT_EQ(stars["Inventory"][0]["ItemClass"], "legendary");
+    EXPECT_EQ(me.Call("GetUserInventoryByID", Json::Object({{"backendid", me.login.playerId}}).Dump())["Inventory"].Size(), 0u);
+    EXPECT_TRUE(Board(me, Route::Leaderboard, "unused").empty());
+}
+
+TEST_F(Leaderboards, OwnPlaceCountsThoseAboveAfterScoresHaveMoved) {
+    std::map<PlayerRow, int> values;
+    service.Administer([&](const Context& context) {
+        const std::vector<PlayerRow> rivals = context.Accounts().Generated();
+        for (int round = 0; round < 400; ++round) {
+            const PlayerRow rival = context.random.Pick(rivals);
+            context.Scores().Set("test", rival, values[rival] = context.random.Range(99'000, 101'000));
+        }
+        context.Scores().ClearPlayer(values.begin()->first);
+        values.erase(values.begin());
+    });
+    for (const int mine : {0, 99'500, 100'000, values.begin()->second, INT32_MAX}) {
+        me.Arrange([&](Player& player) { player.SetScore("test", mine); });
+        const auto above = std::ranges::count_if(values, [&](const auto& other) { return other.second > mine; });
+        EXPECT_EQ(Board(me, Route::OwnPlace, "test").at(0).Position, above) << mine;
+    }
+}
+
+TEST_F(Leaderboards, MondayEmptiesTheWeeklyBoardAndMovesTheEventOn) {
+    const auto event = [&] { return Json::Parse(me.Post(Route::TitleData)["Data"]["liveopsScoreGettering"].Text()); };
+    me.Post(Route::Statistics, R"({"statistics": [{"StatisticName": "Weekly Distance", "Value": 90000},
+        {"StatisticName": "champions", "Value": 90000}, {"StatisticName": "champions", "Value": 5}]})");
+    const Json thisWeek = event();
+    EXPECT_EQ(thisWeek["endtime"], "10/03/2031 00:00:00");
+
+    SkipHours(4 * 24 + 11);
+    EXPECT_EQ(Board(me, Route::Leaderboard, "Weekly Distance").at(0).BackendId, me.login.playerId);
+    SkipHours(1);
+    EXPECT_NE(Board(me, Route::Leaderboard, "Weekly Distance").at(0).BackendId, me.login.playerId);
+    EXPECT_EQ(Board(me, Route::Leaderboard, "champions").at(0).StatValue, 90000);
+    EXPECT_NE(event()["challengeId"], thisWeek["challengeId"]);
+}
+
+} // namespace
+} // namespace nd::service

@@ -1,0 +1,138 @@
+#include "service/frame/server_function.h"
+#include "service/service_fixture.h"
+
+namespace nd::service {
+namespace {
+
+namespace Route = protocol::Route;
+
+constexpr const char* Injection = "x'); DROP TABLE players; UPDATE wallets SET coins = 424242; --";
+
+struct Target {
+    std::string path;
+    /// Empty for a call without an argument.
+    std::string example;
+};
+
+std::vector<Target> Targets() {
+    std::vector<Target> targets{
+        {Route::Login, R"({"titleId": "Development", "deviceId": "my device", "kind": 0, "createAccount": false})"},
+        {Route::Link, R"({"kind": 3, "token": "code", "force": true})"},
+        {Route::Account, R"({"playerId": ""})"},
+        {Route::DisplayName, R"({"displayName": "Player 004217"})"},
+        {Route::Avatar, R"({"avatarUrl": "https://example.org/me.png"})"},
+        {Route::TitleData, R"({"keys": ["GameVersion"]})"},
+        {Route::ReadUserData, R"({"keys": ["profile"]})"},
+        {Route::WriteUserData, R"({"data": {"gender": "f", "email": ""}})"},
+        {Route::Catalog, R"({"catalog": "Itens"})"},
+        {Route::Store, R"({"storeId": "Hair", "catalog": "Itens"})"},
+        {Route::Purchase, R"({"itemId": "Ball", "catalog": "Itens", "storeId": "Ball", "currency": "SC", "price": 300})"},
+        {Route::Order, R"({"itemId": "gems_small", "quantity": 1})"},
+        {Route::SubtractCurrency, R"({"currency": "SC", "amount": 5})"},
+        {Route::Statistics, R"({"statistics": [{"StatisticName": "champions", "Value": 7}]})"},
+        {Route::Leaderboard, R"({"statistic": "Level", "start": 0, "count": 5})"},
+        {Route::FriendsLeaderboard, R"({"statistic": "Level", "start": 0, "count": 5})"},
+        {Route::OwnPlace, R"({"statistic": "Level"})"},
+    };
+    for (const auto& [name, function] : ServerFunction::All()) {
+        targets.push_back({protocol::FunctionPath(name), function->Example()});
+    }
+    return targets;
+}
+
+using Spoiler = std::vector<Json> (*)(const Json& leaf);
+
+std::vector<Json> WrongValues(const Json& leaf) {
+    std::vector<Json> wrong{-7, 1e300, INT64_MAX, Json::Array({Json::Array()}), Json::Object({{"a", 1}}),
+                            std::string(100'000, 'x')};
+    if (!leaf.IsBool()) wrong.push_back(true);
+    if (!leaf.IsString()) wrong.push_back(Injection);
+    return wrong;
+}
+
+std::vector<Json> SqlInTexts(const Json& leaf) { return leaf.IsString() ? std::vector<Json>{Injection} : std::vector<Json>{}; }
+
+/// Every way to replace one leaf of the value.
+std::vector<Json> Spoil(const Json& value, Spoiler spoiler) {
+    if (!value.IsArray() && !value.IsObject()) return spoiler(value);
+    std::vector<Json> spoilt;
+    for (const auto& [key, member] : value.Members()) {
+        for (const Json& wrong : Spoil(member, spoiler)) spoilt.push_back(Json(value).Set(key, wrong));
+    }
+    for (std::size_t i = 0; i < value.Items().size(); ++i) {
+        for (const Json& wrong : Spoil(value[i], spoiler)) spoilt.emplace_back(value).EditItems()[i] = wrong;
+    }
+    return spoilt;
+}
+
+std::vector<std::string> BadBodies(const Target& target) {
+    std::vector<std::string> bodies{"{", R"({"a": 1} trailing)", "\"\xff\xfe\"", "1e999", std::string(100'000, '['),
+                                    std::string(5000, '[') + std::string(5000, ']'), "[[\"nested\"]]",
+                                    '"' + std::string(protocol::LargestRequestBody, 'x') + '"'};
+    const Json example = Json::TryParse(target.example).value_or(Json());
+    for (const Json& spoilt : Spoil(example, WrongValues)) bodies.push_back(spoilt.Dump());
+    return bodies;
+}
+
+class HostileInput : public ServiceTest {
+protected:
+    HostileInput() : ServiceTest({.seed = 1, .honourPurchases = true, .honourOutsideIdentities = true}) {}
+};
+
+TEST_F(HostileInput, IsRefusedClearlyAndChangesNothing) {
+    const std::string before = Snapshot();
+    for (const Target& target : Targets()) {
+        for (const std::string& body : BadBodies(target)) {
+            SCOPED_TRACE(target.path + " " + body.substr(0, 300));
+            const protocol::Response response = me.Send(target.path, body);
+            EXPECT_THAT(response.status, testing::AllOf(testing::Ge(400), testing::Lt(500)));
+            EXPECT_NE(Json::Parse(response.body)["message"].AsString(), "");
+            ASSERT_EQ(Snapshot(), before);
+        }
+    }
+}
+
+TEST_F(HostileInput, SqlInAnyTextIsOnlyText) {
+    const TestClient bystander{service, "another device"};
+    const Json before = bystander.Post(Route::Inventory);
+    for (const Target& target : Targets()) {
+        for (const Json& body : Spoil(Json::TryParse(target.example).value_or(Json()), SqlInTexts)) {
+            EXPECT_LT(me.Send(target.path, body.Dump()).status, 500) << target.path << " " << body.Dump();
+        }
+    }
+    EXPECT_EQ(bystander.Post(Route::Inventory), before);
+
+    me.Post(Route::WriteUserData, ToJson(protocol::WriteUserDataRequest{{{"email", Injection}}}).Dump());
+    EXPECT_EQ(me.UserData("email"), Injection);
+}
+
+/// Otherwise the spoilt forms might be refused for something other than what was spoilt.
+TEST_F(HostileInput, EveryExampleIsWellFormed) {
+    for (const Target& target : Targets()) {
+        const TestClient client{service, target.path};
+        client.Post(target.path, target.example);
+    }
+}
+
+TEST_F(HostileInput, NothingAnswersWithoutALiveTicket) {
+    std::vector<Target> targets = Targets();
+    std::erase_if(targets, [](const Target& target) { return target.path == Route::Login; });
+    for (const char* path : {Route::Inventory, Route::Time, Route::Friends, Route::AddCurrency}) targets.push_back({path});
+    SkipHours(7 * 24);
+
+    for (const Target& target : targets) {
+        for (const std::string& ticket : {std::string(), std::string(64, 'a'), std::string(Injection), me.login.sessionTicket}) {
+            EXPECT_EQ(service.Handle({"POST", target.path, ticket, target.example}).status, 401) << target.path;
+        }
+    }
+    EXPECT_EQ(service.Handle({"GET", Route::Health}).status, 200);
+}
+
+TEST_F(HostileInput, UnknownNamesAndMethodsAreRefused) {
+    EXPECT_EQ(me.Status("NoSuchFunction"), 404);
+    EXPECT_EQ(me.Send("/v1/../etc/passwd\xff").status, 404);
+    EXPECT_EQ(service.Handle({"GET", Route::Inventory, me.login.sessionTicket}).status, 405);
+}
+
+} // namespace
+} // namespace nd::service

@@ -1,0 +1,152 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <deque>
+#include <thread>
+
+#include "base/files.h"
+#include "base/package.h"
+#include "base/text.h"
+#include "service/http/http_server.h"
+#include "service/service_fixture.h"
+#include "support/raw_http_client.h"
+
+namespace nd::service {
+namespace {
+
+namespace Route = protocol::Route;
+
+/// The real neverdrop-server, on a free port.
+class ServerProcess {
+public:
+    explicit ServerProcess(const Files::Path& data) {
+        const std::string program = Package::Root() / "../../bin/neverdrop-server";
+        const char* arguments[] = {program.c_str(), "--port", "0", "--data", data.c_str(), nullptr};
+        int output[2];
+        if (pipe(output) != 0) throw std::runtime_error("No pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const int error = posix_spawn(&m_pid, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+
+        char line[200] = {};
+        const bool announced = error == 0 && read(output[0], line, sizeof line - 1) > 0;
+        close(output[0]);
+        if (!announced) throw std::runtime_error("The server did not start");
+        port = ParseInt(Trim(Split(line, ':').back())).value();
+    }
+    ~ServerProcess() {
+        if (m_pid != 0) Stop(SIGKILL);
+    }
+
+    /// Gives the status of wait(): 0 after a clean exit.
+    int Stop(int signal) {
+        int status = -1;
+        kill(m_pid, signal);
+        waitpid(std::exchange(m_pid, 0), &status, 0);
+        return status;
+    }
+
+    int port = 0;
+
+private:
+    pid_t m_pid = 0;
+};
+
+std::string LogIn(RawHttpClient& client, const std::string& deviceId) {
+    const std::string login = ToJson(protocol::LoginRequest{"Development", deviceId}).Dump();
+    return Json::Parse(client.Send({.path = Route::Login, .body = login}).body)["sessionTicket"].Text();
+}
+
+TEST(Server, StopsCleanlyAndLeavesNoSecretOnDisk) {
+    const Files::TemporaryFolder folder;
+    const std::string deviceId = "3f2b8c1e-my-secret-device";
+    ServerProcess server{folder.Root()};
+    RawHttpClient client{server.port};
+    const std::string ticket = LogIn(client, deviceId);
+    EXPECT_NE(LogIn(client, deviceId), ticket);
+
+    EXPECT_EQ(client.Send({"GET", Route::Health}).status, 200);
+    EXPECT_EQ(client.Send({"POST", Route::Inventory + ("?ticket=" + ticket), ticket}).status, 200);
+    EXPECT_EQ(client.Send({"POST", "/%0aforged", "wrong"}).status, 401);
+    EXPECT_EQ(client.Send({"POST", Route::Account, ticket, std::string(1'000'000, ' ')}).status, 413);
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+
+    const std::string log = Files::Read(folder / "access.log").value();
+    EXPECT_THAT(log, testing::HasSubstr("POST /v1/inventory 200"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 6);
+    for (const std::string& file : Files::List(folder.Root())) {
+        const std::string bytes = Files::Read(folder / file).value();
+        EXPECT_FALSE(Contains(bytes, ticket) || Contains(bytes, deviceId)) << file;
+    }
+}
+
+/// A player who is given the price of ten cards and then buys them one by one, over and over.
+struct Shopper {
+    static constexpr int Price = 1000;
+    static constexpr int Funds = 10 * Price;
+
+    void ShopUntilCutOff(int port, const std::string& deviceId) {
+        RawHttpClient client{port};
+        ticket = LogIn(client, deviceId);
+        const protocol::Request fund{"POST", protocol::FunctionPath("GiveCoinGem"), ticket, R"({"currency": "SC", "quantity": 10000})"};
+        const protocol::Request buy{"POST", Route::Purchase, ticket, R"({"itemId": "64", "storeId": "deal_cards", "currency": "SC", "price": 1000})"};
+        while (client.Send(fund).Succeeded()) {
+            for (int spent = 0; spent < Funds; spent += Price, ++acknowledged) {
+                if (!client.Send(buy).Succeeded()) return;
+            }
+        }
+    }
+
+    std::string ticket;
+    std::atomic<int> acknowledged = 0;
+};
+
+TEST(Server, KilledUnderLoadItKeepsEveryAcknowledgedChangeAndNoHalfOfOne) {
+    const Files::TemporaryFolder folder;
+    std::array<Shopper, 6> shoppers;
+    {
+        ServerProcess server{folder.Root()};
+        std::vector<std::jthread> threads;
+        for (Shopper& shopper : shoppers) {
+            threads.emplace_back(&Shopper::ShopUntilCutOff, &shopper, server.port, std::to_string(threads.size()));
+        }
+        const auto isUnderWay = [](const Shopper& shopper) { return shopper.acknowledged >= 15; };
+        for (int wait = 0; wait < 6000 && !std::ranges::all_of(shoppers, isUnderWay); ++wait) usleep(10'000);
+        server.Stop(SIGKILL);
+    }
+
+    const ServerProcess restarted{folder.Root()};
+    RawHttpClient client{restarted.port};
+    for (const Shopper& shopper : shoppers) {
+        const Json inventory = Json::Parse(client.Send({"POST", Route::Inventory, shopper.ticket}).body);
+        const int cards = inventory["Inventory"][0]["RemainingUses"].AsInt();
+        const int acknowledged = shopper.acknowledged;
+        EXPECT_GE(acknowledged, 15);
+        EXPECT_THAT(cards, testing::AnyOf(acknowledged, acknowledged + 1));
+        EXPECT_EQ((inventory["VirtualCurrency"]["SC"].AsInt() + cards * Shopper::Price) % Shopper::Funds, 0);
+    }
+}
+
+using Http = ServiceTest;
+
+TEST_F(Http, StalledConnectionsHoldNobodyUp) {
+    const HttpServer server{service, {}};
+    const std::string request = RawHttpClient::Encode({"POST", Route::Account, me.login.sessionTicket, "{      }"});
+    std::deque<RawHttpClient> clients;
+    const auto sentAtFirst = [&](int i) { return i % 4 == 0 ? 20 : i % 4 == 1 ? request.size() - 3 : request.size(); };
+
+    for (int i = 0; i < 1000; ++i) clients.emplace_back(server.Port()).Write(request.substr(0, sentAtFirst(i)));
+    for (int i = 0; i < 1000; ++i) {
+        if (sentAtFirst(i) < request.size()) continue;
+        ASSERT_EQ(clients[i].Read().status, 200) << i;
+    }
+    clients[1].Write(request.substr(sentAtFirst(1)));
+    EXPECT_EQ(clients[1].Read().status, 200);
+}
+
+} // namespace
+} // namespace nd::service

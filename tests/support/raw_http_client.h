@@ -1,0 +1,66 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "protocol/wire.h"
+
+namespace nd {
+
+/// One connection to a port of this machine. Unlike a real client it can stop in mid-request, and it costs next to
+/// nothing, so the benchmarks use it too.
+class RawHttpClient {
+public:
+    explicit RawHttpClient(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const int on = 1;
+        const timeval patience{.tv_sec = 20};
+        setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) shutdown(m_socket, SHUT_RDWR);
+    }
+    RawHttpClient(const RawHttpClient&) = delete;
+    ~RawHttpClient() { close(m_socket); }
+
+    static std::string Encode(const protocol::Request& request) {
+        return request.method + " " + request.path + " HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " +
+               request.ticket + "\r\nContent-Length: " + std::to_string(request.body.size()) + "\r\n\r\n" + request.body;
+    }
+
+    void Write(std::string_view bytes) { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// The status is 0 when the connection failed.
+    protocol::Response Read() {
+        constexpr std::string_view LengthHeader = "Content-Length: ";
+        std::string text;
+        while (text.find("\r\n\r\n") == std::string::npos) {
+            if (!Receive(text)) return {0};
+        }
+        const std::size_t bodyStart = text.find("\r\n\r\n") + 4;
+        const std::size_t length = std::stoul(text.substr(text.find(LengthHeader) + LengthHeader.size(), 12));
+        while (text.size() < bodyStart + length) {
+            if (!Receive(text)) return {0};
+        }
+        return {std::stoi(text.substr(text.find(' '), 4)), text.substr(bodyStart)};
+    }
+
+    protocol::Response Send(const protocol::Request& request) {
+        Write(Encode(request));
+        return Read();
+    }
+
+private:
+    bool Receive(std::string& text) {
+        char buffer[16384];
+        const ssize_t count = recv(m_socket, buffer, sizeof buffer, 0);
+        if (count > 0) text.append(buffer, count);
+        return count > 0;
+    }
+
+    int m_socket;
+};
+
+} // namespace nd
