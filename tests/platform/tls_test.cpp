@@ -15,13 +15,16 @@ TEST(Tls, TheServerProvesItselfAndTheClientTrustsNoStranger) {
         return std::system(Format("cd '{}' && {} >output 2>errors", folder.Root(), command).c_str());
     };
     ASSERT_EQ(run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=test "
-                  "-addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out certificate.pem"), 0);
+                  "-addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out certificate.pem"),
+              0);
     service::Service service{{}};
-    const service::HttpServer server{service, {.certificate = Files::Read(folder / "certificate.pem").value(),
-                                               .privateKey = Files::Read(folder / "key.pem").value()}};
+    const service::HttpServer server{service,
+                                     {.certificate = Files::Read(folder / "certificate.pem").value(),
+                                      .privateKey = Files::Read(folder / "key.pem").value()}};
 
     run(Format(R"(printf 'GET /v1/health HTTP/1.0\r\n\r\n' | openssl s_client -quiet -verify_return_error )"
-               "-CAfile certificate.pem -connect 127.0.0.1:{}", server.Port()));
+               "-CAfile certificate.pem -connect 127.0.0.1:{}",
+               server.Port()));
     EXPECT_THAT(Files::Read(folder / "output").value(), testing::HasSubstr(R"({"status":"ok"})"));
 
     const HttpResponse untrusted = HttpClient::Perform({.url = server.Url() + protocol::Route::Health});

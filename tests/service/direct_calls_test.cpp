@@ -37,9 +37,11 @@ TEST_F(Accounts, OnlyTheFirstLoginLooksNew) {
 }
 
 TEST_F(Accounts, NamesAndAvatarsAreChecked) {
-    const std::pair<const char*, int> names[] = {{"  Zé 10 ", 200}, {" abc ", 400}, {"two\nlines", 400}, {"12345678901234567890123456", 400}};
+    const std::pair<const char*, int> names[] = {
+        {"  Zé 10 ", 200}, {" abc ", 400}, {"two\nlines", 400}, {"12345678901234567890123456", 400}};
     for (const auto& [name, status] : names) {
-        EXPECT_EQ(me.Send(Route::DisplayName, ToJson(protocol::DisplayNameRequest{name}).Dump()).status, status) << name;
+        EXPECT_EQ(me.Send(Route::DisplayName, ToJson(protocol::DisplayNameRequest{name}).Dump()).status, status)
+            << name;
     }
     EXPECT_EQ(me.Post(Route::Account)["displayName"], "Zé 10");
     EXPECT_EQ(me.Send(Route::Avatar, R"({"avatarUrl": "file:///etc/passwd"})").status, 400);
@@ -49,14 +51,17 @@ TEST_F(Accounts, AClientWritesOnlyItsOwnKeysOfItsOwnData) {
     const TestClient other{service, "another device"};
     const std::string before = Snapshot();
     for (const char* key : {"profile", "slots", "statistic", "trophies", "uses/startingKit"}) {
-        EXPECT_EQ(me.Send(Route::WriteUserData, Format(R"({{"data": {{"email": "a", "{}": "[]"}}}})", key)).status, 403);
+        EXPECT_EQ(me.Send(Route::WriteUserData, Format(R"({{"data": {{"email": "a", "{}": "[]"}}}})", key)).status,
+                  403);
     }
-    EXPECT_EQ(me.Send(Route::Statistics, R"({"statistics": [{"StatisticName": "TotalScore", "Value": 9}]})").status, 400);
+    EXPECT_EQ(me.Send(Route::Statistics, R"({"statistics": [{"StatisticName": "TotalScore", "Value": 9}]})").status,
+              400);
     EXPECT_EQ(me.Send(Route::AddCurrency, R"({"currency": "SC", "amount": 5})").status, 403);
     EXPECT_EQ(me.Status("GetProfile", Json(other.login.playerId).Dump()), 403);
     EXPECT_EQ(Snapshot(), before);
 
-    me.Post(Route::WriteUserData, Format(R"({{"playerId": "{}", "data": {{"tutorialPlayed": "A,B  C"}}}})", other.login.playerId));
+    me.Post(Route::WriteUserData,
+            Format(R"({{"playerId": "{}", "data": {{"tutorialPlayed": "A,B  C"}}}})", other.login.playerId));
     EXPECT_EQ(me.UserData("tutorialPlayed"), "A,B  C");
     EXPECT_TRUE(other.UserData("tutorialPlayed").IsNull());
 }
@@ -132,7 +137,8 @@ TEST_F(Purchases, FiftyAtOnceWithMoneyForOneGiveOne) {
 
     std::atomic<int> sold = 0;
     std::vector<std::jthread> threads;
-    for (int i = 0; i < 50; ++i) threads.emplace_back([&] { sold += buyer.Buy("64", "deal_cards", "SC", 1000) == 200; });
+    for (int i = 0; i < 50; ++i)
+        threads.emplace_back([&] { sold += buyer.Buy("64", "deal_cards", "SC", 1000) == 200; });
     threads.clear();
 
     EXPECT_EQ(sold, 1);
@@ -156,7 +162,8 @@ TEST_F(Purchases, TheCatalogVersionRisesOnlyWithTheContent) {
 using Leaderboards = ServiceTest;
 
 TEST_F(Leaderboards, RivalsFillEveryBoardAndHaveProfiles) {
-    for (const char* name : {"TotalScore", "TotalVictories", "champions", "champions_ott", "Weekly Distance", "All-Time Distance"}) {
+    for (const char* name :
+         {"TotalScore", "TotalVictories", "champions", "champions_ott", "Weekly Distance", "All-Time Distance"}) {
         const std::vector<LeaderboardEntry> board = Board(me, Route::Leaderboard, name);
         ASSERT_EQ(board.size(), 40u) << name;
         EXPECT_TRUE(std::ranges::is_sorted(board, std::greater{}, &LeaderboardEntry::StatValue));
@@ -169,7 +176,9 @@ TEST_F(Leaderboards, RivalsFillEveryBoardAndHaveProfiles) {
     EXPECT_EQ(profile["statistics"]["TotalScore"], best.StatValue);
     const Json stars = me.Call("GetUserInventoryByID", Json::Object({{"backendid", best.BackendId}}).Dump());
     EXPECT_EQ(stars["Inventory"][0]["ItemClass"], "legendary");
-    EXPECT_EQ(me.Call("GetUserInventoryByID", Json::Object({{"backendid", me.login.playerId}}).Dump())["Inventory"].Size(), 0u);
+    EXPECT_EQ(
+        me.Call("GetUserInventoryByID", Json::Object({{"backendid", me.login.playerId}}).Dump())["Inventory"].Size(),
+        0u);
     EXPECT_TRUE(Board(me, Route::Leaderboard, "unused").empty());
 }
 

@@ -34,7 +34,8 @@ TEST_F(GameContent, EveryReferenceLeadsSomewhere) {
         for (const protocol::RewardbagRoll& roll : bag.Rolls) {
             for (const Drop& drop : data.File().dropTables.at(roll.DropTable)) {
                 const TrickFacts* trick = data.FindTrick(drop.id);
-                EXPECT_TRUE(IsCosmetic(roll.Type) ? !trick : trick && trick->rarity == static_cast<int>(roll.Type)) << drop.id;
+                EXPECT_TRUE(IsCosmetic(roll.Type) ? !trick : trick && trick->rarity == static_cast<int>(roll.Type))
+                    << drop.id;
             }
         }
     }
@@ -42,15 +43,20 @@ TEST_F(GameContent, EveryReferenceLeadsSomewhere) {
         EXPECT_TRUE(texts.Has(day["reward"]["title"].Text()));
         EXPECT_TRUE(day["reward"]["type"] != "bag" || data.FindBag(day["reward"]["bagType"].Text()));
     }
-    for (const Json& training : data.TitleData("intenseTraining").Items()) EXPECT_TRUE(data.FindBag(training["type"].Text()));
+    for (const Json& training : data.TitleData("intenseTraining").Items())
+        EXPECT_TRUE(data.FindBag(training["type"].Text()));
     for (const StandingOffer& offer : FromJson<std::vector<StandingOffer>>(data.Table("standing_offers"))) {
-        EXPECT_TRUE(offer.prize.amount > 0 || data.FindItem(offer.prize.id) || data.FindBag(offer.prize.id)) << offer.name;
+        EXPECT_TRUE(offer.prize.amount > 0 || data.FindItem(offer.prize.id) || data.FindBag(offer.prize.id))
+            << offer.name;
     }
     for (const Json& name : data.TitleData("starChallengeSequence").Items()) {
-        EXPECT_EQ(std::ranges::count(data.File().tricks, ParseEnum<protocol::ActorList>(name.Text()).value(), &TrickFacts::star), 1);
+        EXPECT_EQ(std::ranges::count(data.File().tricks, ParseEnum<protocol::ActorList>(name.Text()).value(),
+                                     &TrickFacts::star),
+                  1);
     }
     for (const auto& [item, skins] : data.Table("new_player")["cosmetics"].Members()) {
-        for (const Json& skin : skins.Items()) EXPECT_THAT(data.FindCosmetic(item)->skins, testing::Contains(skin.Text()));
+        for (const Json& skin : skins.Items())
+            EXPECT_THAT(data.FindCosmetic(item)->skins, testing::Contains(skin.Text()));
     }
 }
 

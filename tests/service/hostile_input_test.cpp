@@ -26,7 +26,8 @@ std::vector<Target> Targets() {
         {Route::WriteUserData, R"({"data": {"gender": "f", "email": ""}})"},
         {Route::Catalog, R"({"catalog": "Itens"})"},
         {Route::Store, R"({"storeId": "Hair", "catalog": "Itens"})"},
-        {Route::Purchase, R"({"itemId": "Ball", "catalog": "Itens", "storeId": "Ball", "currency": "SC", "price": 300})"},
+        {Route::Purchase,
+         R"({"itemId": "Ball", "catalog": "Itens", "storeId": "Ball", "currency": "SC", "price": 300})"},
         {Route::Order, R"({"itemId": "gems_small", "quantity": 1})"},
         {Route::SubtractCurrency, R"({"currency": "SC", "amount": 5})"},
         {Route::Statistics, R"({"statistics": [{"StatisticName": "champions", "Value": 7}]})"},
@@ -43,14 +44,16 @@ std::vector<Target> Targets() {
 using Spoiler = std::vector<Json> (*)(const Json& leaf);
 
 std::vector<Json> WrongValues(const Json& leaf) {
-    std::vector<Json> wrong{-7, 1e300, INT64_MAX, Json::Array({Json::Array()}), Json::Object({{"a", 1}}),
-                            std::string(100'000, 'x')};
+    std::vector<Json> wrong{
+        -7, 1e300, INT64_MAX, Json::Array({Json::Array()}), Json::Object({{"a", 1}}), std::string(100'000, 'x')};
     if (!leaf.IsBool()) wrong.push_back(true);
     if (!leaf.IsString()) wrong.push_back(Injection);
     return wrong;
 }
 
-std::vector<Json> SqlInTexts(const Json& leaf) { return leaf.IsString() ? std::vector<Json>{Injection} : std::vector<Json>{}; }
+std::vector<Json> SqlInTexts(const Json& leaf) {
+    return leaf.IsString() ? std::vector<Json>{Injection} : std::vector<Json>{};
+}
 
 /// Every way to replace one leaf of the value.
 std::vector<Json> Spoil(const Json& value, Spoiler spoiler) {
@@ -66,8 +69,13 @@ std::vector<Json> Spoil(const Json& value, Spoiler spoiler) {
 }
 
 std::vector<std::string> BadBodies(const Target& target) {
-    std::vector<std::string> bodies{"{", R"({"a": 1} trailing)", "\"\xff\xfe\"", "1e999", std::string(100'000, '['),
-                                    std::string(5000, '[') + std::string(5000, ']'), "[[\"nested\"]]",
+    std::vector<std::string> bodies{"{",
+                                    R"({"a": 1} trailing)",
+                                    "\"\xff\xfe\"",
+                                    "1e999",
+                                    std::string(100'000, '['),
+                                    std::string(5000, '[') + std::string(5000, ']'),
+                                    "[[\"nested\"]]",
                                     '"' + std::string(protocol::LargestRequestBody, 'x') + '"'};
     const Json example = Json::TryParse(target.example).value_or(Json());
     for (const Json& spoilt : Spoil(example, WrongValues)) bodies.push_back(spoilt.Dump());
@@ -117,11 +125,13 @@ TEST_F(HostileInput, EveryExampleIsWellFormed) {
 TEST_F(HostileInput, NothingAnswersWithoutALiveTicket) {
     std::vector<Target> targets = Targets();
     std::erase_if(targets, [](const Target& target) { return target.path == Route::Login; });
-    for (const char* path : {Route::Inventory, Route::Time, Route::Friends, Route::AddCurrency}) targets.push_back({path});
+    for (const char* path : {Route::Inventory, Route::Time, Route::Friends, Route::AddCurrency})
+        targets.push_back({path});
     SkipHours(7 * 24);
 
     for (const Target& target : targets) {
-        for (const std::string& ticket : {std::string(), std::string(64, 'a'), std::string(Injection), me.login.sessionTicket}) {
+        for (const std::string& ticket :
+             {std::string(), std::string(64, 'a'), std::string(Injection), me.login.sessionTicket}) {
             EXPECT_EQ(service.Handle({"POST", target.path, ticket, target.example}).status, 401) << target.path;
         }
     }

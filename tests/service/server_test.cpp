@@ -92,8 +92,10 @@ struct Shopper {
     void ShopUntilCutOff(int port, const std::string& deviceId) {
         RawHttpClient client{port};
         ticket = LogIn(client, deviceId);
-        const protocol::Request fund{"POST", protocol::FunctionPath("GiveCoinGem"), ticket, R"({"currency": "SC", "quantity": 10000})"};
-        const protocol::Request buy{"POST", Route::Purchase, ticket, R"({"itemId": "64", "storeId": "deal_cards", "currency": "SC", "price": 1000})"};
+        const protocol::Request fund{"POST", protocol::FunctionPath("GiveCoinGem"), ticket,
+                                     R"({"currency": "SC", "quantity": 10000})"};
+        const protocol::Request buy{"POST", Route::Purchase, ticket,
+                                    R"({"itemId": "64", "storeId": "deal_cards", "currency": "SC", "price": 1000})"};
         while (client.Send(fund).Succeeded()) {
             for (int spent = 0; spent < Funds; spent += Price, ++acknowledged) {
                 if (!client.Send(buy).Succeeded()) return;

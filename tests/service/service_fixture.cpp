@@ -59,7 +59,9 @@ Json TestClient::UserData(const std::string& key) const {
     return Json::TryParse(text).value_or(text);
 }
 
-protocol::ProfileRecord TestClient::Profile() const { return FromJson<protocol::ProfileRecord>(UserData("profile")); }
+protocol::ProfileRecord TestClient::Profile() const {
+    return FromJson<protocol::ProfileRecord>(UserData("profile"));
+}
 
 void TestClient::Arrange(const std::function<void(Player&)>& change) const {
     m_service->Administer([&](const Context& context) {
@@ -68,7 +70,8 @@ void TestClient::Arrange(const std::function<void(Player&)>& change) const {
     });
 }
 
-ServiceTest::ServiceTest(ServiceOptions options) : service(StopClock(Start(), options)), me(service, "my device", options.title) {}
+ServiceTest::ServiceTest(ServiceOptions options)
+    : service(StopClock(Start(), options)), me(service, "my device", options.title) {}
 
 std::string ServiceTest::Snapshot() {
     std::string text;

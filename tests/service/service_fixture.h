@@ -9,7 +9,9 @@
 #include "service/service.h"
 
 namespace nd {
-inline void PrintTo(const Json& json, std::ostream* stream) { *stream << json.Dump(); }
+inline void PrintTo(const Json& json, std::ostream* stream) {
+    *stream << json.Dump();
+}
 } // namespace nd
 
 namespace nd::service {
@@ -27,7 +29,8 @@ public:
     Json Call(const std::string& function, const std::string& argument = {}) const;
     /// The HTTP status of a function call.
     [[nodiscard]] int Status(const std::string& function, const std::string& argument = {}) const;
-    [[nodiscard]] int Buy(const std::string& item, const std::string& store, const std::string& currency, int price) const;
+    [[nodiscard]] int Buy(const std::string& item, const std::string& store, const std::string& currency,
+                          int price) const;
 
     [[nodiscard]] protocol::InventoryResult Inventory() const;
     [[nodiscard]] int Coins() const { return Inventory().VirtualCurrency.at("SC"); }

@@ -20,14 +20,16 @@ public:
         setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) shutdown(m_socket, SHUT_RDWR);
+        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            shutdown(m_socket, SHUT_RDWR);
     }
     RawHttpClient(const RawHttpClient&) = delete;
     ~RawHttpClient() { close(m_socket); }
 
     static std::string Encode(const protocol::Request& request) {
         return request.method + " " + request.path + " HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " +
-               request.ticket + "\r\nContent-Length: " + std::to_string(request.body.size()) + "\r\n\r\n" + request.body;
+               request.ticket + "\r\nContent-Length: " + std::to_string(request.body.size()) + "\r\n\r\n" +
+               request.body;
     }
 
     void Write(std::string_view bytes) { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }

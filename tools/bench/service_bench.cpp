@@ -30,7 +30,8 @@ struct Host {
     /// Logs a player in, lets `arrange` change it, and gives its ticket.
     std::string LogIn(const std::string& deviceId, const std::function<void(Player&)>& arrange) {
         const std::string request = ToJson(protocol::LoginRequest{"Development", deviceId}).Dump();
-        const auto login = ParseRecord<protocol::LoginResult>(service.Handle({"POST", Route::Login, "", request}).body).value();
+        const auto login =
+            ParseRecord<protocol::LoginResult>(service.Handle({"POST", Route::Login, "", request}).body).value();
         service.Administer([&](const Context& context) {
             Player player = Player::Find(context, login.playerId).value();
             if (login.newlyCreated) EquipNewPlayer(player);
@@ -77,7 +78,8 @@ void InventoryRead(benchmark::State& state) {
 }
 
 void DurablePurchase(benchmark::State& state) {
-    Repeat(state, SmallHost(), Route::Purchase, R"({"itemId": "46", "storeId": "deal_cards", "currency": "SC", "price": 1000})",
+    Repeat(state, SmallHost(), Route::Purchase,
+           R"({"itemId": "46", "storeId": "deal_cards", "currency": "SC", "price": 1000})",
            [](Player& player) { player.Earn(protocol::Currency::Coins, INT32_MAX); });
 }
 

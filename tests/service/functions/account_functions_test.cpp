@@ -79,7 +79,8 @@ TEST_F(AccountFunctions, TheTrainingLevelStopsAtTheLastGoal) {
 
 TEST_F(AccountFunctions, AnUpgradeNeedsCopiesAndCoinsAndHappensOnce) {
     const auto upgrade = [&](const std::string& id, int level) {
-        return me.Call("UpgradeItem", Json::Object({{"itemID", id}, {"level", std::to_string(level)}}).Dump()).Has("data");
+        return me.Call("UpgradeItem", Json::Object({{"itemID", id}, {"level", std::to_string(level)}}).Dump())
+            .Has("data");
     };
     const int coins = me.Coins();
     EXPECT_FALSE(upgrade("46", 1));
@@ -111,7 +112,8 @@ TEST_F(AccountFunctions, EnergyRechargesByTheClockAndRefillsForGems) {
 
     SkipHours(25.0 / 60);
     EXPECT_EQ(me.Call("ConsumeEnergy")["Result"]["Balance"], 1);
-    EXPECT_EQ(me.Inventory().VirtualCurrencyRechargeTimes.at("ED").SecondsToRecharge, 300) << "spending keeps the timer";
+    EXPECT_EQ(me.Inventory().VirtualCurrencyRechargeTimes.at("ED").SecondsToRecharge, 300)
+        << "spending keeps the timer";
 
     EXPECT_EQ(me.Call("RefilEnergy")["Result"]["Balance"], 5);
     EXPECT_EQ(me.Gems(), gems - data.TitleData("gameSettings")["energyRefillPriceGems"].AsInt());
@@ -125,7 +127,8 @@ TEST_F(AccountFunctions, EnergyRechargesByTheClockAndRefillsForGems) {
 
 TEST_F(AccountFunctions, EachPurchaseOfACosmeticPaysForOneSkin) {
     const auto choose = [&](const char* skin) {
-        return me.Call("SaveCosmeticSkinData", Json::Object({{"itemId", "TShirt_Colors"}, {"skinDataId", skin}}).Dump()).Text();
+        return me.Call("SaveCosmeticSkinData", Json::Object({{"itemId", "TShirt_Colors"}, {"skinDataId", skin}}).Dump())
+            .Text();
     };
     EXPECT_THAT(choose("a"), testing::HasSubstr("Error:"));
     ASSERT_EQ(me.Buy("TShirt_Colors", "Shirt", "SC", 300), 200);

@@ -3,7 +3,9 @@
 namespace nd::service {
 namespace {
 
-Json Side(int score) { return Json::Object({{"mementos", Json::Array({1, 2, 3})}, {"score", score}}); }
+Json Side(int score) {
+    return Json::Object({{"mementos", Json::Array({1, 2, 3})}, {"score", score}});
+}
 
 Json Answer(const TestClient& client, const Json& id, int own, int rival) {
     const Json challenge = Json::Object({{"ObjectID", id}, {"challenger", Side(rival)}, {"challenged", Side(own)}});
@@ -50,7 +52,10 @@ TEST_F(Challenges, AFriendsChallengeIsAnsweredOnceByItsAddressee) {
     const TestClient stranger{service, "stranger"};
     me.Call("CreateChallenge", Json::Object({{"challenger", Side(100).Set("backendId", stranger.login.playerId)},
                                              {"challenged", Json::Object({{"backendId", pal.login.playerId}})},
-                                             {"tricklist", Json::Array({46})}, {"arena", "Marrowquay"}, {"status", 1}}).Dump());
+                                             {"tricklist", Json::Array({46})},
+                                             {"arena", "Marrowquay"},
+                                             {"status", 1}})
+                                   .Dump());
     EXPECT_EQ(me.Call("GetUnreadChallenges").Size(), 0u);
     const Json received = pal.Call("GetUnreadChallenges")[0];
     EXPECT_EQ(received["challenger"]["backendId"], me.login.playerId);

@@ -89,7 +89,7 @@ TEST_F(Rewards, ABagGivesExactlyWhatItRevealsAndAtLeastWhatItPromises) {
             }
             for (const auto& item : me.Inventory().Inventory) {
                 if (!data.FindTrick(item.ItemId)) continue;
- ASSERT_EQ(item.RemainingUses, copies[item.ItemId]);
+                ASSERT_EQ(item.RemainingUses, copies[item.ItemId]);
             }
             for (const auto& group : bag.GetRollsPerType()) {
                 for (const auto& promised : group) EXPECT_GE(surplus[promised.Type] -= promised.Quantity, 0);
@@ -99,7 +99,7 @@ TEST_F(Rewards, ABagGivesExactlyWhatItRevealsAndAtLeastWhatItPromises) {
     }
     for (const TrickFacts& trick : data.File().tricks) {
         if (trick.rarity == 3 || trick.unlockLevel == 1) continue;
- EXPECT_EQ(me.Item(std::to_string(trick.id)).RemainingUses, 0);
+        EXPECT_EQ(me.Item(std::to_string(trick.id)).RemainingUses, 0);
     }
 }
 
