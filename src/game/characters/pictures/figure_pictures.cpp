@@ -88,7 +88,7 @@ std::string PickItem(Random& random, CosmeticType kind, CosmeticGender gender) {
 } // namespace
 
 SpritePtr LookAvatar(const CosmeticProfile& look) {
-    return Picture("Avatar", look, {192, 192}, {.centre = {0, 1.64f, 0}, .height = 0.6f}, StandAtEase);
+    return Picture("Avatar", look, {192, 192}, {.centre = {0, 1.66f, 0}, .height = 0.62f}, StandAtEase);
 }
 
 SpritePtr LookPortrait(const CosmeticProfile& look) {

@@ -16,10 +16,10 @@ studio::Framing FramingOf(CosmeticType kind) {
     switch (kind) {
         case Ball: return {.height = 0.27f};
         case Shirt: return {.centre = {0, 1.17f, 0}, .height = 0.84f, .yaw = 12};
-        case Pants: return {.centre = {0, 0.59f, 0}, .height = 1.0f};
+        case Pants: return {.centre = {0, 0.56f, 0}, .height = 1.0f};
         case Socks: return {.centre = {0, 0.23f, 0.04f}, .height = 0.54f, .yaw = 40, .pitch = 10};
-        case Shoes: return {.centre = {0, 0.13f, 0.06f}, .height = 0.5f, .yaw = 50, .pitch = 16};
-        case Celebration: return {.centre = {0, 1.1f, 0}, .height = 2.5f};
+        case Shoes: return {.centre = {0, 0.15f, 0.06f}, .height = 0.52f, .yaw = 50, .pitch = 16};
+        case Celebration: return {.centre = {0, 1.15f, 0}, .height = 2.35f};
         case Eye:
         case Glasses: return {.centre = {0, 1.63f, 0}, .height = 0.5f};
         default: return {.centre = {0, 1.67f, 0}, .height = 0.72f};
@@ -47,7 +47,7 @@ studio::Framing FitToLength(const CosmeticItemSO& item, studio::Framing framing)
         bottom = std::min(bottom, vertex.position.y);
     }
     const float top = framing.centre.y + framing.height / 2;
-    framing.height = top - bottom + 0.07f;
+    framing.height = top - bottom + 0.09f;
     framing.centre.y = top - framing.height / 2;
     return framing;
 }
@@ -63,7 +63,8 @@ void Display(const CosmeticItemSO& item, const std::string& idAndSkin, Node& sta
     if (item.type == Celebration) return PoseFigure(BuildFigure(stage, model), item.animation, 0.9f);
 
     Node& figure = BuildFigure(stage, model.With(Hair, "Buzz:V").With(Shoes, "Boots:a").With(item.type, idAndSkin));
-    studio::LowerArms(figure, 62);
+    studio::LowerArms(figure, 66);
+    if (item.type == Pants) studio::SpreadLegs(figure, 9);
     HideAllBut(figure, CompanyOf(item.type));
 }
 
@@ -97,7 +98,9 @@ SpritePtr SkinSwatch(const TexturePack& skin) {
                                    const Vec2 centre = size / 2.0f;
                                    painter.Circle(centre, 46, {.fill = kit::Ink});
                                    painter.Circle(centre, 40, {.fill = main});
-                                   painter.Arc(centre, 31, 80, 190, 18, trim);
+                                   std::vector<Vec2> corner;
+            for (float degrees = 70; degrees <= 200; degrees += 10) corner.push_back(Painter::Polar(centre, 40, degrees));
+            painter.Polygon(corner, {.fill = trim});
                                });
 }
 

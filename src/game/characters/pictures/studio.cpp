@@ -20,4 +20,9 @@ void LowerArms(Node& figure, float degrees) {
     figure.FindDescendant(BoneOf(Bone::RightUpperArm).name)->SetLocalEuler({0, 0, -degrees});
 }
 
+void SpreadLegs(Node& figure, float degrees) {
+    figure.FindDescendant(BoneOf(Bone::LeftThigh).name)->SetLocalEuler({0, 0, -degrees});
+    figure.FindDescendant(BoneOf(Bone::RightThigh).name)->SetLocalEuler({0, 0, degrees});
+}
+
 } // namespace QovGameLogic::studio

@@ -20,5 +20,6 @@ struct Framing {
 void Aim(Camera& camera, const Framing& framing);
 /// Lowers the arms of a figure at rest to `degrees` below the shoulders.
 void LowerArms(Node& figure, float degrees);
+void SpreadLegs(Node& figure, float degrees);
 
 } // namespace QovGameLogic::studio

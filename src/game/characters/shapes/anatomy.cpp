@@ -57,7 +57,7 @@ std::vector<Ring> ShoulderRings(float radius) {
             {0.16f, radius * 0.92f},
             {0.18f, radius * 0.97f},
             {0.2f, radius},
-            {0.235f, radius}};
+            {0.25f, radius}};
 }
 
 std::vector<Ring> ArmRings(Build build) {

@@ -159,7 +159,7 @@ void Trunk(Brush& brush, const SkinDesign& design) {
 void Sleeve(Brush& brush, const SkinDesign& design) {
     const float along = brush.at.y;
     const float end = design.shape == "tee" ? ShortSleeveEnd : LongSleeveEnd;
-    if (design.pattern == "hoops") brush.Fill(design.trim, std::max(Stripes(along - 0.3f, 0.115f), 0.24f - along));
+    if (design.pattern == "hoops") brush.Fill(design.trim, std::max(Stripes(along - 0.3f, 0.115f), 0.27f - along));
     if (design.pattern == "zip" || design.pattern == "bolt") {
         brush.Fill(design.trim, std::abs(FromSeam(brush.at.x, 0.5f, 0.36f) - 0.014f) - 0.007f);
     }
