@@ -4,6 +4,7 @@
 #include "engine/render/snapshot.h"
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/cosmetics/wardrobe.h"
+#include "game/characters/face_expression.h"
 #include "game/characters/figure.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/characters/pictures/studio.h"
@@ -64,6 +65,22 @@ std::vector<Cell> CloseUps() {
     return cells;
 }
 
+std::vector<Cell> Faces() {
+    std::vector<Cell> cells;
+    for (const char* star : {"Hulmar", "Velka", "Kesselo", "Soverin"}) {
+        for (const char* clip : {"Pose_Hero", "Pose_Cheer", "Regret_Error"}) {
+            cells.push_back(
+                {clip, Snapshot(Format("Sheet/{}/{}", star, clip), {448, 576}, [=](Node& stage, Camera& camera) {
+                     Node& figure = BuildFigure(stage, *StarLook(star));
+                     PoseFigure(figure, clip, 0);
+                     FaceExpression::Show(figure, FaceExpression::OfClip(clip));
+                     studio::Aim(camera, {.centre = {0, 1.5f, 0}, .height = 1});
+                 })});
+        }
+    }
+    return cells;
+}
+
 std::vector<Cell> Skins() {
     std::vector<Cell> cells;
     for (const CosmeticType kind : {Hair, Ball, Shirt, Pants, Socks, Shoes, Hats, Glasses, Celebration}) {
@@ -88,6 +105,7 @@ std::vector<Cell> OtherPictures() {
 }
 
 const SceneRegistration sheets[]{Sheet("SheetFigure", 2, CloseUps),
+                                 Sheet("SheetFaces", 3, Faces),
                                  Sheet("SheetStars", 7, [] { return Stars("StarRoadStars"); }),
                                  Sheet("SheetPortraits", 5, [] { return Stars("Actor_image"); }),
                                  Sheet("SheetHair", 6, [] { return Heads({Hair}); }),

@@ -1,6 +1,8 @@
 #include "game/characters/animation/animation_controller.h"
 
 #include "game/characters/animation/animation_behaviour.h"
+#include "game/characters/cosmetics/cosmetic_controller.h"
+#include "game/characters/cosmetics/wardrobe.h"
 #include "game/characters/motion/clip_library.h"
 #include "game/match/ball/ball_animation.h"
 #include "game/match/ball/ball_behaviour.h"
@@ -175,8 +177,9 @@ void AnimationController::PlaySpecialAnimation(const MovementData& movement, flo
 }
 
 void AnimationController::PlayCelebrationAnimation() {
-    // PENDING: the celebration slot of the player's look
-    CrossFade("CelebrationOruvo", 0.1f);
+    const CosmeticItemPtr celebration =
+        Wardrobe::Worn(CosmeticProfile{CosmeticController::LoadProfile()}, CosmeticType::Celebration);
+    CrossFade(celebration->animation, 0.1f);
 }
 
 void AnimationController::PlayCelebrationAnimation(const std::string& celebrationStateName) {

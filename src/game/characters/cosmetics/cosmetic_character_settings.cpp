@@ -4,8 +4,11 @@
 #include "game/characters/cosmetics/body_part_controller.h"
 #include "game/characters/cosmetics/light_ramps.h"
 #include "game/characters/cosmetics/wardrobe.h"
+#include "game/characters/face_expression.h"
 #include "game/characters/figure.h"
 #include "game/characters/figure_shadow.h"
+#include "game/match/ball/ball_animation.h"
+#include "game/match/ball/ball_behaviour.h"
 
 namespace QovGameLogic {
 namespace {
@@ -73,7 +76,8 @@ Node& CosmeticCharacterSettings::CreateBaseCharacter(const std::string& gameObje
     const WakeBarrier barrier;
     Node& root = parent ? parent->AddChild(gameObjectName) : Node::Create(gameObjectName);
     AddRig(root);
-    // PENDING: needs BallAnimation on the child "Ball".
+    root.FindChild("Ball")->Add<BallAnimation>();
+    root.Add<FaceExpression>();
     root.Add<FigureShadow>();
     AddFigureAnimation(root);
     return root;
@@ -224,7 +228,7 @@ void CosmeticCharacterSettings::EnableRenderers() {
 
 void CosmeticCharacterSettings::ShowRenderers(bool shown) {
     for (MeshRenderer* renderer : node().GetAllInChildren<MeshRenderer>(Inactive::Include)) renderer->SetEnabled(shown);
-    // PENDING: needs BallBehaviour, to hide and show the ball.
+    BallBehaviour::SetVisible(shown);
 }
 
 void CosmeticCharacterSettings::SetShirt(CosmeticSize size) {

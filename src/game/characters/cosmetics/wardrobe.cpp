@@ -78,7 +78,7 @@ CosmeticItemPtr MakeItem(CosmeticType kind, const Entry& entry) {
 bool IsIndispensable(CosmeticType slot) {
     using enum CosmeticType;
     return slot == Eye || slot == Head || slot == Body || slot == Ball || slot == Shirt || slot == Pants ||
-           slot == Shoes;
+           slot == Shoes || slot == Celebration;
 }
 
 /// The look itself when the slot can be worn as it says, or else the default look of its gender.

@@ -2,6 +2,7 @@
 #include "engine/render/snapshot.h"
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/cosmetics/wardrobe.h"
+#include "game/characters/face_expression.h"
 #include "game/characters/figure.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/characters/pictures/studio.h"
@@ -60,7 +61,11 @@ void Display(const CosmeticItemSO& item, const std::string& idAndSkin, Node& sta
         return;
     }
     const CosmeticProfile model{item.gender == CosmeticGender::Female ? item.gender : CosmeticGender::Male};
-    if (item.type == Celebration) return PoseFigure(BuildFigure(stage, model), item.animation, 0.9f);
+    if (item.type == Celebration) {
+        Node& figure = BuildFigure(stage, model);
+        FaceExpression::Show(figure, Expression::Cheer);
+        return PoseFigure(figure, item.animation, 0.9f);
+    }
 
     Node& figure = BuildFigure(stage, model.With(Hair, "Buzz:V").With(Shoes, "Boots:a").With(item.type, idAndSkin));
     studio::LowerArms(figure, 66);
@@ -99,8 +104,9 @@ SpritePtr SkinSwatch(const TexturePack& skin) {
                                    painter.Circle(centre, 46, {.fill = kit::Ink});
                                    painter.Circle(centre, 40, {.fill = main});
                                    std::vector<Vec2> corner;
-            for (float degrees = 70; degrees <= 200; degrees += 10) corner.push_back(Painter::Polar(centre, 40, degrees));
-            painter.Polygon(corner, {.fill = trim});
+                                   for (float degrees = 70; degrees <= 200; degrees += 10)
+                                       corner.push_back(Painter::Polar(centre, 40, degrees));
+                                   painter.Polygon(corner, {.fill = trim});
                                });
 }
 

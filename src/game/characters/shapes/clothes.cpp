@@ -8,7 +8,9 @@ using enum Bone;
 Finish SleeveCloth() {
     // The shoulder is plain, and takes its colour from well inside the panel.
     constexpr float ShoulderEnd = 0.25f;
-    return {.bind = BindArm, .map = [](Vec3 point, Vec2 grid) { return SleevePanel.Uv({grid.x, point.x > ShoulderEnd ? point.x : ShoulderEnd}); }};
+    return {.bind = BindArm, .map = [](Vec3 point, Vec2 grid) {
+                return SleevePanel.Uv({grid.x, point.x > ShoulderEnd ? point.x : ShoulderEnd});
+            }};
 }
 
 Finish LegCloth(Binder bind) {
@@ -74,7 +76,8 @@ void Hood(Sculpt& sculpt, Build build) {
 
 void Seat(Sculpt& sculpt) {
     const std::vector<Ring> seat{{0.815f, 0, 0},          {0.828f, 0.06f, 0.05f},  {0.86f, 0.115f, 0.087f},
-                                 {0.91f, 0.139f, 0.103f}, {0.96f, 0.134f, 0.101f}, {1.0f, 0.122f, 0.092f}, {1.004f, 0, 0}};
+                                 {0.91f, 0.139f, 0.103f}, {0.96f, 0.134f, 0.101f}, {1.0f, 0.122f, 0.092f},
+                                 {1.004f, 0, 0}};
     sculpt.Lathe({.origin = {0, 0, -0.003f}}, seat, 18, {.bind = BindTrunk});
 }
 

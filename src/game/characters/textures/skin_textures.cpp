@@ -46,9 +46,25 @@ TexturePtr Painted(const SkinDesign& design, const std::vector<Layer>& layers) {
     });
 }
 
+/// A face's textures, by `Expression`.
+using FaceTextures = std::array<TexturePtr, 3>;
+
+std::vector<FaceTextures>& Faces() {
+    static auto& faces = *new std::vector<FaceTextures>;
+    return faces;
+}
+
+TexturePtr PaintedFace(SkinDesign design, const Layer& layer) {
+    FaceTextures& face = Faces().emplace_back();
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        design.expression = static_cast<Expression>(i);
+        face[i] = Painted(design, {layer});
+    }
+    return face.front();
+}
+
 std::vector<Layer> LayersOf(CosmeticType kind) {
     switch (kind) {
-        case CosmeticType::Head: return {{FacePanel, painters::MaleFace}};
         case CosmeticType::Eye: return {{EyePanel, painters::Eyes}};
         case CosmeticType::Shirt: return {{TrunkPanel, painters::Trunk}, {SleevePanel, painters::Sleeve}};
         case CosmeticType::Pants: return {{LegPanel, painters::PantsLeg}};
@@ -62,8 +78,19 @@ std::vector<Layer> LayersOf(CosmeticType kind) {
 } // namespace
 
 std::array<TexturePtr, 2> SkinTextures(CosmeticType kind, const SkinDesign& design) {
-    const TexturePtr male = Painted(design, LayersOf(kind));
-    return {male, kind == CosmeticType::Head ? Painted(design, {{FacePanel, painters::FemaleFace}}) : male};
+    if (kind == CosmeticType::Head) {
+        return {PaintedFace(design, {FacePanel, painters::MaleFace}),
+                PaintedFace(design, {FacePanel, painters::FemaleFace})};
+    }
+    const TexturePtr shared = Painted(design, LayersOf(kind));
+    return {shared, shared};
+}
+
+TexturePtr WithExpression(const TexturePtr& face, Expression expression) {
+    for (const FaceTextures& textures : Faces()) {
+        if (std::ranges::count(textures, face) > 0) return textures[static_cast<std::size_t>(expression)];
+    }
+    return face;
 }
 
 } // namespace QovGameLogic

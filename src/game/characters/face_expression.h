@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/characters/textures/skin_textures.h"
+
+namespace nd {
+class Animator;
+} // namespace nd
+
+namespace QovGameLogic {
+
+/// On a figure's root: gives the face the expression that goes with the clip being played.
+class FaceExpression : public Component {
+public:
+    static Expression OfClip(std::string_view clip);
+    static void Show(const Node& figure, Expression expression);
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    Ref<Animator> m_animator;
+};
+
+} // namespace QovGameLogic
