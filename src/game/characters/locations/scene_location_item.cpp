@@ -23,7 +23,7 @@ void Name(SceneLocationItem& item, const std::map<std::string, std::string>& nam
 
 std::map<std::string, SceneLocationItem, std::less<>> ReadLocations() {
     std::map<std::string, SceneLocationItem, std::less<>> items;
-    const auto packaged = TryFromJson<std::vector<PackagedLocation>>(Package::ReadJson("locations/locations.json"));
+    const auto packaged = TryFromJson<std::vector<PackagedLocation>>(Package::ReadJson("locations.json"));
     for (const PackagedLocation& location : packaged.value_or(std::vector<PackagedLocation>{})) {
         SceneLocationItem& item = items[location.id];
         item = {.itemId = location.id,
