@@ -1,0 +1,108 @@
+#include "game/app/widgets/android_back_button.h"
+#include "game/characters/locations/scene_shop_controller.h"
+#include "game/kit/kit.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr float CardTop = 230, CardWidth = 940, CardHeight = 1120, Frame = 16;
+constexpr float CardBottom = CardTop + CardHeight;
+constexpr float ActionTop = 1620;
+
+void BuildLevelNotice(Node& card, SceneShopController& shop) {
+    Node& notice = card.AddChild("LevelNotice", Place::Centre(640, 460));
+    kit::Icon(notice, {.place = Place::Top(0, 200, 200), .icon = "lock", .color = kit::Mute, .outlined = true});
+    kit::Heading(notice, {.place = Place::TopBand(220, 60), .key = "LocationUnlocksAtLevel", .outlined = true});
+    shop.levelText = kit::Number(
+        notice,
+        {.name = "LevelText", .place = Place::TopBand(290, 170), .size = 170, .color = kit::Sun, .outlined = true});
+    shop.levelAlert = notice;
+}
+
+void BuildCard(Node& panel, SceneShopController& shop) {
+    Node& card = kit::Panel(panel, {.name = "LocationCard", .place = Place::Top(CardTop, CardWidth, CardHeight)});
+    const auto addPicture = [&card](const char* name) -> Image& {
+        return kit::Picture(
+            card, {.name = name, .place = Place::Fill(Frame), .fit = ImageFit::Cover, .radius = kit::RowRadius});
+    };
+    // A locked location's picture turns into a dark veil, through which this copy still gives a glimpse.
+    Image& glimpse = addPicture("Glimpse");
+    glimpse.color = kit::Mute;
+    shop.locationImage = addPicture("LocationImage");
+    BuildLevelNotice(card, shop);
+    shop.counterText =
+        kit::Tag(card, {.name = "Counter", .place = Place::Bottom(-30, 170, 68), .text = "1/1", .color = kit::Paper});
+    shop.onShown.Add(&card, [&card, &glimpse](const SceneLocationItem& location) {
+        glimpse.sprite = location.isUnlocked ? nullptr : location.locationStoreImage;
+        card.SetLocalScale(0.96f);
+        Tween::Scale(card, Vec3{1}, 0.24f).With(Ease::OutBack);
+    });
+
+    const float arrowTop = CardTop + CardHeight / 2 - 60;
+    kit::IconButton(panel, {.name = "PreviousButton",
+                            .place = Place::TopLeft(20, arrowTop, 116, 124),
+                            .icon = "chevron-left",
+                            .sound = "",
+                            .onClick = Bind(&shop, &SceneShopController::PreviousScene)});
+    kit::IconButton(panel, {.name = "NextButton",
+                            .place = Place::TopRight(20, arrowTop, 116, 124),
+                            .icon = "chevron-right",
+                            .sound = "",
+                            .onClick = Bind(&shop, &SceneShopController::NextScene)});
+}
+
+void BuildActions(Node& panel, SceneShopController& shop) {
+    const Placement place = Place::Top(ActionTop, 620, 170);
+    shop.equipButton = kit::Button(panel, {.name = "EquipButton",
+                                           .place = place,
+                                           .key = "LocationEquip",
+                                           .sound = "",
+                                           .onClick = Bind(&shop, &SceneShopController::EquipeScene)})
+                           .node();
+
+    const auto state = [&](const char* name, const char* icon, const char* key, Color color) -> Node& {
+        Node& pill = kit::Pill(panel, Place::Top(ActionTop + 15, 560, 130), name).node();
+        Node& row = kit::Row(pill);
+        kit::Icon(row, {.icon = icon, .color = color});
+        kit::Heading(row, {.key = key, .size = 60, .color = color});
+        return pill;
+    };
+    shop.equippedText = state("Equipped", "check", "LocationEquipped", kit::Volt);
+    shop.lockedText = state("Locked", "lock", "LocationLocked", kit::Mute);
+
+    const auto buy = [&shop](const char* currency) { return Guard(&shop, [&shop, currency] { shop.Buy(currency); }); };
+    auto& coins = kit::CoinButton(
+        panel, {.name = "BuyWithCoins", .place = Place::TopLeft(110, ActionTop, 410, 140), .onClick = buy("SC")});
+    auto& gems = kit::GemButton(
+        panel, {.name = "BuyWithGems", .place = Place::TopRight(110, ActionTop, 410, 140), .onClick = buy("HC")});
+    shop.buySCButton = coins.node();
+    shop.buyHCButton = gems.node();
+    shop.onShown.Add(&panel, [&coins, &gems](const SceneLocationItem& location) {
+        coins.label->SetText(ToText(location.softPrice));
+        gems.label->SetText(ToText(location.hardPrice));
+    });
+}
+
+void BuildSceneShop(Scene& scene) {
+    Node& screen = kit::Screen(scene, {.order = kit::Order::Overlay});
+    auto& shop = screen.Add<SceneShopController>();
+    // The header is no part of the panel, so that the way out is there when the store never answers.
+    const auto header =
+        kit::Header(screen, {.key = "LocationsTitle", .onBack = Bind(&shop, &SceneShopController::CloseSceneShop)});
+    header.back->sound.clear();
+    PressWithBackKey(*header.back);
+
+    Node& panel = screen.AddChild("Locations", Place::Fill());
+    shop.uiGO = panel;
+    BuildCard(panel, shop);
+    shop.nameText =
+        kit::Title(panel, {.name = "LocationName", .place = Place::TopBand(CardBottom + 70, 110, kit::Margin)});
+    kit::Caption(panel, {.place = Place::TopBand(CardBottom + 185, 44, kit::Margin), .key = "LocationHint"});
+    BuildActions(panel, shop);
+    shop.processingFeedback = kit::Spinner(screen, {.place = Place::Top(ActionTop + 20, 120, 120)}).node();
+}
+
+const SceneRegistration registration{SceneShopController::SceneName, BuildSceneShop};
+
+} // namespace
+} // namespace QovGameLogic

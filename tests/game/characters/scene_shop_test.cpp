@@ -1,0 +1,91 @@
+#include "engine/ui/image.h"
+#include "game/characters/locations/scene_shop_controller.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+
+namespace QovGameLogic {
+namespace {
+
+class LocationShop : public GameTest {
+protected:
+    SceneShopController& OpenShop() {
+        Open("SceneShop");
+        Settle();
+        return *FindComponent<SceneShopController>();
+    }
+
+    void Play(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) driver.Run(line);
+        Settle();
+    }
+};
+
+TEST_F(LocationShop, EquipsAnUnlockedLocationAndSavesItOnClosing) {
+    Start();
+    GameSettings::user->SetLevel(2);
+    Node& menu = Node::Create("Menu");
+    menu.tag = "MainMenuScreen";
+    const SceneShopController& shop = OpenShop();
+    EXPECT_FALSE(menu.IsActive());
+    Play({"expect text 1/4", "expect text Selected", "tap PreviousButton", "expect text 4/4", "expect text Locked",
+          "expect no target EquipButton"});
+    EXPECT_EQ(shop.locationImage->color, (Color{0, 0, 0, 0.5f}));
+
+    Play({"tap NextButton", "tap NextButton", "expect text Harbour Quay", "tap EquipButton", "expect text Selected"});
+    EXPECT_NE(GameSettings::user->profileSceneId, "Marrowquay");
+    Play({"tap BackButton", "until gone SceneShop"});
+    EXPECT_TRUE(menu.IsActive());
+    EXPECT_EQ(platform::Preferences::GetString("SceneId"), "Marrowquay");
+
+    GameSettings::user->profileSceneId.clear();
+    GameSettings::LoadProfile([] {}, false);
+    Settle();
+    EXPECT_EQ(GameSettings::user->profileSceneId, "Marrowquay");
+    OpenShop();
+    Play({"expect text 2/4"});
+}
+
+TEST_F(LocationShop, FollowsTheUnlockListAndLevelUps) {
+    Start();
+    GameSettings::gameConfig["locationUnlockLevel"] = R"(["FranceTallowmere", "FranceStadelmoor", "Marrowquay"])";
+    OpenShop();
+    Play({"tap PreviousButton", "expect text Old Town Street", "expect text Available Soon!", "back"});
+
+    EXPECT_EQ(SceneShopController::LevelUpScenarioAutoEquip(2), "FranceTallowmere");
+    OpenShop();
+    Play({"tap NextButton", "expect text Club Stadium", "expect target EquipButton", "tap NextButton",
+          "expect text Locked"});
+}
+
+TEST_F(LocationShop, EquipsAPurchaseOnlyWhenTheServiceAgrees) {
+    Start();
+    SceneShopController& shop = OpenShop();
+    SceneLocationItem& quay = *SceneLocationItem::Load("Marrowquay");
+    const int coins = GameSettings::coins;
+    shop.NextScene();
+    for (const int price : {5, 0}) {
+        quay.softPrice = price;
+        shop.Buy("SC");
+        Settle();
+        EXPECT_EQ(quay.isBought, price == 0);
+        EXPECT_EQ(SceneShopController::playerProfileSceneId, price == 0 ? "Marrowquay" : "FranceTallowmere");
+        EXPECT_EQ(GameSettings::coins, coins);
+    }
+}
+
+TEST_F(LocationShop, AsksAgainAfterTheStoreFailedToAnswer) {
+    Start();
+    driver.Run("net down");
+    Open("SceneShop");
+    driver.Wait(60);
+    EXPECT_FALSE(FindComponent<SceneShopController>()->uiGO->IsActive());
+    EXPECT_FALSE(SceneShopController::sceneList);
+
+    driver.Run("net up");
+    Open(Stage, LoadMode::Single);
+    EXPECT_TRUE(OpenShop().uiGO->IsActive());
+    EXPECT_EQ(SceneShopController::sceneList->size(), 4u);
+}
+
+} // namespace
+} // namespace QovGameLogic
