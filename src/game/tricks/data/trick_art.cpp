@@ -43,10 +43,15 @@ studio::Framing Frame(const Joints& joints, Vec3 ball) {
     return {.centre = Vec3{(low + high) / 2.0f, 0}, .height = height, .yaw = 0};
 }
 
+/// Bareheaded, so that no hat comes between head and ball.
+CosmeticProfile ModelFor(const TrickData& trick) {
+    return RandomLook(trick.name).With(CosmeticType::Hats, NoCosmetic);
+}
+
 void Compose(const TrickData& trick, Node& stage, Camera& camera) {
     const FigureClip* const clip = FindFigureClip(Showpiece(trick).animationName);
     if (!clip) return Log::Fault("No clip shows the trick " + trick.name);
-    const CosmeticProfile look = StarLook(EnumName(trick.actor)).value_or(RandomLook(trick.name));
+    const CosmeticProfile look = StarLook(EnumName(trick.actor)).value_or(ModelFor(trick));
     Node& figure = BuildFigure(stage, look);
     PoseFigure(figure, clip->name, clip->cardTime);
 

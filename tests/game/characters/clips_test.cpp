@@ -1,0 +1,174 @@
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/characters/animation/figure_animation.h"
+#include "game/characters/figure.h"
+#include "game/tricks/data/trick_editor_controller.h"
+
+namespace QovGameLogic {
+namespace {
+
+/// Metres between the ball's surface and the body's that still look like a touch.
+constexpr float Tolerance = 0.03f;
+
+/// A dressed figure, measured on its posed meshes.
+class Athlete {
+public:
+    struct Nearest {
+        /// Negative inside the ball.
+        float gap = 9;
+        std::string bone;
+    };
+
+    explicit Athlete(CosmeticGender gender) : m_root{BuildFigure(Node::Create("Stage"), CosmeticProfile{gender})} {
+        for (SkinnedMeshRenderer* piece : m_root.GetAllInChildren<SkinnedMeshRenderer>()) {
+            // Hair gives way to the ball.
+            if (piece->mesh && !piece->bones.empty() && !Contains(piece->node().name, "Hair")) m_pieces.push_back(piece);
+        }
+    }
+
+    void Pose(const std::string& clip, float seconds) { PoseFigure(m_root, clip, seconds); }
+
+    Nearest NearestTo(Vec3 ball) const {
+        Nearest nearest;
+        for (SkinnedMeshRenderer* piece : m_pieces) {
+            const std::vector<Vec3> points = piece->PosedPositions();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const float x = points[i].x - ball.x, y = points[i].y - ball.y, z = points[i].z - ball.z;
+                const float gap = sqrtf(x * x + y * y + z * z) - BallRadius;
+                if (gap < nearest.gap) nearest = {gap, MainBone(*piece->mesh, i)};
+            }
+        }
+        return nearest;
+    }
+
+    float Lowest() const {
+        float lowest = 9;
+        for (SkinnedMeshRenderer* piece : m_pieces) {
+            if (!Contains(piece->node().name, "Shoes")) continue;
+            for (const Vec3& point : piece->PosedPositions()) lowest = std::min(lowest, point.y);
+        }
+        return lowest;
+    }
+
+private:
+    static std::string MainBone(const Mesh& mesh, std::size_t index) {
+        const Vertex& vertex = mesh.vertices[index];
+        const float* const weights = &vertex.weights.x;
+        return mesh.bindPoses[vertex.bones[std::max_element(weights, weights + 4) - weights]].bone;
+    }
+
+    Node& m_root;
+    std::vector<SkinnedMeshRenderer*> m_pieces;
+};
+
+std::map<std::string, MovementPtr> CatalogueMovements() {
+    std::map<std::string, MovementPtr> movements;
+    for (const TrickPtr& trick : TrickEditorController::LoadTricks()) {
+        for (const MovementPtr& movement : trick->movementList) movements[movement->animationName] = movement;
+    }
+    return movements;
+}
+
+Vec3 PivotOf(const std::string& name) {
+    for (const BallPivot& pivot : BallPivots()) {
+        if (pivot.name == name) return pivot.position;
+    }
+    ADD_FAILURE() << "no pivot " << name;
+    return {};
+}
+
+TEST(Clips, EveryMovementMeetsTheBallWithItsBodyPart) {
+    const std::map<BodyPartName, std::string> bones{{BodyPartName::Head, "Head"},
+                                                    {BodyPartName::Shoulder, ".*(Shoulder|UpperArm|Chest)"},
+                                                    {BodyPartName::Knee, ".*(Thigh|Shin)"},
+                                                    {BodyPartName::Heel, ".*Foot"},
+                                                    {BodyPartName::Foot, ".*(Foot|Toes)"},
+                                                    {BodyPartName::Neck, "Neck|Chest"}};
+    for (const CosmeticGender gender : {CosmeticGender::Male, CosmeticGender::Female}) {
+        Athlete athlete{gender};
+        for (const auto& [name, movement] : CatalogueMovements()) {
+            const Vec3 pivot = PivotOf(name);
+            // The wind-up ends, and the movement begins, on the ball.
+            for (const auto& [state, seconds] : {std::pair{name + AntecipationSuffix, 9.0f}, std::pair{name, 0.0f}}) {
+                athlete.Pose(state, seconds);
+                const Athlete::Nearest nearest = athlete.NearestTo(pivot);
+                EXPECT_NEAR(nearest.gap, 0, Tolerance) << state << " at " << nearest.bone;
+                EXPECT_THAT(nearest.bone, testing::MatchesRegex(bones.at(movement->bodyPart))) << state;
+            }
+            const Athlete::Nearest onTheWayDown = athlete.NearestTo(pivot + Vec3{0, 0.3f, 0});
+            EXPECT_GT(onTheWayDown.gap, -Tolerance) << name << " lets the ball fall through " << onTheWayDown.bone;
+        }
+    }
+}
+
+TEST(Clips, PivotsLieWhereTheMatchCanPlayThem) {
+    for (const auto& [name, movement] : CatalogueMovements()) {
+        const Vec3 pivot = PivotOf(name);
+        EXPECT_GE(pivot.y, 0.3f) << name << " is too low to be missed";
+        EXPECT_LE(std::abs(pivot.x), 0.6f) << name << " is too near the screen's edge";
+        if (movement->movementSide == MovementSide::Center) continue;
+        EXPECT_EQ(pivot.x > 0, movement->movementSide == MovementSide::Right) << name;
+    }
+    for (const std::string& kickoff : KickoffClipNames()) EXPECT_NEAR(PivotOf(kickoff).y, BallRadius, 0.005f);
+    EXPECT_LT(glm::distance(PivotOf("Chest_Stall_Loop"), FindFigureClip("Kickoff_Chest")->BallAt(0)->position), 0.001f);
+}
+
+TEST(Clips, EveryMovementHasTheStatesOfItsType) {
+    const std::map<MovementType, std::string> tags{{MovementType::Juggle, "KickAnimation"},
+                                                   {MovementType::Stall, "StallAnimation"},
+                                                   {MovementType::Swipe, "SpecialAnimation"}};
+    for (const auto& [name, movement] : CatalogueMovements()) {
+        const FigureClip* const clip = FindFigureClip(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->state.tag, tags.at(movement->type)) << name;
+        EXPECT_EQ(clip->loops, movement->type == MovementType::Stall) << name;
+        if (!clip->loops) continue;
+        const FigureClip* const kick = FindFigureClip(Replace(name, "Loop", "Kick"));
+        ASSERT_TRUE(kick) << name;
+        EXPECT_EQ(kick->state.tag, "StallEndKickAnimation");
+    }
+}
+
+TEST(Clips, NoFootGoesThroughTheFloor) {
+    Athlete athlete{CosmeticGender::Male};
+    for (const FigureClip& clip : FigureClips()) {
+        float lowest = 9;
+        for (float time = 0; time <= clip.length; time += 0.04f) {
+            athlete.Pose(clip.name, time);
+            lowest = std::min(lowest, athlete.Lowest());
+        }
+        // The ink outline is a centimetre wide.
+        EXPECT_NEAR(lowest, 0, 0.01f) << clip.name;
+    }
+}
+
+TEST(Clips, ACarriedBallNeverPassesThroughTheBody) {
+    Athlete athlete{CosmeticGender::Male};
+    for (const FigureClip& clip : FigureClips()) {
+        const bool carries = clip.loops || clip.state.tag == StateTag::Special || clip.isKickoff;
+        if (!carries || clip.mirrored || !clip.BallAt(0)) continue;
+        const float until = clip.isKickoff ? clip.events.at(2).time : clip.length;
+        for (float time = 0; time <= until; time += 0.03f) {
+            athlete.Pose(clip.name, time);
+            const Athlete::Nearest nearest = athlete.NearestTo(clip.BallAt(time)->position);
+            EXPECT_GT(nearest.gap, -Tolerance) << clip.name << " at " << time << " s, through " << nearest.bone;
+        }
+    }
+}
+
+TEST(Clips, NoJointJumpsBetweenFrames) {
+    constexpr float Frame = 1.0f / 120;
+    for (const FigureClip& clip : FigureClips()) {
+        float fastest = 0;
+        for (float time = 0; time < clip.length && !clip.mirrored; time += Frame) {
+            const float next = clip.loops ? std::fmod(time + Frame, clip.length) : time + Frame;
+            const Joints before{clip.PoseAt(time)}, after{clip.PoseAt(next)};
+            for (const Bone bone : {Bone::LeftShin, Bone::RightShin, Bone::LeftForearm, Bone::RightForearm}) {
+                fastest = std::max(fastest, glm::distance(before.Position(bone), after.Position(bone)) / Frame);
+            }
+        }
+        EXPECT_LT(fastest, 12) << clip.name << ", in metres a second";
+    }
+}
+
+} // namespace
+} // namespace QovGameLogic
