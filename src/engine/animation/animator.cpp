@@ -188,7 +188,7 @@ void Animator::QueueEvents(const AnimationClip& clip, float from, float to, bool
             if (time > to || time < from || (time == from && !includeStart)) continue;
             m_notices.push_back([this, event] {
                 if (event.action) event.action();
-                onEvent(event);
+                if (!event.name.empty()) onEvent(event);
             });
         }
     }

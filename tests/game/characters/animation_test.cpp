@@ -1,0 +1,131 @@
+#include "engine/animation/animator.h"
+#include "game/characters/animation/animation_controller.h"
+#include "game/characters/animation/head_behaviour.h"
+#include "game/characters/figure.h"
+#include "game/match/ball/ball_animation.h"
+#include "support/frames.h"
+
+namespace QovGameLogic {
+namespace {
+
+using testing_support::StepSeconds;
+
+class AnimationTest : public testing::Test {
+protected:
+    AnimationTest() {
+        ball.tag = "Ball";
+        driver.ChangeAvatar({.body = star});
+        StepSeconds(0.3f);
+    }
+
+    std::string State() const { return animator.CurrentState().name; }
+
+    Node& ball = Node::Create("SoccerBall");
+    Node& star = CreateActorModel("Dravik");
+    Animator& animator = *star.Get<Animator>();
+    AnimationController& driver = Node::Create("Driver").Add<AnimationController>();
+};
+
+const std::string WindUp = "Foot_Juggle_R_Antecipation";
+
+TEST_F(AnimationTest, TheWindUpWaitsForALongFlightAndPlaysOncePerThrow) {
+    const float delay = (2 - driver.FindClipTime(WindUp)) * 0.95f;
+    driver.canAntecipate = true;
+    driver.PlayAntecipation(WindUp, 2);
+    driver.PlayAntecipation("Head_Juggle_Antecipation", 0.1f);
+    StepSeconds(delay - 0.04f);
+    EXPECT_EQ(State(), "Stand_Idle");
+    StepSeconds(0.08f);
+    EXPECT_EQ(State(), WindUp);
+}
+
+TEST_F(AnimationTest, TheWindUpHurriesForAShortFlightButNotForABallThatHasArrived) {
+    driver.canAntecipate = true;
+    driver.PlayAntecipation(WindUp, driver.FindClipTime(WindUp) / 2);
+    EXPECT_EQ(State(), WindUp);
+    EXPECT_FLOAT_EQ(animator.speed, 2);
+
+    driver.canAntecipate = true;
+    driver.PlayAntecipation("Head_Juggle_Antecipation", 0);
+    EXPECT_EQ(animator.speed, 1);
+}
+
+TEST_F(AnimationTest, TheLastThrowsWindUpRunsThroughTheKickOutToTheIdle) {
+    driver.overrideAntecipationAnim = "Kickout_Antecipation";
+    driver.canAntecipate = true;
+    driver.PlayAntecipation(WindUp, 0.3f);
+    EXPECT_EQ(driver.overrideAntecipationAnim, "");
+    StepSeconds(0.4f);
+    EXPECT_EQ(State(), "Kickout");
+    StepSeconds(2);
+    EXPECT_EQ(State(), "Stand_Idle");
+    EXPECT_FALSE(animator.IsFading());
+}
+
+TEST_F(AnimationTest, EachSwipeEndsOnceAndLeavesNoFlagBehind) {
+    const MovementData swipe{.animationName = "Special_ATW_L", .type = MovementType::Swipe};
+    for (int round = 0; round < 2; ++round) {
+        driver.PlayAnimationByMovement(swipe, false);
+        StepSeconds(driver.FindClipTime(swipe.animationName) - 0.05f);
+        EXPECT_TRUE(driver.performingSpecialAnimation);
+        EXPECT_EQ(State(), swipe.animationName);
+        StepSeconds(1.2f);
+        EXPECT_EQ(State(), "Stand_Idle");
+        EXPECT_FALSE(driver.performingSpecialAnimation || driver.endedMoveAnimation);
+    }
+}
+
+TEST_F(AnimationTest, AStallEndsWithItsKick) {
+    driver.PlayAnimationByMovement({.animationName = "Knee_Stall_Loop_L", .type = MovementType::Stall}, true);
+    EXPECT_EQ(State(), "Knee_Stall_Kick_L");
+    EXPECT_EQ(driver.currentAvatar->currentAnimName, "Knee_Stall_Loop_L");
+}
+
+TEST_F(AnimationTest, AKickOffPicksTheBallUpAndLetsItGo) {
+    const BallAnimation& holder = star.FindChild("Ball")->GetOrAdd<BallAnimation>();
+    for (const std::string& kickoff : driver.kickoffClipList) {
+        driver.selectedKickoff = kickoff;
+        driver.DoInitialKick();
+        StepSeconds(0.5f);
+        EXPECT_TRUE(holder.isFollowing) << kickoff;
+        StepSeconds(1);
+        EXPECT_FALSE(holder.isFollowing) << kickoff;
+        EXPECT_EQ(State(), "Stand_Idle");
+    }
+}
+
+TEST_F(AnimationTest, SlowMotionScalesThePhysicsStepAndEndsAtNormalSpeed) {
+    driver.DoSlow(false, 0.5f, 0.2f);
+    StepSeconds(0.15f);
+    EXPECT_LT(Time::Scale(), 0.9f);
+    EXPECT_NEAR(Time::FixedDelta(), 0.02f * Time::Scale(), 1e-5f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    driver.Slow(-0.2f);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_GT(Time::FixedDelta(), 0);
+}
+
+TEST_F(AnimationTest, TheHeadTurnsHalfWayToTheBallWithinItsLimits) {
+    const Node& head = *star.FindDescendant("Head");
+    animator.speed = 0;
+    const Vec3 keyed = head.Forward();
+    const auto gazeAt = [&](Vec3 offset) {
+        ball.SetPosition(head.Position() + offset);
+        StepSeconds(2);
+        return head.Forward() - keyed;
+    };
+    EXPECT_LT(glm::length(gazeAt({0.6f, 0, 1})), 0.001f);
+
+    star.Get<ActorAnimation>()->OnClipEvent({.name = "Head"});
+    EXPECT_NEAR(gazeAt({0, -0.6f, 1}).y, -0.25f, 0.07f);
+    EXPECT_NEAR(gazeAt({-0.6f, 0, 1}).x, -0.25f, 0.07f);
+    EXPECT_NEAR(gazeAt({5, 0, 1}).x, -0.25f, 0.07f) << "a ball beyond the limit leaves the last turn";
+
+    ball.Destroy();
+    StepSeconds(0.1f);
+    EXPECT_LT(glm::distance(head.Forward(), keyed), 0.001f);
+}
+
+} // namespace
+} // namespace QovGameLogic
