@@ -21,7 +21,8 @@ public:
     explicit Athlete(CosmeticGender gender) : m_root{BuildFigure(Node::Create("Stage"), CosmeticProfile{gender})} {
         for (SkinnedMeshRenderer* piece : m_root.GetAllInChildren<SkinnedMeshRenderer>()) {
             // Hair gives way to the ball.
-            if (piece->mesh && !piece->bones.empty() && !Contains(piece->node().name, "Hair")) m_pieces.push_back(piece);
+            if (piece->mesh && !piece->bones.empty() && !Contains(piece->node().name, "Hair"))
+                m_pieces.push_back(piece);
         }
     }
 
@@ -77,12 +78,10 @@ Vec3 PivotOf(const std::string& name) {
 }
 
 TEST(Clips, EveryMovementMeetsTheBallWithItsBodyPart) {
-    const std::map<BodyPartName, std::string> bones{{BodyPartName::Head, "Head"},
-                                                    {BodyPartName::Shoulder, ".*(Shoulder|UpperArm|Chest)"},
-                                                    {BodyPartName::Knee, ".*(Thigh|Shin)"},
-                                                    {BodyPartName::Heel, ".*Foot"},
-                                                    {BodyPartName::Foot, ".*(Foot|Toes)"},
-                                                    {BodyPartName::Neck, "Neck|Chest"}};
+    const std::map<BodyPartName, std::string> bones{
+        {BodyPartName::Head, "Head"},           {BodyPartName::Shoulder, ".*(Shoulder|UpperArm|Chest)"},
+        {BodyPartName::Knee, ".*(Thigh|Shin)"}, {BodyPartName::Heel, ".*Foot"},
+        {BodyPartName::Foot, ".*(Foot|Toes)"},  {BodyPartName::Neck, "Neck|Chest"}};
     for (const CosmeticGender gender : {CosmeticGender::Male, CosmeticGender::Female}) {
         Athlete athlete{gender};
         for (const auto& [name, movement] : CatalogueMovements()) {
