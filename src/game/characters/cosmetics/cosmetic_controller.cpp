@@ -1,6 +1,9 @@
 #include "game/characters/cosmetics/cosmetic_controller.h"
 
+#include "game/app/edition/app_events_controller.h"
+#include "game/app/start_up/mock_data.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
+#include "game/data/game_settings.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -25,8 +28,11 @@ CosmeticController* CosmeticController::instance() {
 void CosmeticController::Wake() {
     if (_instance && !_instance.Is(this)) return node().Destroy();
     _instance = this;
-    // PENDING: needs the edition and MockData.
-    Settings();
+    if (AppEventsController::OfflineMode()) {
+        for (const Ref<Node>& premium : objectsToHidePremium) premium->SetActive(false);
+    }
+    if (MockData::alreadyLoaded) return Settings();
+    StartRoutine(MockData::SetMockData(Bind(this, &CosmeticController::Settings)));
 }
 
 void CosmeticController::Settings() {
@@ -48,19 +54,21 @@ Node& CosmeticController::NewCharacter(const CosmeticProfile& profile, bool isMa
     if (isMainPlayer && !IsHeld(character)) {
         (isShopCharacter ? shopCharacter : character) = built;
         cosmeticProfile = profile;
-        // PENDING: needs GameSettings::user.
+        if (GameSettings::user) GameSettings::user->cosmeticProfile = profile.Export();
     }
     return isShopCharacter && IsHeld(shopCharacter) ? *shopCharacter : built;
 }
 
 void CosmeticController::SaveProfile(const CosmeticProfile& profile) {
-    // PENDING: needs GameSettings::SaveCosmetics.
+    GameSettings::user->cosmeticProfile = profile.Export();
+    GameSettings::SaveCosmetics({}, true);
     Preferences::SetString(LookPreference, profile.Export());
     Preferences::Save();
 }
 
 std::string CosmeticController::LoadProfile() {
-    // PENDING: needs GameSettings::user.
+    if (!GameSettings::user) return CosmeticProfile::DEFAULT_COSMETIC_PROFILE;
+    if (!GameSettings::user->cosmeticProfile.empty()) return GameSettings::user->cosmeticProfile;
     return Preferences::GetString(LookPreference, CosmeticProfile::DEFAULT_COSMETIC_PROFILE);
 }
 

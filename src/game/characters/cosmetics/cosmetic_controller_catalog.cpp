@@ -1,6 +1,9 @@
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/cosmetics/wardrobe.h"
+#include "game/data/game_settings.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/backend/network_manager.h"
 
 // The part of CosmeticController that joins the packaged items to the stores, the catalog and the inventory.
 namespace QovGameLogic {
@@ -12,8 +15,11 @@ namespace Currency = protocol::Currency;
 constexpr CosmeticType ColourKinds[]{CosmeticType::Head, CosmeticType::Body, CosmeticType::Eye};
 
 void FillOwnership(CosmeticItemSO& item) {
-    // PENDING: needs the inventory.
-    item.isBought = item.softPrice == 0 && item.hardPrice == 0;
+    const auto instance = std::ranges::find(GameSettings::inventory, item.itemId, &protocol::ItemInstance::ItemId);
+    const bool isInInventory = instance != GameSettings::inventory.end();
+    const bool isOwned = AppEventsController::OfflineMode() ? std::ranges::count(GameSettings::OfflineInventory(), item.itemId) > 0 : isInInventory;
+    item.isBought = isOwned || (item.softPrice == 0 && item.hardPrice == 0);
+    item.itemInstaceID = isInInventory ? instance->ItemInstanceId : std::string{};
 }
 
 } // namespace
@@ -34,7 +40,9 @@ CosmeticItemPtr CosmeticController::LoadCosmeticItem(const StoreItem& item, Cosm
 }
 
 std::optional<protocol::CatalogItem> CosmeticController::GetCatalogItem(const StoreItem& item) {
-    for (const protocol::CatalogItem& entry : std::vector<protocol::CatalogItem>{}) { // PENDING: needs the catalog.
+    const auto* catalog = NetworkManager::instance()->GetCatalog("Customization");
+    if (!catalog) return std::nullopt;
+    for (const protocol::CatalogItem& entry : *catalog) {
         if (entry.ItemId == item.ItemId) return entry;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "game/characters/cosmetics/cosmetic_profile.h"
 
+#include "game/data/game_settings.h"
+
 namespace QovGameLogic {
 namespace {
 
@@ -66,7 +68,7 @@ bool CosmeticProfile::SetCosmeticId(CosmeticType type, const std::string& newIdS
         return false;
     }
     this->*slot = newIdSkin;
-    // PENDING: needs GameSettings::user.
+    if (GameSettings::user) GameSettings::user->cosmeticProfile = Export();
     return true;
 }
 
