@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/window/window.h"
+#include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/figure.h"
 #include "game/characters/locations/scenery.h"
 
@@ -32,6 +33,17 @@ void DrawStarInStadium(benchmark::State& state) {
     Application::Step(0);
 }
 BENCHMARK(DrawStarInStadium)->Arg(0)->Arg(2)->Arg(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A whole character with its animator and pivots, once its items have been made.
+void DressFigure(benchmark::State& state) {
+    const CosmeticProfile look = *StarLook("Pirelvo");
+    CosmeticController::NewCharacter(look, false, false).Destroy();
+    for (auto _ : state) {
+        CosmeticController::NewCharacter(look, false, false).Destroy();
+        Application::Step(0);
+    }
+}
+BENCHMARK(DressFigure)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace QovGameLogic

@@ -1,9 +1,9 @@
+#include "game/app/edition/app_events_controller.h"
+#include "game/backend/network_manager.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/cosmetics/wardrobe.h"
 #include "game/data/game_settings.h"
-#include "game/app/edition/app_events_controller.h"
-#include "game/backend/network_manager.h"
 
 // The part of CosmeticController that joins the packaged items to the stores, the catalog and the inventory.
 namespace QovGameLogic {
@@ -17,7 +17,9 @@ constexpr CosmeticType ColourKinds[]{CosmeticType::Head, CosmeticType::Body, Cos
 void FillOwnership(CosmeticItemSO& item) {
     const auto instance = std::ranges::find(GameSettings::inventory, item.itemId, &protocol::ItemInstance::ItemId);
     const bool isInInventory = instance != GameSettings::inventory.end();
-    const bool isOwned = AppEventsController::OfflineMode() ? std::ranges::count(GameSettings::OfflineInventory(), item.itemId) > 0 : isInInventory;
+    const bool isOwned = AppEventsController::OfflineMode()
+                             ? std::ranges::count(GameSettings::OfflineInventory(), item.itemId) > 0
+                             : isInInventory;
     item.isBought = isOwned || (item.softPrice == 0 && item.hardPrice == 0);
     item.itemInstaceID = isInInventory ? instance->ItemInstanceId : std::string{};
 }

@@ -121,7 +121,7 @@ TEST_F(CosmeticsService, TheFaceFollowsTheClip) {
         driver.Step();
         return figure.Get<CosmeticCharacterSettings>()->headSkinMaterial->GetTexture("_Texture").get();
     };
-    const Texture* const smile = faceDuring("Stand_Idle");
+    Texture* const smile = faceDuring("Stand_Idle");
     EXPECT_EQ((std::set{smile, faceDuring("Regret_Error"), faceDuring("CelebrationDance")}).size(), 3u);
     EXPECT_EQ(faceDuring("Stand_Idle"), smile);
 }
