@@ -210,7 +210,7 @@ void SceneShopController::OnPurchased(SceneLocationItem& location, bool withCoin
         PlaySound(withCoins ? "ui_buyCoins" : "ui_buyGems");
         playerProfileSceneId = location.itemId;
         (withCoins ? GameSettings::coins : GameSettings::gems) -= withCoins ? location.softPrice : location.hardPrice;
-        // PENDING: refresh the status bar with ProfileView::UpdateData.
+        // PENDING: ProfileView::Refresh();
     }
     if (!IsDestroyed()) UpdateInfo();
 }
