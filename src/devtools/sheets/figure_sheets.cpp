@@ -51,6 +51,17 @@ std::vector<Cell> Heads(std::initializer_list<CosmeticType> kinds) {
     return Worn(kinds, {.centre = {0, 1.66f, 0}, .height = 0.76f}, {320, 320});
 }
 
+std::vector<Cell> HairUnderHats() {
+    std::vector<Cell> cells;
+    for (const std::string& hair : Wardrobe::Ids(Hair)) {
+        for (const char* hat : {"Cap:d", "Snapback:b", "BucketHat:a", "Headphones:a"}) {
+            const CosmeticProfile look = CosmeticProfile{}.With(Hair, hair + ":g").With(Hats, hat);
+            cells.push_back(Seen(hair, look, {.centre = {0, 1.66f, 0}, .height = 0.7f, .yaw = 40}, {256, 256}));
+        }
+    }
+    return cells;
+}
+
 std::vector<Cell> Clothes() {
     return Worn({Shirt, Pants, Socks, Shoes}, {.centre = {0, 0.97f, 0}, .height = 2.1f}, {256, 448});
 }
@@ -113,6 +124,7 @@ const SceneRegistration sheets[]{Sheet("SheetFigure", 2, CloseUps),
                                        [] {
                                            return Heads({Hats, Glasses, BodyCosmetic});
                                        }),
+                                 Sheet("SheetHairUnderHats", 6, HairUnderHats),
                                  Sheet("SheetClothes", 8, Clothes),
                                  Sheet("SheetSkins", 11, Skins),
                                  Sheet("SheetPictures", 3, OtherPictures)};

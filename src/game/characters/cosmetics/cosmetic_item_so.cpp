@@ -99,6 +99,17 @@ void CosmeticItemSO::LoadCosmeticSkin(int skinId, const CosmeticProfile& profile
     if (const TexturePtr& normal = skin.normal[profile.GenderIndex()]) material->SetTexture("_Normal", normal);
 }
 
+void CosmeticItemSO::SetupMaterialAndShader(MeshRenderer& renderer, const CosmeticProfile& profile) const {
+    renderer.material = CosmeticCharacterSettings::NewMaterial(type);
+    CosmeticCharacterSettings::MaterialSetup(*renderer.material, *this, selectedSkin, profile);
+}
+
+void CosmeticItemSO::SetupMaterialAndShaderHair(CosmeticCharacterSettings& settings, MeshRenderer& renderer,
+                                                const CosmeticProfile& profile) const {
+    SetupMaterialAndShader(renderer, profile);
+    settings.hairMaterial = renderer.material;
+}
+
 CosmeticMeshPtr CosmeticItemSO::MeshSetFor(const CosmeticProfile& profile, std::string_view skinCode) const {
     if (type != CosmeticType::Head) return profile.IsMale() ? maleCosmeticMesh : femaleCosmeticMesh;
     const CosmeticMeshDictionary& sets = profile.IsMale() ? maleCosmeticMeshList : femaleCosmeticMeshList;

@@ -28,6 +28,12 @@ public:
     static std::vector<Ref<Node>> FindBones(const std::vector<std::string>& boneNameList,
                                             const CosmeticCharacterSettings& settings);
 
+    /// Gives a renderer a new material in the selected skin. The second form also makes it the character's hair
+    /// material.
+    void SetupMaterialAndShader(MeshRenderer& renderer, const CosmeticProfile& profile) const;
+    void SetupMaterialAndShaderHair(CosmeticCharacterSettings& settings, MeshRenderer& renderer,
+                                    const CosmeticProfile& profile) const;
+
     /// Null when the item has no meshes for that look.
     CosmeticMeshPtr MeshSetFor(const CosmeticProfile& profile, std::string_view skinCode) const;
     /// The position of the skin with that code; 0 when there is none.

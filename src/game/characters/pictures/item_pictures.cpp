@@ -18,7 +18,7 @@ studio::Framing FramingOf(CosmeticType kind) {
         case Ball: return {.height = 0.27f};
         case Shirt: return {.centre = {0, 1.17f, 0}, .height = 0.84f, .yaw = 12};
         case Pants: return {.centre = {0, 0.56f, 0}, .height = 1.0f};
-        case Socks: return {.centre = {0, 0.23f, 0.04f}, .height = 0.54f, .yaw = 40, .pitch = 10};
+        case Socks: return {.centre = {0, 0.205f, 0.05f}, .height = 0.56f, .yaw = 40, .pitch = 10};
         case Shoes: return {.centre = {0, 0.15f, 0.06f}, .height = 0.52f, .yaw = 50, .pitch = 16};
         case Celebration: return {.centre = {0, 1.15f, 0}, .height = 2.35f};
         case Eye:
