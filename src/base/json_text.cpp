@@ -123,8 +123,12 @@ private:
 
     // Going by code point mends broken UTF-8, which the parser would refuse to read back.
     void Quote(std::string_view text) {
+        // Most texts are plain from end to end, and are copied in one go.
+        const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+        std::size_t at = std::find_if_not(text.begin(), text.end(), isPlain) - text.begin();
         out += '"';
-        for (std::size_t at = 0; at < text.size();) {
+        out += text.substr(0, at);
+        while (at < text.size()) {
             switch (const char32_t code = Utf8::Next(text, at)) {
                 case '"': out += "\\\""; break;
                 case '\\': out += "\\\\"; break;
