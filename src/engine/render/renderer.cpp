@@ -64,6 +64,12 @@ void DrawFrame(const Viewport& viewport) {
         gl::DrawCamera(*camera, carried[camera], pixels);
     }
     for (; overlay != overlays.end(); ++overlay) DrawOverlay(**overlay, pixels);
+    FrameDrawn()(viewport);
+}
+
+Event<const Viewport&>& FrameDrawn() {
+    static Event<const Viewport&> drawn;
+    return drawn;
 }
 
 TexturePtr ReadFrame(const Viewport& viewport) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/render/texture.h"
 
 /// Draws the game. It only looks: a run in which it is never called plays the same.
@@ -21,6 +22,8 @@ void DrawFrame(const Viewport& viewport);
 TexturePtr ReadFrame(const Viewport& viewport);
 /// How many pixels a point of the screen covered in the latest frame.
 float PixelsPerPoint();
+/// Raised at the end of `DrawFrame`, while its pixels can be read.
+Event<const Viewport&>& FrameDrawn();
 /// The counts of the latest frame.
 FrameStats& Stats();
 

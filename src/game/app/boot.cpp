@@ -9,6 +9,7 @@
 #include "game/ui/analytics/attribution_controller.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/localization/multi_font_language_behaviour.h"
+#include "game/ui/notifications/push_notification_controller.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/backend/service_link.h"
 #include "platform/data_folder.h"
@@ -78,6 +79,7 @@ void Boot(const LaunchOptions& options) {
     Dispatcher::Instance();
     NetworkManager::instance();
     LoadingManager::instance();
+    PushNotificationController::Instance();
     Node::CreatePersistent("Attribution").Add<AttributionController>();
     Node::CreatePersistent("LanguageFonts").Add<MultiFontLanguageBehaviour>();
 

@@ -1,15 +1,50 @@
 #include "game/ui/alerts/alert_box.h"
 
-namespace QovGameLogic {
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/ui/alerts/alert_view.h"
+#include "game/ui/sound/sound_manager.h"
 
-// PENDING: the alert's scene.
-bool AlertBox::Alert(std::string title, std::string message, int, Action, Action, Action, bool) {
+namespace QovGameLogic {
+namespace {
+
+constexpr const char* SceneName = "AlertScreen";
+
+enum class Stage { Closed, Loading, Shown };
+
+Stage stage = Stage::Closed;
+Ref<AlertView> shownView;
+
+void Answer(const Action& callback, const char* sound) {
+    if (stage != Stage::Shown) return;
+    if (callback) Contain(nullptr, callback);
+    SoundManager::instance()->PlaySound(sound);
+    Scenes::Unload(SceneName);
+    stage = Stage::Closed;
+}
+
+} // namespace
+
+bool AlertBox::Alert(std::string title, std::string message, int modalType, Action cbok, Action cby, Action cbn, bool showGoodFeedback) {
+    if (ModalAlertIsOpen()) return false;
     Log::Info("AlertBox - Title: " + title + " | Message: " + message);
-    return false;
+    stage = Stage::Loading;
+    Scenes::LoadAdditive(SceneName).Then(nullptr, [=] {
+        shownView = FindComponent<AlertView>();
+        stage = Stage::Shown;
+        if (!shownView) return Log::Error("AlertBox: didn't find object Pannel");
+
+        shownView->Show(title, message, modalType == ALERT_YN);
+        shownView->ok->onClick.Add(nullptr, [cbok] { Answer(cbok, "ui_select"); });
+        shownView->yes->onClick.Add(nullptr, [cby] { Answer(cby, "ui_select"); });
+        shownView->no->onClick.Add(nullptr, [cbn] { Answer(cbn, "ui_return"); });
+        SoundManager::instance()->PlaySound(showGoodFeedback ? "reward" : "ui_Alert");
+    });
+    return true;
 }
 
 bool AlertBox::ModalAlertIsOpen() {
-    return false;
+    return stage == Stage::Loading || (stage == Stage::Shown && shownView);
 }
 
 } // namespace QovGameLogic

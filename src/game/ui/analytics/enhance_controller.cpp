@@ -2,6 +2,7 @@
 
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/start_up/logo_screen.h"
+#include "game/ui/shell/rate_game_controller.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -31,7 +32,7 @@ void EnhanceController::CallRateThisGame(int playerLevel) {
     }
     Preferences::SetInt(AnswerKey, Asked);
     Preferences::Save();
-    Scenes::Load("RateGame", LoadMode::Additive);
+    RateGameController::Show();
 }
 
 } // namespace QovGameLogic

@@ -1,0 +1,253 @@
+#include "game/ui/menu/app_main_menu.h"
+
+#include "game/app/edition/app_events_controller.h"
+#include "game/app/news/new_star_modal_controller.h"
+#include "game/app/start_up/mock_data.h"
+#include "game/app/transition/loading_controller.h"
+#include "game/backend/backend_controller.h"
+#include "game/backend/network_manager.h"
+#include "game/characters/cosmetics/cosmetic_character_settings.h"
+#include "game/characters/cosmetics/cosmetic_controller.h"
+#include "game/characters/locations/scene_shop_controller.h"
+#include "game/data/constants.h"
+#include "game/data/game_settings.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_app_director.h"
+#include "game/tutorial/match/tutorial_behaviour.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/analytics/enhance_controller.h"
+#include "game/ui/decor/ball_visibility_behavior.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/menu/level_up_challenge_button.h"
+#include "game/ui/menu/reward_fly_ins.h"
+#include "game/ui/sound/sound_manager.h"
+#include "game/ui/status_bar/profile_view.h"
+#include "platform/preferences.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::Preferences;
+
+constexpr const char* AnnouncedLevelKey = "UNLOCK_BY_LEVEL";
+constexpr const char* ChallengingKey = "IS_CHALLENGING";
+
+constexpr float CurtainSeconds = 0.5f;
+constexpr float FeaturedOfferDelay = 1;
+/// The victory window takes this long to cover the menu.
+constexpr float VictorySeconds = 2;
+
+bool WasPlayed(const std::string&) {
+    return true; // PENDING(lead): TutorialManager
+}
+
+} // namespace
+
+bool AppMainMenu::IS_CHALLENGING() {
+    const int stored = Preferences::GetInt(ChallengingKey);
+    return stored == 0 || stored == 1;
+}
+
+void AppMainMenu::SetIsChallenging(bool challenging) {
+    Preferences::SetInt(ChallengingKey, challenging ? 1 : -1);
+}
+
+void AppMainMenu::Wake() {
+    Constants::CanUseRetry = true;
+    if (!Instance) Instance = this;
+    if (MockData::alreadyLoaded) {
+        Settings();
+    } else {
+        StartRoutine(MockData::SetMockData(Bind(this, &AppMainMenu::Settings)));
+    }
+    if (std::exchange(Constants::BACK_TO_CREATE_CHALLENGE, false)) {
+        Scenes::LoadAdditive("TricksManager");
+        ACCESSING_TRICKMANAGER = true;
+    }
+    if (AppEventsController::DisableMonetization()) {
+        for (Node* offer : monetizationGOs) offer->SetActive(false);
+    }
+}
+
+void AppMainMenu::OnDestroy() {
+    Instance = nullptr;
+}
+
+void AppMainMenu::Settings() {
+    Profile& user = *GameSettings::user;
+    m_xpBlocker->SetActive(user.xpWon > 0);
+    user.OnChangeXPCallback.Add(this, Bind(this, &AppMainMenu::OnXpChanged));
+    flyIns->Begin();
+
+    Scenes::LoadAdditive(ProfileView::SceneName);
+    GameAppDirector::socialNetworkFriendBackendId.clear();
+    GameAppDirector::currentChallenge = nullptr;
+    NetworkManager::instance()->GetPlayerTournaments({});
+    CosmeticCharacterSettings::SetLightColorRamp(user.profileSceneId);
+    PlaceCharacter();
+    SceneShopController::LoadPlayerProfile();
+    StartRoutine(InitializeInfoSettings());
+    StartRoutine(RefreshFromServer());
+}
+
+void AppMainMenu::PlaceCharacter() {
+    Node& character = CosmeticController::NewCharacter(CosmeticProfile{CosmeticController::LoadProfile()}, true, false);
+    const Node& spot = *FindNode("PlayerPosition");
+    character.SetPosition(spot.Position());
+    character.SetRotation(spot.Rotation());
+    FindTagged("Ball")->Add<BallVisibilityBehavior>().visibilityReference = character;
+}
+
+void AppMainMenu::ShowCharacter(bool shown) {
+    Node* const character = CosmeticController::character;
+    if (auto* rig = character ? character->Get<CosmeticCharacterSettings>() : nullptr) shown ? rig->EnableRenderers() : rig->DisableRenderers();
+}
+
+void AppMainMenu::ShowScreen() {
+    for (Node* screen : FindNodes([](const Node& node) { return node.tag == ScreenName; }, Inactive::Include)) screen->SetActive(true);
+    ShowCharacter(true);
+    ProfileView::ToggleVisible(true);
+}
+
+Routine AppMainMenu::RefreshFromServer() {
+    GameSettings::SaveData();
+    GameSettings::UpdateReputation();
+    co_await Seconds(FeaturedOfferDelay);
+    GetFeaturedOffers();
+}
+
+Routine AppMainMenu::InitializeInfoSettings() {
+    SoundManager::instance()->PlayMusic("menu_loop_1");
+    // The menu's other services have yet to wake.
+    co_await NextFrame();
+    if (!AppEventsController::OfflineMode() && WasPlayed("Tutorial RivalPresentation") && WasPlayed("Tutorial RivalChallenge")) {
+        co_await LoadBagSlots();
+    }
+    co_await ResumeStarProgress();
+    // PENDING(lead): if (TournamentManager::selectedTournamentInstanceModel) OpenTournament();
+    co_await EndOfFrame();
+    checkLevelUp();
+    co_await RealSeconds(CurtainSeconds);
+    LoadingController::AnimationOut();
+    FindComponent<TutorialBehaviour>() ? UnlockedContentFlow() : ShowNews();
+}
+
+Routine AppMainMenu::LoadBagSlots() {
+    co_return; // PENDING(lead): LootboxController
+}
+
+Routine AppMainMenu::ResumeStarProgress() {
+    co_return; // PENDING(lead): CharacterProgressManager
+}
+
+void AppMainMenu::ShowNews() {
+    NewStarModalController::Show(Guard(this, [this] {
+        NewStarModalController::Hide();
+        GameSettings::user->level() == 1 || GameSettings::isLevelUpChalange() ? UnlockedContentFlow() : ShowPromotion();
+    }));
+}
+
+void AppMainMenu::ShowPromotion() {
+    UnlockedContentFlow(); // PENDING(lead): LegendaryStarPackController
+}
+
+void AppMainMenu::UnlockedContentFlow() {
+    UnlockedContentByLevel(Guard(this, [this] {
+        if (AppEventsController::Settings().EnableRateUs) EnhanceController::CallRateThisGame(GameSettings::user->level());
+        HandleTutorialCalls();
+    }));
+}
+
+void AppMainMenu::UnlockedContentByLevel(Action continuation) {
+    const int level = GameSettings::user->level();
+    const auto row = Constants::UNLOCK_CONTENT_BY_LEVEL.find(level);
+    if (row == Constants::UNLOCK_CONTENT_BY_LEVEL.end() || Preferences::GetInt(AnnouncedLevelKey) >= level) {
+        if (continuation) continuation();
+        return;
+    }
+    const Constants::UnlockContentStruct& feature = row->second;
+    if (continuation) continuation(); // PENDING(lead): FeatureInterstitialController
+    AnalyticsController::CustomEvent("unlock", "newUnlock", {{"name", feature.Key}, {"level", level}});
+    Preferences::SetInt(AnnouncedLevelKey, level);
+    Preferences::Save();
+}
+
+void AppMainMenu::HandleTutorialCalls() {
+    if (AppEventsController::SpectacleMode()) {
+        RemoveBlock();
+    } else if (!WasPlayed("Tutorial RivalPresentation")) {
+        StartLesson("Tutorial RivalPresentation");
+    } else if (!WasPlayed("Tutorial RivalChallenge")) {
+        StartLesson("Tutorial RivalPresentation fail");
+    } else if (WasPlayed("Tutorial RivalRematch") && !WasPlayed("TutorialChallengeResults")) {
+        StartLesson("TutorialChallengeResults", false, Bind(this, &AppMainMenu::RequestLessonExperience));
+    } else if (WasPlayed("TutorialDeckFinish") && !WasPlayed("TutorialRivalRematch7")) {
+        StartLesson("TutorialRivalRematch7");
+    } else if (!WasPlayed("TutorialRivalRematch") && WasPlayed("TutorialRetrieveTraining")) {
+        CallTricksTutorial();
+    } else if (m_showingLevelUp) {
+        After(VictorySeconds, Bind(this, &AppMainMenu::RemoveBlock));
+    } else {
+        RemoveBlock();
+    }
+}
+
+void AppMainMenu::CallTricksTutorial() {
+    if (!WasPlayed("TutorialRivalRematch")) StartLesson("TutorialRivalRematch");
+}
+
+void AppMainMenu::StartLesson(const std::string&, bool, Action) {
+    RemoveBlock(); // PENDING(lead): TutorialManager
+}
+
+void AppMainMenu::RequestLessonExperience() {
+    if (WasPlayed("TutorialLevelUp")) return;
+    // Setting the experience runs the level-up check of whichever menu is open by then.
+    BackendController::CallFunction("TutorialSetExp", [](const Json& reply) {
+        if (!reply.Has("xp")) return;
+        GameSettings::user->SetXp(reply["xp"].AsInt());
+        ProfileView::Refresh();
+    });
+}
+
+void AppMainMenu::RemoveBlock() {
+    if (m_clickBlocker) m_clickBlocker->Destroy();
+}
+
+void AppMainMenu::BackFromLevelUp() {
+    // PENDING(lead): LootboxController, SeasonManager
+}
+
+void AppMainMenu::OnXpChanged(int) {
+    checkLevelUp();
+    m_xpBlocker->SetActive(false);
+}
+
+bool AppMainMenu::checkLevelUp() {
+    if (!GameSettings::isLevelUpChalange()) return false;
+    ConfigureLevelUpChallengeButton(); // PENDING(lead): CharacterProgressManager
+    return true;
+}
+
+void AppMainMenu::ShowWonLevelUp() {
+    // PENDING(lead): the victory window
+    BaseGameController::scenarioToBeLoaded.clear();
+    ShowCharacter(false);
+    m_levelUpChallengeBtn->UpdateToLevelUp(false);
+    m_showingLevelUp = true;
+}
+
+void AppMainMenu::ConfigureLevelUpChallengeButton() {
+    m_levelUpChallengeBtn->UpdateToLevelUp(true);
+    // PENDING(lead): the lesson "TutorialLevelUp"
+}
+
+void AppMainMenu::SpawnCoins(int amount) {
+    flyIns->BurstCoins(amount);
+}
+
+void AppMainMenu::SpawnGems(int amount) {
+    flyIns->BurstGems(amount);
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/tricks/cards/card_model.h"
+
+namespace nd {
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+class DailyDealStore;
+class LevelUpChallengeButton;
+class RewardFlyIns;
+
+/// The hub of the game. Its bodies are split by concern: the arrival, the launches of matches, and the featured offer.
+class AppMainMenu : public Component {
+public:
+    static constexpr const char* SceneName = "MainMenu";
+    /// The name and the tag of the node that other screens hide, and show again when they close.
+    static constexpr const char* ScreenName = "MainMenuScreen";
+
+    static inline Ref<AppMainMenu> Instance;
+    /// A guided lesson has run since the start. It keeps pop-ups and the back key out of the way.
+    static inline bool IS_TUTORIAL = false;
+    static inline bool ACCESSING_TRICKMANAGER = false;
+    [[nodiscard]] static bool IS_CHALLENGING();
+    static void SetIsChallenging(bool challenging);
+
+    // The arrival. Every path through it ends in RemoveBlock.
+    void RemoveBlock();
+    void BackFromLevelUp();
+    /// Announces what the player's level has opened, once, and then goes on.
+    void UnlockedContentByLevel(Action continuation);
+    void UnlockedContentFlow();
+    void CallTricksTutorial();
+    /// Whether a level-up challenge is due. Shows its button, or the victory over it.
+    bool checkLevelUp();
+    void OnXpChanged(int xp);
+
+    // Launches. They need no menu, so other screens may call them at any time.
+    /// Quick play; `configScene` is where a player who owns stars picks one.
+    static void QuicklyChallengeConfig(const std::string& configScene);
+    static void SendChallengeConfig(const std::string& configScene);
+    static void SendChallenge(const std::string& nextScene);
+    static void SetChallenge(const std::string& nextScene);
+    static void ChampionClick();
+    static void OnStarRoadClick();
+    static void OnClickLevelUpChallenge();
+    static void ActorCardLevelUp(const CardPtr& card);
+    static void OpenTournament();
+    static void OpenTournamentWindow();
+    /// Where the store opens next.
+    static void CallStoreSession(unsigned session);
+    /// Opens the store at that place.
+    static void OpenStore(unsigned session = 0);
+    static void AnimOut();
+
+    /// Shows or hides the menu's character and its ball.
+    static void ShowCharacter(bool shown);
+    /// Brings back the menu's screen, character and light, for a screen that hid them and now closes.
+    static void ShowScreen();
+
+    void GetFeaturedOffers();
+    /// Bursts that fly to the status bar and count it up from the present balance. The caller changes the balance.
+    void SpawnCoins(int amount);
+    void SpawnGems(int amount);
+
+    void Wake() override;
+    void OnDestroy() override;
+
+    Ref<Node> m_clickBlocker, m_xpBlocker;
+    Ref<LevelUpChallengeButton> m_levelUpChallengeBtn;
+    std::vector<Ref<Node>> monetizationGOs;
+    Ref<DailyDealStore> featuredOfferButton;
+    Ref<RewardFlyIns> flyIns;
+
+private:
+    void Settings();
+    void PlaceCharacter();
+    Routine InitializeInfoSettings();
+    Routine RefreshFromServer();
+    Routine LoadBagSlots();
+    Routine ResumeStarProgress();
+    void ShowNews();
+    void ShowPromotion();
+    void HandleTutorialCalls();
+    void StartLesson(const std::string& lesson, bool setUp = true, Action onFinished = {});
+    void RequestLessonExperience();
+    void ShowWonLevelUp();
+    void ConfigureLevelUpChallengeButton();
+    void HandleBannerAndButtonVisibility(const Json& banners);
+
+    bool m_showingLevelUp = false;
+};
+
+} // namespace QovGameLogic

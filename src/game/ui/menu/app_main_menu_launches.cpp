@@ -1,0 +1,102 @@
+#include "game/app/transition/loading_controller.h"
+#include "game/app/transition/loading_manager.h"
+#include "game/data/game_settings.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_app_director.h"
+#include "game/match/game_manager.h"
+#include "game/tricks/data/trick_data.h"
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/menu/app_main_menu.h"
+#include "game/ui/shell/scene_call_btn.h"
+#include "game/ui/sound/sound_manager.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr const char* PreMatchScene = "LoadingGameMode";
+
+bool OwnsAStar() {
+    const auto holdsAStar = [](const CardList& cards) {
+        return std::any_of(cards.begin(), cards.end(), [](const CardPtr& card) { return card->trick->actor != ActorList::Default; });
+    };
+    return holdsAStar(GameSettings::user->deckStats) || holdsAStar(GameSettings::user->activatedTricks);
+}
+
+void Confirm() {
+    SoundManager::instance()->PlaySound("ui_confirm");
+    Tween::CancelAll();
+}
+
+} // namespace
+
+void AppMainMenu::QuicklyChallengeConfig(const std::string& configScene) {
+    GameManager::SelectCommonGame();
+    // PENDING(lead): testing challenges, and the level-up offer
+    GameAppDirector::currentModeToSet = GameMode::ShowingChallenge;
+    Confirm();
+    if (OwnsAStar()) {
+        AnalyticsController::OnBoardEvent("ClickPlayButton", "14_1");
+        LoadingManager::instance()->Show([configScene] { Scenes::LoadAdditive(configScene); });
+    } else {
+        AnalyticsController::OnBoardEvent("TouchQuickPlay", "14");
+        LoadingController::AnimationIn(PreMatchScene);
+    }
+}
+
+void AppMainMenu::SendChallengeConfig(const std::string& configScene) {
+    GameAppDirector::currentModeToSet = GameMode::Challenge;
+    Confirm();
+    if (!Scenes::IsPresent(configScene)) Scenes::LoadAdditive(configScene);
+}
+
+void AppMainMenu::SendChallenge(const std::string& nextScene) {
+    if (GameSettings::user->deckStats.empty()) {
+        Log::Error("Warning: You need at least One Trick in your Deck to Play");
+        AlertBox::Alert(Localized("NeedOneTrickOnDeckAlertTitle"), Localized("NeedOneTrickOnDeckAlertText"));
+        return;
+    }
+    GameAppDirector::currentModeToSet = GameMode::Challenge;
+    LoadingController::AnimationIn(nextScene);
+}
+
+void AppMainMenu::SetChallenge(const std::string& nextScene) {
+    LoadingController::AnimationIn(nextScene);
+}
+
+void AppMainMenu::ChampionClick() {
+    // PENDING(lead): ChampionManager
+}
+
+void AppMainMenu::OnStarRoadClick() {
+    // PENDING(champions): AppChampionsMap::OpenChampionWorld = true;
+}
+
+void AppMainMenu::OnClickLevelUpChallenge() {
+    // PENDING(lead): CharacterProgressManager
+}
+
+void AppMainMenu::ActorCardLevelUp(const CardPtr&) {
+    // PENDING(lead): CharacterProgressManager
+}
+
+void AppMainMenu::OpenTournament() {
+    ShowCharacter(false);
+    if (!Scenes::IsPresent("Tournament")) Scenes::LoadAdditive("Tournament");
+}
+
+void AppMainMenu::OpenTournamentWindow() {
+    // PENDING(tournaments): LoadingManager::instance()->Show(Tournament::TournamentController::Show);
+}
+
+void AppMainMenu::OpenStore(unsigned session) {
+    CallStoreSession(session);
+    SceneCallBTN::Call({.scene = "StoreMenu"});
+}
+
+void AppMainMenu::AnimOut() {
+    LoadingController::AnimationOut();
+}
+
+} // namespace QovGameLogic

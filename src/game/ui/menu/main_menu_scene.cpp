@@ -1,0 +1,159 @@
+#include "engine/render/camera.h"
+#include "game/characters/locations/scenery.h"
+#include "game/kit/kit.h"
+#include "game/match/ball/ball_behaviour.h"
+#include "game/ui/badges/in_game_notification_controller.h"
+#include "game/ui/badges/in_game_notification_view.h"
+#include "game/ui/camera/camera_controller.h"
+#include "game/ui/menu/app_main_menu.h"
+#include "game/ui/menu/handle_click_celebration.h"
+#include "game/ui/menu/level_up_challenge_button.h"
+#include "game/ui/menu/menu_navigation.h"
+#include "game/ui/menu/reward_fly_ins.h"
+#include "game/ui/settings/settings_panel.h"
+#include "game/ui/shell/scene_call_btn.h"
+#include "game/ui/shell/window_access_btn.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr Vec3 CameraPosition{0, 1.05f, -3.9f};
+constexpr Vec3 CameraAngles{6.5f, 0, 0};
+constexpr Vec3 PlayerAngles{0, 170, 0};
+constexpr Vec3 BallPosition{-0.42f, BallBehaviour::Radius, -0.25f};
+
+// The side buttons are 128 square, with a caption that hangs below.
+constexpr float SideTop = 310, SideWidth = 150, SideHeight = 930, SideSpacing = 58;
+constexpr float ActionsBottom = 456, ActionsHeight = 186;
+constexpr float SlotsBottom = 214, SlotsHeight = 216;
+
+Node& AddAnchor(Scene& scene, std::string name, Vec3 position, Vec3 angles) {
+    Node& anchor = scene.AddRoot(std::move(name));
+    anchor.SetPosition(position);
+    anchor.SetEuler(angles);
+    return anchor;
+}
+
+void BuildStage(Scene& scene) {
+    Node& stage = scene.AddRoot("Stage");
+    Scenery::AddMenuBackdrop(stage);
+    BallBehaviour::Create(stage).node().SetPosition(BallPosition);
+    AddAnchor(scene, "PlayerPosition", Vec3{0}, PlayerAngles);
+    AddAnchor(scene, "MainMenu_CameraPosition", CameraPosition, CameraAngles);
+    // PENDING(shop): the cosmetic shop's camera anchors.
+
+    Node& camera = AddMainCamera(stage).node();
+    camera.SetPosition(CameraPosition);
+    camera.SetEuler(CameraAngles);
+    camera.Add<CameraController>();
+}
+
+/// What must go on working while the menu's screen is hidden.
+void BuildServices(Node& services) {
+    services.Add<InGameNotificationController>().id = AppMainMenu::SceneName;
+
+    // PENDING(bags): AdvertisingController.
+
+    // PENDING(store): LoginRewardSpawner.
+
+    // PENDING(live): SeasonRewardVerify, and the free gift.
+}
+
+void BuildTopRow(Node& screen, RewardFlyIns& flyIns, Node& settings) {
+    kit::Logo(screen, Place::Top(175, 500, 204));
+    flyIns.reputation = kit::Amount(screen, {.name = "Reputation", .place = Place::TopLeft(kit::Margin, 190, 200, 72), .sprite = kit::StarSprite(), .text = "0", .plated = true}).amount;
+
+    auto& button = kit::IconButton(screen, {.name = "SettingsButton", .place = Place::TopRight(kit::Margin + 12, 170, 100, 106), .icon = "settings", .sound = ""});
+    auto& access = button.node().Add<WindowAccessBTN>(WindowAccess{.window = settings});
+    button.wired.Add(&access, Bind(access, &WindowAccessBTN::OnClick));
+}
+
+void BuildLeftButtons(Node& screen, [[maybe_unused]] AppMainMenu& menu) {
+    Node& column = kit::Column(screen, {.name = "LeftButtons", .place = Place::TopLeft(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
+    // PENDING(live): the daily goals' widget, which opens the season screen.
+
+    kit::EmojiButton(column, {.name = "PlacesButton", .key = "MenuPlaces", .emoji = "🌇", .sound = "", .onClick = [] { SceneCallBTN::Call({.scene = "SceneShop"}); }});
+
+    // PENDING(store): the daily chest, the featured offer (menu.featuredOfferButton) and the prize banner. Offers go into menu.monetizationGOs.
+}
+
+void BuildRightButtons(Node& screen) {
+    Node& column = kit::Column(screen, {.name = "RightButtons", .place = Place::TopRight(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
+    // PENDING(live): the weekly event's button.
+
+    kit::EmojiButton(column, {.name = "StarsButton", .key = "MenuStars", .emoji = "🌟", .sound = "", .onClick = [] { AppMainMenu::SendChallengeConfig("CrackManager"); }});
+
+    // PENDING(tournaments): the cup (live), the arena (tickets) and the rivals (inbox and friends).
+}
+
+kit::StyledButton& BuildPlayButton(Node& actions, AppMainMenu& menu) {
+    auto& play = kit::Button(actions, {.name = "PlayButton", .place = Place::Right(0, 660, ActionsHeight), .key = "MenuPlay", .icon = "play", .sound = "", .onClick = [] { AppMainMenu::QuicklyChallengeConfig("CrackManager"); }});
+    kit::Pulse(play.node());
+
+    Node& levelUp = kit::Tag(play.node(), {.name = "LevelUpTag", .place = Place::Top(-30, 0, 60), .key = "MenuLevelUp"}).node();
+    levelUp.SetActive(false);
+    menu.m_levelUpChallengeBtn = play.node().Add<LevelUpChallengeButton>();
+    menu.m_levelUpChallengeBtn->objectLevelUp = {levelUp};
+    return play;
+}
+
+void BuildChampionsButton(Node& actions) {
+    const auto open = [] {
+        AppMainMenu::OnStarRoadClick();
+        SceneCallBTN::Call({.scene = "ChampionsMap", .newScene = true, .useLoadingScreen = true});
+    };
+    kit::Button(actions, {.name = "ChampionsButton", .place = Place::Left(0, 316, ActionsHeight), .key = "MenuChampions", .tone = kit::Tone::Alert, .icon = "crown", .stacked = true, .sound = "", .onClick = open});
+    // PENDING(champions): its ButtonNotification.
+
+    // PENDING(tutorial): its TutorialClickUIBlock.
+}
+
+void BuildBadges(InGameNotificationController& badges) {
+    auto& tricks = FindMenuButton(MenuTab::Tricks)->Add<InGameNotificationView>();
+    tricks.notificationId = "TricksButton";
+    tricks.childRootId = "TricksManager";
+    badges.notificationViewList.push_back(tricks);
+
+    // PENDING(shop): NewSkinCountBehaviour on FindMenuButton(MenuTab::Locker).
+}
+
+void BuildMainMenu(Scene& scene) {
+    BuildStage(scene);
+    // PENDING(stars): CharacterProgressManager, CharacterProgressUIManager and its windows, on a canvas of their own.
+
+    Node& services = scene.AddRoot("MainMenuServices");
+    AppMainMenu& menu = services.Add<AppMainMenu>();
+    menu.flyIns = services.Add<RewardFlyIns>();
+    BuildServices(services);
+
+    Node& canvas = kit::Screen(scene, {.backdrop = kit::Backdrop::None});
+    Node& screen = canvas.AddChild(AppMainMenu::ScreenName, Place::Fill());
+    screen.tag = AppMainMenu::ScreenName;
+    Node& character = screen.AddChild("CharacterButton", Place::Top(420, 440, 820));
+    character.Add<Button>().wired.Add(nullptr, HandleClickCelebration::OnClick);
+    menu.flyIns->particlesCenterSpawn = character;
+
+    BuildTopRow(screen, *menu.flyIns, BuildSettingsPanel(scene));
+    BuildLeftButtons(screen, menu);
+    BuildRightButtons(screen);
+    Node& actions = screen.AddChild("Actions", Place::BottomBand(ActionsBottom, ActionsHeight, kit::Margin));
+    BuildChampionsButton(actions);
+    menu.flyIns->playButton = BuildPlayButton(actions, menu);
+
+    screen.AddChild("BagSlots", Place::BottomBand(SlotsBottom, SlotsHeight, kit::Margin));
+    // PENDING(bags): LootboxController (on `services`), its three slots in "BagSlots", and its modal.
+
+    BuildMenuNavigation(screen, MenuTab::Play);
+    BuildBadges(*services.Get<InGameNotificationController>());
+
+    // Over the status bar too, but under whatever the arrival opens.
+    Node& blockers = kit::Screen(scene, {.name = "Blockers", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay - 1});
+    menu.m_clickBlocker = kit::Blocker(blockers, "ClickBlocker");
+    menu.m_xpBlocker = kit::Blocker(blockers, "XpBlocker");
+    menu.m_xpBlocker->SetActive(false);
+}
+
+const SceneRegistration registration{AppMainMenu::SceneName, BuildMainMenu};
+
+} // namespace
+} // namespace QovGameLogic

@@ -1,0 +1,110 @@
+#include "game/ui/menu/reward_fly_ins.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/data/game_settings.h"
+#include "game/ui/effects/juiciness_utility.h"
+#include "game/ui/status_bar/profile_view.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr int WonPerParticle = 5;
+constexpr float BurstDelay = 0.1f;
+/// A flight lasts a second; the rest is room to spare.
+constexpr float LongestFlight = 2;
+
+Vec3 CentreOf(const Node& node) {
+    return {node.WorldBounds().Centre(), 0};
+}
+
+void ShowAndSave() {
+    ProfileView::Refresh();
+    if (AppEventsController::OfflineMode()) GameSettings::SaveData();
+}
+
+} // namespace
+
+void RewardFlyIns::Begin() {
+    m_begun = true;
+    // The service's figure, which is about to replace this one, includes the win already.
+    Profile& user = *GameSettings::user;
+    const int won = std::exchange(user.repWon, 0);
+    if (won <= 0) return;
+    user.Reputation += static_cast<float>(won);
+    Fly(m_reputation, won, reputation->node(), [this] { return ShownReputation(); }, {JuicinessUtility::SpawnRep, 3, 2, &RewardFlyIns::CreditReputation});
+}
+
+void RewardFlyIns::Update() {
+    if (!m_begun) return;
+    if (!m_coins.guard.IsRunning()) CreditCoins();
+    if (!m_xp.guard.IsRunning()) CreditXp();
+    if (!m_reputation.guard.IsRunning()) CreditReputation();
+    reputation->SetText(ToText(ShownReputation()));
+    FlyWinnings();
+}
+
+void RewardFlyIns::FlyWinnings() {
+    Profile& user = *GameSettings::user;
+    if (user.coinsWon > 0 && ProfileView::coinsTranform) {
+        Fly(m_coins, std::exchange(user.coinsWon, 0), *ProfileView::coinsTranform, [] { return GameSettings::coins; }, {JuicinessUtility::SpawnCoins, 1, 1, &RewardFlyIns::CreditCoins});
+    }
+    if (user.xpWon > 0 && ProfileView::xpTransform) {
+        playButton->interactable = false;
+        Fly(m_xp, std::exchange(user.xpWon, 0), *ProfileView::xpTransform, [] { return GameSettings::user->xp(); }, {JuicinessUtility::SpawnXp, 2, 1, &RewardFlyIns::CreditXp});
+    }
+}
+
+void RewardFlyIns::Fly(Owed& owed, int amount, Node& counter, std::function<int()> balance, const Effect& effect) {
+    owed.amount += amount;
+    owed.guard = Tween::Call(this, effect.delay + LongestFlight + effect.countSeconds, nullptr);
+    const auto countUp = [this, text = Ref{counter.Get<Text>()}, balance, amount, effect] {
+        if (!text) return;
+        const auto from = static_cast<float>(balance());
+        JuicinessUtility::CountUpTextAnimation(*text, {.from = from, .to = from + static_cast<float>(amount), .animDuration = effect.countSeconds, .onCompleteCallback = Bind(this, effect.credit)});
+    };
+    effect.spawn({.amount = amount / WonPerParticle, .startPoint = CentreOf(playButton->node()), .endPoint = CentreOf(counter), .parent = node(), .endCallback = Guard(this, countUp), .initDelay = effect.delay});
+}
+
+void RewardFlyIns::BurstCoins(int amount) {
+    Burst(JuicinessUtility::SpawnCoins, amount, ProfileView::coinsTranform, GameSettings::coins);
+}
+
+void RewardFlyIns::BurstGems(int amount) {
+    Burst(JuicinessUtility::SpawnGems, amount, ProfileView::gemsTranform, GameSettings::gems);
+}
+
+void RewardFlyIns::Burst(Spawn spawn, int amount, Node* counter, const int& balance) {
+    if (!counter) return;
+    // The count ends on whatever the balance is by then, whether the caller changed it before or after.
+    const auto countUp = [text = Ref{counter->Get<Text>()}, &balance, amount] {
+        if (!text) return;
+        JuicinessUtility::CountUpTextAnimation(*text, {.from = static_cast<float>(std::max(0, balance - amount)), .to = static_cast<float>(balance), .onCompleteCallback = ProfileView::Refresh});
+    };
+    spawn({.amount = amount, .startPoint = CentreOf(*particlesCenterSpawn), .endPoint = CentreOf(*counter), .particleData = JuicinessParticleData{.durationInSeconds = 1}, .endCallback = countUp, .initDelay = BurstDelay});
+}
+
+void RewardFlyIns::CreditCoins() {
+    if (m_coins.amount == 0) return;
+    GameSettings::coins += std::exchange(m_coins.amount, 0);
+    ShowAndSave();
+}
+
+void RewardFlyIns::CreditXp() {
+    if (m_xp.amount == 0) return;
+    playButton->interactable = true;
+    GameSettings::user->SetXp(GameSettings::user->xp() + std::exchange(m_xp.amount, 0));
+    ShowAndSave();
+}
+
+void RewardFlyIns::CreditAll() {
+    CreditCoins();
+    CreditXp();
+}
+
+int RewardFlyIns::ShownReputation() const {
+    return std::max(0, static_cast<int>(GameSettings::user->Reputation) - m_reputation.amount);
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace nd {
+class Button;
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+struct Flight;
+
+/// Flies what the last match won to the menu's counters. Each amount is credited exactly once: when its counter has
+/// counted up, or as soon as the effect is cancelled or the menu is left.
+class RewardFlyIns : public Component {
+public:
+    /// Call once the profile is loaded, before its reputation is read from the service again.
+    void Begin();
+    void BurstCoins(int amount);
+    void BurstGems(int amount);
+
+    void Update() override;
+    void OnDestroy() override { CreditAll(); }
+    void OnQuit() override { CreditAll(); }
+
+    Ref<Text> reputation;
+    Ref<Button> playButton;
+    Ref<Node> particlesCenterSpawn;
+
+private:
+    struct Owed {
+        int amount = 0;
+        /// Outlasts the effect, so when it is no longer running the effect was cancelled.
+        Tween guard;
+    };
+    using Spawn = void (*)(Flight);
+    using Credit = void (RewardFlyIns::*)();
+    struct Effect {
+        Spawn spawn;
+        float delay, countSeconds;
+        Credit credit;
+    };
+
+    void FlyWinnings();
+    void Fly(Owed& owed, int amount, Node& counter, std::function<int()> balance, const Effect& effect);
+    void Burst(Spawn spawn, int amount, Node* counter, const int& balance);
+    void CreditCoins();
+    void CreditXp();
+    void CreditReputation() { m_reputation.amount = 0; }
+    void CreditAll();
+    [[nodiscard]] int ShownReputation() const;
+
+    Owed m_coins, m_xp, m_reputation;
+    bool m_begun = false;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,95 @@
+#include "game/ui/settings/configuration_screen.h"
+
+#include "game/app/edition/app_events_controller.h"
+#include "game/competitions/social/social_network_controller.h"
+#include "game/kit/kit.h"
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/notifications/push_notification_controller.h"
+#include "game/ui/sound/sound_manager.h"
+#include "platform/device.h"
+
+namespace QovGameLogic {
+namespace {
+
+void ShowSwitch(kit::StyledButton& button, bool on) {
+    button.tone = on ? kit::Tone::Primary : kit::Tone::Disabled;
+}
+
+[[maybe_unused]] void ReportSocial(const char* status) {
+    AnalyticsController::CustomEvent("ui", "socialConnect", {{"source", "socialNetwork"}, {"status", status}});
+}
+
+} // namespace
+
+void ConfigurationScreen::Start() {
+    const bool spectacle = AppEventsController::SpectacleMode();
+    ExitButton->SetActive(spectacle);
+    socialContainer->SetActive(!spectacle && !HideSocialNetwork);
+    notificationsContainer->SetActive(!AppEventsController::Settings().DisablePushNotification);
+    LocalizationManager::OnLanguageChanged().Add(this, Bind(this, &ConfigurationScreen::RefreshSwitches));
+}
+
+void ConfigurationScreen::OnEnable() {
+    OPENED = true;
+    RefreshSwitches();
+}
+
+void ConfigurationScreen::RefreshSwitches() {
+    const bool music = SoundManager::instance()->musicVolume > 0;
+    ShowSwitch(*musicButton, music);
+    musicButton->icon->sprite = kit::IconSprite(music ? "music-note" : "music-note-off");
+
+    const bool sound = SoundManager::instance()->audioVolume > 0;
+    ShowSwitch(*audioButton, sound);
+    audioButton->icon->sprite = kit::IconSprite(sound ? "volume-high" : "volume-off");
+
+    const bool reminders = PushNotificationController::IsNotificationActive();
+    ShowSwitch(*notificationButton, reminders);
+    notificationButton->label->SetText(Localized(reminders ? "YesAlert" : "NoAlert"));
+
+    const bool connected = false; // PENDING(tournaments): SocialNetworkController::IsLoggedIn
+    socialNetworkButton->tone = connected ? kit::Tone::Primary : kit::Tone::Gem;
+    socialNetworkButton->label->SetText(Localized(connected ? "connected" : "connect"));
+}
+
+void ConfigurationScreen::OnClickMusic() {
+    SoundManager& sound = *SoundManager::instance();
+    sound.OnChangeMusicVolume(sound.musicVolume > 0 ? 0 : 1);
+    RefreshSwitches();
+}
+
+void ConfigurationScreen::OnClickSound() {
+    SoundManager& sound = *SoundManager::instance();
+    sound.OnChangeAudioVolume(sound.audioVolume > 0 ? 0 : 1);
+    RefreshSwitches();
+}
+
+void ConfigurationScreen::OnClickNotification() {
+    PushNotificationController::Instance()->ActiveNotification(!PushNotificationController::IsNotificationActive());
+    RefreshSwitches();
+}
+
+void ConfigurationScreen::OnClickSocialNetworkConnect() {
+    // PENDING(tournaments): logged in: SocialLogout, RefreshSwitches, ReportSocial("off"). Else SocialLogin; on true ReportSocial("on"); RefreshSwitches.
+}
+
+void ConfigurationScreen::OnClickCredits() {
+    creditsScreen->SetActive(true);
+    // PENDING(live): unlock the achievement CreditScene with progress 0.
+}
+
+void ConfigurationScreen::BackToConfigMenu() {
+    creditsScreen->SetActive(false);
+}
+
+void ConfigurationScreen::OnClickMoreGames() {
+    platform::Device::OpenLink(MARKET_ANDROID_URL);
+}
+
+void ConfigurationScreen::OnExitClick() {
+    AlertBox::Alert(Localized("Hey"), ToUpper(Localized("Exit")) + "?", AlertBox::ALERT_YN, {}, Application::Quit);
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/kit/views/styled_button.h"
+
+namespace QovGameLogic {
+
+/// The settings panel. Its switches only call the services that own the settings.
+class ConfigurationScreen : public Component {
+public:
+    static constexpr const char* MARKET_ANDROID_URL = "https://neverdrop.example/games";
+
+    /// The trick screen ignores taps meanwhile.
+    static inline bool OPENED = false;
+
+    void OnClickMusic();
+    void OnClickSound();
+    void OnClickNotification();
+    void OnClickSocialNetworkConnect();
+    void OnClickCredits();
+    void BackToConfigMenu();
+    static void OnClickMoreGames();
+    static void OnExitClick();
+    /// Shows the present state of every switch, in the present language.
+    void RefreshSwitches();
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override { CloseConfig(); }
+    static void CloseConfig() { OPENED = false; }
+
+    Ref<kit::StyledButton> musicButton, audioButton, notificationButton, socialNetworkButton;
+    Ref<Node> creditsScreen, notificationsContainer, socialContainer, ExitButton;
+    bool HideSocialNetwork = false;
+};
+
+} // namespace QovGameLogic

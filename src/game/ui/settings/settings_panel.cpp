@@ -1,0 +1,81 @@
+#include "game/ui/settings/settings_panel.h"
+
+#include "game/kit/kit.h"
+#include "game/ui/settings/configuration_screen.h"
+#include "game/ui/settings/credits_screen.h"
+#include "game/ui/settings/language_switch_button.h"
+#include "game/ui/shell/back_key.h"
+#include "game/ui/shell/version_text.h"
+#include "game/ui/shell/window_access_btn.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr float RowHeight = 132;
+const Placement SwitchPlace = Place::Right(kit::Gap, 320, 100);
+
+/// A row with its name on the left and its button on the right.
+kit::StyledButton& AddSetting(Node& body, const std::string& key, kit::ButtonDesc button) {
+    Node& row = kit::ListRow(body, {.name = button.name + "Row", .place = kit::FullWidth(body, RowHeight)}).node();
+    kit::Label(row, {.place = Place::Left(kit::Margin, 400, RowHeight), .key = key, .align = TextAlign::Left});
+    button.place = SwitchPlace;
+    return kit::Button(row, button);
+}
+
+void BuildSwitches(Node& body, ConfigurationScreen& screen) {
+    using Screen = ConfigurationScreen;
+    screen.musicButton = AddSetting(body, "SettingsMusic", {.name = "MusicButton", .icon = "music-note", .onClick = Bind(screen, &Screen::OnClickMusic)});
+    screen.audioButton = AddSetting(body, "SettingsSound", {.name = "SoundButton", .icon = "volume-high", .onClick = Bind(screen, &Screen::OnClickSound)});
+    screen.notificationButton = AddSetting(body, "SettingsReminders", {.name = "RemindersButton", .onClick = Bind(screen, &Screen::OnClickNotification)});
+    screen.notificationsContainer = screen.notificationButton->node().Parent();
+
+    auto& language = screen.node().Add<LanguageSwitchButton>();
+    language.subtitle = AddSetting(body, "SettingsLanguage", {.name = "LanguageButton", .tone = kit::Tone::Secondary, .onClick = Bind(language, &LanguageSwitchButton::SwitchLanguage)}).label;
+
+    screen.socialNetworkButton = AddSetting(body, "SettingsFriends", {.name = "SocialButton", .onClick = Bind(screen, &Screen::OnClickSocialNetworkConnect)});
+    screen.socialContainer = screen.socialNetworkButton->node().Parent();
+
+    // PENDING(live): a row with the games service's three SocialButtonBehaviour buttons.
+}
+
+Node& BuildCredits(Node& parent, ConfigurationScreen& screen) {
+    const kit::ModalParts modal = kit::Modal(parent, {.name = "Credits", .title = "SettingsCredits", .bodyHeight = 900, .onClose = Bind(screen, &ConfigurationScreen::BackToConfigMenu)});
+    AddBackKey(*modal.close);
+    const kit::ScrollParts roll = kit::ScrollList(modal.body, {.spacing = kit::Gap});
+    auto& credits = roll.view.node().Add<CreditsScreen>();
+    credits.content = roll.content;
+    roll.view.onScrolled.Add(&credits, Bind(credits, &CreditsScreen::CheckMovement));
+
+    kit::Logo(roll.content, Place::Size(600, 260));
+    for (const std::string part : {"Game", "Fonts", "Pictograms", "Sound", "Libraries", "Thanks"}) {
+        kit::Heading(roll.content, {.key = "Credits" + part, .color = kit::Volt});
+        kit::Body(roll.content, {.key = "Credits" + part + "Text"});
+    }
+    kit::Spacer(roll.content, 200);
+    modal.root.SetActive(false);
+    return modal.root;
+}
+
+} // namespace
+
+Node& BuildSettingsPanel(Scene& scene) {
+    Node& panel = kit::Screen(scene, {.name = "Settings", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay});
+    panel.SetActive(false);
+    auto& screen = panel.Add<ConfigurationScreen>();
+
+    const kit::ModalParts modal = kit::Modal(panel, {.title = "SettingsTitle", .tone = kit::Tone::Secondary, .closable = true});
+    auto& close = modal.close->node().Add<WindowAccessBTN>(WindowAccess{.window = panel, .opening = false, .isBackButton = true});
+    modal.close->sound.clear();
+    modal.close->wired.Add(&close, Bind(close, &WindowAccessBTN::OnClick));
+
+    BuildSwitches(modal.body, screen);
+    screen.ExitButton = kit::Button(modal.body, {.name = "ExitButton", .key = "Exit", .tone = kit::Tone::Alert, .onClick = ConfigurationScreen::OnExitClick}).node();
+    kit::Caption(modal.body, {.name = "Version", .text = "-"}).node().Add<VersionText>();
+    kit::SecondaryButton(modal.actions, {.name = "CreditsButton", .key = "SettingsCredits", .onClick = Bind(screen, &ConfigurationScreen::OnClickCredits)});
+    kit::SecondaryButton(modal.actions, {.name = "MoreGamesButton", .key = "SettingsMoreGames", .onClick = ConfigurationScreen::OnClickMoreGames});
+
+    screen.creditsScreen = BuildCredits(panel, screen);
+    return panel;
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,28 @@
+#include "game/ui/status_bar/player_profile_view.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/game_settings.h"
+
+namespace QovGameLogic {
+
+void PlayerProfileView::UpdateData() {
+    const auto& user = GameSettings::user;
+    if (!user) return;
+    if (playerName) playerName->SetText(user->name);
+    if (level) level->SetText(ToText(user->level()));
+    if (prestigy) prestigy->SetText(ToText(user->xp()));
+    UpdateXPBar(user->xp());
+}
+
+void PlayerProfileView::UpdateXPBar(int val) {
+    const int target = GameSettings::user->currentLevelPlayerProgression.xp;
+    if (xpBar) xpBar->fillAmount = InverseLerp(0, static_cast<float>(target), static_cast<float>(val));
+}
+
+void PlayerProfileView::Update() {
+    const auto& user = GameSettings::user;
+    if (user && std::exchange(oldXp, user->xp()) != user->xp()) UpdateXPBar(oldXp);
+}
+
+} // namespace QovGameLogic

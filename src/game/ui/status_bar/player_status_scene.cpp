@@ -1,0 +1,44 @@
+#include "game/kit/kit.h"
+#include "game/ui/menu/app_main_menu.h"
+#include "game/ui/status_bar/player_profile_view.h"
+#include "game/ui/status_bar/profile_view.h"
+
+namespace QovGameLogic {
+namespace {
+
+// Where the store opens for each currency.
+constexpr unsigned GemsSession = 900, CoinsSession = 1280;
+
+void BuildPlate(Node& bar, ProfileView& view) {
+    const kit::PlayerPlateParts plate = kit::PlayerPlate(bar, {}, "ProfileButton");
+    kit::Tappable(plate.root, [] { /* PENDING(lead): the player's own profile */ });
+    view.portrait = plate.avatar;
+    view.xp = kit::Number(plate.experience.node(), {.name = "Experience", .size = 28, .outlined = true});
+
+    view.playerProfileView = plate.root.Add<PlayerProfileView>();
+    view.playerProfileView->playerName = plate.name;
+    view.playerProfileView->level = plate.level;
+    view.playerProfileView->prestigy = view.xp;
+    view.playerProfileView->xpBar = plate.experience;
+}
+
+void BuildPlayerStatus(Scene& scene) {
+    Node& canvas = kit::Screen(scene, {.backdrop = kit::Backdrop::None, .order = (kit::Order::Screen + kit::Order::Overlay) / 2});
+    ProfileView& view = canvas.Add<ProfileView>();
+    Node& bar = canvas.AddChild("PlayerStatusBar", Place::Fill());
+    view.PlayerStatusBar = bar;
+    BuildPlate(bar, view);
+
+    const auto coins = kit::Wallet(bar, {.name = "CoinsButton", .place = Place::TopRight(310, 62, 262, 68), .sprite = kit::CoinSprite(), .onClick = [] { AppMainMenu::OpenStore(CoinsSession); }});
+    const auto gems = kit::Wallet(bar, {.name = "GemsButton", .place = Place::TopRight(kit::Margin, 62, 214, 68), .sprite = kit::GemSprite(), .onClick = [] { AppMainMenu::OpenStore(GemsSession); }});
+    view.coins = coins.amount;
+    view.gems = gems.amount;
+    view.storeCoins = coins.button;
+    view.storeGems = gems.button;
+    view.objectsToHideOnPremium = {gems.root};
+}
+
+const SceneRegistration registration{ProfileView::SceneName, BuildPlayerStatus};
+
+} // namespace
+} // namespace QovGameLogic

@@ -1,0 +1,48 @@
+#include "game/ui/status_bar/profile_view.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/characters/pictures/figure_pictures.h"
+#include "game/data/game_settings.h"
+#include "game/ui/status_bar/player_profile_view.h"
+
+namespace QovGameLogic {
+
+void ProfileView::Refresh() {
+    if (auto* bar = FindComponent<ProfileView>()) bar->UpdateData();
+}
+
+void ProfileView::ToggleVisible(bool visibility) {
+    if (auto* bar = FindComponent<ProfileView>()) bar->PlayerStatusBar->SetActive(visibility);
+}
+
+void ProfileView::ToggleStore(bool canaccess) {
+    const auto* bar = FindComponent<ProfileView>();
+    if (!bar) return;
+    for (Button* button : {bar->storeCoins, bar->storeGems}) button->interactable = canaccess;
+}
+
+void ProfileView::Start() {
+    if (AppEventsController::DisableMonetization()) {
+        for (Node* offer : objectsToHideOnPremium) offer->SetActive(false);
+    }
+    staticPlayerProfileView = playerProfileView;
+    coinsTranform = coins->node();
+    gemsTranform = gems->node();
+    xpTransform = xp->node();
+    UpdateData();
+}
+
+void ProfileView::UpdateData() {
+    if (!GameSettings::user) return;
+    coins->SetText(ToText(GameSettings::coins));
+    gems->SetText(ToText(GameSettings::gems));
+    if (std::exchange(m_portraitLook, GameSettings::user->cosmeticProfile) != GameSettings::user->cosmeticProfile || !portrait->sprite) {
+        portrait->sprite = LookAvatar(CosmeticProfile{m_portraitLook});
+    }
+    playerProfileView->UpdateData();
+}
+
+} // namespace QovGameLogic
