@@ -8,7 +8,8 @@ namespace QovGameLogic {
 template <class T>
 class IndexedList {
 public:
-    explicit IndexedList(std::vector<T> items, int initialIndex = 0) : list{std::move(items)}, currentIndex{initialIndex} {}
+    explicit IndexedList(std::vector<T> items, int initialIndex = 0)
+        : list{std::move(items)}, currentIndex{initialIndex} {}
 
     T& operator[](int index) { return list.at(index); }
     T& Get() { return list.at(currentIndex); }

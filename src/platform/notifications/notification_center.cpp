@@ -42,7 +42,9 @@ void ShowOnDesktop(LocalNotification notification) {
     if (!Device::Facts().hasDesktop) return;
     // The texts are arguments after "--": no shell reads them, and they cannot pass for options.
     std::string program = "notify-send", name = "--app-name=Never Drop", endOfOptions = "--";
-    char* const arguments[] = {program.data(), name.data(), endOfOptions.data(), notification.title.data(), notification.message.data(), nullptr};
+    char* const arguments[] = {
+        program.data(), name.data(), endOfOptions.data(), notification.title.data(), notification.message.data(),
+        nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return;
     std::thread{[child] { waitpid(child, nullptr, 0); }}.detach();

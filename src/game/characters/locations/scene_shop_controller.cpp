@@ -8,6 +8,7 @@
 #include "game/data/game_settings.h"
 #include "game/data/profile.h"
 #include "game/ui/sound/sound_manager.h"
+#include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -210,7 +211,7 @@ void SceneShopController::OnPurchased(SceneLocationItem& location, bool withCoin
         PlaySound(withCoins ? "ui_buyCoins" : "ui_buyGems");
         playerProfileSceneId = location.itemId;
         (withCoins ? GameSettings::coins : GameSettings::gems) -= withCoins ? location.softPrice : location.hardPrice;
-        // PENDING: ProfileView::Refresh();
+        ProfileView::Refresh();
     }
     if (!IsDestroyed()) UpdateInfo();
 }

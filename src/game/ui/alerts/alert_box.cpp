@@ -25,7 +25,8 @@ void Answer(const Action& callback, const char* sound) {
 
 } // namespace
 
-bool AlertBox::Alert(std::string title, std::string message, int modalType, Action cbok, Action cby, Action cbn, bool showGoodFeedback) {
+bool AlertBox::Alert(std::string title, std::string message, int modalType, Action cbok, Action cby, Action cbn,
+                     bool showGoodFeedback) {
     if (ModalAlertIsOpen()) return false;
     Log::Info("AlertBox - Title: " + title + " | Message: " + message);
     stage = Stage::Loading;

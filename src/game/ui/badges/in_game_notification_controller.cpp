@@ -23,7 +23,10 @@ std::string FileOf(const std::string& controllerId) {
 
 } // namespace
 
-NotificationNodePtr InGameNotificationController::NewNotification(const std::string& id, const std::string& controllerId, int count, const std::string& text, const std::string& parentId) {
+NotificationNodePtr InGameNotificationController::NewNotification(const std::string& id,
+                                                                  const std::string& controllerId, int count,
+                                                                  const std::string& text,
+                                                                  const std::string& parentId) {
     const auto tree = LoadNotifications(controllerId);
     const NotificationNodePtr entry = tree->Put(id, count, text, parentId);
     SaveNotifications(tree, controllerId);
@@ -46,14 +49,18 @@ std::shared_ptr<NotificationRoot> InGameNotificationController::LoadNotification
     return tree;
 }
 
-void InGameNotificationController::SaveNotifications(const std::shared_ptr<NotificationRoot>& root, const std::string& controllerId) {
-    if (!root) return Log::Warn("[In Game Notification System]: You CAN'T save a Controller (ID: " + controllerId + ") with EMPTY ROOT.");
+void InGameNotificationController::SaveNotifications(const std::shared_ptr<NotificationRoot>& root,
+                                                     const std::string& controllerId) {
+    if (!root)
+        return Log::Warn("[In Game Notification System]: You CAN'T save a Controller (ID: " + controllerId +
+                         ") with EMPTY ROOT.");
     ++revision;
     SaveManager::Save(*root, FileOf(controllerId), NotificationControllers::Folder());
 }
 
 void InGameNotificationController::DeleteNotifications() {
-    for (const std::string& controllerId : LoadRegistry().controllerIdList) FileManager::Delete(NotificationControllers::Folder() + FileOf(controllerId));
+    for (const std::string& controllerId : LoadRegistry().controllerIdList)
+        FileManager::Delete(NotificationControllers::Folder() + FileOf(controllerId));
     loadedTrees.clear();
 }
 
@@ -69,7 +76,8 @@ void InGameNotificationController::SetNotificationText(std::string_view notifica
     ChangeNode(notificationId, [&text](NotificationNode& entry) { entry.text += text; });
 }
 
-void InGameNotificationController::ChangeNode(std::string_view notificationId, const std::function<void(NotificationNode&)>& change) {
+void InGameNotificationController::ChangeNode(std::string_view notificationId,
+                                              const std::function<void(NotificationNode&)>& change) {
     if (const NotificationNodePtr entry = FindNode(notificationId)) change(*entry);
     SaveNotifications(root, id);
 }
@@ -93,7 +101,8 @@ void InGameNotificationController::RefreshViews() {
     for (InGameNotificationView* view : notificationViewList) {
         const NotificationNodePtr entry = view ? FindNode(view->notificationId) : nullptr;
         if (!entry) continue;
-        entry->count = view->childRootId.empty() ? entry->GetSumChildCounts() : GetRootChildCountTotal(view->childRootId);
+        entry->count =
+            view->childRootId.empty() ? entry->GetSumChildCounts() : GetRootChildCountTotal(view->childRootId);
         view->data = entry;
     }
 }

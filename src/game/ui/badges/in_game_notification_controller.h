@@ -10,7 +10,8 @@ class InGameNotificationView;
 class InGameNotificationController : public Component {
 public:
     /// Creates or updates a node in any screen's tree, open or not, and saves that tree.
-    static NotificationNodePtr NewNotification(const std::string& id, const std::string& controllerId, int count, const std::string& text = {}, const std::string& parentId = {});
+    static NotificationNodePtr NewNotification(const std::string& id, const std::string& controllerId, int count,
+                                               const std::string& text = {}, const std::string& parentId = {});
     [[nodiscard]] static int GetRootChildCountTotal(const std::string& controllerId);
     /// A tree is read from its file once, and then shared by all who ask for it.
     static std::shared_ptr<NotificationRoot> LoadNotifications(const std::string& controllerId);

@@ -18,7 +18,8 @@ Animator& BuildVisual(Node& parent, Vec3 scale) {
     animator.AddKeyed("Closed", 0).Scale(badge, {{0, Vec3{0}}});
     animator.AddKeyed("Open", OpenSeconds).Scale(badge, {{0, Vec3{0}}, {OpenSeconds, scale, Ease::OutBack}});
     animator.AddKeyed("Close", CloseSeconds).Scale(badge, {{0, scale}, {CloseSeconds, Vec3{0}}});
-    animator.AddKeyed("Bump", BumpSeconds).Scale(badge, {{0, scale}, {BumpSeconds / 3, scale * 1.35f}, {BumpSeconds, scale, Ease::OutBack}});
+    animator.AddKeyed("Bump", BumpSeconds)
+        .Scale(badge, {{0, scale}, {BumpSeconds / 3, scale * 1.35f}, {BumpSeconds, scale, Ease::OutBack}});
     return animator;
 }
 

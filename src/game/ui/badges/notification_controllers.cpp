@@ -28,7 +28,8 @@ void NotificationControllers::Save() const {
 }
 
 void NotificationControllers::Load() {
-    controllerIdList = SaveManager::Load<std::vector<std::string>>(FileName, Folder()).value_or(std::vector<std::string>{});
+    controllerIdList =
+        SaveManager::Load<std::vector<std::string>>(FileName, Folder()).value_or(std::vector<std::string>{});
 }
 
 } // namespace QovGameLogic

@@ -16,15 +16,18 @@ int NotificationNode::GetSumChildCounts() {
     return count;
 }
 
-NotificationRoot::NotificationRoot(std::string id) : node{std::make_shared<NotificationNode>(NotificationNode{.id = std::move(id), .isRoot = true})} {}
+NotificationRoot::NotificationRoot(std::string id)
+    : node{std::make_shared<NotificationNode>(NotificationNode{.id = std::move(id), .isRoot = true})} {}
 
-NotificationNodePtr NotificationRoot::Put(const std::string& id, int count, const std::string& text, const std::string& parentId) {
+NotificationNodePtr NotificationRoot::Put(const std::string& id, int count, const std::string& text,
+                                          const std::string& parentId) {
     NotificationNodePtr entry = node->FindChildNode(id);
     if (!entry) {
         const bool underRoot = parentId.empty() || parentId == node->id || parentId == id;
         NotificationNodePtr parent = underRoot ? node : node->FindChildNode(parentId);
         if (!parent) parent = Put(parentId, count, {}, {});
-        entry = std::make_shared<NotificationNode>(NotificationNode{.id = id, .parentId = parent->id, .rootId = node->id});
+        entry =
+            std::make_shared<NotificationNode>(NotificationNode{.id = id, .parentId = parent->id, .rootId = node->id});
         parent->childList.push_back(entry);
         if (parent != node) node->childList.push_back(entry);
     }
@@ -45,7 +48,8 @@ void NotificationRoot::Relink() {
     std::map<std::string, NotificationNodePtr> earlier;
     for (const NotificationNodePtr& child : node->childList) {
         child->childList.clear();
-        if (const auto parent = earlier.find(child->parentId); parent != earlier.end()) parent->second->childList.push_back(child);
+        if (const auto parent = earlier.find(child->parentId); parent != earlier.end())
+            parent->second->childList.push_back(child);
         earlier.emplace(child->id, child);
     }
 }

@@ -52,7 +52,8 @@ Color CustomGradient::Evaluate(float time) const {
 TexturePtr CustomGradient::GetTexture(int width) const {
     const int pixels = std::max(2, width);
     const TexturePtr texture = Texture::Create({.width = pixels, .height = 1, .mipmaps = false});
-    for (int x = 0; x < pixels; ++x) texture->SetPixel(x, 0, Evaluate(static_cast<float>(x) / static_cast<float>(pixels - 1)));
+    for (int x = 0; x < pixels; ++x)
+        texture->SetPixel(x, 0, Evaluate(static_cast<float>(x) / static_cast<float>(pixels - 1)));
     return texture;
 }
 

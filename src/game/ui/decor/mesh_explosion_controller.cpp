@@ -27,9 +27,10 @@ Vec3 BlastVelocity() {
 }
 
 void Throw(Node& piece) {
-    Tween::Value(&piece, 0, PieceSeconds, PieceSeconds, [&piece, start = piece.Position(), velocity = BlastVelocity()](float time) {
-        piece.SetPosition(start + velocity * time + Gravity * (time * time / 2));
-    });
+    Tween::Value(&piece, 0, PieceSeconds, PieceSeconds,
+                 [&piece, start = piece.Position(), velocity = BlastVelocity()](float time) {
+                     piece.SetPosition(start + velocity * time + Gravity * (time * time / 2));
+                 });
     piece.DestroyAfter(PieceSeconds);
 }
 

@@ -18,7 +18,8 @@ int UnsmoothedLevel() {
 void ScreenshotController::TakeScreenshot(float startX, float startY, float endX, float endY) {
     if (noAACountdown == 0) {
         oldAntiAliasingSettings = Quality::Level();
-        Renderer::FrameDrawn().Add(this, [this](const Renderer::Viewport& screen) { OnFrameDrawn(screen.x, screen.y); });
+        Renderer::FrameDrawn().Add(this,
+                                   [this](const Renderer::Viewport& screen) { OnFrameDrawn(screen.x, screen.y); });
     }
     Quality::SetLevel(UnsmoothedLevel());
     captureRect = {{startX, startY}, {endX, endY}};

@@ -10,7 +10,8 @@ namespace QovGameLogic {
 class ImageFiller : public Component {
 public:
     void Start() override {
-        if (Image* image = node().Get<Image>()) Tween::Ratio(image, 1, [image](float ratio) { image->fillAmount = ratio; });
+        if (Image* image = node().Get<Image>())
+            Tween::Ratio(image, 1, [image](float ratio) { image->fillAmount = ratio; });
     }
 };
 

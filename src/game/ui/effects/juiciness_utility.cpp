@@ -29,17 +29,26 @@ Particle& BuildParticle(Node& parent, const char* name, SpritePtr sprite) {
 }
 
 constexpr JuicinessParticleData UsualFlight{.durationInSeconds = 1, .scale = 1, .curveIntensity = 260};
-const Kind Coin{[](Node& parent) -> Particle& { return BuildParticle<ParticleCurrency>(parent, "Coin", kit::CoinSprite()); }, UsualFlight};
-const Kind Gem{[](Node& parent) -> Particle& { return BuildParticle<ParticleCurrency>(parent, "Gem", kit::GemSprite()); }, UsualFlight};
-const Kind Rep{[](Node& parent) -> Particle& { return BuildParticle<Particle>(parent, "Rep", kit::StarSprite()); }, UsualFlight};
-const Kind Xp{[](Node& parent) -> Particle& { return BuildParticle<Particle>(parent, "Xp", kit::ExperienceSprite()); }, UsualFlight};
+const Kind Coin{
+    [](Node& parent) -> Particle& { return BuildParticle<ParticleCurrency>(parent, "Coin", kit::CoinSprite()); },
+    UsualFlight};
+const Kind Gem{
+    [](Node& parent) -> Particle& { return BuildParticle<ParticleCurrency>(parent, "Gem", kit::GemSprite()); },
+    UsualFlight};
+const Kind Rep{[](Node& parent) -> Particle& { return BuildParticle<Particle>(parent, "Rep", kit::StarSprite()); },
+               UsualFlight};
+const Kind Xp{[](Node& parent) -> Particle& { return BuildParticle<Particle>(parent, "Xp", kit::ExperienceSprite()); },
+              UsualFlight};
 
 void Launch(const Kind& kind, const Flight& flight) {
     const JuicinessParticleData data = flight.particleData.value_or(kind.data);
     Node& canvas = JuicinessUtility::CreateEffectCanvas(flight.parent);
     canvas.DestroyAfter(data.durationInSeconds * CanvasLifetime);
-    const ParticleLaunch launch{flight.startPoint, flight.endPoint, data.durationInSeconds, data.scale, data.curveIntensity, ReleaseSpread};
-    canvas.AddChild("ParticleCoinEffect").Add<ParticleCoinEffect>().Play(kind.particle, flight.amount, launch, flight.oneShot);
+    const ParticleLaunch launch{flight.startPoint, flight.endPoint,     data.durationInSeconds,
+                                data.scale,        data.curveIntensity, ReleaseSpread};
+    canvas.AddChild("ParticleCoinEffect")
+        .Add<ParticleCoinEffect>()
+        .Play(kind.particle, flight.amount, launch, flight.oneShot);
     if (flight.onStartCallback) flight.onStartCallback();
     Tween::Call(flight.parent, data.durationInSeconds, flight.endCallback);
 }

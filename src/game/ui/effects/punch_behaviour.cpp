@@ -11,12 +11,15 @@ void PunchBehaviour::DoPunch() {
     if (!m_myOriginalScale) m_myOriginalScale = node().LocalScale().x > 0 ? node().LocalScale() : Vec3{1};
     delayCallId.Cancel();
     if (Data.StartOnBegin) PunchOnce();
-    delayCallId = Tween::Call(this, Data.TimeBetweenaAnimation, Bind(this, &PunchBehaviour::PunchOnce)).Repeat().Unscaled();
+    delayCallId =
+        Tween::Call(this, Data.TimeBetweenaAnimation, Bind(this, &PunchBehaviour::PunchOnce)).Repeat().Unscaled();
 }
 
 void PunchBehaviour::PunchOnce() {
     // Starting from the rest scale keeps an interrupted punch from leaving the node swollen.
-    const auto swell = [this](float ratio) { node().SetLocalScale(LerpUnclamped(*m_myOriginalScale, Vec3{Data.OverShoot}, ratio)); };
+    const auto swell = [this](float ratio) {
+        node().SetLocalScale(LerpUnclamped(*m_myOriginalScale, Vec3{Data.OverShoot}, ratio));
+    };
     scaleCallId.Cancel();
     scaleCallId = Tween::Ratio(this, Data.shakeTapButtonTime, swell).PingPong(Data.RepeatOnPingPong).Unscaled();
     Data.easing ? scaleCallId.With(*Data.easing) : scaleCallId.With(Data.shakeTapButtonCurve);

@@ -100,11 +100,13 @@ void AppMainMenu::PlaceCharacter() {
 
 void AppMainMenu::ShowCharacter(bool shown) {
     Node* const character = CosmeticController::character;
-    if (auto* rig = character ? character->Get<CosmeticCharacterSettings>() : nullptr) shown ? rig->EnableRenderers() : rig->DisableRenderers();
+    if (auto* rig = character ? character->Get<CosmeticCharacterSettings>() : nullptr)
+        shown ? rig->EnableRenderers() : rig->DisableRenderers();
 }
 
 void AppMainMenu::ShowScreen() {
-    for (Node* screen : FindNodes([](const Node& node) { return node.tag == ScreenName; }, Inactive::Include)) screen->SetActive(true);
+    for (Node* screen : FindNodes([](const Node& node) { return node.tag == ScreenName; }, Inactive::Include))
+        screen->SetActive(true);
     ShowCharacter(true);
     ProfileView::ToggleVisible(true);
 }
@@ -120,7 +122,8 @@ Routine AppMainMenu::InitializeInfoSettings() {
     SoundManager::instance()->PlayMusic("menu_loop_1");
     // The menu's other services have yet to wake.
     co_await NextFrame();
-    if (!AppEventsController::OfflineMode() && WasPlayed("Tutorial RivalPresentation") && WasPlayed("Tutorial RivalChallenge")) {
+    if (!AppEventsController::OfflineMode() && WasPlayed("Tutorial RivalPresentation") &&
+        WasPlayed("Tutorial RivalChallenge")) {
         co_await LoadBagSlots();
     }
     co_await ResumeStarProgress();
@@ -153,7 +156,8 @@ void AppMainMenu::ShowPromotion() {
 
 void AppMainMenu::UnlockedContentFlow() {
     UnlockedContentByLevel(Guard(this, [this] {
-        if (AppEventsController::Settings().EnableRateUs) EnhanceController::CallRateThisGame(GameSettings::user->level());
+        if (AppEventsController::Settings().EnableRateUs)
+            EnhanceController::CallRateThisGame(GameSettings::user->level());
         HandleTutorialCalls();
     }));
 }

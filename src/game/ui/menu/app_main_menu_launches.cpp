@@ -19,7 +19,8 @@ constexpr const char* PreMatchScene = "LoadingGameMode";
 
 bool OwnsAStar() {
     const auto holdsAStar = [](const CardList& cards) {
-        return std::any_of(cards.begin(), cards.end(), [](const CardPtr& card) { return card->trick->actor != ActorList::Default; });
+        return std::any_of(cards.begin(), cards.end(),
+                           [](const CardPtr& card) { return card->trick->actor != ActorList::Default; });
     };
     return holdsAStar(GameSettings::user->deckStats) || holdsAStar(GameSettings::user->activatedTricks);
 }

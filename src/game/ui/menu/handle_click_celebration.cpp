@@ -9,7 +9,8 @@ namespace QovGameLogic {
 void HandleClickCelebration::OnClick() {
     constexpr float FadeSeconds = 0.1f;
     if (auto* animation = FindComponent<ActorAnimation>()) {
-        animation->CrossFade(CosmeticProfile{GameSettings::user->cosmeticProfile}.GetCosmeticId(CosmeticType::Celebration), FadeSeconds);
+        animation->CrossFade(
+            CosmeticProfile{GameSettings::user->cosmeticProfile}.GetCosmeticId(CosmeticType::Celebration), FadeSeconds);
     }
 }
 

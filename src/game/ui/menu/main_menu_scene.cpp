@@ -61,36 +61,59 @@ void BuildServices(Node& services) {
 
 void BuildTopRow(Node& screen, RewardFlyIns& flyIns, Node& settings) {
     kit::Logo(screen, Place::Top(175, 500, 204));
-    flyIns.reputation = kit::Amount(screen, {.name = "Reputation", .place = Place::TopLeft(kit::Margin, 190, 200, 72), .sprite = kit::StarSprite(), .text = "0", .plated = true}).amount;
+    flyIns.reputation = kit::Amount(screen, {.name = "Reputation",
+                                             .place = Place::TopLeft(kit::Margin, 190, 200, 72),
+                                             .sprite = kit::StarSprite(),
+                                             .text = "0",
+                                             .plated = true})
+                            .amount;
 
-    auto& button = kit::IconButton(screen, {.name = "SettingsButton", .place = Place::TopRight(kit::Margin + 12, 170, 100, 106), .icon = "settings", .sound = ""});
+    auto& button = kit::IconButton(screen, {.name = "SettingsButton",
+                                            .place = Place::TopRight(kit::Margin + 12, 170, 100, 106),
+                                            .icon = "settings",
+                                            .sound = ""});
     auto& access = button.node().Add<WindowAccessBTN>(WindowAccess{.window = settings});
     button.wired.Add(&access, Bind(access, &WindowAccessBTN::OnClick));
 }
 
 void BuildLeftButtons(Node& screen, [[maybe_unused]] AppMainMenu& menu) {
-    Node& column = kit::Column(screen, {.name = "LeftButtons", .place = Place::TopLeft(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
+    Node& column = kit::Column(
+        screen,
+        {.name = "LeftButtons", .place = Place::TopLeft(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
     // PENDING(live): the daily goals' widget, which opens the season screen.
 
-    kit::EmojiButton(column, {.name = "PlacesButton", .key = "MenuPlaces", .emoji = "🌇", .sound = "", .onClick = [] { SceneCallBTN::Call({.scene = "SceneShop"}); }});
+    kit::EmojiButton(column, {.name = "PlacesButton", .key = "MenuPlaces", .emoji = "🌇", .sound = "", .onClick = [] {
+                                  SceneCallBTN::Call({.scene = "SceneShop"});
+                              }});
 
-    // PENDING(store): the daily chest, the featured offer (menu.featuredOfferButton) and the prize banner. Offers go into menu.monetizationGOs.
+    // PENDING(store): the daily chest, the featured offer (menu.featuredOfferButton) and the prize banner. Offers go
+    // into menu.monetizationGOs.
 }
 
 void BuildRightButtons(Node& screen) {
-    Node& column = kit::Column(screen, {.name = "RightButtons", .place = Place::TopRight(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
+    Node& column = kit::Column(
+        screen,
+        {.name = "RightButtons", .place = Place::TopRight(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
     // PENDING(live): the weekly event's button.
 
-    kit::EmojiButton(column, {.name = "StarsButton", .key = "MenuStars", .emoji = "🌟", .sound = "", .onClick = [] { AppMainMenu::SendChallengeConfig("CrackManager"); }});
+    kit::EmojiButton(column, {.name = "StarsButton", .key = "MenuStars", .emoji = "🌟", .sound = "", .onClick = [] {
+                                  AppMainMenu::SendChallengeConfig("CrackManager");
+                              }});
 
     // PENDING(tournaments): the cup (live), the arena (tickets) and the rivals (inbox and friends).
 }
 
 kit::StyledButton& BuildPlayButton(Node& actions, AppMainMenu& menu) {
-    auto& play = kit::Button(actions, {.name = "PlayButton", .place = Place::Right(0, 660, ActionsHeight), .key = "MenuPlay", .icon = "play", .sound = "", .onClick = [] { AppMainMenu::QuicklyChallengeConfig("CrackManager"); }});
+    auto& play = kit::Button(actions, {.name = "PlayButton",
+                                       .place = Place::Right(0, 660, ActionsHeight),
+                                       .key = "MenuPlay",
+                                       .icon = "play",
+                                       .sound = "",
+                                       .onClick = [] { AppMainMenu::QuicklyChallengeConfig("CrackManager"); }});
     kit::Pulse(play.node());
 
-    Node& levelUp = kit::Tag(play.node(), {.name = "LevelUpTag", .place = Place::Top(-30, 0, 60), .key = "MenuLevelUp"}).node();
+    Node& levelUp =
+        kit::Tag(play.node(), {.name = "LevelUpTag", .place = Place::Top(-30, 0, 60), .key = "MenuLevelUp"}).node();
     levelUp.SetActive(false);
     menu.m_levelUpChallengeBtn = play.node().Add<LevelUpChallengeButton>();
     menu.m_levelUpChallengeBtn->objectLevelUp = {levelUp};
@@ -102,7 +125,14 @@ void BuildChampionsButton(Node& actions) {
         AppMainMenu::OnStarRoadClick();
         SceneCallBTN::Call({.scene = "ChampionsMap", .newScene = true, .useLoadingScreen = true});
     };
-    kit::Button(actions, {.name = "ChampionsButton", .place = Place::Left(0, 316, ActionsHeight), .key = "MenuChampions", .tone = kit::Tone::Alert, .icon = "crown", .stacked = true, .sound = "", .onClick = open});
+    kit::Button(actions, {.name = "ChampionsButton",
+                          .place = Place::Left(0, 316, ActionsHeight),
+                          .key = "MenuChampions",
+                          .tone = kit::Tone::Alert,
+                          .icon = "crown",
+                          .stacked = true,
+                          .sound = "",
+                          .onClick = open});
     // PENDING(champions): its ButtonNotification.
 
     // PENDING(tutorial): its TutorialClickUIBlock.
@@ -147,7 +177,8 @@ void BuildMainMenu(Scene& scene) {
     BuildBadges(*services.Get<InGameNotificationController>());
 
     // Over the status bar too, but under whatever the arrival opens.
-    Node& blockers = kit::Screen(scene, {.name = "Blockers", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay - 1});
+    Node& blockers =
+        kit::Screen(scene, {.name = "Blockers", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay - 1});
     menu.m_clickBlocker = kit::Blocker(blockers, "ClickBlocker");
     menu.m_xpBlocker = kit::Blocker(blockers, "XpBlocker");
     menu.m_xpBlocker->SetActive(false);

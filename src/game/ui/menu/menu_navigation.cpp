@@ -36,10 +36,14 @@ void BuildMenuNavigation(Node& screen, MenuTab current, Action close) {
     for (const Destination& destination : Destinations) {
         const auto tab = static_cast<MenuTab>(bar.tabs.size());
         if (current == MenuTab::Play) {
-            bar.tabs.push_back({.name = destination.buttonName, .key = destination.key, .icon = destination.icon, .onClick = destination.open});
+            bar.tabs.push_back({.name = destination.buttonName,
+                                .key = destination.key,
+                                .icon = destination.icon,
+                                .onClick = destination.open});
         } else {
             const Action onClick = tab == current ? Action{} : [tab, close] { SwitchTo(tab, close); };
-            bar.tabs.push_back({.name = destination.tabName, .key = destination.key, .icon = destination.icon, .onClick = onClick});
+            bar.tabs.push_back(
+                {.name = destination.tabName, .key = destination.key, .icon = destination.icon, .onClick = onClick});
         }
     }
     kit::NavigationBar(screen, bar);
@@ -47,7 +51,8 @@ void BuildMenuNavigation(Node& screen, MenuTab current, Action close) {
 
 Node* FindMenuButton(MenuTab tab) {
     const std::string_view name = Destinations[static_cast<int>(tab)].buttonName;
-    const std::vector<Node*> found = FindNodes([name](const Node& node) { return node.name == name; }, Inactive::Include);
+    const std::vector<Node*> found =
+        FindNodes([name](const Node& node) { return node.name == name; }, Inactive::Include);
     return found.empty() ? nullptr : found.front();
 }
 

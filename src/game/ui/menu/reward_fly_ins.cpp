@@ -33,7 +33,8 @@ void RewardFlyIns::Begin() {
     const int won = std::exchange(user.repWon, 0);
     if (won <= 0) return;
     user.Reputation += static_cast<float>(won);
-    Fly(m_reputation, won, reputation->node(), [this] { return ShownReputation(); }, {JuicinessUtility::SpawnRep, 3, 2, &RewardFlyIns::CreditReputation});
+    Fly(m_reputation, won, reputation->node(), [this] { return ShownReputation(); },
+        {JuicinessUtility::SpawnRep, 3, 2, &RewardFlyIns::CreditReputation});
 }
 
 void RewardFlyIns::Update() {
@@ -48,11 +49,13 @@ void RewardFlyIns::Update() {
 void RewardFlyIns::FlyWinnings() {
     Profile& user = *GameSettings::user;
     if (user.coinsWon > 0 && ProfileView::coinsTranform) {
-        Fly(m_coins, std::exchange(user.coinsWon, 0), *ProfileView::coinsTranform, [] { return GameSettings::coins; }, {JuicinessUtility::SpawnCoins, 1, 1, &RewardFlyIns::CreditCoins});
+        Fly(m_coins, std::exchange(user.coinsWon, 0), *ProfileView::coinsTranform, [] { return GameSettings::coins; },
+            {JuicinessUtility::SpawnCoins, 1, 1, &RewardFlyIns::CreditCoins});
     }
     if (user.xpWon > 0 && ProfileView::xpTransform) {
         playButton->interactable = false;
-        Fly(m_xp, std::exchange(user.xpWon, 0), *ProfileView::xpTransform, [] { return GameSettings::user->xp(); }, {JuicinessUtility::SpawnXp, 2, 1, &RewardFlyIns::CreditXp});
+        Fly(m_xp, std::exchange(user.xpWon, 0), *ProfileView::xpTransform, [] { return GameSettings::user->xp(); },
+            {JuicinessUtility::SpawnXp, 2, 1, &RewardFlyIns::CreditXp});
     }
 }
 
@@ -62,9 +65,17 @@ void RewardFlyIns::Fly(Owed& owed, int amount, Node& counter, std::function<int(
     const auto countUp = [this, text = Ref{counter.Get<Text>()}, balance, amount, effect] {
         if (!text) return;
         const auto from = static_cast<float>(balance());
-        JuicinessUtility::CountUpTextAnimation(*text, {.from = from, .to = from + static_cast<float>(amount), .animDuration = effect.countSeconds, .onCompleteCallback = Bind(this, effect.credit)});
+        JuicinessUtility::CountUpTextAnimation(*text, {.from = from,
+                                                       .to = from + static_cast<float>(amount),
+                                                       .animDuration = effect.countSeconds,
+                                                       .onCompleteCallback = Bind(this, effect.credit)});
     };
-    effect.spawn({.amount = amount / WonPerParticle, .startPoint = CentreOf(playButton->node()), .endPoint = CentreOf(counter), .parent = node(), .endCallback = Guard(this, countUp), .initDelay = effect.delay});
+    effect.spawn({.amount = amount / WonPerParticle,
+                  .startPoint = CentreOf(playButton->node()),
+                  .endPoint = CentreOf(counter),
+                  .parent = node(),
+                  .endCallback = Guard(this, countUp),
+                  .initDelay = effect.delay});
 }
 
 void RewardFlyIns::BurstCoins(int amount) {
@@ -80,9 +91,16 @@ void RewardFlyIns::Burst(Spawn spawn, int amount, Node* counter, const int& bala
     // The count ends on whatever the balance is by then, whether the caller changed it before or after.
     const auto countUp = [text = Ref{counter->Get<Text>()}, &balance, amount] {
         if (!text) return;
-        JuicinessUtility::CountUpTextAnimation(*text, {.from = static_cast<float>(std::max(0, balance - amount)), .to = static_cast<float>(balance), .onCompleteCallback = ProfileView::Refresh});
+        JuicinessUtility::CountUpTextAnimation(*text, {.from = static_cast<float>(std::max(0, balance - amount)),
+                                                       .to = static_cast<float>(balance),
+                                                       .onCompleteCallback = ProfileView::Refresh});
     };
-    spawn({.amount = amount, .startPoint = CentreOf(*particlesCenterSpawn), .endPoint = CentreOf(*counter), .particleData = JuicinessParticleData{.durationInSeconds = 1}, .endCallback = countUp, .initDelay = BurstDelay});
+    spawn({.amount = amount,
+           .startPoint = CentreOf(*particlesCenterSpawn),
+           .endPoint = CentreOf(*counter),
+           .particleData = JuicinessParticleData{.durationInSeconds = 1},
+           .endCallback = countUp,
+           .initDelay = BurstDelay});
 }
 
 void RewardFlyIns::CreditCoins() {

@@ -15,7 +15,8 @@ using platform::Preferences;
 constexpr int InactivityReminders[] = {4, 9};
 
 void HandToDevice(const PushNotification& notification) {
-    LocalNotificationController::ScheduleNotification(notification.RunTimeHours, notification.RunTimeTitle, notification.RunTimeMessage, notification.Id);
+    LocalNotificationController::ScheduleNotification(notification.RunTimeHours, notification.RunTimeTitle,
+                                                      notification.RunTimeMessage, notification.Id);
 }
 
 } // namespace
@@ -24,7 +25,8 @@ void PushNotificationController::Wake() {
     if (!Preferences::HasKey(ACTIVE_NOTIFICATION)) ActiveNotification(true);
     // The player is back, so what the last run left with the device is out of date.
     ClearAll();
-    const AppConnectivity edition = AppEventsController::OfflineMode() ? AppConnectivity::Offline : AppConnectivity::Online;
+    const AppConnectivity edition =
+        AppEventsController::OfflineMode() ? AppConnectivity::Offline : AppConnectivity::Online;
     for (const std::string& path : Package::List("PushNotification", ".json")) {
         auto notification = FromJson<PushNotification>(Package::ReadJson(path));
         notification.RunTimeHours = notification.Hours;
@@ -86,7 +88,8 @@ void PushNotificationController::HandQueueToDevice() {
         PushNotification* const notification = Find(id);
         notification->UsePriority ? ranked.push_back(notification) : HandToDevice(*notification);
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto* a, const auto* b) { return a->Priority > b->Priority; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto* a, const auto* b) { return a->Priority > b->Priority; });
     int rank = 0;
     for (PushNotification* notification : ranked) {
         notification->RunTimeHours = notification->Hours * ++rank;

@@ -72,7 +72,8 @@ void ConfigurationScreen::OnClickNotification() {
 }
 
 void ConfigurationScreen::OnClickSocialNetworkConnect() {
-    // PENDING(tournaments): logged in: SocialLogout, RefreshSwitches, ReportSocial("off"). Else SocialLogin; on true ReportSocial("on"); RefreshSwitches.
+    // PENDING(tournaments): logged in: SocialLogout, RefreshSwitches, ReportSocial("off"). Else SocialLogin; on true
+    // ReportSocial("on"); RefreshSwitches.
 }
 
 void ConfigurationScreen::OnClickCredits() {

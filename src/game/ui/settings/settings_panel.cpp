@@ -24,22 +24,36 @@ kit::StyledButton& AddSetting(Node& body, const std::string& key, kit::ButtonDes
 
 void BuildSwitches(Node& body, ConfigurationScreen& screen) {
     using Screen = ConfigurationScreen;
-    screen.musicButton = AddSetting(body, "SettingsMusic", {.name = "MusicButton", .icon = "music-note", .onClick = Bind(screen, &Screen::OnClickMusic)});
-    screen.audioButton = AddSetting(body, "SettingsSound", {.name = "SoundButton", .icon = "volume-high", .onClick = Bind(screen, &Screen::OnClickSound)});
-    screen.notificationButton = AddSetting(body, "SettingsReminders", {.name = "RemindersButton", .onClick = Bind(screen, &Screen::OnClickNotification)});
+    screen.musicButton =
+        AddSetting(body, "SettingsMusic",
+                   {.name = "MusicButton", .icon = "music-note", .onClick = Bind(screen, &Screen::OnClickMusic)});
+    screen.audioButton =
+        AddSetting(body, "SettingsSound",
+                   {.name = "SoundButton", .icon = "volume-high", .onClick = Bind(screen, &Screen::OnClickSound)});
+    screen.notificationButton = AddSetting(
+        body, "SettingsReminders", {.name = "RemindersButton", .onClick = Bind(screen, &Screen::OnClickNotification)});
     screen.notificationsContainer = screen.notificationButton->node().Parent();
 
     auto& language = screen.node().Add<LanguageSwitchButton>();
-    language.subtitle = AddSetting(body, "SettingsLanguage", {.name = "LanguageButton", .tone = kit::Tone::Secondary, .onClick = Bind(language, &LanguageSwitchButton::SwitchLanguage)}).label;
+    language.subtitle = AddSetting(body, "SettingsLanguage",
+                                   {.name = "LanguageButton",
+                                    .tone = kit::Tone::Secondary,
+                                    .onClick = Bind(language, &LanguageSwitchButton::SwitchLanguage)})
+                            .label;
 
-    screen.socialNetworkButton = AddSetting(body, "SettingsFriends", {.name = "SocialButton", .onClick = Bind(screen, &Screen::OnClickSocialNetworkConnect)});
+    screen.socialNetworkButton =
+        AddSetting(body, "SettingsFriends",
+                   {.name = "SocialButton", .onClick = Bind(screen, &Screen::OnClickSocialNetworkConnect)});
     screen.socialContainer = screen.socialNetworkButton->node().Parent();
 
     // PENDING(live): a row with the games service's three SocialButtonBehaviour buttons.
 }
 
 Node& BuildCredits(Node& parent, ConfigurationScreen& screen) {
-    const kit::ModalParts modal = kit::Modal(parent, {.name = "Credits", .title = "SettingsCredits", .bodyHeight = 900, .onClose = Bind(screen, &ConfigurationScreen::BackToConfigMenu)});
+    const kit::ModalParts modal = kit::Modal(parent, {.name = "Credits",
+                                                      .title = "SettingsCredits",
+                                                      .bodyHeight = 900,
+                                                      .onClose = Bind(screen, &ConfigurationScreen::BackToConfigMenu)});
     AddBackKey(*modal.close);
     const kit::ScrollParts roll = kit::ScrollList(modal.body, {.spacing = kit::Gap});
     auto& credits = roll.view.node().Add<CreditsScreen>();
@@ -59,20 +73,31 @@ Node& BuildCredits(Node& parent, ConfigurationScreen& screen) {
 } // namespace
 
 Node& BuildSettingsPanel(Scene& scene) {
-    Node& panel = kit::Screen(scene, {.name = "Settings", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay});
+    Node& panel =
+        kit::Screen(scene, {.name = "Settings", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay});
     panel.SetActive(false);
     auto& screen = panel.Add<ConfigurationScreen>();
 
-    const kit::ModalParts modal = kit::Modal(panel, {.title = "SettingsTitle", .tone = kit::Tone::Secondary, .closable = true});
-    auto& close = modal.close->node().Add<WindowAccessBTN>(WindowAccess{.window = panel, .opening = false, .isBackButton = true});
+    const kit::ModalParts modal =
+        kit::Modal(panel, {.title = "SettingsTitle", .tone = kit::Tone::Secondary, .closable = true});
+    auto& close =
+        modal.close->node().Add<WindowAccessBTN>(WindowAccess{.window = panel, .opening = false, .isBackButton = true});
     modal.close->sound.clear();
     modal.close->wired.Add(&close, Bind(close, &WindowAccessBTN::OnClick));
 
     BuildSwitches(modal.body, screen);
-    screen.ExitButton = kit::Button(modal.body, {.name = "ExitButton", .key = "Exit", .tone = kit::Tone::Alert, .onClick = ConfigurationScreen::OnExitClick}).node();
+    screen.ExitButton = kit::Button(modal.body, {.name = "ExitButton",
+                                                 .key = "Exit",
+                                                 .tone = kit::Tone::Alert,
+                                                 .onClick = ConfigurationScreen::OnExitClick})
+                            .node();
     kit::Caption(modal.body, {.name = "Version", .text = "-"}).node().Add<VersionText>();
-    kit::SecondaryButton(modal.actions, {.name = "CreditsButton", .key = "SettingsCredits", .onClick = Bind(screen, &ConfigurationScreen::OnClickCredits)});
-    kit::SecondaryButton(modal.actions, {.name = "MoreGamesButton", .key = "SettingsMoreGames", .onClick = ConfigurationScreen::OnClickMoreGames});
+    kit::SecondaryButton(modal.actions, {.name = "CreditsButton",
+                                         .key = "SettingsCredits",
+                                         .onClick = Bind(screen, &ConfigurationScreen::OnClickCredits)});
+    kit::SecondaryButton(
+        modal.actions,
+        {.name = "MoreGamesButton", .key = "SettingsMoreGames", .onClick = ConfigurationScreen::OnClickMoreGames});
 
     screen.creditsScreen = BuildCredits(panel, screen);
     return panel;

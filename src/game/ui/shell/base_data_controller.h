@@ -9,7 +9,8 @@ template <class T>
 class BaseDataController : public Component {
 public:
     /// A scene that is open already gets a second copy only with `ignoreDuplicatedScenes`.
-    static void Show(T data, const std::string& sceneName, LoadMode mode = LoadMode::Additive, bool ignoreDuplicatedScenes = false) {
+    static void Show(T data, const std::string& sceneName, LoadMode mode = LoadMode::Additive,
+                     bool ignoreDuplicatedScenes = false) {
         DataController::Add(std::move(data));
         const bool refused = mode == LoadMode::Additive && !ignoreDuplicatedScenes && Scenes::IsPresent(sceneName);
         if (!sceneName.empty() && !refused) Scenes::Load(sceneName, mode);

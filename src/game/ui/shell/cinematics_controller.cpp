@@ -14,9 +14,9 @@ constexpr float FadeSeconds = 0.5f;
 void CinematicsController::Start() {
     skip->node().GetOrAdd<Group>().alpha = 0;
     After(skiptime, Guard(this, [this] {
-        Fade(skip->node(), 1, FadeSeconds);
-        buttonActive = true;
-    }));
+              Fade(skip->node(), 1, FadeSeconds);
+              buttonActive = true;
+          }));
 }
 
 void CinematicsController::OnClickSkip() {

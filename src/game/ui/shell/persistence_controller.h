@@ -15,7 +15,8 @@ public:
     }
 
     void ShowLoadingScreen() {
-        if (const Canvas* canvas = FindComponent<Canvas>(); canvas && loadingScreenTemplate) m_loadingScreen = loadingScreenTemplate(canvas->node());
+        if (const Canvas* canvas = FindComponent<Canvas>(); canvas && loadingScreenTemplate)
+            m_loadingScreen = loadingScreenTemplate(canvas->node());
     }
     void HideLoadingScreen() {
         if (m_loadingScreen) m_loadingScreen->Destroy();

@@ -15,7 +15,8 @@ void BuildRateGame(Scene& scene) {
     const kit::ModalParts modal = kit::Modal(scene, {.title = "RateTitle"});
     kit::Rating(modal.body, {.place = Place::Size(620, 130), .count = 5}).Award(5);
     kit::Body(modal.body, {.key = "RateText"});
-    AddBackKey(kit::SecondaryButton(modal.actions, {.name = "LaterButton", .key = "RateLater", .onClick = RateGameController::Hide}));
+    AddBackKey(kit::SecondaryButton(modal.actions,
+                                    {.name = "LaterButton", .key = "RateLater", .onClick = RateGameController::Hide}));
     kit::Button(modal.actions, {.name = "RateButton", .key = "RateNow", .onClick = Rate});
 }
 

@@ -23,14 +23,21 @@ void BuildPlate(Node& bar, ProfileView& view) {
 }
 
 void BuildPlayerStatus(Scene& scene) {
-    Node& canvas = kit::Screen(scene, {.backdrop = kit::Backdrop::None, .order = (kit::Order::Screen + kit::Order::Overlay) / 2});
+    Node& canvas =
+        kit::Screen(scene, {.backdrop = kit::Backdrop::None, .order = (kit::Order::Screen + kit::Order::Overlay) / 2});
     ProfileView& view = canvas.Add<ProfileView>();
     Node& bar = canvas.AddChild("PlayerStatusBar", Place::Fill());
     view.PlayerStatusBar = bar;
     BuildPlate(bar, view);
 
-    const auto coins = kit::Wallet(bar, {.name = "CoinsButton", .place = Place::TopRight(310, 62, 262, 68), .sprite = kit::CoinSprite(), .onClick = [] { AppMainMenu::OpenStore(CoinsSession); }});
-    const auto gems = kit::Wallet(bar, {.name = "GemsButton", .place = Place::TopRight(kit::Margin, 62, 214, 68), .sprite = kit::GemSprite(), .onClick = [] { AppMainMenu::OpenStore(GemsSession); }});
+    const auto coins = kit::Wallet(bar, {.name = "CoinsButton",
+                                         .place = Place::TopRight(310, 62, 262, 68),
+                                         .sprite = kit::CoinSprite(),
+                                         .onClick = [] { AppMainMenu::OpenStore(CoinsSession); }});
+    const auto gems = kit::Wallet(bar, {.name = "GemsButton",
+                                        .place = Place::TopRight(kit::Margin, 62, 214, 68),
+                                        .sprite = kit::GemSprite(),
+                                        .onClick = [] { AppMainMenu::OpenStore(GemsSession); }});
     view.coins = coins.amount;
     view.gems = gems.amount;
     view.storeCoins = coins.button;

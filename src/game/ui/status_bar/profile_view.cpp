@@ -39,7 +39,8 @@ void ProfileView::UpdateData() {
     if (!GameSettings::user) return;
     coins->SetText(ToText(GameSettings::coins));
     gems->SetText(ToText(GameSettings::gems));
-    if (std::exchange(m_portraitLook, GameSettings::user->cosmeticProfile) != GameSettings::user->cosmeticProfile || !portrait->sprite) {
+    if (std::exchange(m_portraitLook, GameSettings::user->cosmeticProfile) != GameSettings::user->cosmeticProfile ||
+        !portrait->sprite) {
         portrait->sprite = LookAvatar(CosmeticProfile{m_portraitLook});
     }
     playerProfileView->UpdateData();
