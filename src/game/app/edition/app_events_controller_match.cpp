@@ -6,6 +6,7 @@
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
+#include "game/match/pause/pause_btn.h"
 #include "game/progression/champions/champion_manager.h"
 #include "platform/preferences.h"
 
@@ -64,7 +65,8 @@ void AppEventsController::OnPause(bool paused) {
 }
 
 void AppEventsController::PauseGameplay() {
-    // PENDING: the match's pause button.
+    PauseBTN* button = FindComponent<PauseBTN>();
+    if (button && !GameManager::Instance()->gamePaused) button->TogglePause();
 }
 
 } // namespace QovGameLogic

@@ -145,6 +145,10 @@ public:
     [[nodiscard]] bool IsGameOver() const { return _isGameOver; }
     /// The running number of the current movement, over all tricks.
     [[nodiscard]] int MovementNumber() const { return m_currentTotalMovmentIndex; }
+    /// Seconds spent playing the current movement.
+    [[nodiscard]] float MovementSeconds() const { return movementTime; }
+    /// What the current swipe would earn if it ended now.
+    [[nodiscard]] BallHitRange SwipeGrade() const { return swipeHitRange; }
     /// The current stall is the technique mini-game.
     [[nodiscard]] bool IsSpecialStall() const { return m_isSpecialStall; }
     void SetGameState(GameState state) { currentState = state; }
@@ -341,7 +345,6 @@ protected:
     /// What the generated grades are worth.
     int _iaMovementScore = 0;
 
-    /// Seconds spent playing the current movement.
     float movementTime = 0;
     float swipeDuration = 99;
     BallHitRange swipeHitRange = BallHitRange::OutOfRange;

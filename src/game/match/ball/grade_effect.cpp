@@ -1,0 +1,89 @@
+#include "game/match/ball/grade_effect.h"
+
+#include "engine/paint/painter.h"
+#include "engine/ui/group.h"
+#include "game/kit/art/emblems.h"
+#include "game/match/ball/ball_behaviour.h"
+#include "game/match/ball/screen_spot.h"
+#include "game/kit/kit.h"
+#include "game/ui/localization/localization_manager.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr float BurstSeconds = 0.42f;
+
+// The pop-up, in seconds and points.
+constexpr float PopSeconds = 0.14f;
+constexpr float HoldSeconds = 0.3f;
+constexpr float LeaveSeconds = 0.25f;
+constexpr float Rise = 60;
+
+void PaintSpikes(Painter& painter, Vec2 centre, float from, float length, Color color) {
+    for (float angle = 22; angle < 360; angle += 45) {
+        painter.Polygon({Painter::Polar(centre, from, angle - 3.5f), Painter::Polar(centre, from + length, angle),
+                         Painter::Polar(centre, from, angle + 3.5f)},
+                        {.fill = color});
+    }
+}
+
+} // namespace
+
+kit::Mark MarkOf(BallHitRange grade) {
+    switch (grade) {
+        case BallHitRange::Perfect: return kit::Mark::Perfect;
+        case BallHitRange::Excelent: return kit::Mark::Excellent;
+        case BallHitRange::Good: return kit::Mark::Good;
+        default: return kit::Mark::Miss;
+    }
+}
+
+void GradeEffect::Create(Node& parent, BallHitRange grade, Vec3 position) {
+    auto& effect = parent.AddChild("GradeEffect", Place::Fill()).Add<GradeEffect>();
+    effect.m_grade = grade;
+    effect.m_position = position;
+}
+
+void GradeEffect::Update() {
+    m_age += Time::Delta();
+    // The ball is usually still a little short of the limb when the tap comes.
+    constexpr float FollowSeconds = 0.06f;
+    if (const BallBehaviour* ball = BallBehaviour::instance(); ball && m_age < FollowSeconds) m_position = ball->Position();
+    if (m_age >= BurstSeconds) node().Destroy();
+}
+
+void GradeEffect::Paint(Painter& painter, Vec2) {
+    const auto [centre, ball] = ScreenSpot::Of(m_position, BallBehaviour::Radius);
+    const float spread = Eased(Ease::OutCubic, m_age / BurstSeconds);
+    const float left = 1 - Eased(Ease::InQuad, m_age / BurstSeconds);
+    const Color tint = kit::ColorOf(MarkOf(m_grade)).WithAlpha(left);
+    const float radius = ball * Lerp(1.45f, m_grade == BallHitRange::Perfect ? 2.8f : 2.2f, spread);
+
+    painter.Ring(centre, radius, 10 + 20 * left, kit::Ink.WithAlpha(0.45f * left));
+    painter.Ring(centre, radius, 2 + 18 * left, tint);
+    if (!IsSuccess(m_grade)) return painter.Icon("close", centre, ball * 2.4f, tint, 6, kit::Ink.WithAlpha(left));
+    if (m_grade == BallHitRange::Good) return;
+    PaintSpikes(painter, centre, radius + 24, 48 * left, kit::White.WithAlpha(left));
+    if (m_grade != BallHitRange::Perfect) return;
+    painter.Glow(centre, radius * 1.3f, tint.WithAlpha(0.5f * (1 - spread)));
+    for (const float angle : {-50.0f, 35.0f, 110.0f, 215.0f}) {
+        kit::art::Spark(painter, Painter::Polar(centre, radius * 1.55f, angle), 28 * left);
+    }
+}
+
+void ShowGradePopUp(Node& parent, BallHitRange grade, const std::string& points) {
+    parent.DestroyChildren();
+    Node& popUp = parent.AddChild("GradePopUp", Place::Fill());
+    const std::string word = Localized(IsSuccess(grade) ? "Grade" + EnumName(grade) : "GradeMiss");
+    kit::Number(popUp, {.name = "Points", .place = Place::Top(100, 440, 84), .text = points, .size = 76, .outlined = true});
+    kit::Title(popUp, {.name = "Grade", .place = Place::Top(0, 460, 110), .text = word, .size = 92, .color = kit::ColorOf(MarkOf(grade))});
+
+    constexpr float Stay = PopSeconds + HoldSeconds;
+    popUp.SetLocalScale(0.5f);
+    Tween::Scale(popUp, Vec3{1}, PopSeconds).With(Ease::OutBack);
+    Tween::MoveAnchored(popUp, {0, Rise}, LeaveSeconds).Delay(Stay);
+    Fade(popUp, 0, LeaveSeconds).Delay(Stay);
+    popUp.DestroyAfter(Stay + LeaveSeconds);
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "engine/ui/graphic.h"
+#include "game/kit/theme.h"
+#include "game/match/match_types.h"
+
+namespace QovGameLogic {
+
+[[nodiscard]] kit::Mark MarkOf(BallHitRange grade);
+
+/// The burst where a movement was judged: the better the grade, the more of it. It removes itself.
+class GradeEffect : public Graphic {
+public:
+    /// `parent` covers the screen.
+    static void Create(Node& parent, BallHitRange grade, Vec3 position);
+
+    void Update() override;
+    void Paint(Painter& painter, Vec2 size) override;
+
+private:
+    BallHitRange m_grade = BallHitRange::Good;
+    Vec3 m_position{0};
+    float m_age = 0;
+};
+
+/// Pops the grade's word up, with `points` beneath it, in place of the last one.
+void ShowGradePopUp(Node& parent, BallHitRange grade, const std::string& points);
+
+} // namespace QovGameLogic

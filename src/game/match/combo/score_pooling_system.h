@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <deque>
+#include <vector>
+
+namespace nd {
+class ParticleSystem;
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+/// A fixed set of labels that float up to show the points of a mini-game. With none free, a request is dropped.
+class ScorePoolingSystem : public Component {
+public:
+    /// The labels start spread across the rectangle.
+    static ScorePoolingSystem& Create(Node& parent, const Placement& placement, int labelCount = 8);
+
+    /// Shows "+" and the text.
+    void ShowLabel(const std::string& text);
+    /// Shows the text as it is, from a point of the screen.
+    void ShowLabelInPos(Vec3 position, const std::string& text);
+
+    void Start() override;
+    void Update() override { m_particleInterval += Time::Delta(); }
+
+    std::vector<Ref<Text>> labels;
+    /// How far a label floats, and in how many seconds.
+    float rise = 260;
+    float yAnimDuration = 1;
+    float minAlfa = 0;
+    float fadeAnimDuration = 1;
+    float maxScale = 2;
+    float scaleAnimDuration = 1;
+    /// Bursts along with a label, at most four times a second. May be unset.
+    Ref<ParticleSystem> particleFeedbacks;
+
+private:
+    void Float(Text& label, const std::string& text, Vec2 home);
+    void SetLabelFree(Text& label, Vec2 home);
+
+    std::deque<Ref<Text>> m_freeLabels;
+    float m_particleInterval = 0;
+};
+
+} // namespace QovGameLogic

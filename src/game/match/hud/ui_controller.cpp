@@ -1,0 +1,181 @@
+#include "game/match/hud/ui_controller.h"
+
+#include "engine/ui/group.h"
+#include "game/data/game_settings.h"
+#include "game/kit/kit.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
+#include "game/match/hud/button_feedback.h"
+#include "game/match/hud/ingame_card_info.h"
+#include "game/tricks/cards/card_model.h"
+#include "game/ui/localization/localization_manager.h"
+
+namespace QovGameLogic {
+namespace {
+
+Ref<UIController> _instance;
+
+BaseGameController& Match() { return *GameManager::Instance(); }
+
+bool isValidForChampion() { return Match().currentMode == GameMode::Champion || Match().currentMode == GameMode::Spectacle; }
+
+} // namespace
+
+UIController* UIController::instance() { return _instance; }
+
+void UIController::Wake() { _instance = this; }
+
+std::string UIController::FixAvatarURL(const std::string& path) {
+    const std::string lower = ToLower(path);
+    if (lower.starts_with("http://") || lower.starts_with("https://")) return path;
+    // Older records carry the whole path of the packaged folder on the sender's device.
+    constexpr std::string_view Packaged = "StreamingAssets";
+    const size_t folder = path.find(Packaged);
+    const std::string inside = folder == std::string::npos ? path : path.substr(folder + Packaged.size());
+    const std::vector<std::string> steps = Split(inside, '/');
+    const bool leaves = std::find(steps.begin(), steps.end(), "..") != steps.end() || inside.find_first_of(":\\") != std::string::npos;
+    return leaves ? "" : inside.substr(std::min(inside.find_first_not_of('/'), inside.size()));
+}
+
+void UIController::ShowScore(int score, int combo) {
+    const std::string digits = GroupDigits(score);
+    if (digits != inGameScoreText->GetText()) kit::Bump(inGameScoreText->node());
+    inGameScoreText->SetText(digits);
+    inGameComboBonusText->SetText(Localized("MatchCombo", combo));
+    inGameComboBonusText->node().SetActive(combo > 0);
+    kit::Bump(inGameComboBonusText->node());
+}
+
+void UIController::ShowMovmentsAndCombo() {
+    const bool lesson = Scenes::IsLoaded("Tutorial");
+    inGameMovmentCountDownImage->SetActive(!lesson);
+    GamePerfectComboBadge->node().SetActive(!lesson && isValidForChampion());
+    GameComboBadge->node().SetActive(!lesson && isValidForChampion());
+}
+
+void UIController::UpdateMovmentCountDownText(int howMany) { inGameMovmentCountDown->SetText(ToText(howMany)); }
+
+void UIController::ShowEarnedBadges() {
+    for (ComboBadge* badge : {GamePerfectComboBadge.Get(), GameComboBadge.Get()}) {
+        badge->node().SetActive(badge->activeState);
+        badge->ShowBadgeLabel();
+    }
+}
+
+void UIController::HidePauseButton() {
+    pauseButton->SetActive(false);
+    inGameMovmentCountDownImage->SetActive(false);
+}
+
+void UIController::UpdateTrickCards() {
+    if (!GameSettings::user || Match().isReplay) return;
+    const TrickList& tricks = Match().trickList;
+    const auto index = static_cast<size_t>(Match().currentTrickIndex);
+    if (currentCard) currentCard->SlideOut();
+    currentCard = std::exchange(nextCard, nullptr);
+    if (currentCard) {
+        currentCard->SlideUp();
+    } else if (index < tricks.size()) {
+        currentCard = IngameCardInfo::Create(*cardListRoot, *tricks[index]);
+        currentCard->FadeIn();
+    }
+    if (index + 1 >= tricks.size()) return;
+    nextCard = IngameCardInfo::Create(*cardListRoot, *tricks[index + 1]);
+    nextCard->FadeInNext();
+}
+
+void UIController::ShowHideTrickCards(bool show) {
+    const BaseGameController& match = Match();
+    if (match.isReplay) inGameMovmentCountDownImage->SetActive(false);
+    const bool playersCards = GameSettings::user && match.currentTrick && !match.currentTrick->deactiveToPlayer &&
+                              !GameSettings::isLevelUpChalange() && !isValidForChampion();
+    cardListRoot->SetActive(show && !match.isReplay && playersCards);
+}
+
+void UIController::SetTrickCardMovementResult(int movIndex, BallHitRange ballHitRange) {
+    if (currentCard) currentCard->SetTrickCardMovementResult(movIndex, ballHitRange);
+}
+
+void UIController::showFeedbackButton(bool show) {
+    if (Match().isReplay) return;
+    m_leftButton->Active(show);
+    m_rightButton->Active(show);
+}
+
+void UIController::resetButtonColors() { showFeedbackButton(true); }
+
+void UIController::LeftTapHighlight(bool active) { m_leftButton->HighLightButton(active); }
+
+void UIController::RightTapHighlight(bool active) { m_rightButton->HighLightButton(active); }
+
+void UIController::ShakeTapButtons() {
+    m_leftButton->Shake();
+    m_rightButton->Shake();
+}
+
+void UIController::SetupPreGameReplayUI(const std::string& location, TrickList cards, std::vector<int> opponentCardLevels,
+                                        const std::string& name, const std::string& score, bool showCards) {
+    cardListRoot->SetActive(false);
+    locationText->SetText(Localized("at") + location);
+    userNameText->SetText(name);
+    userScoreText->SetText(score);
+    cardInfoPanel->SetActive(showCards);
+    if (showCards) ShowOpponentCards(std::move(cards), std::move(opponentCardLevels));
+}
+
+/// The player's own cards of the opponent's tricks, coloured by whether they are ahead of the opponent's or behind.
+void UIController::ShowOpponentCards(TrickList cards, std::vector<int> levels) {
+    const auto star = std::find_if(cards.begin(), cards.end(), [](const TrickPtr& trick) { return trick->type == TrickType::Star; });
+    if (star != cards.end()) {
+        if (const auto index = star - cards.begin(); index < std::ssize(levels)) levels.erase(levels.begin() + index);
+        cards.erase(star);
+    }
+    for (size_t slot = 0; slot < cardList.size(); ++slot) {
+        kit::CardView& card = *cardList[slot];
+        card.node().SetActive(slot < cards.size());
+        if (slot >= cards.size()) continue;
+        const CardPtr owned = cards[slot]->GetCardModel();
+        const int level = owned ? owned->level : 0;
+        ShowTrickOnCard(card, *cards[slot], level);
+        if (levels.size() == cards.size() && level != levels[slot]) card.level->SetPlateColor(level > levels[slot] ? kit::Volt : kit::Pink);
+    }
+}
+
+void UIController::SetupPreGameReplayUIAvatar(SpritePtr sprite) { avatarImage->sprite = std::move(sprite); }
+
+void UIController::ShowSkipButton() {
+    if (BaseGameController::isTutorial) inGameScore->SetActive(true);
+    if (skipButton) {
+        skipButton->node().SetActive(true);
+        skipButton->interactable = true;
+    }
+    m_leftButton->Active(false);
+    m_rightButton->Active(false);
+    pauseButton->SetActive(false);
+}
+
+void UIController::HideSkipButton() {
+    if (skipButton) skipButton->node().Destroy();
+}
+
+void UIController::InstantiateText(const std::string& text, Color color, std::optional<Vec2> position) {
+    constexpr float Seconds = 0.8f;
+    if (!m_showPerfectFeedback) return;
+    Node& label = kit::Title(*gameUIRoot, {.name = "FloatingText", .place = Place::Centre(600, 110), .text = text, .color = color}).node();
+    if (position) label.SetPosition({*position, 0});
+    Tween::MoveAnchored(label, label.AnchoredPosition() + Vec2{0, 120}, Seconds).With(Ease::OutCubic);
+    Fade(label, 0, Seconds).With(Ease::InCubic);
+    label.DestroyAfter(Seconds);
+}
+
+void UIController::ShowStates(GameState state, InputState input) {
+    if (!currentStateText->node().IsActiveInHierarchy()) return;
+    currentStateText->SetText(EnumName(state));
+    currentInputStateText->SetText(EnumName(input));
+}
+
+void UIController::ShowCountdown(float timeLeft) {
+    if (debugText->node().IsActiveInHierarchy()) debugText->SetText(ToText(timeLeft, "F2"));
+}
+
+} // namespace QovGameLogic

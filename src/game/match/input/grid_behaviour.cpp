@@ -1,0 +1,134 @@
+#include "game/match/input/grid_behaviour.h"
+
+#include "engine/paint/painter.h"
+#include "game/kit/theme.h"
+#include "game/match/ball/grade_effect.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
+
+namespace QovGameLogic {
+namespace {
+
+/// Generous, yet a straight stroke between any two points touches none that is not on its line.
+constexpr float TouchRadius = 86;
+constexpr float CircleRadius = 52;
+constexpr float circleTimeIn = 0.15f;
+constexpr float circleOverBumpTime = 0.2f;
+
+Vec2 PaintPosition(int id) { return GridBehaviour::PointPosition(id) * Vec2{1, -1}; }
+
+} // namespace
+
+Vec2 GridBehaviour::PointPosition(int id) { return Vec2{id % 3 - 1, 1 - id / 3} * Spacing; }
+
+Vec2 GridBehaviour::ScreenPosition(int id) const { return Vec2{node().ToWorld({PointPosition(id), 0})}; }
+
+std::vector<int> GridBehaviour::PointsAlong(const std::vector<Vec2>& path) const {
+    constexpr float Stride = 12;
+    std::vector<int> touched;
+    const auto visit = [&](Vec2 position) {
+        for (int id = 0; id < PointCount; ++id) {
+            const bool repeated = !touched.empty() && touched.back() == id;
+            if (!repeated && glm::distance(position, ScreenPosition(id)) <= TouchRadius) touched.push_back(id);
+        }
+    };
+    for (size_t i = 0; i < path.size(); ++i) {
+        const Vec2 from = path[i > 0 ? i - 1 : 0];
+        const float length = glm::distance(from, path[i]);
+        for (float covered = 0; covered < length; covered += Stride) visit(Lerp(from, path[i], covered / length));
+        visit(path[i]);
+    }
+    return touched;
+}
+
+GridBehaviour::Point* GridBehaviour::Find(int id) { return id >= 0 && id < PointCount ? &m_points[id] : nullptr; }
+
+void GridBehaviour::ResetGrid() {
+    m_points = {};
+    ChangeColor(kit::ColorOf(kit::Mark::Perfect));
+}
+
+void GridBehaviour::ShowGrade(BallHitRange grade, float share) {
+    if (IsSuccess(grade)) ChangeColor(Lerp(color, kit::ColorOf(MarkOf(grade)), share));
+}
+
+void GridBehaviour::ShowCircle(int id) {
+    if (Point* point = Find(id)) point->lit = true;
+}
+
+void GridBehaviour::BumpCircle(int id) {
+    ShowCircle(id);
+    if (Point* point = Find(id)) point->bump = 1;
+}
+
+void GridBehaviour::ShowTarget(int id) {
+    if (Point* point = Find(id)) point->targetSpeed = 1 / targetTimeIn;
+}
+
+void GridBehaviour::HideTarget(int id, float outTime) {
+    if (Point* point = Find(id)) point->targetSpeed = -1 / outTime;
+}
+
+void GridBehaviour::Update() {
+    for (Point& point : m_points) {
+        point.target = Clamp01(point.target + point.targetSpeed * Time::Delta());
+        point.circle = MoveTowards(point.circle, point.lit ? 1 : 0, Time::Delta() / circleTimeIn);
+        point.bump = MoveTowards(point.bump, 0, Time::Delta() / circleOverBumpTime);
+    }
+}
+
+void GridBehaviour::Paint(Painter& painter, Vec2 size) {
+    const BaseGameController& match = *GameManager::Instance();
+    const std::vector<int>& path = match.currentMovement->swipeDirection;
+    const size_t done = std::min(match.gridPointsPassed.size(), path.size());
+    painter.Translate(size / 2.0f);
+    for (int id = 0; id < PointCount; ++id) {
+        const Vec2 centre = PaintPosition(id);
+        painter.Circle(centre, 34, {.fill = kit::Ink.WithAlpha(0.67f), .border = 6, .borderColor = kit::White.WithAlpha(0.35f)});
+        if (m_points[id].target > 0) painter.Arc(centre, 34, 0, 359.9f * m_points[id].target, 6, kit::White);
+        painter.Circle(centre, 10, {.fill = kit::White});
+    }
+    PaintRoute(painter, path, done);
+    for (int id = 0; id < PointCount; ++id) PaintCircle(painter, id, path, done);
+}
+
+/// A solid line where the finger has been, and dots where the hint has gone ahead of it.
+void GridBehaviour::PaintRoute(Painter& painter, const std::vector<int>& path, size_t done) const {
+    constexpr float DotGap = 44;
+    std::vector<Vec2> drawn;
+    for (size_t i = 0; i < done; ++i) drawn.push_back(PaintPosition(path[i]));
+    if (done > 0 && Input::PointerHeld()) drawn.push_back(Vec2{node().ToLocal({Input::PointerPosition(), 0})} * Vec2{1, -1});
+
+    for (size_t i = std::max<size_t>(done, 1); i < path.size(); ++i) {
+        if (path[i] < 0 || path[i] >= PointCount || !m_points[path[i]].lit) break;
+        const Vec2 from = PaintPosition(path[i - 1]), to = PaintPosition(path[i]);
+        const float dots = std::round(glm::distance(from, to) / DotGap);
+        for (float dot = 1; dot < dots; ++dot) {
+            painter.Circle(Lerp(from, to, dot / dots), 10, {.fill = kit::White, .border = 4, .borderColor = kit::Ink});
+        }
+    }
+    for (const auto& [width, tint] : {std::pair{40.0f, kit::Ink}, {28.0f, color}, {8.0f, kit::White}}) {
+        for (size_t i = 1; i < drawn.size(); ++i) painter.Line(drawn[i - 1], drawn[i], width, tint);
+    }
+}
+
+void GridBehaviour::PaintCircle(Painter& painter, int id, const std::vector<int>& path, size_t done) const {
+    const Point& point = m_points[id];
+    if (point.circle <= 0) return;
+    const Vec2 centre = PaintPosition(id);
+    const float radius = CircleRadius * Eased(Ease::OutBack, point.circle) * (1 + 0.3f * point.bump);
+    const size_t step = std::find(path.begin() + static_cast<long>(done), path.end(), id) - path.begin();
+    if (step == path.size()) {
+        painter.Circle(centre, radius, {.fill = color, .border = 6, .borderColor = kit::Ink});
+        return painter.Icon("check", centre, radius * 1.25f, kit::Ink);
+    }
+    const bool next = step == done;
+    if (next) {
+        painter.Glow(centre, radius * 2.2f, color.WithAlpha(0.55f));
+        painter.Ring(centre, radius * 1.48f, 8, color);
+    }
+    painter.Circle(centre, radius, {.fill = next ? kit::White : kit::Night, .border = 7, .borderColor = next ? kit::Ink : kit::White});
+    painter.TextAt(ToText(step + 1), centre, kit::Type(Font::Number, 68, next ? kit::Ink : kit::White));
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,56 @@
+#include "game/match/progress/challange_progression_avatar.h"
+
+#include "engine/paint/painter.h"
+#include "game/backend/web_service.h"
+#include "game/kit/art/surfaces.h"
+#include "game/kit/kit.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr float WinnerSize = 1.2f;
+constexpr float AnimationTime = 0.2f;
+
+} // namespace
+
+ChallangeProgressionAvatar& ChallangeProgressionAvatar::Create(Node& parent, std::string name, const Placement& placement, Color rim) {
+    Node& node = parent.AddChild(std::move(name), placement);
+    auto& avatar = node.Add<ChallangeProgressionAvatar>();
+    avatar.color = rim;
+    avatar.playerAvatar = Sprites::Load("UI/defaultAvatar");
+    avatar.playerPointsText = kit::Number(node, {.name = "Points", .place = Place::Bottom(-60, 130, 48), .text = "0", .size = 46, .outlined = true});
+    return avatar;
+}
+
+void ChallangeProgressionAvatar::Initialize(int points, bool newIsWinner) {
+    UpdatePoints(std::max(points, 0));
+    isWinner = newIsWinner;
+}
+
+void ChallangeProgressionAvatar::Initialize(const std::string& newAvatarURL, int points, bool newIsWinner) {
+    Initialize(points, newIsWinner);
+    if (newAvatarURL.empty()) return;
+    WebService::Instance()->GetSprite(newAvatarURL, Guard(this, [this](const WebService::SpriteResult& result) {
+ if (result.Succeeded()) playerAvatar = result.Data;
+                                      }));
+}
+
+void ChallangeProgressionAvatar::Initialize(SpritePtr avatarSprite, int points, bool newIsWinner) {
+    Initialize(points, newIsWinner);
+    if (avatarSprite) playerAvatar = std::move(avatarSprite);
+}
+
+void ChallangeProgressionAvatar::UpdatePoints(int points) { playerPointsText->SetText(GroupDigits(points)); }
+
+void ChallangeProgressionAvatar::Update() { m_lead = MoveTowards(m_lead, isWinner ? 1 : 0, Time::Delta() / AnimationTime); }
+
+void ChallangeProgressionAvatar::Paint(Painter& painter, Vec2 size) {
+    const Vec2 centre = size / 2.0f;
+    const float radius = size.x / 2 * Lerp(1.0f, WinnerSize, Eased(Ease::InOutQuad, m_lead));
+    const float inner = radius - 9;
+    painter.Circle(centre, radius, kit::Inked(color, 0));
+    painter.Circle(centre, inner, {.fill = kit::Night});
+    if (playerAvatar) painter.Image(*playerAvatar, Area::Around(centre, Vec2{2 * inner}), {.fit = ImageFit::Cover, .radius = inner});
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,102 @@
+#include "game/match/stall/stall_controller.h"
+
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
+#include "game/match/input/input_controller.h"
+#include "game/match/match_sounds.h"
+#include "game/match/stall/stall_ball_ui_behaviour.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr const char* SceneName = "StallUI";
+/// Seconds from the bar's appearing to its first tilt.
+constexpr float OpeningSeconds = 0.75f;
+/// Taps stay ignored for this long after a tilt, so that a double tap costs nothing.
+constexpr float TOUCH_DELAY = 0.5f;
+/// The first lesson's explanation takes the bottom of the screen, so the bar moves up by this much.
+constexpr float LessonLift = 300;
+
+StallController::Callback m_callback;
+MovementPtr m_movementData;
+bool firstTimeTutorialTweak = false;
+
+MovementPtr DefaultStall() {
+    auto movement = std::make_shared<MovementData>();
+    movement->perfectThresholdArea = 10;
+    movement->excelenteThresholdArea = 15;
+    movement->minorMissThresholdArea = 5;
+    movement->majorMissThresholdArea = 45;
+    movement->routeDuration = 2;
+    movement->steps = 5;
+    return movement;
+}
+
+} // namespace
+
+void StallController::Show(Callback callback, MovementPtr movementData) {
+    if (Scenes::IsPresent(SceneName)) return;
+    m_callback = std::move(callback);
+    m_movementData = std::move(movementData);
+    Scenes::LoadAdditive(SceneName);
+}
+
+void StallController::Hide() { Scenes::Unload(SceneName); }
+
+void StallController::Wake() {
+    m_movement = m_movementData ? std::exchange(m_movementData, nullptr) : DefaultStall();
+    m_zones = StallZones::For(*m_movement, bar->Size().x);
+    ball->limit = bar->Size().x / 2;
+    ball->incrementSpeed = m_movement->roundDecrement;
+    ball->timeToCompleted = m_movement->routeDuration;
+    ball->curve = stallParameters.ballMovementCurve;
+}
+
+void StallController::Start() {
+    if (TutorialManager::isActive && !std::exchange(firstTimeTutorialTweak, true)) {
+        Node& stand = *bar->Parent();
+        stand.SetAnchoredPosition(stand.AnchoredPosition() + Vec2{0, LessonLift});
+    }
+    showTapHints = FindComponent<TutorialManager>() != nullptr;
+    StartRoutine(Open());
+}
+
+Routine StallController::Open() {
+    co_await Seconds(OpeningSeconds);
+    m_initialized = true;
+    co_await Rotate();
+}
+
+Routine StallController::Rotate() {
+    const float seconds = stallParameters.rotationDuration / 2;
+    Tween::RotateLocal(*bar, {0, 0, -m_lowSide * stallParameters.rotationAngle}, seconds).With(Ease::OutQuad);
+    co_await Seconds(seconds);
+    ball->ChangeSpeed();
+}
+
+float StallController::BallPosition() const { return ball->X() * m_lowSide; }
+
+void StallController::Update() {
+    m_delay -= Time::Delta();
+    if (!m_initialized) return;
+    const BallHitRange grade = m_zones.GradeAt(BallPosition());
+    m_tutorialHand->SetActive(showTapHints && TakesTaps() && IsSuccess(grade));
+    if (TakesTaps() && (m_zones.DropsAt(BallPosition()) || InputController::GetInput())) HitBall(grade);
+}
+
+void StallController::HitBall(BallHitRange hitRange) {
+    m_delay = TOUCH_DELAY + stallParameters.rotationDuration / 2;
+    ball->StopMovement();
+    if (!IsSuccess(hitRange) || ++hits >= m_movement->steps) {
+        m_initialized = false;
+        if (m_callback) m_callback(hitRange);
+        return;
+    }
+    if (BaseGameController* match = GameManager::Instance()) match->StallStepByStep(hitRange);
+    MatchSounds::Play("stall");
+    m_lowSide = -m_lowSide;
+    StartRoutine(Rotate());
+}
+
+} // namespace QovGameLogic

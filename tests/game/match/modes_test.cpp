@@ -1,0 +1,182 @@
+#include "game/competitions/tournaments/tournament_manager.h"
+#include "game/data/profile.h"
+#include "game/match/combo/combo_controller.h"
+#include "game/match/combo/combo_ui_bar.h"
+#include "game/match/controllers/show_off_actor.h"
+#include "game/match/controllers/tournament_game_controller.h"
+#include "game/match/game_configs.h"
+#include "game/match/hud/ui_controller.h"
+#include "game/match/progress/challenge_progression.h"
+#include "game/match/progress/stars_progression.h"
+#include "game/modes/challenges/challenge.h"
+#include "game/modes/pre_match/loading_game_mode.h"
+#include "game/progression/champions/champion_manager.h"
+#include "game/ui/alerts/alert_box.h"
+#include "match_test.h"
+
+namespace QovGameLogic {
+namespace {
+
+class MatchModesTest : public MatchTest {
+protected:
+    static Challenge& HandOverChallenge(const std::vector<int>& tricks) {
+        GameAppDirector::currentChallenge = std::make_shared<Challenge>();
+        Challenge& challenge = *GameAppDirector::currentChallenge;
+        challenge.tricklist = tricks;
+        challenge.arena = "A place that this game lacks";
+        challenge.challenger.name = "Rival";
+        return challenge;
+    }
+
+    static void HandOverStage(const std::vector<int>& tricks) {
+        ChampionManager::ChampionStage = std::make_shared<ChampionStage>();
+        ChampionManager::ChampionStage->Actor = ActorList::Dravik;
+        ChampionTrick& stage = *(ChampionManager::ChampionTrick = std::make_shared<ChampionTrick>());
+        stage.TrickID = tricks;
+        stage.perMovementPoints = 10;
+        stage.oneStarPoints = 10;
+        stage.twoStarPoints = 10 * MovementsOf(tricks);
+        stage.threeStarPoints = stage.maxPoints = stage.twoStarPoints + 1;
+        BaseGameController::scenarioToBeLoaded = "Marrowquay";
+    }
+
+    void Launch(GameMode mode) {
+        GameAppDirector::currentModeToSet = mode;
+        Scenes::Load("GameScene");
+        AwaitMatch();
+    }
+
+    /// Lets a replay run to its end: whether each movement was a hit.
+    std::vector<bool> WatchReplay() {
+        std::vector<bool> hits;
+        int misses = Match().m_missOnSequence;
+        driver.Until("the end of the replay", [&] {
+            if (Match().MovementNumber() > std::ssize(hits)) hits.push_back(std::exchange(misses, Match().m_missOnSequence) == Match().m_missOnSequence);
+            return Match().currentState == GameState::Finished;
+        }, 300);
+        return hits;
+    }
+};
+
+TEST_F(MatchModesTest, AnAnswerReplaysWithItsHitsAndMissesAndItsStarTrick) {
+    // Five rotations put every grade on every juggle, stall and swipe.
+    for (int shift = 0; shift < 5; ++shift) {
+        std::vector<int> grades;
+        std::vector<bool> hits;
+        for (int i = 0; i < MovementsOf(MixedDeck); ++i) hits.push_back(IsSuccess(grades.emplace_back((i + shift) % 5)));
+        HandOverChallenge(MixedDeck).challenged.emplace().mementos = grades;
+        Launch(GameMode::SeeingChallengeResult);
+        EXPECT_EQ(WatchReplay(), hits) << "shift " << shift;
+        EXPECT_TRUE(ComboController::ComboIsNull());
+    }
+}
+
+TEST_F(MatchModesTest, SkippingAReplayFinishesItAtAnyMoment) {
+    for (const float seconds : {0.6f, 2.0f, 4.5f, 7.0f, 9.5f, 12.0f}) {
+        HandOverChallenge({56, 166, 55}).challenged.emplace().mementos = {1};
+        Launch(GameMode::SeeingChallengeResult);
+        driver.Wait(seconds);
+        driver.Tap("SkipButton");
+        driver.Wait(1.5f);
+        EXPECT_TRUE(Scenes::IsLoaded("GameStatus"));
+        EXPECT_EQ(Match().currentState, GameState::Finished);
+    }
+}
+
+TEST_F(MatchModesTest, TheVersusBarEndsOnBothTotals) {
+    const std::vector<int> tricks{46, 47};
+    PlayerChallenge& rival = HandOverChallenge(tricks).challenger;
+    rival.mementos.assign(MovementsOf(tricks), 3);
+    rival.mementos[1] = 0;
+    rival.score = 1001;
+    LoadingGameMode::trickList = TrickData::LoadOnDemandTrickList(tricks);
+    Launch(GameMode::ShowingChallenge);
+    PlayOn({.skill = Skill::Good});
+    EXPECT_EQ(Match().currentMode, GameMode::ChallengeReceived);
+    EXPECT_EQ(Match().challengeProgressionBar->enemyProgressCount, 1001);
+    EXPECT_EQ(Match().challengeProgressionBar->playerProgressCount, Match().scoreCountPlayer);
+}
+
+TEST_F(MatchModesTest, AChallengeWithoutTricksAlertsInsteadOfHanging) {
+    HandOverChallenge({});
+    GameAppDirector::currentModeToSet = GameMode::ShowingChallenge;
+    Open("GameScene", LoadMode::Single);
+    driver.Wait(1);
+    EXPECT_TRUE(AlertBox::ModalAlertIsOpen());
+}
+
+TEST_F(MatchModesTest, AChampionStageCountsStagePointsAndLightsItsStars) {
+    HandOverStage({46, 47});
+    Launch(GameMode::Champion);
+    PlayOn({.skill = Skill::Good});
+    EXPECT_EQ(Match().scoreCountPlayer, 10 * Match().TotalTrickMovments);
+    EXPECT_TRUE(StarsProgression::instance()->twoStars);
+    EXPECT_FALSE(StarsProgression::instance()->threeStars);
+    EXPECT_TRUE(UIController::instance()->GameComboBadge->activeState);
+    EXPECT_FALSE(UIController::instance()->GamePerfectComboBadge->activeState);
+}
+
+TEST_F(MatchModesTest, AMissEmptiesTheComboBarUnlessItIsFull) {
+    ComboController::Show(nullptr);
+    Settle();
+    ComboController& combo = *ComboController::Instance;
+    const auto filledAfter = [&combo](std::vector<int> grades) {
+        for (const int grade : grades) combo.HitCombo(static_cast<BallHitRange>(grade));
+        return combo.m_bar->FilledCount();
+    };
+    EXPECT_EQ(filledAfter({1, 2, 3}), 6);
+    EXPECT_EQ(filledAfter({0}), 0);
+    EXPECT_EQ(filledAfter({1, 1, 1, 1, 0}), 10);
+    combo.DoCombo({});
+    combo.ComboTime(3, 10);
+    EXPECT_EQ(filledAfter({1}), 7);
+    combo.ComboTime(10, 10);
+    EXPECT_TRUE(ComboController::ComboIsNull());
+}
+
+TEST_F(MatchModesTest, TheSpectacleLoopsWithoutResults) {
+    HandOverStage({46, 56});
+    Launch(GameMode::Spectacle);
+    for (int loop = 0; loop < 2; ++loop) {
+        EXPECT_EQ(WatchReplay(), std::vector<bool>(Match().TotalTrickMovments, true));
+        driver.Until("the rewind", [] { return Match().MovementNumber() == 0; }, 10);
+    }
+    EXPECT_FALSE(Scenes::IsPresent("GameStatus"));
+}
+
+TEST_F(MatchModesTest, ATournamentShowsTheRunToBeatAndThenPlaysAgainstIt) {
+    using Tournament::TournamentManager;
+    TournamentManager::RunningTournament = std::make_shared<decltype(TournamentManager::RunningTournament)::element_type>();
+    auto& entry = *TournamentManager::RunningTournament;
+    entry.trick_to_play = {46, 167};
+    entry.trick_mementos.assign(MovementsOf(entry.trick_to_play), 2);
+    entry.tricks_level = 3;
+    entry.actor_to_play = ActorList::Dravik;
+    GameManager::GameControllerType = GameControllerTypes::Tournament;
+    Launch(GameMode::Challenge);
+    EXPECT_TRUE(Match().isReplay);
+    PlayOn({.skill = Skill::Good});
+
+    const int good = ScoreRecordedRun(Match().trickList, {3}, 3, GameConfigs{});
+    EXPECT_EQ(Match().currentMode, GameMode::Tournament);
+    EXPECT_EQ(Match().scoreCountPlayer, good);
+    EXPECT_EQ(TournamentGameController::EnemyScore, 2 * good);
+    EXPECT_EQ(Match().scoreCountChallenger, 2 * good);
+}
+
+TEST_F(MatchModesTest, AShowOffCallsBackOnceAndLeavesWithItsStar) {
+    int calls = 0;
+    ShowOffActor::Show({.Actor = ActorList::Hulmar, .TrickList = {56, 166}, .Mementos = {1}, .callback = [&] { ++calls; }}, LoadMode::Additive);
+    AwaitMatch();
+    const Ref<Node> star = Match().character;
+    driver.Until("the callback", [&] { return calls > 0; });
+    driver.Wait(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Match().m_missOnSequence, 0);
+    ShowOffActor::Hide();
+    Settle();
+    EXPECT_FALSE(star);
+}
+
+} // namespace
+} // namespace QovGameLogic

@@ -1,0 +1,175 @@
+#include "engine/render/camera.h"
+#include "game/match/combo/combo_controller.h"
+#include "game/match/game_configs.h"
+#include "game/match/pause/pause_screen.h"
+#include "game/tricks/data/trick_path_list.h"
+#include "match_test.h"
+
+namespace QovGameLogic {
+namespace {
+
+using testing::AnyOf;
+using testing::Each;
+
+/// A live run at one grade throughout: every step of a stall scores.
+int ScoreOfRun(const TrickList& tricks, BallHitRange grade) {
+    int total = 0, streak = 0;
+    for (const TrickPtr& trick : tricks) {
+        for (const MovementPtr& movement : trick->movementList) {
+            for (int step = movement->type == MovementType::Stall ? movement->steps : 1; step > 0; --step) {
+                total += PointsAtLevel(*movement, 1) * MultiplierFor(grade, streak++, GameConfigs{});
+            }
+        }
+    }
+    return total;
+}
+
+/// Keeps mini-games, whose points no rule foretells, out of a run.
+void CloseComboBar() { ComboController::Instance = nullptr; }
+
+struct Pace {
+    driving::Skill skill;
+    int framesPerSecond;
+};
+
+class CatalogueTest : public MatchTest, public testing::WithParamInterface<Pace> {};
+
+TEST_P(CatalogueTest, EveryTrickEarnsTheGradeThatWasAimedAt) {
+    constexpr size_t TricksInAMatch = 6;
+    const auto [skill, framesPerSecond] = GetParam();
+    const BallHitRange grade = skill == Skill::Perfect ? BallHitRange::Perfect : BallHitRange::Good;
+    TrickPathList index;
+    index.LoadTrickPathList();
+    std::vector<int> ids;
+    for (const TrickPtr& trick : TrickData::LoadTrickList(index.trickPathList)) ids.push_back(trick->id);
+    ASSERT_GT(ids.size(), 50u);
+
+    driving::Driver paced{{.framesPerSecond = framesPerSecond}};
+    for (size_t first = 0; first < ids.size(); first += TricksInAMatch) {
+        const std::vector<int> deck(ids.begin() + first, ids.begin() + std::min(first + TricksInAMatch, ids.size()));
+        SCOPED_TRACE(testing::PrintToString(deck));
+        driving::OpenExhibition(deck);
+        AwaitMatch();
+        driving::Player(paced, {.skill = skill, .beforeFrame = CloseComboBar}).Play();
+
+        ASSERT_TRUE(Match().IsGameOver());
+        ASSERT_EQ(std::ssize(Grades()), MovementsOf(deck));
+        if (skill == Skill::Miss) {
+            EXPECT_THAT(Grades(), Each(AnyOf(0, 4)));
+            EXPECT_EQ(Match().scoreCountPlayer, 0);
+        } else {
+            EXPECT_THAT(Grades(), Each(static_cast<int>(grade)));
+            EXPECT_EQ(Match().scoreCountPlayer, ScoreOfRun(Match().trickList, grade));
+        }
+    }
+}
+
+std::vector<Pace> Runs() {
+    std::vector<Pace> runs;
+    for (const auto skill : {driving::Skill::Perfect, driving::Skill::Good, driving::Skill::Miss}) {
+        for (const int rate : {30, 60, 144}) runs.push_back({skill, rate});
+    }
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Match, CatalogueTest, testing::ValuesIn(Runs()),
+                         [](const auto& run) { return Format("{0}At{1}", run.param.skill, run.param.framesPerSecond); });
+
+TEST_F(MatchTest, HitchesNeverHangAMatch) {
+    const auto hitch = [this] {
+        if (driver.Dice().Chance(0.04)) driver.Step(0.25f);
+    };
+    for (int round = 0; round < 12; ++round) {
+        std::vector<int> deck = MixedDeck;
+        driver.Dice().Shuffle(deck);
+        Play(deck, {.skill = static_cast<Skill>(round % 4), .beforeFrame = hitch});
+        ASSERT_TRUE(Match().IsGameOver());
+        EXPECT_EQ(std::ssize(Grades()), MovementsOf(deck));
+    }
+}
+
+TEST_F(MatchTest, AnUnsteadyHandLandsTheStarterTricksButNotAllPerfectly) {
+    int movements = 0, hits = 0, perfects = 0;
+    for (int round = 0; round < 10; ++round) {
+        Play({46, 47, 48, 49}, {.skill = Skill::Human});
+        for (const int grade : Grades()) {
+            ++movements;
+            hits += IsSuccess(grade);
+            perfects += grade == 1;
+        }
+    }
+    EXPECT_GE(hits * 10, movements * 9);
+    EXPECT_LT(perfects, hits);
+}
+
+TEST_F(MatchTest, TheBallArrivesOnTimeAndTheCameraKeepsItInView) {
+    float highest = 0, farthest = 0;
+    Play(MixedDeck, {.beforeFrame = [&] {
+             CloseComboBar();
+             const BallBehaviour& ball = *Match().ball;
+             const Vec3 seen = Camera::Main()->WorldToScreen(ball.Position());
+             EXPECT_TRUE(seen.x > 0 && seen.x < ScreenWidth && seen.y > 0) << "in " << EnumName(Match().currentState);
+             highest = std::max(highest, seen.y);
+             if (Match().currentState != GameState::WaitingForAnimation || ball.timeLeftToEndpoint > driver.FrameSeconds()) return;
+             farthest = std::max(farthest, glm::distance(ball.Position(), Match().GetCurrentMovementBodyPart()->Position()));
+         }});
+    EXPECT_LT(highest, ScreenHeight - 100);
+    EXPECT_GT(farthest, 0);
+    EXPECT_LT(farthest, 0.25f) << "more than the fall of the last two frames";
+}
+
+TEST_F(MatchTest, AJuggleIsLostByTheWrongSideOrAnEarlyTapOrNone) {
+    GameSettings::detectTouchSide = true;
+    driving::OpenExhibition({1, 46}); // Three juggles with the right foot come first.
+    AwaitMatch();
+    driver.TapAt({540, 900});
+    const auto fallsTo = [&](float timeLeft) {
+        driver.Until("the ball", [&] { return Match().currentState == GameState::Game && Match().ball->goingDown && Match().ball->timeLeftToEndpoint < timeLeft; });
+    };
+    fallsTo(0.15f);
+    driver.TapAt({900, 300});
+    fallsTo(0.6f);
+    driver.TapAt({200, 300});
+    driver.Until("the third miss", [] { return Grades().size() == 3; });
+    EXPECT_THAT(Grades(), testing::ElementsAre(0, 0, 4));
+    EXPECT_EQ(Match().MissJungleWrong, 1);
+}
+
+TEST_F(MatchTest, PausingInAnyStateChangesNoGrade) {
+    std::set<std::pair<int, GameState>> pausedIn;
+    int frame = 0;
+    const auto pause = [&] {
+        CloseComboBar();
+        const bool isNew = pausedIn.emplace(Match().MovementNumber(), Match().currentState).second;
+        if (!(isNew || ++frame % 50 == 0) || !FindNode("PauseBTN")) return;
+        // Let the player's own touch land first.
+        driver.Step();
+        if (!FindNode("PauseBTN") || Input::PointerHeld()) return;
+        driver.TapAt(FindNode("PauseBTN")->Position());
+        driver.Wait(1.5f);
+        ASSERT_TRUE(Match().gamePaused);
+        driver.Tap("ResumeButton");
+        driver.Until("play", [] { return !Match().gamePaused; }, 2.5f);
+    };
+    Play(MixedDeck, {.beforeFrame = pause});
+    EXPECT_EQ(Grades(), std::vector<int>(MovementsOf(MixedDeck), 1));
+}
+
+TEST_F(MatchTest, AFullComboBarEarnsOneMiniGameThatIsNoMovement) {
+    // Enough matches to draw each of the three, after a juggle, in mid-match and at its end.
+    for (int round = 0; round < 10; ++round) {
+        const std::vector<int> deck = round % 2 ? std::vector{166, 46, 166, 47} : std::vector{46, 166};
+        int miniGames = 0;
+        bool draining = false;
+        Play(deck, {.beforeFrame = [&] {
+                 const bool now = ComboController::Instance && ComboController::Instance->ComboState == ComboController::ComboStates::ComboTime;
+                 miniGames += now && !draining;
+                 draining = now;
+             }});
+        EXPECT_EQ(miniGames, 1);
+        EXPECT_EQ(Grades(), std::vector<int>(MovementsOf(deck), 1));
+    }
+}
+
+} // namespace
+} // namespace QovGameLogic

@@ -1,0 +1,111 @@
+#include "driver/play/player.h"
+
+#include <map>
+
+#include "driver/command.h"
+#include "game/match/ball/ball_behaviour.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
+
+namespace QovGameLogic::driving {
+namespace {
+
+constexpr float HumanJitter = 0.05f;
+/// A match at rest for this many seconds is over. The two halves of a tournament are closer together than that.
+constexpr float RestLimit = 6;
+/// A match that stays on one movement for this long has hung.
+constexpr float MovementLimit = 60;
+
+auto& Ways() {
+    static std::multimap<int, std::function<Turn(Player&)>, std::greater<>> ways;
+    return ways;
+}
+
+/// What `state` says of the last run that was played. The replay behind the results would overwrite the match's own.
+struct LastRun {
+    int score = 0;
+    std::vector<int> grades;
+} lastRun;
+
+void RememberRun() {
+    const BaseGameController* match = GameManager::Instance();
+    if (match && match->HasStarted() && !match->isReplay) lastRun = {match->scoreCountPlayer, match->inputCareTaker.GetMementoStory()};
+}
+
+bool IsAtRest(const BaseGameController* match) {
+    if (!match) return true;
+    return match->currentState == GameState::NoEvent || (match->currentState == GameState::Finished && match->ball->onGround);
+}
+
+Turn AskWays(Player& player) {
+    for (const auto& [priority, way] : Ways()) {
+        if (const Turn turn = way(player); turn != Turn::Pass) return turn;
+    }
+    return Turn::Pass;
+}
+
+void PlayCommand(Driver& driver, Words& words) {
+    const std::optional<Skill> skill = ParseEnum<Skill>(words.Next());
+    if (!skill) throw Failure("play perfect, good, miss or human");
+    PlayOptions options{.skill = *skill};
+    if (!words.IsEmpty()) options.seconds = words.Number();
+    Player(driver, options).Play();
+}
+
+const CommandRegistration command{"play", PlayCommand};
+
+const StateRegistration state{[](Json& report) {
+    RememberRun();
+    report.Set("score", lastRun.score).Set("grades", ToJson(lastRun.grades));
+}};
+
+} // namespace
+
+WayRegistration::WayRegistration(int priority, std::function<Turn(Player&)> way) { Ways().emplace(priority, std::move(way)); }
+
+Player::Player(Driver& playedBy, PlayOptions options) : driver{playedBy}, skill{options.skill}, m_options{std::move(options)} {}
+
+void Player::Step() {
+    if (m_options.beforeFrame) m_options.beforeFrame();
+    driver.Step();
+    m_played += driver.FrameSeconds();
+    RememberRun();
+}
+
+void Player::Wait(float seconds) {
+    for (const float until = m_played + seconds; m_played < until;) Step();
+}
+
+void Player::Tap(Vec2 point) {
+    Input::FeedPress(point);
+    Input::FeedRelease(point);
+}
+
+float Player::Jitter() {
+    if (skill != Skill::Human) return 0;
+    // Twelve even draws add up to a bell with a deviation of 1.
+    float sum = -6;
+    for (int draw = 0; draw < 12; ++draw) sum += driver.Dice().Value();
+    return sum * HumanJitter;
+}
+
+void Player::Play() {
+    driver.Until("a match", [] { return GameManager::Instance() && GameManager::Instance()->HasStarted() && !Scenes::IsPresent("GameStatus"); });
+    float lastActive = 0, lastMoved = 0;
+    int movement = -1;
+    while (!Scenes::IsPresent("GameStatus") && m_played < m_options.seconds.value_or(INFINITY)) {
+        const Turn turn = AskWays(*this);
+        if (turn == Turn::Done) return;
+        Step();
+
+        const BaseGameController* match = GameManager::Instance();
+        if (turn == Turn::Taken || !IsAtRest(match)) lastActive = m_played;
+        if (m_played - lastActive > RestLimit) return;
+        if (match && std::exchange(movement, match->MovementNumber()) != match->MovementNumber()) lastMoved = m_played;
+        if (!m_options.seconds && m_played - lastMoved > MovementLimit) {
+            throw Failure(Format("the match hangs at movement {0}, in state {1}", movement, match ? EnumName(match->currentState) : "none"));
+        }
+    }
+}
+
+} // namespace QovGameLogic::driving
