@@ -11,14 +11,18 @@ Ref<BaseGameController> m_instance;
 
 } // namespace
 
-BaseGameController* GameManager::Instance() { return m_instance; }
+BaseGameController* GameManager::Instance() {
+    return m_instance;
+}
 
 void GameManager::SelectCommonGame() {
     GameControllerType = GameControllerTypes::CommonGame;
     BaseGameController::isTutorial = false;
 }
 
-void GameManager::Wake() { Initialize(); }
+void GameManager::Wake() {
+    Initialize();
+}
 
 void GameManager::Initialize() {
     switch (GameControllerType) {

@@ -29,15 +29,41 @@ constexpr float SummonYaw = 33;
 /// A thrown ball counts as coming down from when it is this near the top of its arc.
 constexpr float ApexRadius = 0.2f;
 
-const ParticleSettings ComboFire{.rate = 70, .loop = true, .area = Vec3{0.12f}, .spread = 25, .speed = {0.1f, 0.5f},
-                                 .lifetime = {0.2f, 0.38f}, .size = {0.07f, 0.15f}, .endScale = 0.1f,
-                                 .colors = {kit::Sun, Color::Hex(0xFF8D4A), kit::Pink}, .fadeFrom = 0.3f};
-const ParticleSettings Confetti{.burst = 60, .rate = 40, .duration = 3, .area = {2.6f, 0.4f, 1.5f}, .direction = {0, -1, 0},
-                                .spread = 60, .speed = {0.3f, 1.2f}, .gravity = {0, -1.2f, 0}, .drag = 1, .lifetime = {2.5f, 3.5f},
-                                .size = {0.05f, 0.08f}, .aspect = 0.6f, .spin = {-260, 260}, .flutter = true,
-                                .colors = {kit::Volt, kit::Aqua, kit::Sun, kit::Pink, kit::White}, .fadeFrom = 0.85f};
-const ParticleSettings Drizzle{.rate = 60, .duration = 4, .area = {2.8f, 0.2f, 1.5f}, .direction = {0, -1, 0}, .spread = 2,
-                               .speed = {4, 5}, .lifetime = {0.7f, 0.8f}, .size = {0.12f, 0.2f}, .aspect = 0.08f,
+const ParticleSettings ComboFire{.rate = 70,
+                                 .loop = true,
+                                 .area = Vec3{0.12f},
+                                 .spread = 25,
+                                 .speed = {0.1f, 0.5f},
+                                 .lifetime = {0.2f, 0.38f},
+                                 .size = {0.07f, 0.15f},
+                                 .endScale = 0.1f,
+                                 .colors = {kit::Sun, Color::Hex(0xFF8D4A), kit::Pink},
+                                 .fadeFrom = 0.3f};
+const ParticleSettings Confetti{.burst = 60,
+                                .rate = 40,
+                                .duration = 3,
+                                .area = {2.6f, 0.4f, 1.5f},
+                                .direction = {0, -1, 0},
+                                .spread = 60,
+                                .speed = {0.3f, 1.2f},
+                                .gravity = {0, -1.2f, 0},
+                                .drag = 1,
+                                .lifetime = {2.5f, 3.5f},
+                                .size = {0.05f, 0.08f},
+                                .aspect = 0.6f,
+                                .spin = {-260, 260},
+                                .flutter = true,
+                                .colors = {kit::Volt, kit::Aqua, kit::Sun, kit::Pink, kit::White},
+                                .fadeFrom = 0.85f};
+const ParticleSettings Drizzle{.rate = 60,
+                               .duration = 4,
+                               .area = {2.8f, 0.2f, 1.5f},
+                               .direction = {0, -1, 0},
+                               .spread = 2,
+                               .speed = {4, 5},
+                               .lifetime = {0.7f, 0.8f},
+                               .size = {0.12f, 0.2f},
+                               .aspect = 0.08f,
                                .colors = {kit::Mute.WithAlpha(0.6f)}};
 
 /// Starts hidden.

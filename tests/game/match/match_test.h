@@ -25,7 +25,9 @@ protected:
 
     static BaseGameController& Match() { return *GameManager::Instance(); }
     static std::vector<int> Grades() { return Match().inputCareTaker.GetMementoStory(); }
-    static int MovementsOf(const std::vector<int>& ids) { return CountMovements(TrickData::LoadOnDemandTrickList(ids)); }
+    static int MovementsOf(const std::vector<int>& ids) {
+        return CountMovements(TrickData::LoadOnDemandTrickList(ids));
+    }
 
     /// Waits for the match that has been asked for.
     void AwaitMatch() {

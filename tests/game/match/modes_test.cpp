@@ -50,10 +50,14 @@ protected:
     std::vector<bool> WatchReplay() {
         std::vector<bool> hits;
         int misses = Match().m_missOnSequence;
-        driver.Until("the end of the replay", [&] {
-            if (Match().MovementNumber() > std::ssize(hits)) hits.push_back(std::exchange(misses, Match().m_missOnSequence) == Match().m_missOnSequence);
-            return Match().currentState == GameState::Finished;
-        }, 300);
+        driver.Until(
+            "the end of the replay",
+            [&] {
+                if (Match().MovementNumber() > std::ssize(hits))
+                    hits.push_back(std::exchange(misses, Match().m_missOnSequence) == Match().m_missOnSequence);
+                return Match().currentState == GameState::Finished;
+            },
+            300);
         return hits;
     }
 };
@@ -63,7 +67,8 @@ TEST_F(MatchModesTest, AnAnswerReplaysWithItsHitsAndMissesAndItsStarTrick) {
     for (int shift = 0; shift < 5; ++shift) {
         std::vector<int> grades;
         std::vector<bool> hits;
-        for (int i = 0; i < MovementsOf(MixedDeck); ++i) hits.push_back(IsSuccess(grades.emplace_back((i + shift) % 5)));
+        for (int i = 0; i < MovementsOf(MixedDeck); ++i)
+            hits.push_back(IsSuccess(grades.emplace_back((i + shift) % 5)));
         HandOverChallenge(MixedDeck).challenged.emplace().mementos = grades;
         Launch(GameMode::SeeingChallengeResult);
         EXPECT_EQ(WatchReplay(), hits) << "shift " << shift;
@@ -139,14 +144,16 @@ TEST_F(MatchModesTest, TheSpectacleLoopsWithoutResults) {
     Launch(GameMode::Spectacle);
     for (int loop = 0; loop < 2; ++loop) {
         EXPECT_EQ(WatchReplay(), std::vector<bool>(Match().TotalTrickMovments, true));
-        driver.Until("the rewind", [] { return Match().MovementNumber() == 0; }, 10);
+        driver.Until(
+            "the rewind", [] { return Match().MovementNumber() == 0; }, 10);
     }
     EXPECT_FALSE(Scenes::IsPresent("GameStatus"));
 }
 
 TEST_F(MatchModesTest, ATournamentShowsTheRunToBeatAndThenPlaysAgainstIt) {
     using Tournament::TournamentManager;
-    TournamentManager::RunningTournament = std::make_shared<decltype(TournamentManager::RunningTournament)::element_type>();
+    TournamentManager::RunningTournament =
+        std::make_shared<decltype(TournamentManager::RunningTournament)::element_type>();
     auto& entry = *TournamentManager::RunningTournament;
     entry.trick_to_play = {46, 167};
     entry.trick_mementos.assign(MovementsOf(entry.trick_to_play), 2);
@@ -166,7 +173,9 @@ TEST_F(MatchModesTest, ATournamentShowsTheRunToBeatAndThenPlaysAgainstIt) {
 
 TEST_F(MatchModesTest, AShowOffCallsBackOnceAndLeavesWithItsStar) {
     int calls = 0;
-    ShowOffActor::Show({.Actor = ActorList::Hulmar, .TrickList = {56, 166}, .Mementos = {1}, .callback = [&] { ++calls; }}, LoadMode::Additive);
+    ShowOffActor::Show(
+        {.Actor = ActorList::Hulmar, .TrickList = {56, 166}, .Mementos = {1}, .callback = [&] { ++calls; }},
+        LoadMode::Additive);
     AwaitMatch();
     const Ref<Node> star = Match().character;
     driver.Until("the callback", [&] { return calls > 0; });

@@ -25,7 +25,9 @@ int ScoreOfRun(const TrickList& tricks, BallHitRange grade) {
 }
 
 /// Keeps mini-games, whose points no rule foretells, out of a run.
-void CloseComboBar() { ComboController::Instance = nullptr; }
+void CloseComboBar() {
+    ComboController::Instance = nullptr;
+}
 
 struct Pace {
     driving::Skill skill;
@@ -72,8 +74,9 @@ std::vector<Pace> Runs() {
     return runs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Match, CatalogueTest, testing::ValuesIn(Runs()),
-                         [](const auto& run) { return Format("{0}At{1}", run.param.skill, run.param.framesPerSecond); });
+INSTANTIATE_TEST_SUITE_P(Match, CatalogueTest, testing::ValuesIn(Runs()), [](const auto& run) {
+    return Format("{0}At{1}", run.param.skill, run.param.framesPerSecond);
+});
 
 TEST_F(MatchTest, HitchesNeverHangAMatch) {
     const auto hitch = [this] {
@@ -110,8 +113,11 @@ TEST_F(MatchTest, TheBallArrivesOnTimeAndTheCameraKeepsItInView) {
              const Vec3 seen = Camera::Main()->WorldToScreen(ball.Position());
              EXPECT_TRUE(seen.x > 0 && seen.x < ScreenWidth && seen.y > 0) << "in " << EnumName(Match().currentState);
              highest = std::max(highest, seen.y);
-             if (Match().currentState != GameState::WaitingForAnimation || ball.timeLeftToEndpoint > driver.FrameSeconds()) return;
-             farthest = std::max(farthest, glm::distance(ball.Position(), Match().GetCurrentMovementBodyPart()->Position()));
+             if (Match().currentState != GameState::WaitingForAnimation ||
+                 ball.timeLeftToEndpoint > driver.FrameSeconds())
+                 return;
+             farthest =
+                 std::max(farthest, glm::distance(ball.Position(), Match().GetCurrentMovementBodyPart()->Position()));
          }});
     EXPECT_LT(highest, ScreenHeight - 100);
     EXPECT_GT(farthest, 0);
@@ -124,7 +130,10 @@ TEST_F(MatchTest, AJuggleIsLostByTheWrongSideOrAnEarlyTapOrNone) {
     AwaitMatch();
     driver.TapAt({540, 900});
     const auto fallsTo = [&](float timeLeft) {
-        driver.Until("the ball", [&] { return Match().currentState == GameState::Game && Match().ball->goingDown && Match().ball->timeLeftToEndpoint < timeLeft; });
+        driver.Until("the ball", [&] {
+            return Match().currentState == GameState::Game && Match().ball->goingDown &&
+                   Match().ball->timeLeftToEndpoint < timeLeft;
+        });
     };
     fallsTo(0.15f);
     driver.TapAt({900, 300});
@@ -149,7 +158,8 @@ TEST_F(MatchTest, PausingInAnyStateChangesNoGrade) {
         driver.Wait(1.5f);
         ASSERT_TRUE(Match().gamePaused);
         driver.Tap("ResumeButton");
-        driver.Until("play", [] { return !Match().gamePaused; }, 2.5f);
+        driver.Until(
+            "play", [] { return !Match().gamePaused; }, 2.5f);
     };
     Play(MixedDeck, {.beforeFrame = pause});
     EXPECT_EQ(Grades(), std::vector<int>(MovementsOf(MixedDeck), 1));
@@ -162,7 +172,8 @@ TEST_F(MatchTest, AFullComboBarEarnsOneMiniGameThatIsNoMovement) {
         int miniGames = 0;
         bool draining = false;
         Play(deck, {.beforeFrame = [&] {
-                 const bool now = ComboController::Instance && ComboController::Instance->ComboState == ComboController::ComboStates::ComboTime;
+                 const bool now = ComboController::Instance &&
+                                  ComboController::Instance->ComboState == ComboController::ComboStates::ComboTime;
                  miniGames += now && !draining;
                  draining = now;
              }});

@@ -43,7 +43,8 @@ TEST(MatchRules, ScoresARecordedRun) {
         {"a level past the table takes its end", {Juggle}, {3}, 9, 20},
         {"a short record repeats its last grade", {Juggle, Juggle, Juggle}, {3, 2}, 0, 50},
     };
-    for (const auto& c : cases) EXPECT_EQ(ScoreRecordedRun(TrickOf(c.types), c.grades, c.level, multipliers), c.total) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(ScoreRecordedRun(TrickOf(c.types), c.grades, c.level, multipliers), c.total) << c.what;
 }
 
 TEST(MatchRules, SpreadsATotalOverTheHits) {
@@ -53,8 +54,9 @@ TEST(MatchRules, SpreadsATotalOverTheHits) {
 
 TEST(MatchRules, WindowsIncludeTheirBoundsAndPreferTheBetterGrade) {
     const TimingWindows windows{0.125f, 0, 0.25f, -0.25f, 0.5f, -0.5f, 0.125f};
-    const std::pair<float, BallHitRange> cases[] = {{0.51f, OutOfRange}, {0.5f, Good},       {0.25f, Excelent},   {0.125f, Perfect},
-                                                    {-0.125f, Perfect},  {-0.13f, Excelent}, {-0.51f, OutOfRange}};
+    const std::pair<float, BallHitRange> cases[] = {{0.51f, OutOfRange}, {0.5f, Good},       {0.25f, Excelent},
+                                                    {0.125f, Perfect},   {-0.125f, Perfect}, {-0.13f, Excelent},
+                                                    {-0.51f, OutOfRange}};
     for (const auto& [timeLeft, grade] : cases) EXPECT_EQ(windows.GradeAt(timeLeft), grade) << timeLeft;
 }
 
@@ -86,7 +88,8 @@ TEST(MatchRules, TheStallBallMeetsItsZonesInOrder) {
     stall.perfectThresholdArea = 10;
     stall.majorMissThresholdArea = 45;
     const StallZones zones = StallZones::For(stall, 100);
-    const std::pair<float, BallHitRange> cases[] = {{-6, OutOfRange}, {-5, Good}, {20, Perfect}, {30, Excelent}, {45, OutOfRange}};
+    const std::pair<float, BallHitRange> cases[] = {
+        {-6, OutOfRange}, {-5, Good}, {20, Perfect}, {30, Excelent}, {45, OutOfRange}};
     for (const auto& [position, grade] : cases) EXPECT_EQ(zones.GradeAt(position), grade) << position;
     EXPECT_TRUE(zones.DropsAt(50));
     EXPECT_FALSE(zones.DropsAt(-50));

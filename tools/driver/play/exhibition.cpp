@@ -32,7 +32,8 @@ void OpenExhibition(const std::vector<int>& trickIds) {
     }
     GameSettings::user->deckStats.clear();
     for (const TrickPtr& trick : TrickData::LoadOnDemandTrickList(trickIds)) {
-        GameSettings::user->deckStats.push_back(std::make_shared<CardModel>(CardModel{.itemID = ToText(trick->id), .trick = trick, .level = 1}));
+        GameSettings::user->deckStats.push_back(
+            std::make_shared<CardModel>(CardModel{.itemID = ToText(trick->id), .trick = trick, .level = 1}));
     }
     GameManager::SelectCommonGame();
     GameAppDirector::currentModeToSet = GameMode::Training;

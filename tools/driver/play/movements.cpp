@@ -24,7 +24,9 @@ BaseGameController* LiveMatch() {
     return match && match->HasStarted() && !match->isReplay && !match->gamePaused ? match : nullptr;
 }
 
-bool TakesTaps(const BaseGameController& match) { return match.inputController->canPerformInput && !TutorialBehaviour::NO_INPUT_ON_TUTORIAL; }
+bool TakesTaps(const BaseGameController& match) {
+    return match.inputController->canPerformInput && !TutorialBehaviour::NO_INPUT_ON_TUTORIAL;
+}
 
 /// When to tap, in seconds before the ball arrives. Nothing for a ball that is left to drop.
 std::optional<float> AimAtJuggle(Player& player, const BallBehaviour& ball) {
@@ -67,7 +69,8 @@ Turn PlayStall(Player& player) {
     const float speed = std::abs(stall->ball->Velocity());
     const float frame = speed * player.driver.FrameSeconds();
     const StallZone& perfect = stall->Zones().perfect;
-    const float aim = player.skill == Skill::Good ? perfect.from - 1.1f * frame : perfect.Middle() - frame / 2 + *jitter * speed;
+    const float aim =
+        player.skill == Skill::Good ? perfect.from - 1.1f * frame : perfect.Middle() - frame / 2 + *jitter * speed;
     if (speed > 0 && stall->BallPosition() >= aim) {
         player.Tap(RightHalf);
         jitter.reset();
@@ -81,7 +84,8 @@ void TracePath(Player& player, const GridBehaviour& grid, const std::vector<int>
     player.Step();
     for (size_t point = 1; point < path.size(); ++point) {
         const Vec2 from = finger, to = grid.ScreenPosition(path[point]);
-        const float frames = std::max(1.0f, std::round((secondsPerStroke + player.Jitter()) / player.driver.FrameSeconds()));
+        const float frames =
+            std::max(1.0f, std::round((secondsPerStroke + player.Jitter()) / player.driver.FrameSeconds()));
         for (float frame = 1; frame <= frames; ++frame) {
             Input::FeedMove(finger = Lerp(from, to, frame / frames));
             player.Step();
@@ -105,7 +109,8 @@ Turn PlaySwipe(Player& player) {
         if (stray) player.Tap(grid.ScreenPosition((movement->swipeDirection.front() + 1) % GridBehaviour::PointCount));
     } else if (player.skill == Skill::Human) {
         constexpr float Reaction = 0.3f;
-        if (match->MovementSeconds() >= Reaction) TracePath(player, grid, movement->swipeDirection, movement->hintTime / 100);
+        if (match->MovementSeconds() >= Reaction)
+            TracePath(player, grid, movement->swipeDirection, movement->hintTime / 100);
     } else if (player.skill == Skill::Perfect || match->SwipeGrade() == BallHitRange::Good) {
         TracePath(player, grid, movement->swipeDirection, 0.1f);
     }

@@ -29,12 +29,14 @@ struct LastRun {
 
 void RememberRun() {
     const BaseGameController* match = GameManager::Instance();
-    if (match && match->HasStarted() && !match->isReplay) lastRun = {match->scoreCountPlayer, match->inputCareTaker.GetMementoStory()};
+    if (match && match->HasStarted() && !match->isReplay)
+        lastRun = {match->scoreCountPlayer, match->inputCareTaker.GetMementoStory()};
 }
 
 bool IsAtRest(const BaseGameController* match) {
     if (!match) return true;
-    return match->currentState == GameState::NoEvent || (match->currentState == GameState::Finished && match->ball->onGround);
+    return match->currentState == GameState::NoEvent ||
+           (match->currentState == GameState::Finished && match->ball->onGround);
 }
 
 Turn AskWays(Player& player) {
@@ -61,9 +63,12 @@ const StateRegistration state{[](Json& report) {
 
 } // namespace
 
-WayRegistration::WayRegistration(int priority, std::function<Turn(Player&)> way) { Ways().emplace(priority, std::move(way)); }
+WayRegistration::WayRegistration(int priority, std::function<Turn(Player&)> way) {
+    Ways().emplace(priority, std::move(way));
+}
 
-Player::Player(Driver& playedBy, PlayOptions options) : driver{playedBy}, skill{options.skill}, m_options{std::move(options)} {}
+Player::Player(Driver& playedBy, PlayOptions options)
+    : driver{playedBy}, skill{options.skill}, m_options{std::move(options)} {}
 
 void Player::Step() {
     if (m_options.beforeFrame) m_options.beforeFrame();
@@ -90,7 +95,9 @@ float Player::Jitter() {
 }
 
 void Player::Play() {
-    driver.Until("a match", [] { return GameManager::Instance() && GameManager::Instance()->HasStarted() && !Scenes::IsPresent("GameStatus"); });
+    driver.Until("a match", [] {
+        return GameManager::Instance() && GameManager::Instance()->HasStarted() && !Scenes::IsPresent("GameStatus");
+    });
     float lastActive = 0, lastMoved = 0;
     int movement = -1;
     while (!Scenes::IsPresent("GameStatus") && m_played < m_options.seconds.value_or(INFINITY)) {
@@ -103,7 +110,8 @@ void Player::Play() {
         if (m_played - lastActive > RestLimit) return;
         if (match && std::exchange(movement, match->MovementNumber()) != match->MovementNumber()) lastMoved = m_played;
         if (!m_options.seconds && m_played - lastMoved > MovementLimit) {
-            throw Failure(Format("the match hangs at movement {0}, in state {1}", movement, match ? EnumName(match->currentState) : "none"));
+            throw Failure(Format("the match hangs at movement {0}, in state {1}", movement,
+                                 match ? EnumName(match->currentState) : "none"));
         }
     }
 }

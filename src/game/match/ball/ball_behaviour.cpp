@@ -3,11 +3,11 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_trigger.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/characters/animation/animation_controller.h"
 #include "game/characters/animation/head_behaviour.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/figure.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/match/ball/ball_trail.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
@@ -69,11 +69,17 @@ void BallBehaviour::Wake() {
     });
 }
 
-bool BallBehaviour::IsTouchingFloor() const { return Position().y <= LandingHeight; }
+bool BallBehaviour::IsTouchingFloor() const {
+    return Position().y <= LandingHeight;
+}
 
-bool BallBehaviour::isStopped() const { return !_physics || _physics->IsKinematic(); }
+bool BallBehaviour::isStopped() const {
+    return !_physics || _physics->IsKinematic();
+}
 
-float BallBehaviour::ApexHeight() const { return heightObj->node().Position().y; }
+float BallBehaviour::ApexHeight() const {
+    return heightObj->node().Position().y;
+}
 
 Vec3 BallBehaviour::findInitialVelocity(Vec3 start, Vec3 finalPosition, float maxHeightOffset, float rangeOffset) {
     const BallFlight flight = PlanFlight(start, finalPosition, maxHeightOffset, rangeOffset, _physics->acceleration.y);
@@ -88,7 +94,8 @@ void BallBehaviour::Throw(Vec3 startPos, Vec3 endPos, float height, float speed)
     m_glide.Stop();
     node().SetPosition(startPos);
     endObj->SetPosition(endPos);
-    heightObj->node().SetPosition({(startPos.x + endPos.x) / 2, std::max(startPos.y, endPos.y) + height, (startPos.z + endPos.z) / 2});
+    heightObj->node().SetPosition(
+        {(startPos.x + endPos.x) / 2, std::max(startPos.y, endPos.y) + height, (startPos.z + endPos.z) / 2});
     _physics->SetKinematic(false);
     _physics->acceleration.y = Gravity * speed;
     _physics->velocity = findInitialVelocity(startPos, endPos, height, 0);
@@ -110,11 +117,14 @@ void BallBehaviour::Throw(Vec3 startPos, Vec3 endPos, float height, float speed)
     if (state != GameState::WaitingForPlayer && state != GameState::Finished && !lostSwipe) Anticipate(totalFlightTime);
 }
 
-void BallBehaviour::Anticipate(float flightTime) { AnimationController::instance()->PlayAntecipationAnimation(flightTime); }
+void BallBehaviour::Anticipate(float flightTime) {
+    AnimationController::instance()->PlayAntecipationAnimation(flightTime);
+}
 
 void BallBehaviour::GlowRim(float fromPower, float toPower, float seconds) {
     m_rimGlow.Cancel();
-    m_rimGlow = Tween::Value(this, fromPower, toPower, seconds, [this](float power) { m_material->SetFloat("_RimPower", power); });
+    m_rimGlow = Tween::Value(this, fromPower, toPower, seconds,
+                             [this](float power) { m_material->SetFloat("_RimPower", power); });
 }
 
 void BallBehaviour::StopBall() {
@@ -156,7 +166,9 @@ Routine BallBehaviour::Glide(Vec3 target, float seconds) {
     node().SetPosition(target);
 }
 
-void BallBehaviour::EnableTriggers(bool enabled) { heightObj->SetEnabled(enabled); }
+void BallBehaviour::EnableTriggers(bool enabled) {
+    heightObj->SetEnabled(enabled);
+}
 
 void BallBehaviour::Update() {
     if (!_physics || !GameManager::Instance() || !GameManager::Instance()->HasStarted()) return;
@@ -189,10 +201,13 @@ void BallBehaviour::CheckGroundHit() {
     if (!IsTouchingFloor() || !goingDown || onGround) return;
     BaseGameController& match = *GameManager::Instance();
     if (match.currentState == GameState::Finished) return ResetBall(true);
-    if (match.currentState == GameState::WaitingForAnimation || match.inputController->state == InputState::ValidInput) return;
-    if (!match.checkGroudCollision || GameManager::GameControllerType != GameControllerTypes::OnBoardingTutorial) return;
+    if (match.currentState == GameState::WaitingForAnimation || match.inputController->state == InputState::ValidInput)
+        return;
+    if (!match.checkGroudCollision || GameManager::GameControllerType != GameControllerTypes::OnBoardingTutorial)
+        return;
     match.ResetTutorial();
-    if (TutorialManager::manager && TutorialManager::manager->errorMessageClosed) match.inputController->canPerformInput = true;
+    if (TutorialManager::manager && TutorialManager::manager->errorMessageClosed)
+        match.inputController->canPerformInput = true;
 }
 
 void BallBehaviour::SetRandomKickoff() {

@@ -20,7 +20,8 @@ constexpr float HitArea = 1.45f;
 // Over the ring's progress, from 0 when it appears to 1 at the moment to tap.
 const Curve opacityCurve{{0, 0}, {0.2f, 1}};
 const Gradient colorCurve{{{0.45f, kit::White}, {0.9f, kit::Volt}}};
-const Gradient hitAreaColorCurve{{{0, kit::White.WithAlpha(0)}, {0.25f, kit::White.WithAlpha(0.3f)}, {0.85f, kit::Volt.WithAlpha(0.8f)}}};
+const Gradient hitAreaColorCurve{
+    {{0, kit::White.WithAlpha(0)}, {0.25f, kit::White.WithAlpha(0.3f)}, {0.85f, kit::Volt.WithAlpha(0.8f)}}};
 
 } // namespace
 
@@ -28,7 +29,8 @@ bool BallFeedback::IsAiming() const {
     const BaseGameController* match = GameManager::Instance();
     if (!match || !match->HasStarted() || match->isReplay || !GameSettings::showBallFeedback) return false;
     const bool inPlay = match->currentState == GameState::PreGame || match->currentState == GameState::Game;
-    return inPlay && match->inputController->canPerformInput && ballBehaviour->ballThrown && match->CurrentMovementIs(MovementType::Juggle);
+    return inPlay && match->inputController->canPerformInput && ballBehaviour->ballThrown &&
+           match->CurrentMovementIs(MovementType::Juggle);
 }
 
 void BallFeedback::LateUpdate() {
@@ -40,12 +42,15 @@ void BallFeedback::LateUpdate() {
     m_hitAreaColor = hitAreaColorCurve.Evaluate(1 - timeLeft / startFeedBackTime);
 }
 
-void BallFeedback::HideFeedback() { m_ringColor = m_hitAreaColor = Color::White().WithAlpha(0); }
+void BallFeedback::HideFeedback() {
+    m_ringColor = m_hitAreaColor = Color::White().WithAlpha(0);
+}
 
 void BallFeedback::HitFeedbackEffect(BallHitRange grade, int score) {
     GradeEffect::Create(node(), grade, ballBehaviour->Position());
     if (score == NoPopUp) return;
-    ShowGradePopUp(*tapTextFeedbackParent, grade, score == NoScore || m_disableScoreFeedback ? "" : "+" + GroupDigits(score));
+    ShowGradePopUp(*tapTextFeedbackParent, grade,
+                   score == NoScore || m_disableScoreFeedback ? "" : "+" + GroupDigits(score));
 }
 
 void BallFeedback::Paint(Painter& painter, Vec2) {

@@ -4,7 +4,9 @@
 
 namespace QovGameLogic {
 
-void BallShadow::Wake() { m_shadow = AddGroundShadow(node(), {0.34f, 0.34f}); }
+void BallShadow::Wake() {
+    m_shadow = AddGroundShadow(node(), {0.34f, 0.34f});
+}
 
 void BallShadow::LateUpdate() {
     constexpr float FaintestAt = 3;

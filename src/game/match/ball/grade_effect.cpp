@@ -3,9 +3,9 @@
 #include "engine/paint/painter.h"
 #include "engine/ui/group.h"
 #include "game/kit/art/emblems.h"
+#include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/screen_spot.h"
-#include "game/kit/kit.h"
 #include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
@@ -48,7 +48,8 @@ void GradeEffect::Update() {
     m_age += Time::Delta();
     // The ball is usually still a little short of the limb when the tap comes.
     constexpr float FollowSeconds = 0.06f;
-    if (const BallBehaviour* ball = BallBehaviour::instance(); ball && m_age < FollowSeconds) m_position = ball->Position();
+    if (const BallBehaviour* ball = BallBehaviour::instance(); ball && m_age < FollowSeconds)
+        m_position = ball->Position();
     if (m_age >= BurstSeconds) node().Destroy();
 }
 
@@ -75,8 +76,13 @@ void ShowGradePopUp(Node& parent, BallHitRange grade, const std::string& points)
     parent.DestroyChildren();
     Node& popUp = parent.AddChild("GradePopUp", Place::Fill());
     const std::string word = Localized(IsSuccess(grade) ? "Grade" + EnumName(grade) : "GradeMiss");
-    kit::Number(popUp, {.name = "Points", .place = Place::Top(100, 440, 84), .text = points, .size = 76, .outlined = true});
-    kit::Title(popUp, {.name = "Grade", .place = Place::Top(0, 460, 110), .text = word, .size = 92, .color = kit::ColorOf(MarkOf(grade))});
+    kit::Number(popUp,
+                {.name = "Points", .place = Place::Top(100, 440, 84), .text = points, .size = 76, .outlined = true});
+    kit::Title(popUp, {.name = "Grade",
+                       .place = Place::Top(0, 460, 110),
+                       .text = word,
+                       .size = 92,
+                       .color = kit::ColorOf(MarkOf(grade))});
 
     constexpr float Stay = PopSeconds + HoldSeconds;
     popUp.SetLocalScale(0.5f);

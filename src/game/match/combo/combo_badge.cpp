@@ -12,7 +12,14 @@ ComboBadge& ComboBadge::Create(Node& parent, const Placement& placement, Kind ki
     auto& badge = node.Add<ComboBadge>();
     badge.m_kind = kind;
     badge.color = perfect ? kit::Volt : kit::Aqua;
-    badge.m_finalLabel = kit::Heading(node, {.name = "Label", .place = Place::Left(-312, 300, 50), .key = perfect ? "BadgeAllPerfect" : "BadgeNoMiss", .size = 34, .color = badge.color, .align = TextAlign::Right, .outlined = true}).node();
+    badge.m_finalLabel = kit::Heading(node, {.name = "Label",
+                                             .place = Place::Left(-312, 300, 50),
+                                             .key = perfect ? "BadgeAllPerfect" : "BadgeNoMiss",
+                                             .size = 34,
+                                             .color = badge.color,
+                                             .align = TextAlign::Right,
+                                             .outlined = true})
+                             .node();
     badge.m_finalLabel->SetActive(false);
     return badge;
 }

@@ -22,18 +22,25 @@ void AddStarCard(Node& bar, const CardModel& card) {
     ShowTrickOnCard(kit::Card(bar, {.place = Place::Bottom(-146, 100, 130)}), *card.trick, card.level);
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
     if (name == Constants::ACTOR_TO_STRING.end()) return;
-    kit::Heading(bar, {.name = "StarName", .place = Place::Bottom(-188, 164, 36), .text = name->second, .size = 26, .outlined = true});
+    kit::Heading(bar, {.name = "StarName",
+                       .place = Place::Bottom(-188, 164, 36),
+                       .text = name->second,
+                       .size = 26,
+                       .outlined = true});
 }
 
 void BuildComboScene(Scene& scene) {
     // Above the mini-games, whose clock it is.
-    Node& screen = kit::Screen(scene, {.name = "ComboBar", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay - 1});
+    Node& screen =
+        kit::Screen(scene, {.name = "ComboBar", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay - 1});
     Node& bar = screen.AddChild("Bar", Place::TopLeft(ComboData{}.OutPositionX, 280, BarSize.x, BarSize.y));
     auto& combo = bar.Add<ComboController>();
     combo.m_bar = bar.Add<ComboUIBar>();
 
     const Placement flame = Place::Top(-76, 104, 104);
-    kit::Sketch(bar, "Flame", flame, [](Painter& painter, Vec2 size) { PaintFlameDisc(painter, size, {kit::PanelColor, kit::Night}); });
+    kit::Sketch(bar, "Flame", flame, [](Painter& painter, Vec2 size) {
+        PaintFlameDisc(painter, size, {kit::PanelColor, kit::Night});
+    });
     combo.m_fillAnimation = kit::Sketch(bar, "FullFlame", flame, [](Painter& painter, Vec2 size) {
                                 painter.Glow(size / 2.0f, size.x, kit::Sun.WithAlpha(0.8f));
                                 PaintFlameDisc(painter, size, kit::ColorsOf(kit::Tone::Video).Face());

@@ -19,7 +19,8 @@ void ComboUIBar::AddItens(int bars) {
 }
 
 void ComboUIBar::RemoveBars(int bars) {
-    for (auto item = m_barItens.rbegin(); item != m_barItens.rend() && bars-- > 0; ++item) item->BarState = State::Empty;
+    for (auto item = m_barItens.rbegin(); item != m_barItens.rend() && bars-- > 0; ++item)
+        item->BarState = State::Empty;
 }
 
 void ComboUIBar::HandleCombo() {
@@ -27,7 +28,8 @@ void ComboUIBar::HandleCombo() {
 }
 
 int ComboUIBar::FilledCount() const {
-    return static_cast<int>(std::count_if(m_barItens.begin(), m_barItens.end(), [](auto& item) { return item.BarState != State::Empty; }));
+    return static_cast<int>(
+        std::count_if(m_barItens.begin(), m_barItens.end(), [](auto& item) { return item.BarState != State::Empty; }));
 }
 
 void ComboUIBar::Paint(Painter& painter, Vec2 size) {
@@ -43,11 +45,15 @@ void ComboUIBar::Paint(Painter& painter, Vec2 size) {
     for (size_t i = 0; i < m_barItens.size(); ++i) {
         const float bottom = size.y - Inset - pitch * static_cast<float>(i), top = bottom - pitch + 11;
         const State state = m_barItens[i].BarState;
-        Color tint = state == State::Empty ? kit::Dim.WithAlpha(0.7f) : Heat.Evaluate(static_cast<float>(i) / (count - 1));
+        Color tint =
+            state == State::Empty ? kit::Dim.WithAlpha(0.7f) : Heat.Evaluate(static_cast<float>(i) / (count - 1));
         if (state == State::PowerUpGlowing) {
-            tint = Lerp(tint, kit::White, 0.5f * std::sin(static_cast<float>(Time::Now()) * 8 - static_cast<float>(i) * 0.7f));
+            tint = Lerp(tint, kit::White,
+                        0.5f * std::sin(static_cast<float>(Time::Now()) * 8 - static_cast<float>(i) * 0.7f));
         }
-        painter.Polygon({{Inset, top}, {size.x - Inset, top - Slant}, {size.x - Inset, bottom - Slant}, {Inset, bottom}}, {.fill = tint});
+        painter.Polygon(
+            {{Inset, top}, {size.x - Inset, top - Slant}, {size.x - Inset, bottom - Slant}, {Inset, bottom}},
+            {.fill = tint});
     }
 }
 

@@ -12,7 +12,8 @@ ScorePoolingSystem& ScorePoolingSystem::Create(Node& parent, const Placement& pl
     for (int i = 0; i < labelCount; ++i) {
         Placement place = Place::Centre(200, 80);
         place.anchorMin.x = place.anchorMax.x = (static_cast<float>(i) + 0.5f) / static_cast<float>(labelCount);
-        pool.labels.emplace_back(kit::Number(node, {.name = "ScoreLabel", .place = place, .size = 64, .outlined = true}));
+        pool.labels.emplace_back(
+            kit::Number(node, {.name = "ScoreLabel", .place = place, .size = 64, .outlined = true}));
     }
     return pool;
 }

@@ -15,7 +15,8 @@ namespace QovGameLogic {
 void BaseGameController::HandleStartComboOnMultiplayer() {
     constexpr int SummonedStar = 1;
     // The summoned star keeps the ball for a moment after its trick, which earns no new bar.
-    if (selectedActor == SummonedStar && ActorOfCurrentTrick() == SummonedStar && ComboController::ComboIsNull() && !m_onlyOnce) {
+    if (selectedActor == SummonedStar && ActorOfCurrentTrick() == SummonedStar && ComboController::ComboIsNull() &&
+        !m_onlyOnce) {
         HandleComboBar(actors[SummonedStar]);
     }
 }
@@ -59,14 +60,15 @@ void BaseGameController::StartMiniGame(MiniGames miniGame) {
     ball->ResetBall(false);
     m_waitingChangeState = true;
     currentState = GameState::Game;
-    MiniGameController::Show(Guard(this, [this, miniGame] {
-                                 MiniGameController::Hide(miniGame);
-                                 m_waitingChangeState = false;
-                                 inputController->state = InputState::ValidInput;
-                                 currentState = GameState::PreGame;
-                                 ball->RestartBall();
-                                 EndSpecialMovement();
-                             }),
+    MiniGameController::Show(Guard(this,
+                                   [this, miniGame] {
+                                       MiniGameController::Hide(miniGame);
+                                       m_waitingChangeState = false;
+                                       inputController->state = InputState::ValidInput;
+                                       currentState = GameState::PreGame;
+                                       ball->RestartBall();
+                                       EndSpecialMovement();
+                                   }),
                              miniGame);
 }
 

@@ -98,7 +98,9 @@ void BaseGameController::HandleRandomMissKick() {
 Routine BaseGameController::WaitForIdle(Vec3 endPos) {
     constexpr float Reach = 0.5f;
     constexpr float TrapSeconds = 0.1f;
-    const auto arrived = [&] { return glm::distance(ball->Position(), endPos) <= Reach || ball->Position().y < endPos.y; };
+    const auto arrived = [&] {
+        return glm::distance(ball->Position(), endPos) <= Reach || ball->Position().y < endPos.y;
+    };
     while (!ball->goingDown || !arrived()) co_await NextFrame();
     ball->StopBall();
     const float clipLength = AnimationController::instance()->FindClipTime("Kickout");
@@ -145,7 +147,8 @@ void BaseGameController::LookAtActor() {
 void BaseGameController::ShowActorName(const Node& body) {
     const std::string& name = body.name;
     if (Contains(name, "Female") || Contains(name, "Male")) return;
-    ShowActorNameLabel(*InspectorVariables->actorNameParent, ToUpper(AddSpacesBeforeCapital(name.substr(0, name.find('(')))));
+    ShowActorNameLabel(*InspectorVariables->actorNameParent,
+                       ToUpper(AddSpacesBeforeCapital(name.substr(0, name.find('(')))));
 }
 
 Routine BaseGameController::WaitUntilBallHitsActor() {

@@ -135,7 +135,9 @@ void BaseGameController::RecordGrade() {
     m_lastMementoIndex = m_currentTotalMovmentIndex;
 }
 
-void BaseGameController::ShowScore() { UIController::instance()->ShowScore(scoreCountPlayer, comboCount); }
+void BaseGameController::ShowScore() {
+    UIController::instance()->ShowScore(scoreCountPlayer, comboCount);
+}
 
 void BaseGameController::ReactToOutcome() {
     const bool swipe = CurrentMovementIs(MovementType::Swipe);
@@ -192,7 +194,9 @@ void BaseGameController::SetCurrentMovementToNext() {
     UpdateMovmentCountDown();
 }
 
-void BaseGameController::SetcurrentMovement() { currentMovement = currentTrick->movementList[currentMovementIndex]; }
+void BaseGameController::SetcurrentMovement() {
+    currentMovement = currentTrick->movementList[currentMovementIndex];
+}
 
 void BaseGameController::SetCurrentTrick(TrickPtr trick) {
     if (trick != currentTrick) OnChangeTrick();

@@ -15,7 +15,9 @@
 
 namespace QovGameLogic {
 
-BallHitRange BaseGameController::GetHitRange() { return ball->getHitRange(); }
+BallHitRange BaseGameController::GetHitRange() {
+    return ball->getHitRange();
+}
 
 BallHitRange BaseGameController::JudgedGrade() {
     if (isReplay) return inputCareTaker.LoadMemento(m_replayMovment);
@@ -52,7 +54,8 @@ void BaseGameController::PlayerHit() {
     scoreCountPlayer += score;
     if (!isReplay) AddToProgress(multiplier);
 
-    InspectorVariables->m_comboFireParticle->SetActive(movementComboPerfectCount > 0 && currentMode != GameMode::Tutorial);
+    InspectorVariables->m_comboFireParticle->SetActive(movementComboPerfectCount > 0 &&
+                                                       currentMode != GameMode::Tutorial);
     HandleUpdateBadgeUI();
     InspectorVariables->scoreTextDebug->SetText(Format("{0} x{1} ( {2} ) ", points, multiplier, score));
     if (IsSuccess(grade)) HitFeedback(grade, score);
@@ -121,7 +124,8 @@ void BaseGameController::ResetComboPerfect() {
 
 void BaseGameController::HandleUpdateBadgeUI() {
     UIController* hud = UIController::instance();
-    hud->GamePerfectComboBadge->UpdateBadge(m_playerAlreadyMissComboPerfect ? 0 : movementComboPerfectCount, TotalTrickMovments);
+    hud->GamePerfectComboBadge->UpdateBadge(m_playerAlreadyMissComboPerfect ? 0 : movementComboPerfectCount,
+                                            TotalTrickMovments);
     hud->GameComboBadge->UpdateBadge(m_missOnSequence > 0 ? 0 : movementComboCount, TotalTrickMovments);
 }
 
@@ -136,18 +140,22 @@ void BaseGameController::SumEnemyScore() {
 void BaseGameController::UpdatePlayerBar() {
     if (!challengeProgressionBar) return;
     SumEnemyScore();
-    if (m_challengerStepScores.empty()) return challengeProgressionBar->UpdatePlayerProgress(static_cast<float>(scoreCountPlayer));
+    if (m_challengerStepScores.empty())
+        return challengeProgressionBar->UpdatePlayerProgress(static_cast<float>(scoreCountPlayer));
     challengeProgressionBar->UpdateProgress(scoreCountPlayer, scoreCountChallenger);
 }
 
-void BaseGameController::AddMiniGameScoreToSum(int miniGameScore) { m_miniGameScore = miniGameScore; }
+void BaseGameController::AddMiniGameScoreToSum(int miniGameScore) {
+    m_miniGameScore = miniGameScore;
+}
 
 void BaseGameController::HitFeedback(BallHitRange grade, int points) {
     ball->ballFeedback->HideFeedback();
     ball->ballFeedback->HitFeedbackEffect(grade, points);
 }
 
-int BaseGameController::CalculateScore(const TrickList& tricks, const std::vector<int>& mementoList, int playerCardLevel) const {
+int BaseGameController::CalculateScore(const TrickList& tricks, const std::vector<int>& mementoList,
+                                       int playerCardLevel) const {
     return ScoreRecordedRun(tricks, mementoList, playerCardLevel, Config());
 }
 

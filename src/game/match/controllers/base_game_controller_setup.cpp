@@ -23,16 +23,20 @@
 #include "game/progression/champions/champion_manager.h"
 #include "game/tricks/cards/card_model.h"
 #include "game/ui/alerts/alert_box.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
 namespace {
 
-std::string PlayerAvatar() { return GameSettings::user ? GameSettings::user->AvatarUrl : ""; }
+std::string PlayerAvatar() {
+    return GameSettings::user ? GameSettings::user->AvatarUrl : "";
+}
 
-TrickList PlayerDeck() { return GameSettings::user ? GameSettings::user->deck() : TrickList{}; }
+TrickList PlayerDeck() {
+    return GameSettings::user ? GameSettings::user->deck() : TrickList{};
+}
 
 } // namespace
 
@@ -41,9 +45,13 @@ void BaseGameController::Wake() {
     InspectorVariables = node().Get<GameControllerInspector>();
 }
 
-const GameConfigs& BaseGameController::Config() const { return InspectorVariables->GameConfig; }
+const GameConfigs& BaseGameController::Config() const {
+    return InspectorVariables->GameConfig;
+}
 
-bool BaseGameController::IsTutorialRun() const { return isTutorial || currentMode == GameMode::Tutorial; }
+bool BaseGameController::IsTutorialRun() const {
+    return isTutorial || currentMode == GameMode::Tutorial;
+}
 
 bool BaseGameController::IsChampionStage() const {
     return currentMode == GameMode::Champion || currentMode == GameMode::Spectacle;
@@ -108,7 +116,8 @@ bool BaseGameController::HandleGameMode() {
 
 void BaseGameController::AbandonMatch() {
     LoadingController::AnimationOut();
-    AlertBox::Alert(Localized("MatchUnavailableTitle"), Localized("MatchUnavailableText"), AlertBox::ALERT_OK, [] { LoadingController::AnimationIn("MainMenu"); });
+    AlertBox::Alert(Localized("MatchUnavailableTitle"), Localized("MatchUnavailableText"), AlertBox::ALERT_OK,
+                    [] { LoadingController::AnimationIn("MainMenu"); });
 }
 
 void BaseGameController::ConfigurePlayerFirst(RunSetup setup) {
@@ -154,7 +163,8 @@ bool BaseGameController::HandleChallengeReceive() {
     challengerTricks = challenge.tricklist;
     m_challengerStepScores = CalculateScoreByStep(rival.mementos, rival.score);
 
-    AnalyticsController::OnBoardEvent("InitializeChallenge", "17", ToText(GameSettings::user ? GameSettings::user->level() : 0));
+    AnalyticsController::OnBoardEvent("InitializeChallenge", "17",
+                                      ToText(GameSettings::user ? GameSettings::user->level() : 0));
     SendToAnalyticsStartQuickChallenge(challenge);
     return true;
 }
@@ -165,7 +175,9 @@ void BaseGameController::SendToAnalyticsStartQuickChallenge(const Challenge& cha
         {{"opponentID", challenge.challenger.backendId}, {"goal", challenge.challenger.score}});
 }
 
-void BaseGameController::HandleTraining() { HandleChallenge(); }
+void BaseGameController::HandleTraining() {
+    HandleChallenge();
+}
 
 void BaseGameController::HandleChallenge() {
     ConfigurePlayerFirst({});
@@ -176,7 +188,8 @@ void BaseGameController::HandleChallenge() {
     }
     if (const auto challenge = GameAppDirector::currentChallenge) {
         CreateChallengeBar();
-        challengeProgressionBar->Initialize(PlayerAvatar(), GetChallengerPicture(*challenge), challenge->challenger.score);
+        challengeProgressionBar->Initialize(PlayerAvatar(), GetChallengerPicture(*challenge),
+                                            challenge->challenger.score);
     }
 }
 
@@ -219,7 +232,8 @@ void BaseGameController::SetupPreGameReplayUI(const std::string& scenario, const
     }
     const PlayerChallenge& rival = challenge.challenger;
     const bool showCards = rival.charaterPrefab.empty() || ToLower(rival.charaterPrefab) == "velka";
-    hud->SetupPreGameReplayUI(GetCorrectScenaryName(scenario), cards, opponentCards, rival.name, ToText(rival.score), showCards);
+    hud->SetupPreGameReplayUI(GetCorrectScenaryName(scenario), cards, opponentCards, rival.name, ToText(rival.score),
+                              showCards);
     AnalyticsController::OnBoardEvent("ReplayInitialize", "16", "-1");
     hud->ShowPreGameReplayUI();
 }
@@ -248,7 +262,8 @@ void BaseGameController::VelkaTutorial(bool tutorialEnabled) {
 }
 
 void BaseGameController::GetCurrentCardModel() {
-    const bool opponentPlays = currentMode == GameMode::SeeingChallengeResult || currentMode == GameMode::ShowingChallenge;
+    const bool opponentPlays =
+        currentMode == GameMode::SeeingChallengeResult || currentMode == GameMode::ShowingChallenge;
     if (opponentPlays && !IsTutorialRun()) return UseCardOfLevel(1);
     currentCardModel = currentTrick ? currentTrick->GetCardModel() : nullptr;
 }

@@ -23,15 +23,17 @@ void Unlock(Achievments achievement) {
     if (AchievmentManager* manager = AchievmentManager::Instance()) manager->UnlockAchievment(achievement, 0);
 }
 
-std::string GoalKey(auto kind) { return "Daily_Perform" + EnumName(kind); }
+std::string GoalKey(auto kind) {
+    return "Daily_Perform" + EnumName(kind);
+}
 
-AnalyticsController::EventStruct GetCorrectChallengeFilterEvent(const std::vector<BaseGameController::ChallengeEvent>& events,
-                                              BaseGameController::ChallengeEventEnum kind) {
+AnalyticsController::EventStruct GetCorrectChallengeFilterEvent(
+    const std::vector<BaseGameController::ChallengeEvent>& events, BaseGameController::ChallengeEventEnum kind) {
     AnalyticsData data;
     for (const MovementType type : {MovementType::Stall, MovementType::Swipe, MovementType::Juggle}) {
         data.push_back({EnumName(type), std::count_if(events.begin(), events.end(), [&](const auto& event) {
-                     return event.Name == kind && event.Type == type;
-                 })});
+                            return event.Name == kind && event.Type == type;
+                        })});
     }
     const auto& user = GameSettings::user;
     data.push_back({"Player Level", user ? Json(user->level()) : Json("")});
@@ -102,7 +104,8 @@ ErrorType BaseGameController::ClassifyJuggleError() {
 
 void BaseGameController::HandleDailyGoals(const TrickList& tricks, const std::vector<int>& mementoList) {
     std::map<std::string, int> performed;
-    for (const MovementType type : {MovementType::Juggle, MovementType::Stall, MovementType::Swipe}) performed[GoalKey(type)] = 0;
+    for (const MovementType type : {MovementType::Juggle, MovementType::Stall, MovementType::Swipe})
+        performed[GoalKey(type)] = 0;
     for (const BodyPartName part : EnumValues<BodyPartName>()) performed[GoalKey(part)] = 0;
     size_t position = 0;
     for (const TrickPtr& trick : tricks) {
@@ -122,13 +125,15 @@ void BaseGameController::HandleWeekChallenge() {
 
 void BaseGameController::ChallengeMovmentAnalytics(bool valid) {
     if (isReplay || m_currentTotalMovmentIndex < static_cast<int>(m_events.size())) return;
-    m_events.push_back({valid ? ChallengeEventEnum::CorrectMovment : ChallengeEventEnum::FailedMovment, currentMovement->type});
+    m_events.push_back(
+        {valid ? ChallengeEventEnum::CorrectMovment : ChallengeEventEnum::FailedMovment, currentMovement->type});
 }
 
 void BaseGameController::CallAnalytics() {
     if (isReplay) return;
-    AnalyticsController::CallManyAnalytics({GetCorrectChallengeFilterEvent(m_events, ChallengeEventEnum::CorrectMovment),
-                                            GetCorrectChallengeFilterEvent(m_events, ChallengeEventEnum::FailedMovment)});
+    AnalyticsController::CallManyAnalytics(
+        {GetCorrectChallengeFilterEvent(m_events, ChallengeEventEnum::CorrectMovment),
+         GetCorrectChallengeFilterEvent(m_events, ChallengeEventEnum::FailedMovment)});
 }
 
 } // namespace QovGameLogic

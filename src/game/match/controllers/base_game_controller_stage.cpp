@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/network_manager.h"
 #include "game/characters/animation/animation_controller.h"
-#include "game/characters/cosmetics/cosmetic_controller.h"
-#include "game/characters/locations/scene_shop_controller.h"
 #include "game/characters/cosmetics/body_part_controller.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
+#include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/figure.h"
-#include "engine/render/camera.h"
+#include "game/characters/locations/scene_shop_controller.h"
 #include "game/data/game_settings.h"
 #include "game/data/profile.h"
 #include "game/match/ball/ball_animation.h"
@@ -62,7 +62,9 @@ void StandAt(Node& body, Node& spot) {
 
 } // namespace
 
-bool BaseGameController::UseSpectacleModeActor() { return AppEventsController::SpectacleMode(); }
+bool BaseGameController::UseSpectacleModeActor() {
+    return AppEventsController::SpectacleMode();
+}
 
 Actor BaseGameController::HandleCurrentActor() {
     ActorList star = UseSpectacleModeActor() ? AppEventsController::Settings().SpectacleActor : ActorList::Default;
@@ -85,16 +87,22 @@ Actor BaseGameController::HandleCurrentActor() {
     return actor;
 }
 
-Actor BaseGameController::AddToActorList(ActorList actor) { return actors.emplace_back(MakeActor(actor, *character)); }
+Actor BaseGameController::AddToActorList(ActorList actor) {
+    return actors.emplace_back(MakeActor(actor, *character));
+}
 
-void BaseGameController::ConfigureCharacter() { CosmeticCharacterSettings::SummonMaterialSetup(*character); }
+void BaseGameController::ConfigureCharacter() {
+    CosmeticCharacterSettings::SummonMaterialSetup(*character);
+}
 
 void BaseGameController::PlaceOnPitch(Node* body) {
     character = body;
     StandAt(*body, *InspectorVariables->defaultPosition);
 }
 
-void BaseGameController::SetupActor(const std::string& actor) { PlaceOnPitch(CreateActorCharacter(actor)); }
+void BaseGameController::SetupActor(const std::string& actor) {
+    PlaceOnPitch(CreateActorCharacter(actor));
+}
 
 void BaseGameController::SetupPlayerCharacter() {
     // An empty look string reads as the default look.
@@ -111,7 +119,8 @@ Node* BaseGameController::CreateActorCharacter(const std::string& actorPrefabNam
 }
 
 void BaseGameController::SetupPerformer(ActorList star, const std::vector<int>& mementos) {
-    ConfigurePlayerFirst({.isReplay = true, .hideSkip = false, .careTaker = GameAppDirector::LoadChallengeInputs(mementos)});
+    ConfigurePlayerFirst(
+        {.isReplay = true, .hideSkip = false, .careTaker = GameAppDirector::LoadChallengeInputs(mementos)});
     inputController->canPerformInput = false;
     if (star == ActorList::Default) return SetupPlayerCharacter();
     SetupActor(EnumName(star));
@@ -133,9 +142,11 @@ void BaseGameController::HandleOtherActors(const Actor& actor) {
 
 void BaseGameController::InstantiateActorAndGenerateMementosSeeingChallenge() {
     const PlayerChallenge answer = GameAppDirector::currentChallenge->challenged.value_or(PlayerChallenge{});
-    PlaceOnPitch(isTutorial ? CreateActorCharacter("Velka")
-                            : &CosmeticController::NewCharacter(CosmeticProfile(answer.actor.customization), false, false));
-    ConfigurePlayerFirst({.isReplay = true, .hideSkip = false, .careTaker = GameAppDirector::LoadChallengeInputs(answer.mementos)});
+    PlaceOnPitch(isTutorial
+                     ? CreateActorCharacter("Velka")
+                     : &CosmeticController::NewCharacter(CosmeticProfile(answer.actor.customization), false, false));
+    ConfigurePlayerFirst(
+        {.isReplay = true, .hideSkip = false, .careTaker = GameAppDirector::LoadChallengeInputs(answer.mementos)});
     inputController->canPerformInput = false;
 }
 
@@ -157,7 +168,9 @@ void BaseGameController::SetPlayerCharToShowOnGameStatus() {
     AnimationController::instance()->SetupAnimationController();
 }
 
-Node* BaseGameController::GetCurrentActorGO() const { return actors.empty() ? nullptr : actors[selectedActor].body.Get(); }
+Node* BaseGameController::GetCurrentActorGO() const {
+    return actors.empty() ? nullptr : actors[selectedActor].body.Get();
+}
 
 int BaseGameController::ActorOfCurrentTrick() const {
     for (size_t i = 0; i < actors.size(); ++i) {
@@ -175,7 +188,9 @@ Node* BaseGameController::GetCurrentMovementBodyPart() const {
     return FindPivot(actors[ActorOfCurrentTrick()], currentMovement->animationName);
 }
 
-BallAnimation* BaseGameController::BallFollower() const { return GetCurrentActorGO()->FindChild("Ball")->Get<BallAnimation>(); }
+BallAnimation* BaseGameController::BallFollower() const {
+    return GetCurrentActorGO()->FindChild("Ball")->Get<BallAnimation>();
+}
 
 void BaseGameController::HandleScenario() {
     std::string scenario = GetCurrentScenario();
@@ -187,7 +202,9 @@ void BaseGameController::HandleScenario() {
     LoadScenario(scenario);
 }
 
-std::string BaseGameController::RandomArena() const { return Random::Shared().Pick(arenas); }
+std::string BaseGameController::RandomArena() const {
+    return Random::Shared().Pick(arenas);
+}
 
 std::string BaseGameController::GetCurrentScenario() {
     const std::string& lessonScenery = AppEventsController::Settings().TutorialSceneToPlay;
@@ -211,10 +228,10 @@ void BaseGameController::LoadScenario(const std::string& scenario) {
 
 void BaseGameController::LoadLocation(const std::string& location) {
     StartRoutine(SceneShopController::LoadLocationScene(location, Guard(this, [this] {
-        CameraAnimation::blockCameraIntroSequence = true;
-        StartGame();
-        LoadingController::AnimationOut();
-    })));
+                                                            CameraAnimation::blockCameraIntroSequence = true;
+                                                            StartGame();
+                                                            LoadingController::AnimationOut();
+                                                        })));
 }
 
 void BaseGameController::StartGame() {

@@ -1,15 +1,15 @@
 // The step of each state, once a frame.
 
 #include "game/characters/animation/animation_controller.h"
+#include "game/data/game_settings.h"
 #include "game/economy/ads/prize_banner_ads_triggers.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/tap_marker.h"
-#include "game/match/controllers/base_game_controller.h"
 #include "game/match/combo/combo_controller.h"
+#include "game/match/controllers/base_game_controller.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/input/input_controller.h"
 #include "game/match/match_sounds.h"
-#include "game/data/game_settings.h"
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/camera/camera_animation.h"
@@ -45,17 +45,21 @@ void BaseGameController::Update() {
 }
 
 void BaseGameController::HandleButtonsFeedback() {
-    const bool due = CurrentMovementIs(MovementType::Juggle) && ball->isInRange && currentState == GameState::Game && ball->goingDown;
+    const bool due = CurrentMovementIs(MovementType::Juggle) && ball->isInRange && currentState == GameState::Game &&
+                     ball->goingDown;
     // The star faces the player, so its left is on the right of the screen.
     UIController::instance()->LeftTapHighlight(due && currentMovement->movementSide != MovementSide::Left);
     UIController::instance()->RightTapHighlight(due && currentMovement->movementSide != MovementSide::Right);
 }
 
-bool BaseGameController::CurrentMovementIs(MovementType type) const { return currentMovement && currentMovement->type == type; }
+bool BaseGameController::CurrentMovementIs(MovementType type) const {
+    return currentMovement && currentMovement->type == type;
+}
 
 bool BaseGameController::IsFirstJuggleOrStall() const {
-    return tutorialManager && tutorialManager->currentTutorial && tutorialManager->currentTutorial->deckName == "Tutorial 20" &&
-           currentMovementIndex == 0 && currentTrickIndex == 0;
+    return tutorialManager && tutorialManager->currentTutorial &&
+           tutorialManager->currentTutorial->deckName == "Tutorial 20" && currentMovementIndex == 0 &&
+           currentTrickIndex == 0;
 }
 
 bool BaseGameController::HasSunkBelowTarget(float depth) const {
@@ -65,7 +69,8 @@ bool BaseGameController::HasSunkBelowTarget(float depth) const {
 }
 
 void BaseGameController::WaitingForPlayerState() {
-    if (ball->isReadToStart) inputController->ProcessWaitInput(isReplay && inputController->state != InputState::InvalidInput);
+    if (ball->isReadToStart)
+        inputController->ProcessWaitInput(isReplay && inputController->state != InputState::InvalidInput);
     if (ball->hasBeenKicked) {
         UIController::instance()->startFrame->SetActive(false);
         inputController->canPerformInput = false;
@@ -152,7 +157,8 @@ void BaseGameController::CheckJuggleState() {
             CameraAnimation::PlayCameraOutAnimation();
             break;
         case InputState::NoInput:
-            if (!HasSunkBelowTarget(ball->perfectTweak) || AnimationController::instance()->performingSpecialAnimation) return;
+            if (!HasSunkBelowTarget(ball->perfectTweak) || AnimationController::instance()->performingSpecialAnimation)
+                return;
             currentState = GameState::WaitingForErrorAnimation;
             break;
     }

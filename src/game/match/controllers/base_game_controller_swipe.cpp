@@ -82,7 +82,9 @@ void BaseGameController::LightTravelEnded() {
     m_trailSwipe->SetActive(false);
 }
 
-float BaseGameController::GetSwipeDuration() const { return SwipeDuration(*currentMovement); }
+float BaseGameController::GetSwipeDuration() const {
+    return SwipeDuration(*currentMovement);
+}
 
 float BaseGameController::GetHitrangeDuration(float percent) const {
     const float hint = SwipeHintDuration(*currentMovement);

@@ -31,7 +31,9 @@ void ShowOffActor::Start() {
     HandleLastSettingsOnStart();
 }
 
-void ShowOffActor::OnDisable() { DataController::Remove<ShowOffStruct>(); }
+void ShowOffActor::OnDisable() {
+    DataController::Remove<ShowOffStruct>();
+}
 
 void ShowOffActor::HandleShowingTournament() {
     currentMode = GameMode::ShowingChallenge;
@@ -44,9 +46,13 @@ Actor ShowOffActor::HandleCurrentActor() {
     return AddToActorList(m_myShowOff.Actor);
 }
 
-void ShowOffActor::InstantiateActorAndGenerateMementosShowingChallenge() { SetupPerformer(m_myShowOff.Actor, m_myShowOff.Mementos); }
+void ShowOffActor::InstantiateActorAndGenerateMementosShowingChallenge() {
+    SetupPerformer(m_myShowOff.Actor, m_myShowOff.Mementos);
+}
 
-std::string ShowOffActor::GetCurrentScenario() { return m_myShowOff.SceneName.empty() ? "FranceStadelmoor" : m_myShowOff.SceneName; }
+std::string ShowOffActor::GetCurrentScenario() {
+    return m_myShowOff.SceneName.empty() ? "FranceStadelmoor" : m_myShowOff.SceneName;
+}
 
 void ShowOffActor::HandleLastSettingsOnStart() {
     BaseGameController::HandleLastSettingsOnStart();

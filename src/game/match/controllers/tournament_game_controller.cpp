@@ -14,13 +14,16 @@
 namespace QovGameLogic {
 namespace {
 
-const auto& Entry() { return *Tournament::TournamentManager::RunningTournament; }
+const auto& Entry() {
+    return *Tournament::TournamentManager::RunningTournament;
+}
 
 } // namespace
 
 void TournamentGameController::Start() {
     InitializeVariables();
-    if (TournamentState != TournamentStates::End && Tournament::TournamentManager::RunningTournament) LoadTournamentTrick();
+    if (TournamentState != TournamentStates::End && Tournament::TournamentManager::RunningTournament)
+        LoadTournamentTrick();
     if (!IsPlayable(trickList)) return AbandonMatch();
     if (TournamentState == TournamentStates::Showing) {
         HandleShowingTournament();
@@ -34,9 +37,13 @@ void TournamentGameController::Start() {
     HandleLastSettingsOnStart();
 }
 
-void TournamentGameController::LoadTournamentTrick() { trickList = TrickData::LoadOnDemandTrickList(Entry().trick_to_play); }
+void TournamentGameController::LoadTournamentTrick() {
+    trickList = TrickData::LoadOnDemandTrickList(Entry().trick_to_play);
+}
 
-int TournamentGameController::ScoreToBeat() const { return CalculateScore(trickList, Entry().trick_mementos, Entry().tricks_level); }
+int TournamentGameController::ScoreToBeat() const {
+    return CalculateScore(trickList, Entry().trick_mementos, Entry().tricks_level);
+}
 
 void TournamentGameController::HandleShowingTournament() {
     currentMode = GameMode::ShowingChallenge;
@@ -48,7 +55,8 @@ void TournamentGameController::HandleShowingTournament() {
     const ActorList star = Entry().actor_to_play;
     UIController* hud = UIController::instance();
     hud->SetupPreGameReplayUIAvatar(Constants::GetActor2DSprite(star));
-    hud->SetupPreGameReplayUI(location, trickList, {}, AddSpacesBeforeCapital(EnumName(star)), ToText(ScoreToBeat()), true);
+    hud->SetupPreGameReplayUI(location, trickList, {}, AddSpacesBeforeCapital(EnumName(star)), ToText(ScoreToBeat()),
+                              true);
     hud->ShowPreGameReplayUI();
 }
 
@@ -62,14 +70,17 @@ void TournamentGameController::HandlePlayingTournament() {
         m_challengerStepScores.back() = 0;
     }
     CreateChallengeBar();
-    challengeProgressionBar->Initialize(platform::Preferences::GetString("AVATAR_URL"), Constants::GetActor2DSprite(Entry().actor_to_play), 0);
+    challengeProgressionBar->Initialize(platform::Preferences::GetString("AVATAR_URL"),
+                                        Constants::GetActor2DSprite(Entry().actor_to_play), 0);
 }
 
 void TournamentGameController::InstantiateActorAndGenerateMementosShowingChallenge() {
     SetupPerformer(Entry().actor_to_play, Entry().trick_mementos);
 }
 
-void TournamentGameController::GetCurrentCardModel() { UseCardOfLevel(Entry().tricks_level); }
+void TournamentGameController::GetCurrentCardModel() {
+    UseCardOfLevel(Entry().tricks_level);
+}
 
 void TournamentGameController::FinishedState() {
     if (!ball->onGround || TournamentState == TournamentStates::End) return;

@@ -20,9 +20,13 @@ void ButtonFeedback::ScaleTo(float scale) {
     Tween::Scale(node(), Vec3{scale}, BumpSeconds).Unscaled();
 }
 
-void ButtonFeedback::BumpOut() { ScaleTo(PressedScale); }
+void ButtonFeedback::BumpOut() {
+    ScaleTo(PressedScale);
+}
 
-void ButtonFeedback::BumpIn() { ScaleTo(1); }
+void ButtonFeedback::BumpIn() {
+    ScaleTo(1);
+}
 
 void ButtonFeedback::Shake() {
     if (!IsShaking()) m_shake = Tween::Scale(node(), Vec3{PressedScale}, shakeTapButtonTime).With(Ease::Punch);
@@ -39,7 +43,9 @@ void ButtonFeedback::Paint(Painter& painter, Vec2 size) {
     const Vec2 centre = size / 2.0f;
     const float radius = size.x / 2;
     if (!m_highlighted) {
-        painter.Circle(centre, radius, {.fill = kit::White.WithAlpha(0.14f), .border = kit::Border, .borderColor = kit::White.WithAlpha(0.47f)});
+        painter.Circle(
+            centre, radius,
+            {.fill = kit::White.WithAlpha(0.14f), .border = kit::Border, .borderColor = kit::White.WithAlpha(0.47f)});
         return painter.TextAt(letter, centre, kit::Type(Font::Display, 108, kit::White.WithAlpha(0.7f)));
     }
     const kit::ToneColors& tone = kit::ColorsOf(kit::Tone::Primary);

@@ -23,9 +23,11 @@ namespace {
 constexpr int OpponentCardSlots = 8;
 
 void BuildTopBar(Node& gameUi, UIController& hud, GameControllerInspector& inspector) {
-    gameUi.AddChild("Shade", Place::TopBand(0, 340)).Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0.6f), kit::Ink.WithAlpha(0)}});
+    gameUi.AddChild("Shade", Place::TopBand(0, 340))
+        .Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0.6f), kit::Ink.WithAlpha(0)}});
 
-    auto& pause = kit::IconButton(gameUi, {.name = "PauseBTN", .place = Place::TopLeft(kit::Margin, 48, 104, 110), .icon = "pause", .sound = ""});
+    auto& pause = kit::IconButton(
+        gameUi, {.name = "PauseBTN", .place = Place::TopLeft(kit::Margin, 48, 104, 110), .icon = "pause", .sound = ""});
     // On the press: by the time of a release the ball would have dropped.
     pause.onPress.Add(&pause, Bind(pause.node().Add<PauseBTN>(), &PauseBTN::TogglePause));
     hud.pauseButton = pause.node();
@@ -40,7 +42,9 @@ void BuildTopBar(Node& gameUi, UIController& hud, GameControllerInspector& inspe
 
 void BuildScore(Node& gameUi, UIController& hud) {
     hud.inGameScore = gameUi.AddChild("Score", Place::Top(156, 440, 230));
-    hud.inGameScoreText = kit::Number(*hud.inGameScore, {.name = "ScoreText", .place = Place::Top(0, 400, 166), .text = "0", .size = 156, .outlined = true});
+    hud.inGameScoreText = kit::Number(
+        *hud.inGameScore,
+        {.name = "ScoreText", .place = Place::Top(0, 400, 166), .text = "0", .size = 156, .outlined = true});
     hud.inGameComboBonusText = kit::Tag(*hud.inGameScore, {.name = "Combo", .place = Place::Top(166, 270, 60)});
     hud.inGameComboBonusText->node().SetActive(false);
 }
@@ -58,7 +62,12 @@ void BuildSwipeGrid(Node& gameUi, GameControllerInspector& inspector, InputContr
     Node& grid = area.AddChild("Grid", Place::Fill());
     inspector.grid = grid.Add<GridBehaviour>();
     grid.SetActive(false);
-    kit::Enter(kit::Tag(grid, {.name = "SwipeTag", .place = Place::TopRight(-210, -430, 290, 104), .key = "MatchSwipe", .color = kit::Volt}).node(), kit::Entrance::Burst);
+    kit::Enter(kit::Tag(grid, {.name = "SwipeTag",
+                               .place = Place::TopRight(-210, -430, 290, 104),
+                               .key = "MatchSwipe",
+                               .color = kit::Volt})
+                   .node(),
+               kit::Entrance::Burst);
 
     area.AddChild("gridTrail", Place::Centre(0, 0)).Add<LightTrail>().color = kit::White;
     input.mouseTrail = area.AddChild("mouseTrail", Place::Centre(0, 0));
@@ -71,16 +80,24 @@ void BuildOpponentPanel(Node& gameUi, UIController& hud) {
     Node& panel = kit::Panel(gameUi, {.name = "PreGameReplayScreen", .place = Place::BottomBand(28, 330, 28)});
     hud.preGameReplayScreen = panel;
     hud.avatarImage = kit::Avatar(panel, {.place = Place::TopLeft(26, 22, 120, 120), .rival = true});
-    hud.userNameText = kit::Heading(panel, {.name = "Name", .place = Place::TopLeft(166, 26, 380, 60), .align = TextAlign::Left});
-    hud.locationText = kit::Caption(panel, {.name = "Location", .place = Place::TopLeft(166, 90, 380, 44), .align = TextAlign::Left});
-    hud.userScoreText = kit::Number(panel, {.name = "OpponentScore", .place = Place::TopRight(262, 30, 200, 104), .size = 92, .color = kit::Sun, .align = TextAlign::Right});
+    hud.userNameText =
+        kit::Heading(panel, {.name = "Name", .place = Place::TopLeft(166, 26, 380, 60), .align = TextAlign::Left});
+    hud.locationText =
+        kit::Caption(panel, {.name = "Location", .place = Place::TopLeft(166, 90, 380, 44), .align = TextAlign::Left});
+    hud.userScoreText = kit::Number(panel, {.name = "OpponentScore",
+                                            .place = Place::TopRight(262, 30, 200, 104),
+                                            .size = 92,
+                                            .color = kit::Sun,
+                                            .align = TextAlign::Right});
 
-    auto& skip = kit::Button(panel, {.name = "SkipButton", .place = Place::TopRight(24, 30, 220, 104), .key = "MatchSkip"});
+    auto& skip =
+        kit::Button(panel, {.name = "SkipButton", .place = Place::TopRight(24, 30, 220, 104), .key = "MatchSkip"});
     skip.wired.Add(&skip, Bind(skip.node().Add<SkipButton>(), &SkipButton::OnClickSkip));
     hud.skipButton = skip;
 
     hud.cardInfoPanel = kit::Row(panel, {.name = "Cards", .place = Place::BottomBand(20, 148, 16), .spacing = 12});
-    for (int slot = 0; slot < OpponentCardSlots; ++slot) hud.cardList.emplace_back(kit::Card(*hud.cardInfoPanel, {.place = Place::Size(112, 146)}));
+    for (int slot = 0; slot < OpponentCardSlots; ++slot)
+        hud.cardList.emplace_back(kit::Card(*hud.cardInfoPanel, {.place = Place::Size(112, 146)}));
     panel.SetActive(false);
     kit::Enter(panel, kit::Entrance::Rise);
 }
@@ -88,7 +105,9 @@ void BuildOpponentPanel(Node& gameUi, UIController& hud) {
 /// Hidden. Activate "Debug" to watch the state machine and the countdown.
 void BuildDebugTexts(Node& ui, UIController& hud, GameControllerInspector& inspector) {
     Node& column = kit::Column(ui, {.name = "Debug", .place = Place::TopLeft(160, 420, 500, 260), .spacing = 0});
-    const auto line = [&column](std::string name) -> Text& { return kit::Label(column, {.name = std::move(name), .place = Place::Size(500, 56), .outlined = true}); };
+    const auto line = [&column](std::string name) -> Text& {
+        return kit::Label(column, {.name = std::move(name), .place = Place::Size(500, 56), .outlined = true});
+    };
     hud.debugText = line("Countdown");
     hud.currentStateText = line("State");
     hud.currentInputStateText = line("InputState");
@@ -108,7 +127,8 @@ Node& AddPointingHand(Node& parent, std::string name, const Placement& placement
 }
 
 void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController& input, BallBehaviour& ball) {
-    Node& overPitch = kit::Screen(scene, {.name = "TapCanvas", .backdrop = kit::Backdrop::None, .order = kit::Order::Screen - 1});
+    Node& overPitch =
+        kit::Screen(scene, {.name = "TapCanvas", .backdrop = kit::Backdrop::None, .order = kit::Order::Screen - 1});
     ball.ballFeedback = overPitch.AddChild("BallFeedback", Place::Fill()).Add<BallFeedback>();
     ball.ballFeedback->ballBehaviour = ball;
 
@@ -119,16 +139,22 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
     hud.gameUIRoot = gameUi;
     BuildTopBar(gameUi, hud, inspector);
     BuildScore(gameUi, hud);
-    hud.GamePerfectComboBadge = ComboBadge::Create(ui, Place::TopRight(kit::Margin, 182, 100, 100), ComboBadge::Kind::AllPerfect);
+    hud.GamePerfectComboBadge =
+        ComboBadge::Create(ui, Place::TopRight(kit::Margin, 182, 100, 100), ComboBadge::Kind::AllPerfect);
     hud.GameComboBadge = ComboBadge::Create(ui, Place::TopRight(kit::Margin, 298, 100, 100), ComboBadge::Kind::NoMiss);
 
     hud.m_leftButton = AddTapButton(gameUi, "LeftTap", Place::BottomLeft(46, 40, 200, 200), "MatchLeft");
     hud.m_rightButton = AddTapButton(gameUi, "RightTap", Place::BottomRight(46, 40, 200, 200), "MatchRight");
-    hud.cardListRoot = kit::Pill(gameUi, Place::Bottom(54, IngameCardInfo::StripSize.x, IngameCardInfo::StripSize.y), "TrickCards").node();
+    hud.cardListRoot =
+        kit::Pill(gameUi, Place::Bottom(54, IngameCardInfo::StripSize.x, IngameCardInfo::StripSize.y), "TrickCards")
+            .node();
     BuildSwipeGrid(gameUi, inspector, input);
     BuildOpponentPanel(gameUi, hud);
 
-    hud.startFrame = kit::Title(gameUi, {.name = "startFrame", .place = Place::Top(340, 900, 110), .key = "MatchTapToStart", .size = 76}).node();
+    hud.startFrame =
+        kit::Title(gameUi,
+                   {.name = "startFrame", .place = Place::Top(340, 900, 110), .key = "MatchTapToStart", .size = 76})
+            .node();
     kit::Pulse(*hud.startFrame, 0.05f);
     ball.ballFeedback->tapTextFeedbackParent = gameUi.AddChild("GradePopUps", Place::TopRight(24, 450, 460, 190));
     inspector.actorNameParent = gameUi.AddChild("ActorNameParent", Place::TopBand(1180, 130));

@@ -16,7 +16,9 @@ constexpr Vec2 NextPlace{196, 12};
 constexpr float NextScale = 0.5f;
 constexpr float MoveSeconds = 0.26f;
 
-std::string TitleOf(const TrickData& trick) { return LocalizationManager::GetValue(Format("Trick_{0}", trick.id)).value_or(trick.name); }
+std::string TitleOf(const TrickData& trick) {
+    return LocalizationManager::GetValue(Format("Trick_{0}", trick.id)).value_or(trick.name);
+}
 
 } // namespace
 
@@ -34,7 +36,11 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
 
     Node& details = node.AddChild("Movements", Place::Fill(146, 10, 96, 14));
     info.movsCountContainer = details;
-    kit::Heading(details, {.name = "TrickName", .place = Place::TopLeft(6, 4, 252, 54), .text = TitleOf(trick), .size = 38, .align = TextAlign::Left});
+    kit::Heading(details, {.name = "TrickName",
+                           .place = Place::TopLeft(6, 4, 252, 54),
+                           .text = TitleOf(trick),
+                           .size = 38,
+                           .align = TextAlign::Left});
     for (size_t i = 0; i < trick.movementList.size(); ++i) {
         const Placement place = Place::BottomLeft(51 * static_cast<float>(i), 6, 48, 48);
         info.movementImg.emplace_back(kit::GradeMark(details, i == 0 ? kit::Mark::Current : kit::Mark::Waiting, place));
@@ -44,7 +50,9 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
     const CardPtr owned = trick.GetCardModel();
     ShowTrickOnCard(card, trick, owned ? owned->level : 0);
     info.m_card = card.node();
-    info.m_nextLabel = kit::Caption(node, {.name = "Next", .place = Place::BottomRight(8, 8, 100, 26), .key = "MatchNext", .size = 20}).node();
+    info.m_nextLabel =
+        kit::Caption(node, {.name = "Next", .place = Place::BottomRight(8, 8, 100, 26), .key = "MatchNext", .size = 20})
+            .node();
     return info;
 }
 

@@ -15,15 +15,23 @@ namespace {
 
 Ref<UIController> _instance;
 
-BaseGameController& Match() { return *GameManager::Instance(); }
+BaseGameController& Match() {
+    return *GameManager::Instance();
+}
 
-bool isValidForChampion() { return Match().currentMode == GameMode::Champion || Match().currentMode == GameMode::Spectacle; }
+bool isValidForChampion() {
+    return Match().currentMode == GameMode::Champion || Match().currentMode == GameMode::Spectacle;
+}
 
 } // namespace
 
-UIController* UIController::instance() { return _instance; }
+UIController* UIController::instance() {
+    return _instance;
+}
 
-void UIController::Wake() { _instance = this; }
+void UIController::Wake() {
+    _instance = this;
+}
 
 std::string UIController::FixAvatarURL(const std::string& path) {
     const std::string lower = ToLower(path);
@@ -33,7 +41,8 @@ std::string UIController::FixAvatarURL(const std::string& path) {
     const size_t folder = path.find(Packaged);
     const std::string inside = folder == std::string::npos ? path : path.substr(folder + Packaged.size());
     const std::vector<std::string> steps = Split(inside, '/');
-    const bool leaves = std::find(steps.begin(), steps.end(), "..") != steps.end() || inside.find_first_of(":\\") != std::string::npos;
+    const bool leaves =
+        std::find(steps.begin(), steps.end(), "..") != steps.end() || inside.find_first_of(":\\") != std::string::npos;
     return leaves ? "" : inside.substr(std::min(inside.find_first_not_of('/'), inside.size()));
 }
 
@@ -53,7 +62,9 @@ void UIController::ShowMovmentsAndCombo() {
     GameComboBadge->node().SetActive(!lesson && isValidForChampion());
 }
 
-void UIController::UpdateMovmentCountDownText(int howMany) { inGameMovmentCountDown->SetText(ToText(howMany)); }
+void UIController::UpdateMovmentCountDownText(int howMany) {
+    inGameMovmentCountDown->SetText(ToText(howMany));
+}
 
 void UIController::ShowEarnedBadges() {
     for (ComboBadge* badge : {GamePerfectComboBadge.Get(), GameComboBadge.Get()}) {
@@ -102,19 +113,26 @@ void UIController::showFeedbackButton(bool show) {
     m_rightButton->Active(show);
 }
 
-void UIController::resetButtonColors() { showFeedbackButton(true); }
+void UIController::resetButtonColors() {
+    showFeedbackButton(true);
+}
 
-void UIController::LeftTapHighlight(bool active) { m_leftButton->HighLightButton(active); }
+void UIController::LeftTapHighlight(bool active) {
+    m_leftButton->HighLightButton(active);
+}
 
-void UIController::RightTapHighlight(bool active) { m_rightButton->HighLightButton(active); }
+void UIController::RightTapHighlight(bool active) {
+    m_rightButton->HighLightButton(active);
+}
 
 void UIController::ShakeTapButtons() {
     m_leftButton->Shake();
     m_rightButton->Shake();
 }
 
-void UIController::SetupPreGameReplayUI(const std::string& location, TrickList cards, std::vector<int> opponentCardLevels,
-                                        const std::string& name, const std::string& score, bool showCards) {
+void UIController::SetupPreGameReplayUI(const std::string& location, TrickList cards,
+                                        std::vector<int> opponentCardLevels, const std::string& name,
+                                        const std::string& score, bool showCards) {
     cardListRoot->SetActive(false);
     locationText->SetText(Localized("at") + location);
     userNameText->SetText(name);
@@ -125,7 +143,8 @@ void UIController::SetupPreGameReplayUI(const std::string& location, TrickList c
 
 /// The player's own cards of the opponent's tricks, coloured by whether they are ahead of the opponent's or behind.
 void UIController::ShowOpponentCards(TrickList cards, std::vector<int> levels) {
-    const auto star = std::find_if(cards.begin(), cards.end(), [](const TrickPtr& trick) { return trick->type == TrickType::Star; });
+    const auto star =
+        std::find_if(cards.begin(), cards.end(), [](const TrickPtr& trick) { return trick->type == TrickType::Star; });
     if (star != cards.end()) {
         if (const auto index = star - cards.begin(); index < std::ssize(levels)) levels.erase(levels.begin() + index);
         cards.erase(star);
@@ -137,11 +156,14 @@ void UIController::ShowOpponentCards(TrickList cards, std::vector<int> levels) {
         const CardPtr owned = cards[slot]->GetCardModel();
         const int level = owned ? owned->level : 0;
         ShowTrickOnCard(card, *cards[slot], level);
-        if (levels.size() == cards.size() && level != levels[slot]) card.level->SetPlateColor(level > levels[slot] ? kit::Volt : kit::Pink);
+        if (levels.size() == cards.size() && level != levels[slot])
+            card.level->SetPlateColor(level > levels[slot] ? kit::Volt : kit::Pink);
     }
 }
 
-void UIController::SetupPreGameReplayUIAvatar(SpritePtr sprite) { avatarImage->sprite = std::move(sprite); }
+void UIController::SetupPreGameReplayUIAvatar(SpritePtr sprite) {
+    avatarImage->sprite = std::move(sprite);
+}
 
 void UIController::ShowSkipButton() {
     if (BaseGameController::isTutorial) inGameScore->SetActive(true);
@@ -161,7 +183,9 @@ void UIController::HideSkipButton() {
 void UIController::InstantiateText(const std::string& text, Color color, std::optional<Vec2> position) {
     constexpr float Seconds = 0.8f;
     if (!m_showPerfectFeedback) return;
-    Node& label = kit::Title(*gameUIRoot, {.name = "FloatingText", .place = Place::Centre(600, 110), .text = text, .color = color}).node();
+    Node& label = kit::Title(*gameUIRoot,
+                             {.name = "FloatingText", .place = Place::Centre(600, 110), .text = text, .color = color})
+                      .node();
     if (position) label.SetPosition({*position, 0});
     Tween::MoveAnchored(label, label.AnchoredPosition() + Vec2{0, 120}, Seconds).With(Ease::OutCubic);
     Fade(label, 0, Seconds).With(Ease::InCubic);

@@ -15,13 +15,19 @@ constexpr float CircleRadius = 52;
 constexpr float circleTimeIn = 0.15f;
 constexpr float circleOverBumpTime = 0.2f;
 
-Vec2 PaintPosition(int id) { return GridBehaviour::PointPosition(id) * Vec2{1, -1}; }
+Vec2 PaintPosition(int id) {
+    return GridBehaviour::PointPosition(id) * Vec2{1, -1};
+}
 
 } // namespace
 
-Vec2 GridBehaviour::PointPosition(int id) { return Vec2{id % 3 - 1, 1 - id / 3} * Spacing; }
+Vec2 GridBehaviour::PointPosition(int id) {
+    return Vec2{id % 3 - 1, 1 - id / 3} * Spacing;
+}
 
-Vec2 GridBehaviour::ScreenPosition(int id) const { return Vec2{node().ToWorld({PointPosition(id), 0})}; }
+Vec2 GridBehaviour::ScreenPosition(int id) const {
+    return Vec2{node().ToWorld({PointPosition(id), 0})};
+}
 
 std::vector<int> GridBehaviour::PointsAlong(const std::vector<Vec2>& path) const {
     constexpr float Stride = 12;
@@ -41,7 +47,9 @@ std::vector<int> GridBehaviour::PointsAlong(const std::vector<Vec2>& path) const
     return touched;
 }
 
-GridBehaviour::Point* GridBehaviour::Find(int id) { return id >= 0 && id < PointCount ? &m_points[id] : nullptr; }
+GridBehaviour::Point* GridBehaviour::Find(int id) {
+    return id >= 0 && id < PointCount ? &m_points[id] : nullptr;
+}
 
 void GridBehaviour::ResetGrid() {
     m_points = {};
@@ -84,7 +92,8 @@ void GridBehaviour::Paint(Painter& painter, Vec2 size) {
     painter.Translate(size / 2.0f);
     for (int id = 0; id < PointCount; ++id) {
         const Vec2 centre = PaintPosition(id);
-        painter.Circle(centre, 34, {.fill = kit::Ink.WithAlpha(0.67f), .border = 6, .borderColor = kit::White.WithAlpha(0.35f)});
+        painter.Circle(centre, 34,
+                       {.fill = kit::Ink.WithAlpha(0.67f), .border = 6, .borderColor = kit::White.WithAlpha(0.35f)});
         if (m_points[id].target > 0) painter.Arc(centre, 34, 0, 359.9f * m_points[id].target, 6, kit::White);
         painter.Circle(centre, 10, {.fill = kit::White});
     }
@@ -97,7 +106,8 @@ void GridBehaviour::PaintRoute(Painter& painter, const std::vector<int>& path, s
     constexpr float DotGap = 44;
     std::vector<Vec2> drawn;
     for (size_t i = 0; i < done; ++i) drawn.push_back(PaintPosition(path[i]));
-    if (done > 0 && Input::PointerHeld()) drawn.push_back(Vec2{node().ToLocal({Input::PointerPosition(), 0})} * Vec2{1, -1});
+    if (done > 0 && Input::PointerHeld())
+        drawn.push_back(Vec2{node().ToLocal({Input::PointerPosition(), 0})} * Vec2{1, -1});
 
     for (size_t i = std::max<size_t>(done, 1); i < path.size(); ++i) {
         if (path[i] < 0 || path[i] >= PointCount || !m_points[path[i]].lit) break;
@@ -127,7 +137,8 @@ void GridBehaviour::PaintCircle(Painter& painter, int id, const std::vector<int>
         painter.Glow(centre, radius * 2.2f, color.WithAlpha(0.55f));
         painter.Ring(centre, radius * 1.48f, 8, color);
     }
-    painter.Circle(centre, radius, {.fill = next ? kit::White : kit::Night, .border = 7, .borderColor = next ? kit::Ink : kit::White});
+    painter.Circle(centre, radius,
+                   {.fill = next ? kit::White : kit::Night, .border = 7, .borderColor = next ? kit::Ink : kit::White});
     painter.TextAt(ToText(step + 1), centre, kit::Type(Font::Number, 68, next ? kit::Ink : kit::White));
 }
 

@@ -24,11 +24,17 @@ constexpr float timeUntilShakeTapButtons = 1.5f;
 /// The shortest drag that counts when balancing, as a share of the screen's width: a fingertip.
 constexpr float minDistance = 0.11f;
 
-BaseGameController& Match() { return *GameManager::Instance(); }
+BaseGameController& Match() {
+    return *GameManager::Instance();
+}
 
-bool IsPaused() { return GameManager::Instance() && Match().gamePaused; }
+bool IsPaused() {
+    return GameManager::Instance() && Match().gamePaused;
+}
 
-float PointerShare() { return Input::PointerPosition().x / ScreenWidth; }
+float PointerShare() {
+    return Input::PointerPosition().x / ScreenWidth;
+}
 
 } // namespace
 
@@ -37,7 +43,9 @@ bool InputController::TapBegan() {
     return Input::PointerPressed() && !IsPaused() && !(pressed && pressed->node().name == "PauseBTN");
 }
 
-bool InputController::GetInput() { return TapBegan() || (Input::AnyKeyPressed() && !Input::KeyPressed(Key::Back) && !IsPaused()); }
+bool InputController::GetInput() {
+    return TapBegan() || (Input::AnyKeyPressed() && !Input::KeyPressed(Key::Back) && !IsPaused());
+}
 
 void InputController::Update() {
     // The finger has to leave the grid to pause, so the swipe starts over rather than fails.
@@ -55,7 +63,8 @@ void InputController::ProcessWaitInput(bool forceKick) {
 }
 
 void InputController::processPreGameInput() {
-    if (Match().CurrentMovementIs(MovementType::Stall) || Match().CurrentMovementIs(MovementType::Swipe)) StallSwipeBeginningTapInput();
+    if (Match().CurrentMovementIs(MovementType::Stall) || Match().CurrentMovementIs(MovementType::Swipe))
+        StallSwipeBeginningTapInput();
 }
 
 void InputController::StallSwipeBeginningTapInput() {
@@ -116,7 +125,9 @@ void InputController::RestartGesture() {
     lastHit = -1;
 }
 
-void InputController::ResetTrail() { mouseTrail->Get<LightTrail>()->Clear(); }
+void InputController::ResetTrail() {
+    mouseTrail->Get<LightTrail>()->Clear();
+}
 
 void InputController::endedPreMovement() {
     hasStartedGesture = false;
@@ -156,7 +167,8 @@ void InputController::PushStallSlider() {
     if (!std::exchange(hasStartedGesture, true)) stallTimer = movement.initialStallTimer;
     if (std::exchange(changedStallDirection, false)) {
         stallTimer = movement.secondaryStallTimer;
-        if (TutorialManager::manager && Contains(TutorialManager::manager->node().name, "Stall")) stallTimer = braking = velocity = 0;
+        if (TutorialManager::manager && Contains(TutorialManager::manager->node().name, "Stall"))
+            stallTimer = braking = velocity = 0;
     }
     stallTimer += Time::Delta();
     const float push = movement.equilibrium * stallTimer * forceDirection * scene.PerturbationSliderVelocity;

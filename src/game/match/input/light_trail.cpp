@@ -13,7 +13,9 @@ void LightTrail::LateUpdate() {
 
 void LightTrail::Paint(Painter& painter, Vec2 size) {
     const Vec2 head = size / 2.0f;
-    const auto place = [&](const Sample& sample) { return head + (sample.position - Vec2{node().Position()}) * Vec2{1, -1}; };
+    const auto place = [&](const Sample& sample) {
+        return head + (sample.position - Vec2{node().Position()}) * Vec2{1, -1};
+    };
     for (size_t i = 1; i < m_samples.size(); ++i) {
         if (m_samples[i - 1].position == m_samples[i].position) continue;
         const float freshness = 1 - static_cast<float>(Time::Now() - m_samples[i].at) / time;

@@ -49,8 +49,12 @@ void PauseScreen::OnClickBackToMenu() {
     LeaveFor("ChampionsMap");
 }
 
-void PauseScreen::Retry() { LeaveFor("GameScene"); }
+void PauseScreen::Retry() {
+    LeaveFor("GameScene");
+}
 
-void PauseScreen::TricksManager() { LeaveFor("MainMenu"); }
+void PauseScreen::TricksManager() {
+    LeaveFor("MainMenu");
+}
 
 } // namespace QovGameLogic

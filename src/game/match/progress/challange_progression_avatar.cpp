@@ -13,12 +13,14 @@ constexpr float AnimationTime = 0.2f;
 
 } // namespace
 
-ChallangeProgressionAvatar& ChallangeProgressionAvatar::Create(Node& parent, std::string name, const Placement& placement, Color rim) {
+ChallangeProgressionAvatar& ChallangeProgressionAvatar::Create(Node& parent, std::string name,
+                                                               const Placement& placement, Color rim) {
     Node& node = parent.AddChild(std::move(name), placement);
     auto& avatar = node.Add<ChallangeProgressionAvatar>();
     avatar.color = rim;
     avatar.playerAvatar = Sprites::Load("UI/defaultAvatar");
-    avatar.playerPointsText = kit::Number(node, {.name = "Points", .place = Place::Bottom(-60, 130, 48), .text = "0", .size = 46, .outlined = true});
+    avatar.playerPointsText = kit::Number(
+        node, {.name = "Points", .place = Place::Bottom(-60, 130, 48), .text = "0", .size = 46, .outlined = true});
     return avatar;
 }
 
@@ -31,7 +33,7 @@ void ChallangeProgressionAvatar::Initialize(const std::string& newAvatarURL, int
     Initialize(points, newIsWinner);
     if (newAvatarURL.empty()) return;
     WebService::Instance()->GetSprite(newAvatarURL, Guard(this, [this](const WebService::SpriteResult& result) {
- if (result.Succeeded()) playerAvatar = result.Data;
+                                          if (result.Succeeded()) playerAvatar = result.Data;
                                       }));
 }
 
@@ -40,9 +42,13 @@ void ChallangeProgressionAvatar::Initialize(SpritePtr avatarSprite, int points, 
     if (avatarSprite) playerAvatar = std::move(avatarSprite);
 }
 
-void ChallangeProgressionAvatar::UpdatePoints(int points) { playerPointsText->SetText(GroupDigits(points)); }
+void ChallangeProgressionAvatar::UpdatePoints(int points) {
+    playerPointsText->SetText(GroupDigits(points));
+}
 
-void ChallangeProgressionAvatar::Update() { m_lead = MoveTowards(m_lead, isWinner ? 1 : 0, Time::Delta() / AnimationTime); }
+void ChallangeProgressionAvatar::Update() {
+    m_lead = MoveTowards(m_lead, isWinner ? 1 : 0, Time::Delta() / AnimationTime);
+}
 
 void ChallangeProgressionAvatar::Paint(Painter& painter, Vec2 size) {
     const Vec2 centre = size / 2.0f;
@@ -50,7 +56,8 @@ void ChallangeProgressionAvatar::Paint(Painter& painter, Vec2 size) {
     const float inner = radius - 9;
     painter.Circle(centre, radius, kit::Inked(color, 0));
     painter.Circle(centre, inner, {.fill = kit::Night});
-    if (playerAvatar) painter.Image(*playerAvatar, Area::Around(centre, Vec2{2 * inner}), {.fit = ImageFit::Cover, .radius = inner});
+    if (playerAvatar)
+        painter.Image(*playerAvatar, Area::Around(centre, Vec2{2 * inner}), {.fit = ImageFit::Cover, .radius = inner});
 }
 
 } // namespace QovGameLogic

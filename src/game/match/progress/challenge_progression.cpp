@@ -20,13 +20,17 @@ Ref<ChallengeProgression> _instance;
 ChallengeProgression& ChallengeProgression::Create(Node& parent) {
     Node& node = parent.AddChild("NewChallengeProgressionBar", Place::Fill());
     auto& bar = node.Add<ChallengeProgression>();
-    bar.playerAvatarObject = ChallangeProgressionAvatar::Create(node, "Player", Place::Left(-6, AvatarSize, AvatarSize), kit::Volt);
-    bar.enemyAvatarObject = ChallangeProgressionAvatar::Create(node, "Opponent", Place::Right(4, AvatarSize, AvatarSize), kit::Pink);
+    bar.playerAvatarObject =
+        ChallangeProgressionAvatar::Create(node, "Player", Place::Left(-6, AvatarSize, AvatarSize), kit::Volt);
+    bar.enemyAvatarObject =
+        ChallangeProgressionAvatar::Create(node, "Opponent", Place::Right(4, AvatarSize, AvatarSize), kit::Pink);
     _instance = bar;
     return bar;
 }
 
-ChallengeProgression* ChallengeProgression::instance() { return _instance; }
+ChallengeProgression* ChallengeProgression::instance() {
+    return _instance;
+}
 
 void ChallengeProgression::InitializePlayer(const std::string& playerAvatarURL) {
     Tween::CancelOn(this);
@@ -34,7 +38,8 @@ void ChallengeProgression::InitializePlayer(const std::string& playerAvatarURL) 
     playerProgressCount = enemyProgressCount = 0;
 }
 
-void ChallengeProgression::Initialize(const std::string& playerAvatarURL, const std::string& enemyAvatarURL, int enemyPoints) {
+void ChallengeProgression::Initialize(const std::string& playerAvatarURL, const std::string& enemyAvatarURL,
+                                      int enemyPoints) {
     enemyAvatarObject->Initialize(enemyAvatarURL, enemyPoints, true);
     InitializePlayer(playerAvatarURL);
 }
@@ -44,7 +49,9 @@ void ChallengeProgression::Initialize(const std::string& playerAvatarURL, Sprite
     InitializePlayer(playerAvatarURL);
 }
 
-void ChallengeProgression::ResetProgress() { Initialize("", std::string{}, 0); }
+void ChallengeProgression::ResetProgress() {
+    Initialize("", std::string{}, 0);
+}
 
 void ChallengeProgression::UpdateProgress(int totalScoreGainByPlayer, int totalScoreGainByEnemy) {
     const Vec2 from{playerProgressCount, enemyProgressCount};
@@ -86,7 +93,8 @@ void ChallengeProgression::Paint(Painter& painter, Vec2 size) {
     const Area inside = track.Inset(7);
     painter.Box(track, {.fill = kit::Ink, .radius = 12});
     painter.Box(inside, {.fill = kit::ColorsOf(kit::Tone::Alert).Face()});
-    painter.Box({inside.x, inside.y, inside.width * fill, inside.height}, {.fill = kit::ColorsOf(kit::Tone::Primary).Face()});
+    painter.Box({inside.x, inside.y, inside.width * fill, inside.height},
+                {.fill = kit::ColorsOf(kit::Tone::Primary).Face()});
     painter.Box({inside.x, inside.y + 4, inside.width, 9}, {.fill = kit::White.WithAlpha(0.3f)});
     kit::art::Bolt(painter, inside.At(fill, 0.5f), 36);
 }

@@ -24,7 +24,8 @@ Node& AddMark(Node& bar, float fraction) {
     Placement place = Place::Centre(0, -3, 2 * StarRadius, 2 * StarRadius);
     // The last star stays clear of the counter beside the bar.
     place.anchorMin.x = place.anchorMax.x = std::min(fraction, 0.97f);
-    Node& lit = kit::Sketch(kit::Sketch(bar, "Mark", place, star(false)).node(), "Star", Place::Fill(), star(true)).node();
+    Node& lit =
+        kit::Sketch(kit::Sketch(bar, "Mark", place, star(false)).node(), "Star", Place::Fill(), star(true)).node();
     lit.SetActive(false);
     return lit;
 }
@@ -41,14 +42,22 @@ StarsProgression& StarsProgression::Create(Node& parent) {
     Node& node = parent.AddChild("NewStarsProgressionBar", Place::Fill());
     auto& bar = node.Add<StarsProgression>();
     const auto& stage = ChampionManager::ChampionTrick;
-    bar.starList = {AddMark(node, stage ? stage->oneStarPercentage : 1 / 3.0f), AddMark(node, stage ? stage->twoStarPercentage : 2 / 3.0f),
+    bar.starList = {AddMark(node, stage ? stage->oneStarPercentage : 1 / 3.0f),
+                    AddMark(node, stage ? stage->twoStarPercentage : 2 / 3.0f),
                     AddMark(node, stage ? stage->threeStarPercentage : 1)};
-    bar.pointsText = kit::Number(node, {.name = "Points", .place = Place::Left(20, 120, 44), .text = "0", .size = 36, .align = TextAlign::Left, .outlined = true});
+    bar.pointsText = kit::Number(node, {.name = "Points",
+                                        .place = Place::Left(20, 120, 44),
+                                        .text = "0",
+                                        .size = 36,
+                                        .align = TextAlign::Left,
+                                        .outlined = true});
     _instance = bar;
     return bar;
 }
 
-StarsProgression* StarsProgression::instance() { return _instance; }
+StarsProgression* StarsProgression::instance() {
+    return _instance;
+}
 
 void StarsProgression::SetProgressBar(int maxValue) {
     maxProgressValue = static_cast<float>(maxValue);
@@ -59,11 +68,14 @@ void StarsProgression::UpdateProgress(int points) {
     currentPoints = points;
     pointsText->SetText(ToText(points));
     m_fill.Cancel();
-    m_fill = Tween::Value(this, progressValue, static_cast<float>(points), fillSpeed, [this](float value) { progressValue = value; })
-                 .With(Ease::OutCubic);
+    m_fill = Tween::Value(this, progressValue, static_cast<float>(points), fillSpeed, [this](float value) {
+                 progressValue = value;
+             }).With(Ease::OutCubic);
 }
 
-void StarsProgression::Update() { LightStars(); }
+void StarsProgression::Update() {
+    LightStars();
+}
 
 void StarsProgression::OnDisable() {
     m_fill.Cancel();
@@ -84,6 +96,8 @@ void StarsProgression::LightStars() {
     light(threeStars, 2, static_cast<float>(stage->threeStarPoints));
 }
 
-void StarsProgression::Paint(Painter& painter, Vec2 size) { kit::art::Bar(painter, Area::Of(size), Fraction(), kit::Tone::Primary); }
+void StarsProgression::Paint(Painter& painter, Vec2 size) {
+    kit::art::Bar(painter, Area::Of(size), Fraction(), kit::Tone::Primary);
+}
 
 } // namespace QovGameLogic

@@ -36,7 +36,9 @@ public:
 
 private:
     void LightStars();
-    [[nodiscard]] float Fraction() const { return maxProgressValue > 0 ? Clamp01(progressValue / maxProgressValue) : 0; }
+    [[nodiscard]] float Fraction() const {
+        return maxProgressValue > 0 ? Clamp01(progressValue / maxProgressValue) : 0;
+    }
 
     Ref<Text> pointsText;
     std::array<Ref<Node>, 3> starList;

@@ -42,7 +42,9 @@ void StallController::Show(Callback callback, MovementPtr movementData) {
     Scenes::LoadAdditive(SceneName);
 }
 
-void StallController::Hide() { Scenes::Unload(SceneName); }
+void StallController::Hide() {
+    Scenes::Unload(SceneName);
+}
 
 void StallController::Wake() {
     m_movement = m_movementData ? std::exchange(m_movementData, nullptr) : DefaultStall();
@@ -75,7 +77,9 @@ Routine StallController::Rotate() {
     ball->ChangeSpeed();
 }
 
-float StallController::BallPosition() const { return ball->X() * m_lowSide; }
+float StallController::BallPosition() const {
+    return ball->X() * m_lowSide;
+}
 
 void StallController::Update() {
     m_delay -= Time::Delta();

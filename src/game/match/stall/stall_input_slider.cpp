@@ -2,19 +2,25 @@
 
 namespace QovGameLogic {
 
-void StallInputSlider::MoveHandle(float x) { handle->SetPosition({x, handle->Position().y, 0}); }
+void StallInputSlider::MoveHandle(float x) {
+    handle->SetPosition({x, handle->Position().y, 0});
+}
 
 void StallInputSlider::OnEnable() {
     handleOriginalX = handle->Position().x;
-    Tween::Value(this, -shakeMagnetude, shakeMagnetude, shakeDuration, [this](float offset) {
-        if (!inputStarted) MoveHandle(handleOriginalX + offset);
-    }).With(handleShakeCurve).Unscaled();
+    Tween::Value(this, -shakeMagnetude, shakeMagnetude, shakeDuration,
+                 [this](float offset) {
+                     if (!inputStarted) MoveHandle(handleOriginalX + offset);
+                 })
+        .With(handleShakeCurve)
+        .Unscaled();
 }
 
 void StallInputSlider::Update() {
     if (!Input::PointerHeld()) {
         if (!std::exchange(inputStarted, false)) return;
-        m_return = Tween::Value(this, handle->Position().x, handleOriginalX, handleToCenterSpeed, [this](float x) { MoveHandle(x); });
+        m_return = Tween::Value(this, handle->Position().x, handleOriginalX, handleToCenterSpeed,
+                                [this](float x) { MoveHandle(x); });
         return;
     }
     m_return.Cancel();

@@ -20,7 +20,8 @@ void PaintZones(Painter& painter, const StallZones& zones, float side, bool low)
         return Area::Around({zone.Middle() * side, 0}, {zone.Width(), height});
     };
     const Fill dim = kit::Dim.WithAlpha(0.7f);
-    painter.Box(place({zones.perfect.Middle(), zones.excelent.to}, 64), {.fill = low ? kit::ColorsOf(kit::Tone::Gem).Face() : dim, .radius = 18});
+    painter.Box(place({zones.perfect.Middle(), zones.excelent.to}, 64),
+                {.fill = low ? kit::ColorsOf(kit::Tone::Gem).Face() : dim, .radius = 18});
     ShapeStyle perfect = kit::Inked(low ? kit::ColorsOf(kit::Tone::Primary).Face() : Fill{kit::Dim}, 16, 0, 5);
     if (low) perfect.shadow = {kit::Volt, 0, 18};
     painter.Box(place(zones.perfect, 80), perfect);
@@ -31,8 +32,11 @@ void PaintZones(Painter& painter, const StallZones& zones, float side, bool low)
 
 void PaintBar(Painter& painter, Vec2 size, const StallController& stall) {
     painter.Translate(size / 2.0f);
-    painter.Box(Area::Around({0, 0}, size + Vec2{2 * Overhang, 0}),
-                {.fill = {kit::PanelColor, kit::Ink}, .radius = size.y / 2, .border = 7, .borderColor = kit::White, .shadow = kit::DropShadow});
+    painter.Box(Area::Around({0, 0}, size + Vec2{2 * Overhang, 0}), {.fill = {kit::PanelColor, kit::Ink},
+                                                                     .radius = size.y / 2,
+                                                                     .border = 7,
+                                                                     .borderColor = kit::White,
+                                                                     .shadow = kit::DropShadow});
     for (float x = -120; x <= 120; x += 40) painter.Line({x, -12}, {x, 12}, 6, kit::White.WithAlpha(0.27f));
     PaintZones(painter, stall.Zones(), -stall.LowSide(), false);
     PaintZones(painter, stall.Zones(), stall.LowSide(), true);
@@ -50,7 +54,8 @@ void PaintStand(Painter& painter, Vec2 size, const StallController& stall) {
 
 /// Points at the Perfect zone of the low side.
 void PaintCallout(Painter& painter, Vec2 size, const StallController& stall) {
-    const Vec2 tip{stall.bar->ToWorld({stall.Zones().perfect.Middle() * stall.LowSide(), 0, 0}) - stall.bar->Position()};
+    const Vec2 tip{stall.bar->ToWorld({stall.Zones().perfect.Middle() * stall.LowSide(), 0, 0}) -
+                   stall.bar->Position()};
     painter.Translate(size / 2.0f + Vec2{tip.x, -tip.y - 62});
     painter.Polygon({{-22, -40}, {22, -40}, {0, 0}}, kit::Inked(kit::Volt, 0, 0, 5));
     const Area label = Area::Around({0, -72}, {200, 80});

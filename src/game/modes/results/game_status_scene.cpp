@@ -10,9 +10,12 @@ namespace {
 
 void BuildGameStatusScene(Scene& scene) {
     Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::None, .order = kit::Order::Overlay});
-    kit::Hero(screen, {.place = Place::Top(200, 900, 160), .text = GroupDigits(GameManager::Instance()->scoreCountPlayer)});
-    kit::Button(screen, {.name = "ContinueButton", .place = Place::Bottom(80, 520, 140), .key = "PauseResume",
-                         .onClick = [] { LoadingController::AnimationIn("MainMenu"); }});
+    kit::Hero(screen,
+              {.place = Place::Top(200, 900, 160), .text = GroupDigits(GameManager::Instance()->scoreCountPlayer)});
+    kit::Button(screen,
+                {.name = "ContinueButton", .place = Place::Bottom(80, 520, 140), .key = "PauseResume", .onClick = [] {
+                     LoadingController::AnimationIn("MainMenu");
+                 }});
 }
 
 const SceneRegistration registration{"GameStatus", BuildGameStatusScene};
