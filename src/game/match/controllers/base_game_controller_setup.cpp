@@ -116,8 +116,10 @@ bool BaseGameController::HandleGameMode() {
 
 void BaseGameController::AbandonMatch() {
     LoadingController::AnimationOut();
-    AlertBox::Alert(Localized("MatchUnavailableTitle"), Localized("MatchUnavailableText"), AlertBox::ALERT_OK,
-                    [] { LoadingController::AnimationIn("MainMenu"); });
+    const Action leave = [] { LoadingController::AnimationIn("MainMenu"); };
+    const std::string title = Localized("MatchUnavailableTitle");
+    // The request is dropped while another alert is open.
+    if (!AlertBox::Alert(title, Localized("MatchUnavailableText"), AlertBox::ALERT_OK, leave)) leave();
 }
 
 void BaseGameController::ConfigurePlayerFirst(RunSetup setup) {
