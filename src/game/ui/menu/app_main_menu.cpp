@@ -18,6 +18,7 @@
 #include "game/ui/analytics/enhance_controller.h"
 #include "game/ui/decor/ball_visibility_behavior.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/menu/hero_pose.h"
 #include "game/ui/menu/level_up_challenge_button.h"
 #include "game/ui/menu/reward_fly_ins.h"
 #include "game/ui/sound/sound_manager.h"
@@ -95,7 +96,8 @@ void AppMainMenu::PlaceCharacter() {
     const Node& spot = *FindNode("PlayerPosition");
     character.SetPosition(spot.Position());
     character.SetRotation(spot.Rotation());
-    FindTagged("Ball")->Add<BallVisibilityBehavior>().visibilityReference = character;
+    ball->Add<BallVisibilityBehavior>().visibilityReference = character;
+    character.Add<HeroPose>(character, *ball);
 }
 
 void AppMainMenu::ShowCharacter(bool shown) {

@@ -75,6 +75,7 @@ public:
     std::vector<Ref<Node>> monetizationGOs;
     Ref<DailyDealStore> featuredOfferButton;
     Ref<RewardFlyIns> flyIns;
+    Ref<Node> ball;
 
 private:
     void Settings();

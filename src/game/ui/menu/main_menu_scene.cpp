@@ -20,7 +20,6 @@ namespace {
 constexpr Vec3 CameraPosition{0, 1.05f, -3.9f};
 constexpr Vec3 CameraAngles{6.5f, 0, 0};
 constexpr Vec3 PlayerAngles{0, 170, 0};
-constexpr Vec3 BallPosition{-0.42f, BallBehaviour::Radius, -0.25f};
 
 // The side buttons are 128 square, with a caption that hangs below.
 constexpr float SideTop = 310, SideWidth = 150, SideHeight = 930, SideSpacing = 58;
@@ -34,10 +33,11 @@ Node& AddAnchor(Scene& scene, std::string name, Vec3 position, Vec3 angles) {
     return anchor;
 }
 
-void BuildStage(Scene& scene) {
+/// Gives the ball.
+Node& BuildStage(Scene& scene) {
     Node& stage = scene.AddRoot("Stage");
     Scenery::AddMenuBackdrop(stage);
-    BallBehaviour::Create(stage).node().SetPosition(BallPosition);
+    Node& ball = BallBehaviour::Create(stage).node();
     AddAnchor(scene, "PlayerPosition", Vec3{0}, PlayerAngles);
     AddAnchor(scene, "MainMenu_CameraPosition", CameraPosition, CameraAngles);
     // PENDING(shop): the cosmetic shop's camera anchors.
@@ -46,6 +46,7 @@ void BuildStage(Scene& scene) {
     camera.SetPosition(CameraPosition);
     camera.SetEuler(CameraAngles);
     camera.Add<CameraController>();
+    return ball;
 }
 
 /// What must go on working while the menu's screen is hidden.
@@ -148,11 +149,12 @@ void BuildBadges(InGameNotificationController& badges) {
 }
 
 void BuildMainMenu(Scene& scene) {
-    BuildStage(scene);
+    Node& ball = BuildStage(scene);
     // PENDING(stars): CharacterProgressManager, CharacterProgressUIManager and its windows, on a canvas of their own.
 
     Node& services = scene.AddRoot("MainMenuServices");
     AppMainMenu& menu = services.Add<AppMainMenu>();
+    menu.ball = ball;
     menu.flyIns = services.Add<RewardFlyIns>();
     BuildServices(services);
 
