@@ -3,6 +3,7 @@
 #include "driver/command.h"
 #include "game/backend/client/service_client.h"
 #include "game/data/game_settings.h"
+#include "game/tricks/data/trick_data.h"
 #include "platform/backend/service_link.h"
 
 namespace QovGameLogic::driving {
@@ -25,9 +26,16 @@ void Call(Driver& driver, Words& words) {
     std::puts((reply.Has("result") ? reply["result"] : reply).Dump().c_str());
 }
 
+Json DeckOf(const Profile* user) {
+    Json ids = Json::Array();
+    for (const TrickPtr& trick : user ? user->deck() : TrickList()) ids.Add(trick->id);
+    return ids;
+}
+
 void ReportPlayer(Json& state) {
     const Profile* const user = GameSettings::user.get();
     state.Set("level", user ? Json(user->level()) : Json()).Set("xp", user ? Json(user->xp()) : Json());
+    state.Set("player", user ? user->id : "").Set("deck", DeckOf(user));
     state.Set("coins", GameSettings::coins).Set("gems", GameSettings::gems);
     const Json inventory =
         ServiceClient::IsLoggedIn() ? ServiceClient::Exchange(protocol::Route::Inventory, Json::Object()) : Json();

@@ -14,19 +14,19 @@ struct Newcomer {
 
 /// The one in the middle comes last, and so stands in front.
 constexpr Newcomer Newcomers[] = {
-    {ActorList::Milvane, -265, 520}, {ActorList::Tobiano, 265, 520}, {ActorList::Soverin, 0, 600}};
+    {ActorList::Milvane, -265, 520}, {ActorList::Tobiano, 265, 520}, {ActorList::Soverin, 0, 580}};
 
 void BuildLineUp(Node& body) {
     Node& stage = kit::Panel(
         body, {.name = "Stage", .place = kit::FullWidth(body, 680), .fill = {kit::Violet, kit::Pink}, .rays = true});
+    kit::Sparkles(stage);
     for (const auto& [star, across, height] : Newcomers) {
-        Node& spot = stage.AddChild(EnumName(star), Place::Centre(across, 300 - height / 2, height * 2 / 3, height));
+        Node& spot = stage.AddChild(EnumName(star), Place::Centre(across, 270 - height / 2, height * 2 / 3, height));
         kit::Picture(spot, {.sprite = Sprites::Load("StarRoadStars/" + EnumName(star))});
         kit::Tag(
             spot,
-            {.place = Place::Bottom(-10, 0, 50), .text = Constants::ACTOR_TO_STRING.at(star), .color = kit::White});
+            {.place = Place::Bottom(-46, 0, 50), .text = Constants::ACTOR_TO_STRING.at(star), .color = kit::White});
     }
-    kit::Sparkles(stage);
 }
 
 void BuildNewStarsScene(Scene& scene) {

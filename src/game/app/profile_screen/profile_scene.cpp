@@ -1,0 +1,103 @@
+#include "game/app/profile_screen/profile_manager.h"
+#include "game/app/widgets/android_back_button.h"
+#include "game/app/widgets/offline_click_behaviour.h"
+#include "game/data/constants.h"
+#include "game/kit/kit.h"
+#include "game/tricks/cards/card_model.h"
+#include "game/tricks/data/trick_art.h"
+#include "game/tricks/data/trick_data.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr Vec2 OwnedCardSize{224, 296};
+constexpr Vec2 NextCardSize{152, 200};
+
+void AddStarCard(Node& container, const CardModel& card) {
+    const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
+    kit::Card(container, {.name = "StarCard",
+                          .title = name == Constants::ACTOR_TO_STRING.end() ? card.trick->name : name->second,
+                          .rarity = kit::Rarity::Legendary,
+                          .art = TrickIllustration(card.trick->spriteFilename)});
+}
+
+void BuildLevelTrack(Node& panel, ProfileManager& profile) {
+    const auto label = [&](const Placement& place, float size, Color color) -> Text& {
+        return kit::Number(panel, {.name = "LevelLabel", .place = place, .size = size, .color = color});
+    };
+    profile.levelLabels = {label(Place::BottomLeft(30, 34, 60, 70), 44, kit::Dim),
+                           label(Place::BottomLeft(90, 34, 80, 70), 66, kit::Volt),
+                           label(Place::BottomRight(30, 34, 80, 70), 52, kit::Mute)};
+    kit::BarView& bar = kit::Bar(panel, {.name = "XpBar", .place = Place::BottomLeft(186, 44, 684, 50), .tone = kit::Tone::Alert, .count = "0/0"});
+    profile.xpBar = bar;
+    profile.xpLabel = bar.count;
+}
+
+void BuildIdentity(Node& page, ProfileManager& profile) {
+    Node& panel = kit::Panel(page, {.name = "Identity", .place = kit::FullWidth(page, 410)});
+    profile.avatar = kit::Avatar(panel, {.place = Place::TopLeft(40, 36, 230, 230)});
+    profile.levelText = kit::Badge(panel, {.name = "Level", .place = Place::TopLeft(200, 190, 88, 88), .color = kit::Volt});
+    profile.nameText = kit::Label(panel, {.name = "Name", .place = Place::TopLeft(320, 50, 640, 90), .size = 68, .align = TextAlign::Left});
+    kit::Caption(panel, {.place = Place::TopLeft(322, 150, 400, 36), .key = "ProfileReputation", .align = TextAlign::Left});
+    profile.reputationText = kit::Amount(panel, {.name = "Reputation", .place = Place::TopLeft(318, 188, 400, 80), .sprite = kit::StarSprite(), .color = kit::Sun, .along = Justify::Start}).amount;
+    BuildLevelTrack(panel, profile);
+}
+
+Text& Figure(Node& row, const char* name, const char* key, const char* emoji) {
+    Node& tile = kit::Flexible(kit::Panel(row, {.name = name, .place = Place::Size(0, 230)}));
+    kit::Icon(tile, {.place = Place::Top(22, 68, 68), .emoji = emoji});
+    kit::Caption(tile, {.place = Place::BottomBand(20, 36, 12), .key = key});
+    return kit::Number(tile, {.name = "Value", .place = Place::TopBand(94, 80, 14), .size = 68});
+}
+
+void BuildFigures(Node& page, ProfileManager& profile) {
+    Node& row = kit::Row(page, {.name = "Figures", .place = kit::FullWidth(page, 230)});
+    profile.pointsText = Figure(row, "Points", "ProfilePoints", "⚽");
+    profile.victoriesText = Figure(row, "Victories", "ProfileVictories", "🏅");
+    profile.precisionText = Figure(row, "Precision", "ProfilePrecision", "🎯");
+    profile.trophiesText = Figure(row, "Trophies", "ProfileTrophies", "🏆");
+    profile.m_completeInfo.push_back(profile.trophiesText->node().Parent());
+}
+
+void BuildHomeGround(Node& page, ProfileManager& profile) {
+    Node& panel = kit::Panel(page, {.name = "Location", .place = kit::FullWidth(page, 200)});
+    profile.locationImage = kit::Picture(panel, {.place = Place::Left(18, 330, 164), .fit = ImageFit::Cover, .radius = kit::RowRadius});
+    kit::Caption(panel, {.place = Place::TopLeft(382, 44, 580, 36), .key = "ProfileLocation", .align = TextAlign::Left});
+    profile.locationName = kit::Heading(panel, {.place = Place::TopLeft(380, 84, 580, 76), .size = 56, .align = TextAlign::Left});
+    profile.m_completeInfo.push_back(panel);
+}
+
+void BuildStarCards(Node& page, ProfileManager& profile) {
+    profile.addCardPicture = AddStarCard;
+    kit::Section(page, {.key = "ProfileStars"});
+    Node& note = kit::ListRow(page, {.name = "NoCards", .place = kit::FullWidth(page, 150)}).node();
+    kit::Body(note, {.key = "ProfileNoStars", .color = kit::Mute});
+    profile.noCardsNote = note;
+    profile.cardGrid = kit::Grid(page, {.name = "CardGrid", .cell = OwnedCardSize, .columns = 4, .padding = {}});
+
+    Node& heading = kit::Section(page, {.key = "ProfileNextStars"}).root;
+    profile.nextStars = kit::Grid(page, {.name = "NextStars", .cell = NextCardSize, .spacing = {16, 0}, .columns = 6, .padding = {}});
+    profile.m_completeInfo.insert(profile.m_completeInfo.end(), {heading, profile.nextStars});
+}
+
+void BuildProfileScene(Scene& scene) {
+    Node& screen = kit::Screen(scene, {.order = kit::Order::Overlay});
+    kit::Enter(screen, kit::Entrance::Fade);
+    ProfileManager& profile = screen.Add<ProfileManager>();
+
+    const auto header = kit::Header(screen, {.key = "ProfileTitle", .onBack = Bind(profile, &ProfileManager::OnClickClose)});
+    PressWithBackKey(*header.back);
+    profile.leaderboard = kit::SecondaryButton(header.trailing, {.name = "LeaderboardButton", .place = Place::Size(320, 104), .key = "ProfileLeaderboard", .icon = "trophy", .onClick = Bind(profile, &ProfileManager::OnClickLeaderboard)}).node();
+    profile.leaderboard->Add<OfflineClickBehaviour>();
+
+    Node& page = kit::ScrollList(screen, {.place = Place::Fill(0, kit::HeaderHeight, 0, 0), .spacing = 30, .padding = {kit::Margin, 14, kit::Margin, kit::Margin}}).content;
+    BuildIdentity(page, profile);
+    BuildFigures(page, profile);
+    BuildHomeGround(page, profile);
+    BuildStarCards(page, profile);
+}
+
+const SceneRegistration registration{ProfileManager::SceneName, BuildProfileScene};
+
+} // namespace
+} // namespace QovGameLogic

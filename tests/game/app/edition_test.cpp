@@ -1,0 +1,49 @@
+#include "engine/render/quality.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/app/edition/quality_choice.h"
+#include "game/data/constants.h"
+#include "platform/device.h"
+#include "support/game_test.h"
+
+namespace QovGameLogic {
+namespace {
+
+using EditionTest = GameTest;
+
+TEST_F(EditionTest, ADuplicateControllerLeavesTheEditionInPlace) {
+    platform::Device::Facts().memoryMegabytes = 2048;
+    Launch({.edition = "offline", .firstScene = Stage});
+    const Ref duplicate = &Node::Create("Duplicate").Add<AppEventsController>();
+    driver.Step();
+    EXPECT_FALSE(duplicate);
+    EXPECT_TRUE(AppEventsController::OfflineMode());
+    EXPECT_EQ(Constants::DAILY_MIN_LEVEL, 1000);
+    EXPECT_TRUE(AppEventsController::instance()->IsLowDevice);
+    EXPECT_EQ(Quality::Level(), 0);
+}
+
+TEST_F(EditionTest, TheSpectacleLowersTheQualityOnALastingLowFrameRateEvenAfterAPause) {
+    platform::Device::Facts().memoryMegabytes = 2049;
+    Start("spectacle");
+    Scene menu{"MainMenu"};
+    Scenes::SetActive(menu);
+    const int best = Quality::Level();
+    Time::SetScale(0);
+    driver.Wait(5);
+    Time::SetScale(1);
+    for (int frame = 0; frame < 50; ++frame) driver.Step(0.05f);
+    EXPECT_EQ(Quality::Level(), best);
+    for (int frame = 0; frame < 50; ++frame) driver.Step(0.05f);
+    EXPECT_EQ(Quality::Level(), 0);
+    Scenes::SetActive(*Scenes::Find(Stage));
+}
+
+TEST(QualityChoiceTest, RisesWhileTheBudgetLastsButNeverPastTheCurrentLevel) {
+    EXPECT_EQ(FillBudget({.shaderLevel = 30, .processorCount = 6, .graphicsMegabytes = 512}), 18000);
+    EXPECT_EQ(FillBudget({.shaderLevel = 19, .processorCount = 2, .graphicsMegabytes = 128}), 650);
+    EXPECT_EQ(ChooseQualityLevel(5, 650, 5), 2);
+    EXPECT_EQ(ChooseQualityLevel(0, 650, 4), 4);
+}
+
+} // namespace
+} // namespace QovGameLogic

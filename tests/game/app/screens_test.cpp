@@ -1,0 +1,138 @@
+#include "driver/screen_reader.h"
+#include "game/app/news/new_star_modal_controller.h"
+#include "game/app/news/new_version_controller.h"
+#include "game/app/profile_screen/profile_manager.h"
+#include "game/app/start_up/logo_screen.h"
+#include "game/app/transition/loading_controller.h"
+#include "game/app/widgets/button_notification.h"
+#include "game/data/mobile_save_manager.h"
+#include "game/data/statistic_manager.h"
+#include "game/tricks/data/trick_data.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::Preferences;
+using testing::IsSupersetOf;
+
+class AppScreensTest : public GameTest {
+protected:
+    void SetUp() override { Start(); }
+    static std::size_t CardsIn(std::string_view container) { return FindNode(container)->Children().size(); }
+};
+
+TEST_F(AppScreensTest, TheTransitionLoadsOnceCoveredAndStaysUntilTheNewScreenLiftsIt) {
+    int loads = 0;
+    const SceneRegistration next{"Next", [&](Scene&) { ++loads; }};
+    Time::SetScale(0);
+    LoadingController::AnimationIn("Next");
+    driver.Wait(0.1f);
+    EXPECT_EQ(loads, 0);
+    driver.Wait(2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(FindNode("Transition"));
+
+    // A change of screen that begins while the overlay is leaving.
+    LoadingController::AnimationOut();
+    driver.Wait(0.1f);
+    LoadingController::AnimationIn("Next");
+    driver.Wait(1);
+    EXPECT_EQ(loads, 2);
+    LoadingController::AnimationOut();
+    driver.Wait(1);
+    EXPECT_FALSE(FindNode("Transition"));
+}
+
+TEST_F(AppScreensTest, ConsentNeedsTheMinimumAgeAndIsAskedOnce) {
+    int closings = 0;
+    LogoScreen::ShowGDPR([&] { ++closings; });
+    LogoScreen::ShowGDPR([] { FAIL(); });
+    driver.Wait(1);
+    driver.TryTap("AcceptButton");
+    EXPECT_FALSE(Preferences::HasKey("GDPR_Preferences"));
+
+    for (const char* target : {"AgeDropdown", "18", "OffersToggle", "AcceptButton"}) driver.Tap(target);
+    Settle();
+    EXPECT_EQ(Preferences::GetString("GDPR_Preferences"), "18;False;False;False;True");
+    EXPECT_EQ(Preferences::GetInt("firstTimePlayer", 1), 0);
+    EXPECT_TRUE(MobileSaveManager::NeedToAskPermission());
+    EXPECT_EQ(closings, 1);
+    LogoScreen::ShowGDPR([&] { ++closings; });
+    EXPECT_EQ(closings, 2);
+}
+
+TEST_F(AppScreensTest, NewsShowOnceAndTheBackKeyClosesOnlyWhatIsOnTop) {
+    int answers = 0;
+    const auto answer = [&] {
+        ++answers;
+        NewStarModalController::Hide();
+    };
+    ProfileManager::ShowOwnProfile();
+    NewStarModalController::Show(answer);
+    driver.Wait(1);
+    driver.PressKey(Key::Back);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(Scenes::IsLoaded("ProfileInfo"));
+    NewStarModalController::Show(answer);
+    EXPECT_EQ(answers, 2);
+    driver.PressKey(Key::Back);
+    EXPECT_EQ(Scenes::Loaded().size(), 1u);
+
+    NewVersionController::Show([&] { ++answers; });
+    driver.Tap("NewVersionButton");
+    EXPECT_EQ(answers, 3);
+    EXPECT_FALSE(FindNode("Apple_popup"));
+}
+
+TEST_F(AppScreensTest, TheUnlockBadgeShowsAtItsLevelUntilAnnounced) {
+    for (const auto& [level, announced, shown] : {std::tuple{3, 2, true}, {3, 3, false}, {4, 2, false}, {2, 0, false}}) {
+        GameSettings::user->SetLevel(level);
+        Preferences::SetInt("UNLOCK_BY_LEVEL", announced);
+        Node& badge = Node::Create("Badge");
+        badge.Add<ButtonNotification>();
+        driver.Step();
+        EXPECT_EQ(badge.IsActive(), shown) << level << " " << announced;
+    }
+}
+
+TEST_F(AppScreensTest, TheOwnProfileShowsFiguresStarsAndTheNextToWin) {
+    GameSettings::user->Reputation = 12.9f;
+    StatisticManager::SetStatistic(R"({"Precision": 0.3, "TotalChallenges": 4, "TotalScore": 4321})");
+    const std::size_t starsBefore = std::ranges::count_if(GameSettings::user->activatedTricks, [](const CardPtr& card) {
+        return card->trick->actor != ActorList::Default;
+    });
+    ASSERT_TRUE(GameSettings::UnlockCardToPlayer("170"));
+    ProfileManager::ShowOwnProfile();
+    driver.Wait(1);
+    EXPECT_THAT(driving::Screen::Texts(), IsSupersetOf({"12", "07.50%", "4321"}));
+    EXPECT_EQ(CardsIn("CardGrid"), starsBefore + 1);
+    EXPECT_EQ(CardsIn("NextStars"), 6u);
+    EXPECT_TRUE(ProfileManager::OPENED);
+}
+
+TEST_F(AppScreensTest, AnotherPlayersProfileToleratesGapsAndPlacesEachStarOnce) {
+    ServiceSpy spy;
+    spy.Answer(protocol::FunctionPath("GetProfileByID"), R"({"result": {"profile": "{\"level\": 999, \"xp\": \"7\"}"}})");
+    spy.Answer(protocol::FunctionPath("GetUserInventoryByID"), R"({"result": {"Inventory": [
+        {"ItemId": "170", "ItemClass": "legendary"}, {"ItemId": "170", "ItemClass": "legendary"},
+        {"ItemId": "9999", "ItemClass": "legendary"}, {"ItemId": "46", "ItemClass": "common"}]}})");
+    ProfileManager::ShowProfile({.Name = "Mika"}, "ABCDEF");
+    driver.Wait(1);
+    FindComponent<ProfileManager>()->ShowProfileWindow();
+    Settle();
+    EXPECT_THAT(driving::Screen::Texts(), IsSupersetOf({"999", "7/0", "00.00%"}));
+    EXPECT_EQ(CardsIn("CardGrid"), 1u);
+    EXPECT_FALSE(FindNode("Location"));
+
+    driver.Tap("BackButton");
+    ProfileManager::ShowOwnProfile();
+    driver.Wait(1);
+    EXPECT_TRUE(driving::Screen::ShowsText(GameSettings::user->name));
+}
+
+} // namespace
+} // namespace QovGameLogic
