@@ -20,7 +20,9 @@ public:
     ~ServiceSpy() { platform::ServiceLink::Interfere(nullptr); }
 
     void Refuse(const std::string& path) { m_rules[path] = {protocol::Response{500, R"({"message": "refused"})"}}; }
-    void Answer(const std::string& path, std::string body) { m_rules[path] = {protocol::Response{200, std::move(body)}}; }
+    void Answer(const std::string& path, std::string body) {
+        m_rules[path] = {protocol::Response{200, std::move(body)}};
+    }
     void Delay(const std::string& path, double seconds) { m_rules[path].delay = seconds; }
     void Restore(const std::string& path) { m_rules.erase(path); }
 

@@ -89,7 +89,8 @@ TEST_F(AppScreensTest, NewsShowOnceAndTheBackKeyClosesOnlyWhatIsOnTop) {
 }
 
 TEST_F(AppScreensTest, TheUnlockBadgeShowsAtItsLevelUntilAnnounced) {
-    for (const auto& [level, announced, shown] : {std::tuple{3, 2, true}, {3, 3, false}, {4, 2, false}, {2, 0, false}}) {
+    for (const auto& [level, announced, shown] :
+         {std::tuple{3, 2, true}, {3, 3, false}, {4, 2, false}, {2, 0, false}}) {
         GameSettings::user->SetLevel(level);
         Preferences::SetInt("UNLOCK_BY_LEVEL", announced);
         Node& badge = Node::Create("Badge");
@@ -116,7 +117,8 @@ TEST_F(AppScreensTest, TheOwnProfileShowsFiguresStarsAndTheNextToWin) {
 
 TEST_F(AppScreensTest, AnotherPlayersProfileToleratesGapsAndPlacesEachStarOnce) {
     ServiceSpy spy;
-    spy.Answer(protocol::FunctionPath("GetProfileByID"), R"({"result": {"profile": "{\"level\": 999, \"xp\": \"7\"}"}})");
+    spy.Answer(protocol::FunctionPath("GetProfileByID"),
+               R"({"result": {"profile": "{\"level\": 999, \"xp\": \"7\"}"}})");
     spy.Answer(protocol::FunctionPath("GetUserInventoryByID"), R"({"result": {"Inventory": [
         {"ItemId": "170", "ItemClass": "legendary"}, {"ItemId": "170", "ItemClass": "legendary"},
         {"ItemId": "9999", "ItemClass": "legendary"}, {"ItemId": "46", "ItemClass": "common"}]}})");

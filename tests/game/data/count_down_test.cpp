@@ -25,7 +25,8 @@ TEST_F(CountDownTest, TheRoutineTicksInRealSecondsToJustBelowZero) {
     Time::SetScale(0);
     std::vector<double> left;
     const auto record = [&](TimeSpan span) { left.push_back(span.TotalSeconds()); };
-    const auto run = QovGameLogic::Run::Coroutine(CountDownManager::GenericTimeRoutine(WallClock::UtcNow().AddSeconds(2.5), record));
+    const auto run =
+        QovGameLogic::Run::Coroutine(CountDownManager::GenericTimeRoutine(WallClock::UtcNow().AddSeconds(2.5), record));
     driver.Wait(4);
     EXPECT_THAT(left, testing::Pointwise(testing::DoubleNear(0.002), {1.5, 0.5, -0.5}));
     EXPECT_TRUE(run.isDone());

@@ -20,7 +20,8 @@ using testing::ElementsAre;
 TEST_F(GameSettingsTest, ASparseOrOddProfileRecordStillLoads) {
     Start();
     ServiceSpy spy;
-    const Json profile = R"({"level": 5000, "deck": [[47, 9999, 46], [5]], "selectedActor": "Nobody", "cosmeticProfile": ""})";
+    const Json profile =
+        R"({"level": 5000, "deck": [[47, 9999, 46], [5]], "selectedActor": "Nobody", "cosmeticProfile": ""})";
     spy.Answer(protocol::Route::ReadUserData,
                Json::Object({{"Data", Json::Object({{"profile", Json::Object({{"Value", profile}})}})}}).Dump());
     GameSettings::MarkLoggedInSocial();
@@ -93,7 +94,8 @@ TEST_F(GameSettingsTest, TheOfflineSaveGameComesBackWholeAndAWonCardCannotBeWonA
 
 TEST_F(GameSettingsTest, AnAnsweredChallengeUpdatesTheStatistics) {
     Start();
-    StatisticManager::UpdateStatistic({Enums::ResultTypes::Win, StatisticManager::CalculatePrecision({1, 2, 3, 4}), 120});
+    StatisticManager::UpdateStatistic(
+        {Enums::ResultTypes::Win, StatisticManager::CalculatePrecision({1, 2, 3, 4}), 120});
     Settle();
     EXPECT_EQ(StatisticManager::GetStatistic().ChallengeVictories, 1);
     EXPECT_NEAR(StatisticManager::GetStatistic().Precision, 0.4975, 1e-4);

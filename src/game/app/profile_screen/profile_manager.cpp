@@ -26,7 +26,9 @@ CardList StarCardsOf(CardList cards) {
 }
 
 /// The service may give a record either as it is or as JSON text.
-Json Unwrapped(const Json& value) { return Json::TryParse(value.Text()).value_or(Json()); }
+Json Unwrapped(const Json& value) {
+    return Json::TryParse(value.Text()).value_or(Json());
+}
 
 void CopyStatistic(const Statistic& statistic, ProfileManager::PlayerProfileData& player) {
     player.Victories = statistic.ChallengeVictories;
@@ -48,7 +50,9 @@ void ProfileManager::ShowOwnProfile() {
     if (!Scenes::IsPresent(SceneName)) Scenes::LoadAdditive(SceneName);
 }
 
-void ProfileManager::Wake() { leaderboard->SetActive(!AppEventsController::Settings().DisableLeaderboards); }
+void ProfileManager::Wake() {
+    leaderboard->SetActive(!AppEventsController::Settings().DisableLeaderboards);
+}
 
 void ProfileManager::Start() {
     OPENED = true;
@@ -60,7 +64,9 @@ void ProfileManager::OnDestroy() {
     m_playerProfileData.reset();
 }
 
-void ProfileManager::UpdateData() { m_playerProfileData ? UpdateWithProfileData() : UpdateWithPlayerData(); }
+void ProfileManager::UpdateData() {
+    m_playerProfileData ? UpdateWithProfileData() : UpdateWithPlayerData();
+}
 
 void ProfileManager::OnClickClose() {
     OPENED = false;
@@ -162,8 +168,8 @@ void ProfileManager::ShowAvatar(const PlayerProfileData& player) {
     if (!avatar->sprite && !player.Look.empty()) avatar->sprite = LookAvatar(CosmeticProfile(player.Look));
     if (player.Avatar.empty()) return;
     WebService::Instance()->GetSprite(player.Avatar, Guard(this, [this](const WebService::SpriteResult& picture) {
-        if (picture.Data) avatar->sprite = picture.Data;
-    }));
+                                          if (picture.Data) avatar->sprite = picture.Data;
+                                      }));
 }
 
 void ProfileManager::PlaceInGrid(const CardModel& card) {

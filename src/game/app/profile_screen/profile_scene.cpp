@@ -28,7 +28,9 @@ void BuildLevelTrack(Node& panel, ProfileManager& profile) {
     profile.levelLabels = {label(Place::BottomLeft(30, 34, 60, 70), 44, kit::Dim),
                            label(Place::BottomLeft(90, 34, 80, 70), 66, kit::Volt),
                            label(Place::BottomRight(30, 34, 80, 70), 52, kit::Mute)};
-    kit::BarView& bar = kit::Bar(panel, {.name = "XpBar", .place = Place::BottomLeft(186, 44, 684, 50), .tone = kit::Tone::Alert, .count = "0/0"});
+    kit::BarView& bar = kit::Bar(
+        panel,
+        {.name = "XpBar", .place = Place::BottomLeft(186, 44, 684, 50), .tone = kit::Tone::Alert, .count = "0/0"});
     profile.xpBar = bar;
     profile.xpLabel = bar.count;
 }
@@ -36,10 +38,18 @@ void BuildLevelTrack(Node& panel, ProfileManager& profile) {
 void BuildIdentity(Node& page, ProfileManager& profile) {
     Node& panel = kit::Panel(page, {.name = "Identity", .place = kit::FullWidth(page, 410)});
     profile.avatar = kit::Avatar(panel, {.place = Place::TopLeft(40, 36, 230, 230)});
-    profile.levelText = kit::Badge(panel, {.name = "Level", .place = Place::TopLeft(200, 190, 88, 88), .color = kit::Volt});
-    profile.nameText = kit::Label(panel, {.name = "Name", .place = Place::TopLeft(320, 50, 640, 90), .size = 68, .align = TextAlign::Left});
-    kit::Caption(panel, {.place = Place::TopLeft(322, 150, 400, 36), .key = "ProfileReputation", .align = TextAlign::Left});
-    profile.reputationText = kit::Amount(panel, {.name = "Reputation", .place = Place::TopLeft(318, 188, 400, 80), .sprite = kit::StarSprite(), .color = kit::Sun, .along = Justify::Start}).amount;
+    profile.levelText =
+        kit::Badge(panel, {.name = "Level", .place = Place::TopLeft(200, 190, 88, 88), .color = kit::Volt});
+    profile.nameText = kit::Label(
+        panel, {.name = "Name", .place = Place::TopLeft(320, 50, 640, 90), .size = 68, .align = TextAlign::Left});
+    kit::Caption(panel,
+                 {.place = Place::TopLeft(322, 150, 400, 36), .key = "ProfileReputation", .align = TextAlign::Left});
+    profile.reputationText = kit::Amount(panel, {.name = "Reputation",
+                                                 .place = Place::TopLeft(318, 188, 400, 80),
+                                                 .sprite = kit::StarSprite(),
+                                                 .color = kit::Sun,
+                                                 .along = Justify::Start})
+                                 .amount;
     BuildLevelTrack(panel, profile);
 }
 
@@ -61,9 +71,12 @@ void BuildFigures(Node& page, ProfileManager& profile) {
 
 void BuildHomeGround(Node& page, ProfileManager& profile) {
     Node& panel = kit::Panel(page, {.name = "Location", .place = kit::FullWidth(page, 200)});
-    profile.locationImage = kit::Picture(panel, {.place = Place::Left(18, 330, 164), .fit = ImageFit::Cover, .radius = kit::RowRadius});
-    kit::Caption(panel, {.place = Place::TopLeft(382, 44, 580, 36), .key = "ProfileLocation", .align = TextAlign::Left});
-    profile.locationName = kit::Heading(panel, {.place = Place::TopLeft(380, 84, 580, 76), .size = 56, .align = TextAlign::Left});
+    profile.locationImage =
+        kit::Picture(panel, {.place = Place::Left(18, 330, 164), .fit = ImageFit::Cover, .radius = kit::RowRadius});
+    kit::Caption(panel,
+                 {.place = Place::TopLeft(382, 44, 580, 36), .key = "ProfileLocation", .align = TextAlign::Left});
+    profile.locationName =
+        kit::Heading(panel, {.place = Place::TopLeft(380, 84, 580, 76), .size = 56, .align = TextAlign::Left});
     profile.m_completeInfo.push_back(panel);
 }
 
@@ -76,7 +89,8 @@ void BuildStarCards(Node& page, ProfileManager& profile) {
     profile.cardGrid = kit::Grid(page, {.name = "CardGrid", .cell = OwnedCardSize, .columns = 4, .padding = {}});
 
     Node& heading = kit::Section(page, {.key = "ProfileNextStars"}).root;
-    profile.nextStars = kit::Grid(page, {.name = "NextStars", .cell = NextCardSize, .spacing = {16, 0}, .columns = 6, .padding = {}});
+    profile.nextStars =
+        kit::Grid(page, {.name = "NextStars", .cell = NextCardSize, .spacing = {16, 0}, .columns = 6, .padding = {}});
     profile.m_completeInfo.insert(profile.m_completeInfo.end(), {heading, profile.nextStars});
 }
 
@@ -85,12 +99,22 @@ void BuildProfileScene(Scene& scene) {
     kit::Enter(screen, kit::Entrance::Fade);
     ProfileManager& profile = screen.Add<ProfileManager>();
 
-    const auto header = kit::Header(screen, {.key = "ProfileTitle", .onBack = Bind(profile, &ProfileManager::OnClickClose)});
+    const auto header =
+        kit::Header(screen, {.key = "ProfileTitle", .onBack = Bind(profile, &ProfileManager::OnClickClose)});
     PressWithBackKey(*header.back);
-    profile.leaderboard = kit::SecondaryButton(header.trailing, {.name = "LeaderboardButton", .place = Place::Size(320, 104), .key = "ProfileLeaderboard", .icon = "trophy", .onClick = Bind(profile, &ProfileManager::OnClickLeaderboard)}).node();
+    profile.leaderboard =
+        kit::SecondaryButton(header.trailing, {.name = "LeaderboardButton",
+                                               .place = Place::Size(320, 104),
+                                               .key = "ProfileLeaderboard",
+                                               .icon = "trophy",
+                                               .onClick = Bind(profile, &ProfileManager::OnClickLeaderboard)})
+            .node();
     profile.leaderboard->Add<OfflineClickBehaviour>();
 
-    Node& page = kit::ScrollList(screen, {.place = Place::Fill(0, kit::HeaderHeight, 0, 0), .spacing = 30, .padding = {kit::Margin, 14, kit::Margin, kit::Margin}}).content;
+    Node& page = kit::ScrollList(screen, {.place = Place::Fill(0, kit::HeaderHeight, 0, 0),
+                                          .spacing = 30,
+                                          .padding = {kit::Margin, 14, kit::Margin, kit::Margin}})
+                     .content;
     BuildIdentity(page, profile);
     BuildFigures(page, profile);
     BuildHomeGround(page, profile);

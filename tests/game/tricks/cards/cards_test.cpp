@@ -15,7 +15,8 @@ CardPtr MakeCard(TrickData trick, int level = 1, int copies = 0) {
 
 MovementPtr Movement(const std::vector<int>& points) {
     const auto movement = std::make_shared<MovementData>();
-    for (const int value : points) movement->rewardPointList.push_back({static_cast<int>(movement->rewardPointList.size()), value});
+    for (const int value : points)
+        movement->rewardPointList.push_back({static_cast<int>(movement->rewardPointList.size()), value});
     return movement;
 }
 
@@ -25,9 +26,12 @@ protected:
 };
 
 TEST_F(CardsTest, ValuesFollowTheLevelTablesWhoseRaritiesCountByPosition) {
-    GameSettings::gameConfig["quantityToLevelUp"] = R"({"z": {"level1": 99}, "a": {"level1": 2, "level2": 4, "level3": 10}})";
-    GameSettings::gameConfig["costToLevelUp"] = R"({"z": {"level1": 99}, "a": {"level1": 5, "level2": 20, "level3": 50}})";
-    const TrickData trick{.movementList = {Movement({0, 10, 20, 30, 40, 50}), Movement({0, 1, 2})}, .rarity = RarityType::Rare};
+    GameSettings::gameConfig["quantityToLevelUp"] =
+        R"({"z": {"level1": 99}, "a": {"level1": 2, "level2": 4, "level3": 10}})";
+    GameSettings::gameConfig["costToLevelUp"] =
+        R"({"z": {"level1": 99}, "a": {"level1": 5, "level2": 20, "level3": 50}})";
+    const TrickData trick{.movementList = {Movement({0, 10, 20, 30, 40, 50}), Movement({0, 1, 2})},
+                          .rarity = RarityType::Rare};
 
     struct Case {
         int level, xp, maxxp, cost, points, nextPoints;
@@ -36,14 +40,17 @@ TEST_F(CardsTest, ValuesFollowTheLevelTablesWhoseRaritiesCountByPosition) {
     for (const Case& expected : {Case{0, 0, 0, 0, 11, 22, false}, Case{1, 20, 2, 5, 11, 22, false},
                                  Case{3, 14, 10, 50, 32, 42, false}, Case{5, -6, 10, 50, 52, 52, true}}) {
         const CardPtr card = MakeCard(trick, expected.level, 20);
-        EXPECT_EQ(std::tuple(card->xp(), card->maxxp(), card->cost(), card->averagePontuation(), card->NextAveragePontuation(), card->MaxLevel()),
-                  std::tuple(expected.xp, expected.maxxp, expected.cost, expected.points, expected.nextPoints, expected.top))
+        EXPECT_EQ(
+            std::tuple(card->xp(), card->maxxp(), card->cost(), card->averagePontuation(),
+                       card->NextAveragePontuation(), card->MaxLevel()),
+            std::tuple(expected.xp, expected.maxxp, expected.cost, expected.points, expected.nextPoints, expected.top))
             << "level " << expected.level;
     }
 }
 
 TEST_F(CardsTest, GrantsAddCopiesToOwnedCardsAndMoveNewOnesOver) {
-    const CardPtr inDeck = MakeCard({.id = 1}, 3, 5), won = MakeCard({.id = 2, .deactiveToPlayer = true}, 0), star = MakeCard({.id = 3}, 0);
+    const CardPtr inDeck = MakeCard({.id = 1}, 3, 5), won = MakeCard({.id = 2, .deactiveToPlayer = true}, 0),
+                  star = MakeCard({.id = 3}, 0);
     user.deckStats = {inDeck};
     GameSettings::deactivatedTricks = {won, star};
 
@@ -63,7 +70,8 @@ TEST_F(CardsTest, GrantsAddCopiesToOwnedCardsAndMoveNewOnesOver) {
 }
 
 TEST_F(CardsTest, GridsGoByRarityThenName) {
-    const CardPtr rare = MakeCard({.name = "Arc", .rarity = RarityType::Rare}), zig = MakeCard({.name = "Zig"}), hop = MakeCard({.name = "hop"});
+    const CardPtr rare = MakeCard({.name = "Arc", .rarity = RarityType::Rare}), zig = MakeCard({.name = "Zig"}),
+                  hop = MakeCard({.name = "hop"});
     CardList cards = {rare, zig, hop};
     std::ranges::sort(cards, CardModelComparer());
     EXPECT_THAT(cards, ElementsAre(hop, zig, rare));
@@ -71,7 +79,8 @@ TEST_F(CardsTest, GridsGoByRarityThenName) {
 
 TEST_F(CardsTest, TheRosterPutsOwnedStarsFirstAndUnknownOnesLast) {
     const auto star = [](int number) { return static_cast<ActorList>(number); };
-    for (const int owned : {9, 5}) user.activatedTricks.push_back(MakeCard({.rarity = RarityType::Legendary, .actor = star(owned)}));
+    for (const int owned : {9, 5})
+        user.activatedTricks.push_back(MakeCard({.rarity = RarityType::Legendary, .actor = star(owned)}));
     const CardSorter sorter({{star(4), star(2)}, {star(16), star(9)}});
     std::vector stars = {star(30), star(2), star(4), star(31), star(5), star(9), star(16)};
     std::ranges::stable_sort(stars, sorter);

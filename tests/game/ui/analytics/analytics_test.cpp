@@ -27,7 +27,8 @@ TEST_F(AnalyticsTest, EventsHaveTheirFixedShapes) {
     EXPECT_EQ(Sent("LevelUp"), R"({"level":"5"})");
     EXPECT_EQ(Sent("viewed"), R"({"count":2,"paid":true,"eventType":"ads"})");
     EXPECT_EQ(Sent("viewed", AnalyticsService::Attribution), R"({"count":"2","paid":"True","eventType":"ads"})");
-    EXPECT_EQ(Sent("Progression"), R"({"progressionStatus":"Complete","world":"street","level":"","phase":"","value":3})");
+    EXPECT_EQ(Sent("Progression"),
+              R"({"progressionStatus":"Complete","world":"street","level":"","phase":"","value":3})");
     EXPECT_EQ(Sent("Resources"), R"({"flowType":"Source","currency":"SC","cost":5,"itemType":"bag","itemID":"blue"})");
 
     AnalyticsController::CustomEvent("ui", "player", {}, true);
@@ -42,7 +43,8 @@ TEST_F(AnalyticsTest, AFailingServiceDoesNotStopTheOthers) {
     Start();
     platform::Analytics::SetSink(AnalyticsService::Engine, std::make_unique<Broken>());
     AnalyticsController::OnBoardEvent("Step", "1");
-    for (const auto service : {AnalyticsService::Attribution, AnalyticsService::SocialNetwork, AnalyticsService::Mobile}) {
+    for (const auto service :
+         {AnalyticsService::Attribution, AnalyticsService::SocialNetwork, AnalyticsService::Mobile}) {
         EXPECT_EQ(Sent("Step", service), "{}");
     }
 }
