@@ -81,6 +81,19 @@ TEST_F(AnimationTest, AStallEndsWithItsKick) {
     EXPECT_EQ(driver.currentAvatar->currentAnimName, "Knee_Stall_Loop_L");
 }
 
+TEST_F(AnimationTest, AKickOffPicksTheBallUpAndLetsItGo) {
+    const BallAnimation& holder = star.FindChild("Ball")->GetOrAdd<BallAnimation>();
+    for (const std::string& kickoff : driver.kickoffClipList) {
+        driver.selectedKickoff = kickoff;
+        driver.DoInitialKick();
+        StepSeconds(0.5f);
+        EXPECT_TRUE(holder.isFollowing) << kickoff;
+        StepSeconds(1);
+        EXPECT_FALSE(holder.isFollowing) << kickoff;
+        EXPECT_EQ(State(), "Stand_Idle");
+    }
+}
+
 TEST_F(AnimationTest, SlowMotionScalesThePhysicsStepAndEndsAtNormalSpeed) {
     driver.DoSlow(false, 0.5f, 0.2f);
     StepSeconds(0.15f);
