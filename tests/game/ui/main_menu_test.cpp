@@ -1,0 +1,139 @@
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/badges/in_game_notification_controller.h"
+#include "game/ui/badges/in_game_notification_view.h"
+#include "game/ui/menu/app_main_menu.h"
+#include "game/ui/menu/menu_navigation.h"
+#include "game/ui/notifications/push_notification_controller.h"
+#include "platform/notifications/notification_center.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+
+namespace QovGameLogic {
+namespace {
+
+class MainMenuTest : public GameTest {
+protected:
+    void OpenMenu() {
+        platform::Preferences::SetInt("NEWSTARVERSION", 1);
+        Open(AppMainMenu::SceneName, LoadMode::Single);
+    }
+    void WaitUntilFree() {
+        driver.Until("a free menu", [this] {
+            driver.TryTap("BotaoOk");
+            return AppMainMenu::Instance && !AppMainMenu::Instance->m_clickBlocker && !AlertBox::ModalAlertIsOpen() &&
+                   !Scenes::IsLoaded("BackendLoadingScene");
+        });
+    }
+};
+
+enum class Interruption { None, TweensCancelled, MenuLeft };
+
+class FlyInTest : public MainMenuTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(FlyInTest, WinningsAreCreditedExactlyOnce) {
+    Start();
+    const int coins = GameSettings::coins, xp = GameSettings::user->xp();
+    GameSettings::user->coinsWon = 52;
+    GameSettings::user->xpWon = 3;
+    OpenMenu();
+    driver.Wait(1.5f);
+    EXPECT_EQ(GameSettings::coins, coins) << "the coins are still in the air";
+
+    if (GetParam() == Interruption::TweensCancelled) Tween::CancelAll();
+    if (GetParam() == Interruption::MenuLeft) Open(Stage, LoadMode::Single);
+    driver.Wait(8);
+    EXPECT_EQ(GameSettings::coins, coins + 52);
+    EXPECT_EQ(GameSettings::user->xp(), xp + 3);
+    if (AppMainMenu::Instance) driver.Run("expect target PlayButton");
+
+    OpenMenu();
+    driver.Wait(8);
+    EXPECT_EQ(GameSettings::coins, coins + 52);
+    driver.Run(Format("expect text {0}", coins + 52));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FlyInTest,
+                         testing::Values(Interruption::None, Interruption::TweensCancelled, Interruption::MenuLeft));
+
+class ArrivalTest : public MainMenuTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ArrivalTest, EndsInAMenuThatResponds) {
+    Start();
+    driver.Run(GetParam());
+    OpenMenu();
+    WaitUntilFree();
+    driver.Wait(3);
+    WaitUntilFree();
+    driver.Tap("SettingsButton");
+    driver.Run("until target MusicButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArrivalTest, testing::Values("net slow", "net down"));
+
+TEST_F(MainMenuTest, TheTricksButtonShowsTheTotalOfTheTrickScreensBadges) {
+    Start();
+    InGameNotificationController::NewNotification("Orbit", "TricksManager", 1);
+    OpenMenu();
+    const auto& badge = *FindMenuButton(MenuTab::Tricks)->Get<InGameNotificationView>();
+    EXPECT_EQ(badge.data->count, 1);
+
+    InGameNotificationController::NewNotification("Crown", "TricksManager", 6, "", "Stalls");
+    driver.Wait(0.1f);
+    EXPECT_EQ(badge.data->count, 7) << "a deeper node counts once";
+    EXPECT_TRUE(badge.isOpen);
+
+    InGameNotificationController::NewNotification("Orbit", "TricksManager", 0);
+    InGameNotificationController::NewNotification("Crown", "TricksManager", 0);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(badge.isOpen);
+}
+
+TEST_F(MainMenuTest, OneAlertAtATimeAndASceneChangeDoesNotBlockTheNext) {
+    Start();
+    std::string answers;
+    EXPECT_TRUE(AlertBox::Alert(
+        "First", "Sure?", AlertBox::ALERT_YN, {}, [&] { answers += "yes "; },
+        [&] {
+            answers += "no ";
+            EXPECT_FALSE(AlertBox::Alert("Nested", ""));
+        }));
+    EXPECT_FALSE(AlertBox::Alert("Second", ""));
+    driver.Wait(1);
+    driver.PressKey(Key::Back);
+    EXPECT_EQ(answers, "no ");
+
+    EXPECT_TRUE(AlertBox::Alert("Swept away", ""));
+    Open(Stage, LoadMode::Single);
+    EXPECT_TRUE(AlertBox::Alert("Third", "", AlertBox::ALERT_OK, [&] { answers += "ok"; }));
+    driver.Tap("BotaoOk");
+    EXPECT_EQ(answers, "no ok");
+}
+
+TEST_F(MainMenuTest, RemindersReachTheDeviceOnlyWhileTheGameIsInTheBackground) {
+    Start();
+    const auto hoursUntil = [](int id) {
+        for (const auto& reminder : platform::NotificationCenter::Scheduled()) {
+            if (reminder.id == id) return std::lround((reminder.due - WallClock::UtcNow()).TotalHours());
+        }
+        return -1L;
+    };
+    PushNotificationController& reminders = *PushNotificationController::Instance();
+    for (const int id : {12, 16, 19}) reminders.UnScheduleLocalNotification(id);
+    reminders.ScheduleLocalNotification(20);
+    reminders.ScheduleLocalNotification(10, 3);
+    reminders.ScheduleLocalNotification(10, 7);
+    EXPECT_EQ(hoursUntil(10), -1);
+
+    driver.Run("focus off");
+    EXPECT_EQ(hoursUntil(10), 7);
+    EXPECT_EQ(hoursUntil(20), 24);
+    EXPECT_EQ(hoursUntil(4), 2 * 24) << "second by priority";
+    driver.Run("skip 8");
+    EXPECT_EQ(hoursUntil(10), -1) << "it fell due";
+
+    driver.Run("focus on");
+    EXPECT_TRUE(platform::NotificationCenter::Scheduled().empty());
+}
+
+} // namespace
+} // namespace QovGameLogic
