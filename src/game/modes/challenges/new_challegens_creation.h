@@ -4,11 +4,16 @@
 
 namespace QovGameLogic {
 
-// PENDING: the bot challenges' generator, and their loader as a routine.
+/// Reads the packaged bot challenges, which `protocol::BotChallenges` makes.
 class NewChallegensCreation {
 public:
-    /// Calls back with the text of one bot challenge for the level; empty when there is none.
-    static void LoadChallenge(int level, std::function<void(const std::string& text)> challenge);
+    using Callback = std::function<void(const std::string& text)>;
+
+    /// Calls back in a later frame with the text of one bot challenge for the level; empty when there is none.
+    static void LoadChallenge(int level, Callback challenge);
+
+private:
+    static Routine LoadFromDisk(int level, Callback challenge);
 };
 
 } // namespace QovGameLogic

@@ -1,24 +1,258 @@
-// PENDING: the results. This shows only the score and the ways on.
-
-#include "game/app/transition/loading_controller.h"
+#include "game/characters/cosmetics/cosmetic_controller.h"
+#include "game/characters/pictures/figure_pictures.h"
+#include "game/economy/ads/quick_challenge_button_double_coin.h"
 #include "game/kit/kit.h"
+#include "game/match/combo/combo_badge.h"
 #include "game/match/controllers/base_game_controller.h"
-#include "game/match/game_manager.h"
+#include "game/modes/results/app_game_status.h"
+#include "game/modes/results/game_results_model.h"
+#include "game/modes/results/game_status_tricks_behaviour.h"
+#include "game/modes/results/replay_view_btn.h"
+#include "game/modes/results/results_banner.h"
+#include "game/modes/results/retry_button.h"
+#include "game/progression/champions/champion_game_status_handler.h"
+#include "game/ui/effects/punch_behaviour.h"
+#include "game/ui/shell/back_key.h"
+#include "game/ui/shell/scene_call_btn.h"
 
 namespace QovGameLogic {
 namespace {
 
-void BuildGameStatusScene(Scene& scene) {
-    Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::None, .order = kit::Order::Overlay});
-    kit::Hero(screen,
-              {.place = Place::Top(200, 900, 160), .text = GroupDigits(GameManager::Instance()->scoreCountPlayer)});
-    kit::Button(screen,
-                {.name = "ContinueButton", .place = Place::Bottom(80, 520, 140), .key = "PauseResume", .onClick = [] {
-                     LoadingController::AnimationIn("MainMenu");
-                 }});
+// Distances from the top of the screen. The star and its replay show between the banner and the panel.
+constexpr float BannerTop = 290;
+constexpr float ColumnsTop = 1090, ColumnsHeight = 450, ColumnWidth = 496;
+constexpr float ScoreTop = 1250, ScoreHeight = 290;
+constexpr float SoloScoreTop = 1410;
+constexpr float ButtonHeight = 136;
+
+const SceneCall ToMenu{.scene = "MainMenu", .newScene = true, .useLoadingScreen = true};
+const SceneCall ToMatch{.scene = "GameScene", .newScene = true, .useLoadingScreen = true};
+
+/// Darkens the pitch under the panels and buttons.
+void PaintShade(Painter& painter, Vec2 size) {
+    painter.Box({0, 0, size.x, size.y}, {.fill = {kit::Night.WithAlpha(0), kit::Night.WithAlpha(0.8f), kit::Ink.WithAlpha(0.94f), kit::Ink}});
 }
 
-const SceneRegistration registration{"GameStatus", BuildGameStatusScene};
+/// White, so that the outcome can tint it. It points away from the ball, to the left.
+void PaintRibbon(Painter& painter, Vec2 size) {
+    for (const float feather : {2.0f, 1.0f, 0.0f}) {
+        const float tip = 44 * feather + 6, top = 42 * feather + 8;
+        painter.Polygon({{tip, top}, {size.x, top + 34}, {size.x, top + 76}, {tip + 34, top + 48}}, kit::Inked(kit::White, 0));
+    }
+}
+
+void BuildEmblem(AppGameStatus& status, Node& parent) {
+    Node& emblem = parent.AddChild("TopAnimation", Place::Top(70, 640, 230));
+    status.m_topAnimationDefault = emblem;
+    kit::Glow(emblem, {.place = Place::Centre(520, 520), .color = kit::Sun.WithAlpha(0.45f)});
+    for (const float side : {-1.0f, 1.0f}) {
+        Drawing& ribbon = kit::Sketch(emblem, "Ribbon", Place::Centre(side * 170, 4, 240, 180), PaintRibbon);
+        ribbon.node().SetLocalScale({-side, 1, 1});
+        ribbon.color = kit::Sun;
+        status.ribbon.emplace_back(ribbon);
+    }
+    kit::Picture(emblem, {.name = "Ball", .place = Place::Centre(190, 190), .sprite = kit::BallSprite()});
+    kit::Enter(emblem, kit::Entrance::Burst, 0.15f);
+    status.victoryColor = kit::Volt;
+    status.lossColor = kit::Mute;
+}
+
+void BuildStars(AppGameStatus& status, Node& parent) {
+    Node& top = parent.AddChild("TopAnimationStarRoad", Place::Top(40, 640, 250));
+    status.m_topAnimationStarRoad = top;
+    status.starsParent = top.AddChild("Stars", Place::Fill());
+    for (int i = 0; i < 3; ++i) {
+        const float side = static_cast<float>(i - 1), size = i == 1 ? 250 : 190;
+        Node& socket = status.starsParent->AddChild("Socket", Place::Centre(side * 210, std::abs(side) * 44, size, size));
+        socket.SetLocalEuler({0, 0, -14 * side});
+        StarsRoadStar& lit = status.resultStars[i];
+        lit.shine = kit::Glow(socket, {.place = Place::Fill(-70), .color = kit::Sun.WithAlpha(0.5f)}).node();
+        kit::Picture(socket, {.name = "Empty", .sprite = kit::StarSprite(false)});
+        lit.star = kit::Picture(socket, {.name = "Star", .sprite = kit::StarSprite()}).node();
+        lit.particles = kit::Sparkles(socket, {.place = Place::Fill(-20), .count = 4}).node();
+        const float delay = 0.4f + 0.25f * static_cast<float>(i);
+        kit::Enter(*lit.star, kit::Entrance::Burst, delay);
+        kit::Enter(*lit.shine, kit::Entrance::Fade, delay);
+    }
+}
+
+void BuildHeadline(AppGameStatus& status, Node& parent) {
+    BuildEmblem(status, parent);
+    BuildStars(status, parent);
+    kit::PlatedText& headline = kit::Banner(parent, {.name = "Feedback", .place = Place::Top(BannerTop, 820, 132), .tone = kit::Tone::Secondary});
+    kit::Enter(headline.node(), kit::Entrance::Pop);
+    status.banner = headline.node().Add<ResultsBanner>();
+    status.banner->headline = headline;
+
+    status.levelUpText = kit::Hero(parent, {.name = "LevelUpText", .place = Place::Top(ScoreTop + ScoreHeight + 24, 900, 140), .key = "ResultsLevelUp"}).node();
+    status.levelUpText->SetActive(false);
+    kit::Enter(*status.levelUpText, kit::Entrance::Burst, 1.2f);
+    kit::Pulse(*status.levelUpText);
+}
+
+GameResultsModel& AddLayout(AppGameStatus& status, Node& parent, std::string name) {
+    auto& layout = parent.AddChild(std::move(name), Place::Fill()).Add<GameResultsModel>();
+    layout.feedbackText = status.banner->headline;
+    kit::Enter(layout.node(), kit::Entrance::Rise);
+    return layout;
+}
+
+/// The score on the left, and what it is measured against on the right.
+Node& BuildScorePanel(GameResultsModel& layout, float top) {
+    Node& panel = kit::Panel(layout.node(), {.name = "ScorePanel", .place = Place::TopBand(top, ScoreHeight, kit::Margin)});
+    layout.playerName = kit::Label(panel, {.name = "PlayerName", .place = Place::TopLeft(48, 34, 400, 52), .color = kit::Mute, .align = TextAlign::Left});
+    layout.playerScore = kit::Number(panel, {.name = "PlayerScore", .place = Place::TopLeft(46, 88, 380, 176), .size = 176, .align = TextAlign::Left});
+    layout.challengeName = kit::Label(panel, {.name = "RivalName", .place = Place::TopRight(48, 34, 400, 52), .color = kit::Mute, .align = TextAlign::Right});
+    layout.challengeScore = kit::Number(panel, {.name = "RivalScore", .place = Place::TopRight(46, 88, 360, 176), .size = 176, .color = kit::Sun, .align = TextAlign::Right});
+    return panel;
+}
+
+void BuildPrizes(AppGameStatus& status, Node& parent) {
+    Node& prizes = parent.AddChild("Prizes", Place::TopBand(1618, 100, kit::Margin));
+    const auto prize = [&](const char* name, float column, SpritePtr sprite) -> Text& {
+        return kit::Amount(prizes, {.name = name, .place = Place::Centre(column * 336, 0, 316, 96), .sprite = std::move(sprite), .text = "0", .plated = true}).amount;
+    };
+    Text& coins = prize("Coins", -1, kit::CoinSprite());
+    Text& experience = prize("Experience", 0, kit::ExperienceSprite());
+    status.reputationText = prize("Reputation", 1, kit::StarSprite());
+    kit::Stagger(prizes);
+    for (GameResultsModel* layout : {status.singleMode.Get(), status.versusMode.Get(), status.championMode.Get()}) {
+        layout->prizeResults = prizes;
+        layout->coinsEarned = coins;
+        layout->xpEarned = experience;
+    }
+    status.dropParticlesStartPosition = parent.AddChild("DropStart", Place::Top(700, 0, 0));
+}
+
+void BuildLayouts(AppGameStatus& status, Node& parent) {
+    status.singleMode = AddLayout(status, parent, "SingleMode");
+    BuildScorePanel(*status.singleMode, SoloScoreTop);
+
+    status.championMode = AddLayout(status, parent, "ChampionMode");
+    Node& stage = BuildScorePanel(*status.championMode, SoloScoreTop);
+    status.comboBadgeUI = ComboBadge::Create(stage, Place::Centre(0, 10, 150, 150), ComboBadge::Kind::AllPerfect);
+
+    status.versusMode = AddLayout(status, parent, "VersusMode");
+    status.versusModeResults = BuildScorePanel(*status.versusMode, ScoreTop);
+    kit::Title(*status.versusModeResults, {.place = Place::Centre(0, 26, 160, 110), .key = "ResultsVersus", .color = kit::Pink});
+    status.versusModeResults->SetActive(false);
+    status.progressionBar = kit::Bar(status.versusMode->node(), {.name = "ExperienceBar", .place = Place::TopBand(1560, 44, 70), .tone = kit::Tone::Alert, .count = "0"});
+    status.progressionBar->glides = false;
+    BuildPrizes(status, parent);
+}
+
+GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
+    const Placement place = rival ? Place::TopRight(34, ColumnsTop, ColumnWidth, ColumnsHeight) : Place::TopLeft(34, ColumnsTop, ColumnWidth, ColumnsHeight);
+    Node& root = parent.AddChild(rival ? "RightColumn" : "LeftColumn", place);
+    root.SetActive(false);
+    auto& column = root.Add<GameStatusTricksBehaviour>();
+    column.m_background = root.AddChild("Background", Place::Fill()).Add<Shape>();
+    column.lossBg = kit::Inked({kit::PanelColor, kit::Night}, kit::PanelRadius);
+    column.lossBg.shadow = kit::DropShadow;
+    column.winnerBg = kit::Inked({Color::Hex(0x6638EE), kit::PanelColor, kit::Night}, kit::PanelRadius);
+    column.winnerBg.shadow = {kit::Volt.WithAlpha(0.75f), 0, 26};
+
+    Node& info = root.AddChild("PlayerInfo", Place::TopBand(0, 150));
+    column.m_playerInfoPanel = info;
+    const SpritePtr face = rival ? Sprites::Load("UI/defaultAvatar") : LookAvatar(CosmeticProfile{CosmeticController::LoadProfile()});
+    column.m_playerImage = kit::Avatar(info, {.place = Place::TopLeft(22, 20, 116, 116), .sprite = face, .rival = rival});
+    column.m_playerName = kit::Label(info, {.name = "Name", .place = Place::TopLeft(154, 16, 260, 42), .size = 32, .color = kit::Mute, .align = TextAlign::Left});
+    column.m_playerPoint = kit::Number(info, {.name = "Score", .place = Place::TopLeft(152, 54, 300, 96), .size = 100, .align = TextAlign::Left});
+    column.m_winnerStar = kit::Picture(info, {.name = "WinnerStar", .place = Place::TopRight(-10, -40, 112, 112), .sprite = kit::StarSprite()}).node();
+    column.m_winnerStar->SetLocalEuler({0, 0, -14});
+    column.m_winnerStar->SetActive(false);
+    kit::Enter(*column.m_winnerStar, kit::Entrance::Burst, 0.6f);
+    info.SetActive(false);
+
+    const kit::ScrollParts list = kit::ScrollList(root, {.name = "Tricks", .place = Place::Fill(6, 150, 6, 14), .spacing = 8, .padding = {10, 4, 10, 4}});
+    column.m_scroll = list.view;
+    column.m_gridLayout = list.content;
+    kit::Enter(root, kit::Entrance::Rise);
+    return column;
+}
+
+kit::StyledButton& AddButton(Node& row, kit::ButtonDesc desc, float share) {
+    desc.place = Place::Size(240, ButtonHeight);
+    kit::StyledButton& button = kit::Button(row, desc);
+    kit::Flexible(button.node(), share);
+    kit::Enter(button.node(), kit::Entrance::Pop);
+    return button;
+}
+
+void BuildRetryButtons(AppGameStatus& status, Node& row) {
+    kit::StyledButton& again = AddButton(row, {.name = "RetryButton", .key = "ResultsRetry", .tone = kit::Tone::Secondary, .icon = "replay", .sound = ""}, 1);
+    status.retryButton = again.node();
+    auto& match = again.node().Add<SceneCallBTN>(ToMatch);
+    auto& retry = again.node().Add<RetryButton>();
+    again.wired.Add(&status, [&status, &match, &retry] {
+        if (BaseGameController::isTutorial) return status.PlayAgain(match);
+        status.CallAd();
+        retry.OnRetryClick();
+    });
+
+    kit::StyledButton& video = AddButton(row, {.name = "RetryAdsButton", .key = "ResultsRetry", .tone = kit::Tone::Video, .icon = "video"}, 1);
+    status.retryAdsButton = video.node();
+    video.node().SetActive(false);
+    video.node().Add<SceneCallBTN>(ToMatch);
+    video.node().Add<PunchBehaviour>(PunchData{.OverShoot = 1.05f, .TimeBetweenaAnimation = 1.6f});
+    auto& paidRetry = video.node().Add<RetryButton>();
+    paidRetry.requireAdToRetry = true;
+    video.wired.Add(&paidRetry, Bind(paidRetry, &RetryButton::OnRetryClick));
+}
+
+void BuildDoubleCoinButton(AppGameStatus& status, Node& row) {
+    kit::StyledButton& button = AddButton(row, {.name = "DoubleCoinButton", .text = "×2", .tone = kit::Tone::Video, .icon = "video"}, 0.4f);
+    status.doubleCoinButton = button.node();
+    auto& doubler = button.node().Add<QuickChallengeButtonDoubleCoin>();
+    doubler.coinTravelStartPoint = button.node();
+    doubler.coinTravelEndPoint = status.versusMode->coinsEarned->node();
+    button.wired.Add(&doubler, Bind(doubler, &QuickChallengeButtonDoubleCoin::OnClick));
+}
+
+void BuildButtons(AppGameStatus& status, Node& parent) {
+    Node& row = kit::Row(parent, {.name = "Buttons", .place = Place::BottomBand(46, ButtonHeight, kit::Margin + 6)});
+    BuildRetryButtons(status, row);
+    BuildDoubleCoinButton(status, row);
+
+    status.menuButton = AddButton(row, {.name = "MenuButton", .key = "ResultsContinue", .sound = ""}, 1.4f);
+    status.menuButton->node().Add<SceneCallBTN>(ToMenu);
+    auto& handler = status.menuButton->node().Add<ChampionGameStatusHandler>();
+    status.menuButton->wired.Add(&status, Bind(status, &AppGameStatus::BackAfterLoss));
+    status.menuButton->wired.Add(&handler, Bind(handler, &ChampionGameStatusHandler::BackToMenu));
+    AddBackKey(*status.menuButton);
+
+    const Action playNext = Bind(handler, &ChampionGameStatusHandler::ContinueButtonClick);
+    status.continueButton = AddButton(row, {.name = "ContinueButton", .key = "ResultsContinue", .onClick = playNext}, 3).node();
+}
+
+void BuildReplayButton(AppGameStatus& status, Node& screen, Node& panel) {
+    kit::StyledButton& button = kit::SecondaryButton(screen, {.name = "ReplayButton", .place = Place::TopRight(kit::Margin, 460, 340, 100)});
+    status.replayButton = button.node();
+    auto& view = button.node().Add<ReplayViewBTN>();
+    view.panel = panel;
+    view.m_replayText = button.label;
+    button.wired.Add(&view, Bind(view, &ReplayViewBTN::ToggleView));
+}
+
+void BuildGameStatus(Scene& scene) {
+    Node& screen = kit::Screen(scene, {.name = "GameStatus", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay - 10});
+    auto& status = screen.Add<AppGameStatus>();
+    Node& panel = screen.AddChild("Results", Place::Fill());
+    kit::Enter(kit::Sketch(panel, "Shade", Place::BottomBand(0, 820), PaintShade).node(), kit::Entrance::Fade);
+    status.confetes = kit::Confetti(panel, {.place = Place::TopBand(380, 760)}).node();
+    kit::Enter(*status.confetes, kit::Entrance::Fade);
+    BuildHeadline(status, panel);
+    BuildLayouts(status, panel);
+
+    status.m_LeftTrickStatus = BuildColumn(panel, false);
+    status.m_rightTrickStatus = BuildColumn(panel, true);
+    status.m_LeftTrickStatus->m_scrollToFollow = status.m_rightTrickStatus->m_scroll;
+    status.m_rightTrickStatus->m_scrollToFollow = status.m_LeftTrickStatus->m_scroll;
+    BuildButtons(status, panel);
+    BuildReplayButton(status, screen, panel);
+}
+
+const SceneRegistration registration{AppGameStatus::SceneName, BuildGameStatus};
 
 } // namespace
 } // namespace QovGameLogic

@@ -22,6 +22,8 @@ struct ChampionTrick {
     int perMovementPoints = 0;
     int oneStarPoints = 0, twoStarPoints = 0, threeStarPoints = 0;
     float oneStarPercentage = 0, twoStarPercentage = 0, threeStarPercentage = 0;
+    void SavePlayerResult(int /*score*/) {}
+    void SavePlayerResultNoMiss(bool /*noMiss*/) {}
 };
 
 class ChampionManager {
@@ -29,6 +31,7 @@ public:
     static inline std::shared_ptr<QovGameLogic::ChampionStage> ChampionStage;
     static inline std::shared_ptr<QovGameLogic::ChampionTrick> ChampionTrick;
 
+    static void PlayerWin(int /*score*/) {}
     static TrickList GetTricks() {
         TrickList tricks = TrickData::LoadOnDemandTrickList(ChampionTrick->TrickID);
         for (const TrickPtr& trick : tricks) trick->actor = ChampionStage->Actor;

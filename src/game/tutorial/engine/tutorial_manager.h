@@ -8,6 +8,8 @@ namespace QovGameLogic {
 
 // PENDING: the tutorial engine. This is only what a match asks of it.
 
+enum class TutorialResult { Success, Failure, NoResult };
+
 struct TutorialData {
     std::string deckName;
 };
@@ -25,6 +27,8 @@ public:
 
     void InjectErrorMessage(ErrorType) {}
     void ResumeStall() {}
+    static void SimpleResult(TutorialResult, const std::string& /*tutorialID*/) {}
+    int level = 0;
 
     std::shared_ptr<TutorialData> currentTutorial;
     bool errorMessageClosed = false;

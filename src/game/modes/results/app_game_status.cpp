@@ -1,0 +1,205 @@
+#include "game/modes/results/app_game_status.h"
+
+#include "game/app/edition/app_events_controller.h"
+#include "game/app/transition/loading_controller.h"
+#include "game/characters/animation/animation_controller.h"
+#include "game/competitions/ticket_tournaments/tournament_manager.h"
+#include "game/data/constants.h"
+#include "game/data/game_settings.h"
+#include "game/kit/kit.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_app_director.h"
+#include "game/match/game_controller_inspector.h"
+#include "game/match/game_manager.h"
+#include "game/match/pause/pause_screen.h"
+#include "game/modes/results/game_results_model.h"
+#include "game/modes/results/game_status_tricks_behaviour.h"
+#include "game/modes/results/results_banner.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/ui/shell/scene_call_btn.h"
+#include "game/ui/sound/sound_manager.h"
+
+namespace QovGameLogic {
+namespace {
+
+// Seconds after the screen has opened.
+constexpr float LabelDelay = 2;
+constexpr float ReplayDelay = 2;
+constexpr float MenuButtonDelay = 4;
+
+/// From here the whole star fits between the headline and the panel. The camera gets there as the replay begins.
+constexpr Vec3 ReplayCameraPosition{0, 1.0f, 4.5f};
+constexpr float CameraMoveDelay = 3.2f, CameraMoveSeconds = 1.2f;
+
+} // namespace
+
+void AppGameStatus::Start() {
+    HideEverything();
+    m_match = GameManager::Instance();
+    if (!m_match) return menuButton->node().SetActive(true);
+
+    AnalyticsController::OnBoardEvent("ChallengeFinished", "18", ToText(GameSettings::user->level()));
+    PauseScreen::activeBackButton = false;
+    TournamentManager::isTournament = false;
+    m_score = m_match->scoreCountPlayer;
+    m_grades = m_match->inputCareTaker.GetMementoStory();
+    if (GameAppDirector::currentChallenge) m_json = *GameAppDirector::currentChallenge;
+
+    HandleGameMode();
+    // A lesson or a retry plays the same challenge again.
+    if (!BaseGameController::isTutorial && !m_challengeObj) GameAppDirector::currentChallenge = nullptr;
+}
+
+void AppGameStatus::HideEverything() {
+    if (!continueButton) Log::Error("Don't forget to set continue button in editor!!");
+    for (const Ref<Node>& part : {replayButton, retryButton, doubleCoinButton, retryAdsButton, continueButton, confetes,
+                                  m_topAnimationDefault, m_topAnimationStarRoad}) {
+        if (part) part->SetActive(false);
+    }
+    for (Node* part : {&menuButton->node(), &banner->node(), &singleMode->node(), &versusMode->node(), &championMode->node()}) {
+        part->SetActive(false);
+    }
+}
+
+void AppGameStatus::HandleGameMode() {
+    switch (m_match->currentMode) {
+        case GameMode::SeeingChallengeResult: return HandleSeeingChallengeResult();
+        case GameMode::Challenge: return HandleModeChallenge();
+        case GameMode::Training: return HandleModeTraining();
+        case GameMode::Testing: return HandleModeTesting();
+        case GameMode::ChallengeReceived: return HandleChallengeReceived();
+        case GameMode::Champion: return HandleModeChampion();
+        case GameMode::Tournament: return HandleTournament();
+        case GameMode::ShowingChallenge:
+        case GameMode::Tutorial:
+        case GameMode::Spectacle: return;
+    }
+}
+
+void AppGameStatus::UseLayout(GameResultsModel& layout) {
+    m_layout = layout;
+    layout.node().SetActive(true);
+    banner->node().SetActive(true);
+    (&layout == championMode.Get() ? m_topAnimationStarRoad : m_topAnimationDefault)->SetActive(true);
+}
+
+void AppGameStatus::ConfigSingle() { UseLayout(*singleMode); }
+
+void AppGameStatus::ConfigVersus() {
+    UseLayout(*versusMode);
+    ShowExperience(static_cast<float>(GameSettings::user->xp()));
+}
+
+void AppGameStatus::ConfigChampion() {
+    UseLayout(*championMode);
+    menuButton->tone = kit::Tone::Secondary;
+    kit::SetKey(*menuButton->label, "ResultsMap");
+}
+
+void AppGameStatus::ShowHeadline(std::string_view key) { kit::SetKey(*m_layout->feedbackText, key); }
+
+void AppGameStatus::ShowPlayer(const std::string& name, int score) {
+    m_layout->playerName->SetText(name);
+    m_layout->playerScore->SetText(ToText(score));
+}
+
+void AppGameStatus::ShowRival(const std::string& name, const std::string& score) {
+    m_layout->challengeName->SetText(name);
+    m_layout->challengeScore->SetText(score);
+}
+
+void AppGameStatus::SetLabelResult(bool win) {
+    After(LabelDelay, [this, win] { banner->Call(win ? ResultsBanner::Verdict::Win : ResultsBanner::Verdict::Loss); });
+}
+
+void AppGameStatus::ShowParticles(bool win) {
+    const GameControllerInspector& match = *m_match->InspectorVariables;
+    Node& particles = win ? *match.winParticles : *match.loseParticles;
+    const Vec3 star = m_match->GetCurrentActorGO()->Position();
+    particles.SetPosition({star.x, particles.Position().y, star.z});
+    particles.SetActive(true);
+}
+
+void AppGameStatus::PlayEndEffect(bool win, bool withConfetti) {
+    After(playerAnimationTime, [this, win, withConfetti] {
+        SoundManager::instance()->PlaySound(win ? "win" : "lose");
+        confetes->SetActive(withConfetti);
+        AnimationController& star = *AnimationController::instance();
+        win ? star.PlayCelebrationAnimation() : star.PlayRegretAnimation();
+    });
+}
+
+void AppGameStatus::ShowVersusOutcome(Enums::ResultTypes result) {
+    const bool win = result == Enums::ResultTypes::Win, draw = result == Enums::ResultTypes::Draw;
+    ShowHeadline(win ? "VICTORY" : draw ? "DRAW" : "DEFEAT");
+    SetLabelResult(win);
+    if (!draw) ShowParticles(win);
+    PlayEndEffect(win, win);
+}
+
+void AppGameStatus::ColourRibbons(bool win) {
+    for (const Ref<Graphic>& graphic : ribbon) graphic->color = win ? victoryColor : lossColor;
+}
+
+void AppGameStatus::StartReplay() {
+    m_match->StartRoutine(m_match->StartReplay(ReplayDelay));
+    Tween::MoveLocal(*m_match->InspectorVariables->cameraParent, ReplayCameraPosition, CameraMoveSeconds)
+        .Delay(CameraMoveDelay)
+        .With(Ease::InOutSine);
+}
+
+void AppGameStatus::ShowMenuButtonLater() {
+    After(MenuButtonDelay, [this] { menuButton->node().SetActive(true); });
+}
+
+void AppGameStatus::ShowRetryButton() { retryButton->SetActive(!AppEventsController::DisableMonetization()); }
+
+void AppGameStatus::HandleShowTricksSingle() {
+    m_LeftTrickStatus->SetActive(true);
+    m_LeftTrickStatus->UpdateInfo(GameSettings::user->name, m_score);
+    m_LeftTrickStatus->EnableAutoScroll();
+}
+
+void AppGameStatus::HandleShowTricksMultiplayer(TrickList leftTricks, const PlayerChallenge& left, const PlayerChallenge& right) {
+    const float delay = m_layout->trickStatusShowDelay;
+    m_LeftTrickStatus->SetActive(true);
+    m_rightTrickStatus->SetActive(true);
+    m_LeftTrickStatus->UpdateInfo(std::move(leftTricks), left, left.score > right.score, delay);
+    m_rightTrickStatus->UpdateInfo(TrickData::LoadOnDemandTrickList(m_json.tricklist), right, right.score >= left.score, delay);
+    m_LeftTrickStatus->EnableAutoScroll();
+}
+
+void AppGameStatus::CallAd() {
+    const bool interstitial = m_ad && m_ad->type == Enums::AdType::Interstitial;
+    AnalyticsController::CustomBusinessEvent(interstitial ? "gameStatusInterstitialAd" : "gameStatusVideoAd", "started",
+                                             {{"soure", "Game Status"}});
+    if (!m_ad) return;
+    AdvertisingController& ads = *AdvertisingController::instance();
+    ads.OnAdClickedCallback.RemoveOwner(this);
+    ads.OnAdClickedCallback.Add(this, Bind(this, &AppGameStatus::OnAdClicked));
+    ads.DispatchAdEvent(m_ad->type, m_ad->event);
+}
+
+void AppGameStatus::OnAdClicked(const std::string& tag) {
+    AdvertisingController::instance()->OnAdClickedCallback.RemoveOwner(this);
+    AnalyticsController::CustomBusinessEvent(Constants::ADS_ANALYTICS_NAME, "adClicked", {{"AdTag", tag}});
+}
+
+void AppGameStatus::PlayAgain(SceneCallBTN& button) {
+    CallAd();
+    AnimationController::instance()->kickoffClipList.clear();
+    if (BaseGameController::isTutorial) {
+        if (!TutorialManager::IsTutorialAlreadyPlayed("Tutorial RivalChallenge") ||
+            TutorialManager::IsTutorialAlreadyPlayed("TutorialDeckFinish")) {
+            GameAppDirector::currentModeToSet = GameMode::Challenge;
+        } else {
+            LoadingController::AnimationIn("");
+            GameAppDirector::currentModeToSet = GameMode::ShowingChallenge;
+            GameAppDirector::deckName = "5";
+        }
+        GameAppDirector::deckActor = {.type = ActorList::Tutorial};
+    }
+    button.CallScene();
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace nd {
+class Text;
+}
+
+namespace QovGameLogic {
+
+/// One layout of the results screen, and the texts that the screen fills in it.
+class GameResultsModel : public Component {
+public:
+    /// Not in Start: the offline edition pays inside the screen's own start, and that must stay shown.
+    void Wake() override { prizeResults->SetActive(false); }
+
+    Ref<Text> playerName, playerScore;
+    /// The rival, or the goal.
+    Ref<Text> challengeName, challengeScore;
+    Ref<Text> feedbackText;
+    Ref<Text> coinsEarned, xpEarned;
+    Ref<Node> prizeResults;
+    /// Seconds before the columns begin to fill.
+    float trickStatusShowDelay = 0.8f;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,74 @@
+#include "game/modes/results/game_status_card_info.h"
+
+#include "game/kit/kit.h"
+#include "game/match/hud/ingame_card_info.h"
+#include "game/tricks/cards/card_model.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr int MostMovements = 5;
+constexpr float RowHeight = 100, MarkSide = 42;
+
+std::optional<kit::Mark> MarkOf(BallHitRange grade) {
+    switch (grade) {
+        case BallHitRange::Perfect: return kit::Mark::Perfect;
+        case BallHitRange::Excelent: return kit::Mark::Excellent;
+        case BallHitRange::Good: return kit::Mark::Good;
+        case BallHitRange::OutOfRange:
+        case BallHitRange::NoInput: return kit::Mark::Miss;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+GameStatusCardInfo& GameStatusCardInfo::CreateRow(Node& list) {
+    Node& row = kit::ListRow(list, {.name = "TrickRow", .place = kit::FullWidth(list, RowHeight)}).node();
+    auto& info = row.Add<GameStatusCardInfo>();
+    info.card = kit::Card(row, {.place = Place::TopLeft(12, 7, 66, 86)});
+    info.card->corners->SetActive(false);
+    info.card->title->node().SetActive(false);
+    info.m_title = kit::Label(row, {.name = "TrickName", .place = Place::TopLeft(92, 8, 250, 40), .size = 30, .align = TextAlign::Left});
+    info.m_levelText = kit::Caption(row, {.name = "Level", .place = Place::TopRight(16, 10, 100, 32), .size = 24, .align = TextAlign::Right});
+    info.m_points = kit::Number(row, {.name = "Points", .place = Place::BottomRight(16, 6, 110, 52), .size = 46, .color = kit::Sun, .align = TextAlign::Right});
+    for (int i = 0; i < MostMovements; ++i) {
+        const Placement place = Place::BottomLeft(90 + (MarkSide + 5) * static_cast<float>(i), 9, MarkSide, MarkSide);
+        Image& mark = kit::GradeMark(row, kit::Mark::Waiting, place);
+        mark.node().SetActive(false);
+        info.movementImg.emplace_back(mark);
+    }
+    kit::Enter(row, kit::Entrance::Pop);
+    return info;
+}
+
+GameStatusCardInfo& GameStatusCardInfo::CreateCard(Node& slot) {
+    kit::CardView& card = kit::Card(slot, {.place = Place::Fill()});
+    auto& info = card.node().Add<GameStatusCardInfo>();
+    info.card = card;
+    return info;
+}
+
+void GameStatusCardInfo::SetData(const TrickPtr& trick, int trickLevel) {
+    const CardPtr own = trick->GetCardModel();
+    // Another player's record may claim any level.
+    const int topLevel = trick->movementList.empty() ? 1 : static_cast<int>(trick->movementList.front()->rewardPointList.size()) - 1;
+    m_level = std::max(1, std::min(trickLevel > 0 ? trickLevel : own ? own->level : 1, topLevel));
+    const int points = CardModel{.trick = trick, .level = m_level}.averagePontuation();
+
+    ShowTrickOnCard(*card, *trick, m_level);
+    card->SetPoints(points);
+    if (!m_title) return;
+    m_title->SetText(card->title->GetText());
+    m_levelText->SetText(Localized("ResultsCardLevel", m_level));
+    m_points->SetText(ToText(points));
+}
+
+void GameStatusCardInfo::SetTrickCardMovementResult(int movIndex, BallHitRange ballHitRange) {
+    if (movIndex < 0 || movIndex >= std::ssize(movementImg)) return;
+    Image& image = *movementImg[movIndex];
+    image.node().SetActive(true);
+    if (const std::optional<kit::Mark> mark = MarkOf(ballHitRange)) image.sprite = kit::MarkSprite(*mark);
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,86 @@
+#include "game/modes/results/game_status_tricks_behaviour.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/text.h"
+#include "game/backend/web_service.h"
+#include "game/match/hud/ui_controller.h"
+#include "game/modes/challenges/challenge.h"
+#include "game/modes/results/game_status_card_info.h"
+
+namespace QovGameLogic {
+namespace {
+
+/// Positions closer than this count as one, or two columns that follow each other would never come to rest.
+constexpr float SamePosition = 0.002f;
+
+} // namespace
+
+void GameStatusTricksBehaviour::UpdateInfo(const std::string& playername, int score) {
+    m_playerName->SetText(playername);
+    m_playerPoint->SetText(ToText(score));
+}
+
+void GameStatusTricksBehaviour::UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner, float startDelay) {
+    m_scroll->onScrolled.Add(this, Bind(this, &GameStatusTricksBehaviour::scrollRectCallBack));
+    LoadPicture(side.avatar);
+    UpdateInfo(side.name, side.score);
+    m_background->style = winner ? winnerBg : lossBg;
+    m_winnerStar->SetActive(winner);
+    m_playerInfoPanel->SetActive(true);
+    m_mementos = side.mementos;
+    StartRoutine(ShowCards(std::move(tricks), side.tricklevel, startDelay));
+}
+
+void GameStatusTricksBehaviour::LoadPicture(const std::string& url) {
+    // The address is another player's word, and an absolute path is none of ours.
+    if (url.empty() || url.starts_with('/')) return;
+    const std::string address = UIController::FixAvatarURL(url);
+    if (address.empty()) return;
+    WebService::Instance()->GetSprite(address, Guard(this, [this](const WebService::SpriteResult& result) {
+        if (result.Succeeded()) m_playerImage->sprite = result.Data;
+    }));
+}
+
+Routine GameStatusTricksBehaviour::ShowCards(TrickList tricks, std::vector<int> tricksLevel, float startDelay) {
+    m_isFilling = true;
+    if (startDelay > 0) co_await Seconds(startDelay);
+    for (size_t i = 0; i < tricks.size(); ++i) {
+        InstantieTrick(tricks[i], i < tricksLevel.size() ? tricksLevel[i] : 0);
+        if (cardShowDelay > 0) co_await Seconds(cardShowDelay);
+    }
+    m_isFilling = false;
+}
+
+void GameStatusTricksBehaviour::InstantieTrick(TrickPtr trick, int tricksLevel) {
+    if (trick->actor == ActorList::Renholt) {
+        trick = std::make_shared<TrickData>(*trick);
+        trick->actor = ActorList::Hulmar;
+    }
+    GameStatusCardInfo& card = GameStatusCardInfo::CreateRow(*m_gridLayout);
+    card.SetData(trick, tricksLevel);
+    for (int movement = 0; movement < std::ssize(trick->movementList); ++movement, ++m_mentoIndex) {
+        if (m_mentoIndex >= std::ssize(m_mementos)) continue;
+        card.SetTrickCardMovementResult(movement, static_cast<BallHitRange>(m_mementos[m_mentoIndex]));
+    }
+}
+
+void GameStatusTricksBehaviour::scrollRectCallBack(Vec2 pos) {
+    if (!m_followScroll || !m_scrollToFollow) return;
+    if (std::abs(m_scrollToFollow->VerticalPosition() - Clamp01(pos.y)) > SamePosition) {
+        m_scrollToFollow->SetVerticalPosition(pos.y);
+    }
+}
+
+Routine GameStatusTricksBehaviour::Scrolling() {
+    co_await Until([this] { return !m_isFilling && m_scrollToFollow->VerticalPosition() > 0; });
+    // Counted here, because a list that fits its view always reports that it is at the top.
+    for (float position = m_scrollToFollow->VerticalPosition(); position > 0;) {
+        co_await NextFrame();
+        position = std::min(position, m_scrollToFollow->VerticalPosition()) - AutoScrollingSpeed * Time::Delta();
+        m_scrollToFollow->SetVerticalPosition(std::max(position, 0.0f));
+    }
+}
+
+} // namespace QovGameLogic

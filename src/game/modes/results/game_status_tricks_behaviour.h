@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/paint/shape_style.h"
+#include "game/tricks/data/trick_data.h"
+
+namespace nd {
+class Image;
+class ScrollView;
+class Shape;
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+struct PlayerChallenge;
+
+/// One player's column of the results: picture, name, score, and the tricks of the run with their grades.
+class GameStatusTricksBehaviour : public Component {
+public:
+    void UpdateInfo(const std::string& playername, int score);
+    /// Takes the name, score, picture, grades and card levels from `side`. The column must be active.
+    void UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner, float startDelay);
+    void SetActive(bool active) { node().SetActive(active); }
+    void EnableAutoScroll() { StartRoutine(Scrolling()); }
+
+    Ref<Node> m_gridLayout;
+    /// Seconds between two cards; with none they all come at once.
+    float cardShowDelay = 0.2f;
+    Ref<Node> m_winnerStar;
+    Ref<Shape> m_background;
+    ShapeStyle winnerBg, lossBg;
+    Ref<Node> m_playerInfoPanel;
+    Ref<Image> m_playerImage;
+    Ref<Text> m_playerName, m_playerPoint;
+    /// Whether `m_scrollToFollow` moves with this column's own list.
+    bool m_followScroll = true;
+    Ref<ScrollView> m_scroll;
+    Ref<ScrollView> m_scrollToFollow;
+    /// List heights a second.
+    float AutoScrollingSpeed = 0.2f;
+
+private:
+    void LoadPicture(const std::string& url);
+    Routine ShowCards(TrickList tricks, std::vector<int> tricksLevel, float startDelay);
+    void InstantieTrick(TrickPtr trick, int tricksLevel);
+    void scrollRectCallBack(Vec2 pos);
+    Routine Scrolling();
+
+    std::vector<int> m_mementos;
+    /// The next grade to show, counted over all cards.
+    int m_mentoIndex = 0;
+    bool m_isFilling = false;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,17 @@
+#include "game/modes/results/results_banner.h"
+
+#include "game/kit/theme.h"
+#include "game/kit/views/motion.h"
+#include "game/kit/views/plated_text.h"
+
+namespace QovGameLogic {
+
+void ResultsBanner::Call(Verdict verdict) {
+    m_verdict = verdict;
+    const kit::ToneColors& colors = kit::ColorsOf(verdict == Verdict::Win ? kit::Tone::Primary : kit::Tone::Alert);
+    headline->SetPlateColor(colors.bottom);
+    headline->plate.fill = colors.Face();
+    kit::Bump(headline->node());
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,60 @@
+#include "protocol/bot_challenges.h"
+
+#include "base/text.h"
+#include "derivation.h"
+
+namespace nd::content {
+
+namespace {
+
+using protocol::BotChallenges;
+
+/// Any number will do; a fixed one gives every build the same bots.
+constexpr std::uint64_t Seed = 2027;
+constexpr int NumberedNamesEach = 6;
+
+std::vector<std::string> MakeNames(const Json& rivals, Random& random) {
+    std::set<std::string> names;
+    for (const Json& first : rivals["firstNames"].Items()) {
+        for (const Json& nickname : rivals["nicknames"].Items()) names.insert(Format("{} {}", first, nickname));
+        const std::size_t wanted = names.size() + NumberedNamesEach;
+        while (names.size() < wanted) names.insert(Format("{}{}", first, random.Range(7, 100)));
+    }
+    return {names.begin(), names.end()};
+}
+
+void AddTricks(BotChallenges& bots, const Workshop& workshop) {
+    const auto stars = FromJson<std::set<protocol::ActorList>>(workshop.data.titleData["starChallengeSequence"]);
+    const Json index = workshop.ReadPackaged("Tricks/trickPathList.json");
+    for (const Json& path : index["trickPathList"].Items()) {
+        const Json record = workshop.ReadPackaged("Tricks" + path.Text());
+        const auto facts = std::ranges::find(workshop.data.tricks, record["id"].AsInt(), &service::TrickFacts::id);
+        if (facts->local || (facts->IsStar() && !stars.contains(facts->star))) continue;
+        bots.tricks.push_back(BotChallenges::Trick::Read(record, facts->unlockLevel));
+    }
+}
+
+void AddWardrobe(BotChallenges& bots, const Workshop& workshop) {
+    for (const service::CosmeticFacts& item : workshop.data.cosmetics) {
+        if (item.id == "Ball") bots.ballSkins = item.skins;
+        if (item.id == "TShirt_Clubs") bots.shirtSkins = item.skins;
+        if (item.kind != "Hair") continue;
+        if (item.gender != "female") bots.maleHair[item.id] = item.skins;
+        if (item.gender != "male") bots.femaleHair[item.id] = item.skins;
+    }
+}
+
+void WriteBotChallenges(Workshop& workshop) {
+    BotChallenges bots;
+    AddTricks(bots, workshop);
+    AddWardrobe(bots, workshop);
+    Random random{Seed};
+    const std::vector<std::string> names = MakeNames(workshop.data.tables["rivals"], random);
+    workshop.Write("randomNames.qov", Join(names, ","));
+    bots.GenerateAll(names, random, [&](const std::string& path, const Json& challenge) { workshop.Write(path, challenge.Dump()); });
+}
+
+const Derivation botChallenges{"bot challenges", Stage::Files, WriteBotChallenges};
+
+} // namespace
+} // namespace nd::content
