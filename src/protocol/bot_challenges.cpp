@@ -27,7 +27,9 @@ struct Run {
 };
 
 /// The first levels are a step easier than their number says.
-int GenerationOf(int level) { return level <= 4 ? level - 1 : level; }
+int GenerationOf(int level) {
+    return level <= 4 ? level - 1 : level;
+}
 
 int CountMisses(int generation, int movements, Random& random) {
     const float share = generation <= 3 ? random.Range(0.1f, 0.6f) : 0.05f;
@@ -98,8 +100,11 @@ std::string CleanName(const std::string& name) {
 Trick Trick::Read(const Json& record, int unlockLevel) {
     enum { Juggle = 0, Star = 3, NoType = 4, Legendary = 3 };
     const int type = record["type"].AsInt();
-    Trick trick{.id = record["id"].AsInt(), .unlockLevel = unlockLevel, .isJuggle = type == Juggle || type == NoType,
-                .isStar = type == Star, .isLegendary = record["rarity"].AsInt() == Legendary};
+    Trick trick{.id = record["id"].AsInt(),
+                .unlockLevel = unlockLevel,
+                .isJuggle = type == Juggle || type == NoType,
+                .isStar = type == Star,
+                .isLegendary = record["rarity"].AsInt() == Legendary};
     for (const Json& movement : record["movementList"].Items()) {
         std::vector<int>& byLevel = trick.points.emplace_back();
         for (const Json& entry : movement["rewardPointList"].Items()) byLevel.push_back(entry["points"].AsInt());
@@ -117,11 +122,12 @@ void BotChallenges::GenerateAll(std::vector<std::string> names, Random& random,
     random.Shuffle(names);
     auto name = names.begin();
     for (int level = 1; level <= HOW_MANY_LEVELS; ++level) {
-        for (int number = 0; number < CHALLENGES_PER_LEVEL; ++number) write(Path(level, number), Generate(level, *name++, random));
+        for (int number = 0; number < CHALLENGES_PER_LEVEL; ++number)
+            write(Path(level, number), Generate(level, number, *name++, random));
     }
 }
 
-Json BotChallenges::Generate(int level, const std::string& name, Random& random) const {
+Json BotChallenges::Generate(int level, int number, const std::string& name, Random& random) const {
     const int generation = GenerationOf(level);
     const std::vector<Trick> chosen = ChooseTricks(generation, random);
     const Run run = Play(chosen, generation, random);
@@ -132,7 +138,7 @@ Json BotChallenges::Generate(int level, const std::string& name, Random& random)
     const Json challenger = Json::Object({{"name", CleanName(name)},
                                           {"backendId", BotAccountId},
                                           {"level", generation + 1},
-                                          {"avatar", PictureFolder + Replace(look, ":", "=")},
+                                          {"avatar", Format("{}{}/{}", PictureFolder, level, number)},
                                           {"actor", Json::Object({{"customization", look}})},
                                           {"tricklevel", nullptr},
                                           {"mementos", ToJson(run.grades)},
@@ -182,9 +188,10 @@ std::string RandomStarterLook(Random& random, const std::string& maleHair, const
                               const std::string& ball, const std::string& shirt) {
     constexpr std::array Eyes{"0", "d", "n", "o"};
     const bool male = random.Chance(0.5);
-    return Format("{0},{1},Eye:{2},NormalHead:R,NormalBody:K,{3},{4},Shorts_Colored:l,N,Sneakers:r,N,N,N,N,N,N,"
-                  "CelebrationOruvo:None,N,N,N",
-                  male ? "Male" : "Female", male ? maleHair : femaleHair, random.Pick(Eyes), ball, shirt);
+    return Format(
+        "{0},{1},Eye:{2},NormalHead:R,NormalBody:K,{3},{4},Shorts_Colored:l,N,Sneakers:r,N,N,N,N,N,N,"
+        "CelebrationOruvo:None,N,N,N",
+        male ? "Male" : "Female", male ? maleHair : femaleHair, random.Pick(Eyes), ball, shirt);
 }
 
 } // namespace nd::protocol

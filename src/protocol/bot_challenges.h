@@ -16,7 +16,7 @@ class BotChallenges {
 public:
     static constexpr int HOW_MANY_LEVELS = 50;
     static constexpr int CHALLENGES_PER_LEVEL = 20;
-    /// A bot's `avatar` is this and its look, with "=" for each ":". The game draws the picture from that.
+    /// A bot's `avatar` is this and "<level>/<number>". The game draws the picture from the look in that file.
     static constexpr const char* PictureFolder = "ProfileBotImg/";
 
     struct Trick {
@@ -38,8 +38,8 @@ public:
     /// Hands over each file of each level. Throws when the names run out.
     void GenerateAll(std::vector<std::string> names, Random& random,
                      const std::function<void(const std::string& path, const Json& challenge)>& write) const;
-    /// One challenge, as the files of that player level hold them.
-    [[nodiscard]] Json Generate(int level, const std::string& name, Random& random) const;
+    /// The contents of one file.
+    [[nodiscard]] Json Generate(int level, int number, const std::string& name, Random& random) const;
 
     /// Those that a player can get, and of the stars' only those that are in the game.
     std::vector<Trick> tricks;

@@ -35,7 +35,8 @@ public:
     void Generate() {
         const std::vector<std::string> names = Split(Package::ReadText("randomNames.qov").value_or(""), ',');
         m_bots.GenerateAll(names, Random::Shared(), [](const std::string& path, const Json& challenge) {
-            if (!Files::Replace(Package::Root() / path, challenge.Dump())) throw std::runtime_error("cannot write " + path);
+            if (!Files::Replace(Package::Root() / path, challenge.Dump()))
+                throw std::runtime_error("cannot write " + path);
         });
     }
 

@@ -51,7 +51,8 @@ void WriteBotChallenges(Workshop& workshop) {
     Random random{Seed};
     const std::vector<std::string> names = MakeNames(workshop.data.tables["rivals"], random);
     workshop.Write("randomNames.qov", Join(names, ","));
-    bots.GenerateAll(names, random, [&](const std::string& path, const Json& challenge) { workshop.Write(path, challenge.Dump()); });
+    bots.GenerateAll(names, random,
+                     [&](const std::string& path, const Json& challenge) { workshop.Write(path, challenge.Dump()); });
 }
 
 const Derivation botChallenges{"bot challenges", Stage::Files, WriteBotChallenges};

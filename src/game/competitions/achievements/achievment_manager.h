@@ -8,7 +8,8 @@ namespace QovGameLogic {
 class AchievmentManager {
 public:
     ND_MEMBER_ENUM(Achievments, Perfect = 3, Excelent3Times, Perfect3Times, Perfect5Times, AllPerfects, Miss1, Miss3,
-                   MissEverything, WinOnFace, Win10OnFace, Win50OnFace, Win10Quick, Win50Quick, WinQovStar = 21, Win3Quick = 29);
+                   MissEverything, WinOnFace, Win10OnFace, Win50OnFace, Win10Quick, Win50Quick, WinQovStar = 21,
+                   Win3Quick = 29);
 
     static AchievmentManager* Instance() { return nullptr; }
     void UnlockAchievment(Achievments, double /*progress*/) {}

@@ -4,6 +4,7 @@
 #include "engine/paint/sprite.h"
 #include "game/backend/dispatcher.h"
 #include "game/characters/pictures/figure_pictures.h"
+#include "game/modes/challenges/challenge.h"
 #include "protocol/bot_challenges.h"
 
 namespace QovGameLogic {
@@ -11,9 +12,15 @@ namespace {
 
 using protocol::BotChallenges;
 
-const SpriteSource botPictures{BotChallenges::PictureFolder, [](std::string_view look) {
-    return LookAvatar(CosmeticProfile{Replace(look, "=", ":")});
-}};
+SpritePtr BotPicture(std::string_view levelAndNumber) {
+    const std::vector<std::string> parts = Split(levelAndNumber, '/');
+    if (parts.size() != 2) return nullptr;
+    const std::string path = BotChallenges::Path(ParseInt(parts[0]).value_or(0), ParseInt(parts[1]).value_or(0));
+    const std::optional<Challenge> bot = ParseRecord<Challenge>(Package::ReadText(path).value_or(""));
+    return bot ? LookAvatar(CosmeticProfile{bot->challenger.actor.customization}) : nullptr;
+}
+
+const SpriteSource botPictures{BotChallenges::PictureFolder, BotPicture};
 
 } // namespace
 

@@ -11,24 +11,32 @@ constexpr float SecondsBetweenCards = 0.12f;
 Node& AddSlot(Node& row, int index) {
     Node& holder = row.AddChild("Holder", Place::Size(CardSize.x, CardSize.y));
     Node& slot = holder.AddChild("Slot", Place::Fill());
-    kit::Badge(holder, {.name = "Order", .place = Place::Bottom(-26, 56, 56), .text = ToText(index + 1), .color = kit::Volt});
+    kit::Badge(holder,
+               {.name = "Order", .place = Place::Bottom(-26, 56, 56), .text = ToText(index + 1), .color = kit::Volt});
     kit::Enter(holder, kit::Entrance::Burst, 0.2f + SecondsBetweenCards * static_cast<float>(index));
     return slot;
 }
 
 void BuildCardShuffle(Scene& scene) {
-    Node& screen = kit::Screen(scene, {.name = "CardShuffle", .backdrop = kit::Backdrop::Reveal, .order = kit::Order::Screen + 1});
+    Node& screen =
+        kit::Screen(scene, {.name = "CardShuffle", .backdrop = kit::Backdrop::Reveal, .order = kit::Order::Screen + 1});
     auto& reveal = screen.Add<CardsShuffleController>();
     kit::Enter(screen, kit::Entrance::Fade);
     kit::Title(screen, {.place = Place::Top(110, 980, 120), .key = "PreMatchTricksTitle", .size = 100});
     kit::Body(screen, {.place = Place::Top(232, 940, 60), .key = "PreMatchTricksHint", .color = kit::Mute});
 
-    Node& rows = kit::Column(screen, {.name = "Cards", .place = Place::Fill(0, 320, 0, 300), .spacing = 64, .along = Justify::Centre});
+    Node& rows = kit::Column(
+        screen, {.name = "Cards", .place = Place::Fill(0, 320, 0, 300), .spacing = 64, .along = Justify::Centre});
     for (int first = 0; first < Slots; first += SlotsInARow) {
         Node& row = kit::Row(rows, {.place = kit::FullWidth(rows, CardSize.y), .spacing = 44});
-        for (int index = first; index < std::min(first + SlotsInARow, Slots); ++index) reveal.cardsImages.emplace_back(AddSlot(row, index));
+        for (int index = first; index < std::min(first + SlotsInARow, Slots); ++index)
+            reveal.cardsImages.emplace_back(AddSlot(row, index));
     }
-    kit::StyledButton& start = kit::Button(screen, {.name = "StartButton", .place = Place::Bottom(90, 660, 170), .key = "PreMatchStart", .icon = "play", .onClick = Bind(reveal, &CardsShuffleController::OnClick)});
+    kit::StyledButton& start = kit::Button(screen, {.name = "StartButton",
+                                                    .place = Place::Bottom(90, 660, 170),
+                                                    .key = "PreMatchStart",
+                                                    .icon = "play",
+                                                    .onClick = Bind(reveal, &CardsShuffleController::OnClick)});
     kit::Pulse(start.node());
 }
 

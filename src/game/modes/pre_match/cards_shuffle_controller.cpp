@@ -32,6 +32,12 @@ void CardsShuffleController::Start() {
         if (holder.SiblingIndex() == 0) holder.Parent()->SetActive(used);
         if (used) GameStatusCardInfo::CreateCard(*cardsImages[i]).SetData(AsThePlayerPlaysIt(tricks[i]), 0);
     }
+    if (tricks.size() == 4) {
+        // Two and two, not three and a straggler.
+        Node& third = *cardsImages[2]->Parent();
+        third.SetParent(cardsImages[3]->Parent()->Parent());
+        third.MoveToFirst();
+    }
 }
 
 void CardsShuffleController::OnClick() {

@@ -45,7 +45,8 @@ bool IsOnTrial(ActorList star) {
 std::string AddSpacesBeforeCapital(std::string_view name) {
     std::string spaced;
     for (const unsigned char letter : name) {
-        if (std::isupper(letter) && !spaced.empty() && std::islower(static_cast<unsigned char>(spaced.back()))) spaced += ' ';
+        if (std::isupper(letter) && !spaced.empty() && std::islower(static_cast<unsigned char>(spaced.back())))
+            spaced += ' ';
         spaced += static_cast<char>(letter);
     }
     return spaced;
@@ -66,7 +67,8 @@ void LoadingGameMode::Start() {
 }
 
 void LoadingGameMode::RequestChallenge() {
-    NetworkManager::instance()->GetAvailableChallenge(Bind(this, &LoadingGameMode::SetReceivedChallenge), GameSettings::user->level());
+    NetworkManager::instance()->GetAvailableChallenge(Bind(this, &LoadingGameMode::SetReceivedChallenge),
+                                                      GameSettings::user->level());
 }
 
 void LoadingGameMode::SetReceivedChallenge(std::shared_ptr<Challenge> res) {
@@ -88,7 +90,8 @@ void LoadingGameMode::ShowPreGame(std::shared_ptr<Challenge> json) {
 }
 
 bool LoadingGameMode::NeedToCallActor(const TrickList& tricks) {
-    return std::any_of(tricks.begin(), tricks.end(), [](const TrickPtr& trick) { return trick->actor != ActorList::Default; });
+    return std::any_of(tricks.begin(), tricks.end(),
+                       [](const TrickPtr& trick) { return trick->actor != ActorList::Default; });
 }
 
 TrickList LoadingGameMode::GetTricksByActorUsingCards(const CardList& cards, ActorList actor) {
@@ -132,7 +135,8 @@ void LoadingGameMode::ShowSelectionScreen() {
     playerPosition->DestroyChildren();
     actors.clear();
     actorsList = OwnedStars();
-    for (const ActorList star : actorsList) actors.push_back({.type = star, .body = CreateActorModel(EnumName(star), playerPosition)});
+    for (const ActorList star : actorsList)
+        actors.push_back({.type = star, .body = CreateActorModel(EnumName(star), playerPosition)});
     ShowActor(selectedActorIndex);
 }
 

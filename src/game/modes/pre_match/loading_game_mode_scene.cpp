@@ -9,7 +9,10 @@ void BuildLoadingDisplay(Scene& scene, LoadingGameMode& loading) {
     Node& hud = kit::Screen(scene, {.name = "HUD", .backdrop = kit::Backdrop::Skyline});
     loading.HUD = hud;
     kit::Glow(hud, {.place = Place::Centre(0, -120, 760, 760), .color = kit::Sun.WithAlpha(0.5f)});
-    loading.loadingIcon = kit::Picture(hud, {.name = "LoadingIcon", .place = Place::Centre(0, -120, 280, 280), .sprite = kit::BallSprite()}).node();
+    loading.loadingIcon =
+        kit::Picture(hud,
+                     {.name = "LoadingIcon", .place = Place::Centre(0, -120, 280, 280), .sprite = kit::BallSprite()})
+            .node();
     kit::Pulse(kit::Title(hud, {.place = Place::Centre(0, 140, 900, 120), .key = "PreMatchGetReady"}).node());
 }
 
@@ -18,8 +21,14 @@ void BuildSelectionScreen(Scene& scene, LoadingGameMode& loading) {
     loading.SelectionScreen = screen;
     loading.playerName = kit::Title(screen, {.name = "StarName", .place = Place::Top(200, 900, 120)});
     loading.quantityActors = kit::Number(screen, {.name = "StarCount", .place = Place::Bottom(200, 400, 80)});
-    kit::IconButton(screen, {.name = "PreviousButton", .place = Place::Left(kit::Margin, 120, 126), .icon = "chevron-left", .onClick = Bind(loading, &LoadingGameMode::SelectPreviousActor)});
-    kit::IconButton(screen, {.name = "NextButton", .place = Place::Right(kit::Margin, 120, 126), .icon = "chevron-right", .onClick = Bind(loading, &LoadingGameMode::SelectNextActor)});
+    kit::IconButton(screen, {.name = "PreviousButton",
+                             .place = Place::Left(kit::Margin, 120, 126),
+                             .icon = "chevron-left",
+                             .onClick = Bind(loading, &LoadingGameMode::SelectPreviousActor)});
+    kit::IconButton(screen, {.name = "NextButton",
+                             .place = Place::Right(kit::Margin, 120, 126),
+                             .icon = "chevron-right",
+                             .onClick = Bind(loading, &LoadingGameMode::SelectNextActor)});
     screen.SetActive(false);
     loading.playerPosition = scene.AddRoot("StarPosition");
 }

@@ -41,7 +41,9 @@ void PreGameController::Wake() {
 
 std::optional<int> PreGameController::ShowPlayer() {
     const Profile& user = *GameSettings::user;
-    ShowSide(challenged, {.name = user.name, .level = user.level(), .actor = {user.cosmeticProfile}, .reputation = user.Reputation});
+    ShowSide(
+        challenged,
+        {.name = user.name, .level = user.level(), .actor = {user.cosmeticProfile}, .reputation = user.Reputation});
     const CardPtr card = TrickData::GetCardModel(user.selectedSummon);
     const bool hasStar = card && card->trick->type == TrickType::Star;
     ShowStarCard(challenged, hasStar ? card->trick : nullptr, 0);
@@ -51,7 +53,8 @@ std::optional<int> PreGameController::ShowPlayer() {
 void PreGameController::ShowOpponent(std::optional<int> playerStarLevel) {
     ShowSide(challenger, challengeJson->challenger);
     const TrickList tricks = TrickData::LoadOnDemandTrickList(challengeJson->tricklist);
-    const auto star = std::find_if(tricks.begin(), tricks.end(), [](const TrickPtr& trick) { return trick->type == TrickType::Star; });
+    const auto star = std::find_if(tricks.begin(), tricks.end(),
+                                   [](const TrickPtr& trick) { return trick->type == TrickType::Star; });
     if (star == tricks.end()) return ShowStarCard(challenger, nullptr, 0);
 
     const std::vector<int>& levels = challengeJson->challenger.tricklevel;

@@ -19,11 +19,19 @@ void PaintShade(Painter& painter, Vec2 size) {
 void BuildPlate(PreGameController::Side& parts, Node& screen, float side) {
     Node& plate = screen.AddChild("Plate", Place::Centre(side * 258, -700 + side * 24, 480, 200));
     ShapeStyle& style = plate.Add<Shape>().style;
-    style = kit::Inked(side < 0 ? kit::ColorsOf(kit::Tone::Secondary).Face() : kit::ColorsOf(kit::Tone::Alert).Face(), kit::RowRadius, kit::Lean);
+    style = kit::Inked(side < 0 ? kit::ColorsOf(kit::Tone::Secondary).Face() : kit::ColorsOf(kit::Tone::Alert).Face(),
+                       kit::RowRadius, kit::Lean);
     style.shadow = kit::DropShadow;
-    parts.name = kit::Heading(plate, {.name = "Name", .place = Place::TopBand(18, 76, 36), .size = 54, .outlined = true});
-    parts.level = kit::Amount(plate, {.name = "Level", .place = Place::BottomLeft(26, 24, 180, 68), .sprite = kit::ExperienceSprite(), .plated = true}).amount;
-    parts.rep = kit::Amount(plate, {.name = "Reputation", .place = Place::BottomRight(38, 24, 222, 68), .sprite = kit::StarSprite(), .plated = true}).amount;
+    parts.name =
+        kit::Heading(plate, {.name = "Name", .place = Place::TopBand(18, 76, 36), .size = 54, .outlined = true});
+    Node& level = kit::Pill(plate, Place::BottomLeft(26, 24, 180, 68)).node();
+    kit::Caption(level, {.place = Place::Left(18, 70, 50), .key = "PreMatchLevel"});
+    parts.level = kit::Number(level, {.name = "Level", .place = Place::Fill(84, 4, 20, 4), .size = 48});
+    parts.rep = kit::Amount(plate, {.name = "Reputation",
+                                    .place = Place::BottomRight(38, 24, 222, 68),
+                                    .sprite = kit::StarSprite(),
+                                    .plated = true})
+                    .amount;
     kit::Enter(plate, kit::Entrance::Drop, side < 0 ? 0.25f : 0.45f);
 }
 
@@ -46,7 +54,9 @@ PreGameController::Side BuildSide(Node& screen, Node& stage, float side) {
 }
 
 Node& AddComparisonMark(Node& card, const char* icon, Color color) {
-    Node& mark = kit::Icon(card, {.place = Place::TopRight(-30, -30, 92, 92), .icon = icon, .color = color, .outlined = true}).node();
+    Node& mark =
+        kit::Icon(card, {.place = Place::TopRight(-30, -30, 92, 92), .icon = icon, .color = color, .outlined = true})
+            .node();
     mark.SetActive(false);
     return mark;
 }

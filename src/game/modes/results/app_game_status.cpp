@@ -28,7 +28,7 @@ constexpr float ReplayDelay = 2;
 constexpr float MenuButtonDelay = 4;
 
 /// From here the whole star fits between the headline and the panel. The camera gets there as the replay begins.
-constexpr Vec3 ReplayCameraPosition{0, 1.0f, 4.5f};
+constexpr Vec3 ReplayCameraPosition{0, 0.98f, 5.2f};
 constexpr float CameraMoveDelay = 3.2f, CameraMoveSeconds = 1.2f;
 
 } // namespace
@@ -56,7 +56,8 @@ void AppGameStatus::HideEverything() {
                                   m_topAnimationDefault, m_topAnimationStarRoad}) {
         if (part) part->SetActive(false);
     }
-    for (Node* part : {&menuButton->node(), &banner->node(), &singleMode->node(), &versusMode->node(), &championMode->node()}) {
+    for (Node* part :
+         {&menuButton->node(), &banner->node(), &singleMode->node(), &versusMode->node(), &championMode->node()}) {
         part->SetActive(false);
     }
 }
@@ -83,7 +84,9 @@ void AppGameStatus::UseLayout(GameResultsModel& layout) {
     (&layout == championMode.Get() ? m_topAnimationStarRoad : m_topAnimationDefault)->SetActive(true);
 }
 
-void AppGameStatus::ConfigSingle() { UseLayout(*singleMode); }
+void AppGameStatus::ConfigSingle() {
+    UseLayout(*singleMode);
+}
 
 void AppGameStatus::ConfigVersus() {
     UseLayout(*versusMode);
@@ -96,7 +99,9 @@ void AppGameStatus::ConfigChampion() {
     kit::SetKey(*menuButton->label, "ResultsMap");
 }
 
-void AppGameStatus::ShowHeadline(std::string_view key) { kit::SetKey(*m_layout->feedbackText, key); }
+void AppGameStatus::ShowHeadline(std::string_view key) {
+    kit::SetKey(*m_layout->feedbackText, key);
+}
 
 void AppGameStatus::ShowPlayer(const std::string& name, int score) {
     m_layout->playerName->SetText(name);
@@ -152,7 +157,9 @@ void AppGameStatus::ShowMenuButtonLater() {
     After(MenuButtonDelay, [this] { menuButton->node().SetActive(true); });
 }
 
-void AppGameStatus::ShowRetryButton() { retryButton->SetActive(!AppEventsController::DisableMonetization()); }
+void AppGameStatus::ShowRetryButton() {
+    retryButton->SetActive(!AppEventsController::DisableMonetization());
+}
 
 void AppGameStatus::HandleShowTricksSingle() {
     m_LeftTrickStatus->SetActive(true);
@@ -160,12 +167,14 @@ void AppGameStatus::HandleShowTricksSingle() {
     m_LeftTrickStatus->EnableAutoScroll();
 }
 
-void AppGameStatus::HandleShowTricksMultiplayer(TrickList leftTricks, const PlayerChallenge& left, const PlayerChallenge& right) {
+void AppGameStatus::HandleShowTricksMultiplayer(TrickList leftTricks, const PlayerChallenge& left,
+                                                const PlayerChallenge& right) {
     const float delay = m_layout->trickStatusShowDelay;
     m_LeftTrickStatus->SetActive(true);
     m_rightTrickStatus->SetActive(true);
     m_LeftTrickStatus->UpdateInfo(std::move(leftTricks), left, left.score > right.score, delay);
-    m_rightTrickStatus->UpdateInfo(TrickData::LoadOnDemandTrickList(m_json.tricklist), right, right.score >= left.score, delay);
+    m_rightTrickStatus->UpdateInfo(TrickData::LoadOnDemandTrickList(m_json.tricklist), right, right.score >= left.score,
+                                   delay);
     m_LeftTrickStatus->EnableAutoScroll();
 }
 

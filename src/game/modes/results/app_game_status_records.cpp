@@ -104,7 +104,8 @@ void AppGameStatus::SendNewChallenge() {
 void AppGameStatus::SendTournamentScore() {
     const auto running = Tournament::TournamentManager::RunningTournament;
     Tournament::TournamentManager::AddPlayerTournamentScore(m_score, [running](const auto&) {
-        AnalyticsController::CustomBusinessEvent("tournamentPlayComplete", "Play Tournament", {{"tournamentInstanceID", running->_id.oid}});
+        AnalyticsController::CustomBusinessEvent("tournamentPlayComplete", "Play Tournament",
+                                                 {{"tournamentInstanceID", running->_id.oid}});
     });
 }
 
@@ -167,13 +168,16 @@ void AppGameStatus::RecordChampionResult(bool won) {
 
 void AppGameStatus::SendChampionAnalytics(int goal, bool won, int stars) {
     const int number = ChampionManager::ChampionTrick->Id;
-    const AnalyticsData outcome{{"goal", goal}, {"score", ToText(m_score)}, {"result", won ? "win" : "lose"}, {"stars", stars}};
+    const AnalyticsData outcome{
+        {"goal", goal}, {"score", ToText(m_score)}, {"result", won ? "win" : "lose"}, {"stars", stars}};
     AnalyticsController::CustomEvent("progression", "championsLevelComplete", WithCounters(outcome), true);
     AnalyticsController::CustomBusinessEvent("championsLevelComplete", ToText(number), {{"levelID", number}});
 }
 
 void AppGameStatus::HandlerQuickChallengeAnalytics(int challenge_result) {
-    const char* result = challenge_result == Challenge::ChallengedWon ? "Win" : challenge_result == Challenge::Draw ? "Draw" : "Loss";
+    const char* result = challenge_result == Challenge::ChallengedWon ? "Win"
+                         : challenge_result == Challenge::Draw        ? "Draw"
+                                                                      : "Loss";
     AnalyticsController::CustomEvent("progression", "quickChallengeComplete",
                                      {{"challengerID", m_json.challenger.backendId},
                                       {"goal", m_json.challenger.score},

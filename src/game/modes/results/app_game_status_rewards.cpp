@@ -28,7 +28,8 @@ constexpr FlyIn Reputation{JuicinessUtility::SpawnRep, 0.5f, 2};
 /// The text counts up once the particles have reached it.
 void Fly(const FlyIn& kind, int amount, const Node& from, Text& target, Node& overlay) {
     const auto countUp = [&target, amount] {
-        JuicinessUtility::CountUpTextAnimation(target, {.to = static_cast<float>(amount), .prependix = amount > 0 ? "+" : ""});
+        JuicinessUtility::CountUpTextAnimation(target,
+                                               {.to = static_cast<float>(amount), .prependix = amount > 0 ? "+" : ""});
     };
     kind.spawn({.amount = static_cast<int>(static_cast<float>(amount) * kind.particlesPerUnit),
                 .startPoint = from.Position(),
@@ -78,10 +79,13 @@ void AppGameStatus::AnimateExperience(float to) {
     Tween::Value(this, m_shownXp, to, ExperienceSeconds, [this](float xp) { ShowExperience(xp); });
 }
 
-void AppGameStatus::UpdateReputationText(float rep) { reputationText->SetText(ToText(rep)); }
+void AppGameStatus::UpdateReputationText(float rep) {
+    reputationText->SetText(ToText(rep));
+}
 
 void AppGameStatus::EnableDoubleCoinsButton() {
-    if (!AppEventsController::DisableMonetization()) doubleCoinButton->SetActive(!AppEventsController::Settings().DisableAds);
+    if (!AppEventsController::DisableMonetization())
+        doubleCoinButton->SetActive(!AppEventsController::Settings().DisableAds);
 }
 
 } // namespace QovGameLogic

@@ -88,7 +88,8 @@ void AppGameStatus::HandleChallengeReceived() {
 void AppGameStatus::SetChallengedFeedbackScreen(ResultTypes result) {
     using Enums::AdsEventType;
     const Profile& user = *GameSettings::user;
-    m_ad = {.event = result == ResultTypes::Win ? AdsEventType::After5SessionsOnCarrerMode : AdsEventType::AfterLoseChallenge};
+    m_ad = {.event = result == ResultTypes::Win ? AdsEventType::After5SessionsOnCarrerMode
+                                                : AdsEventType::AfterLoseChallenge};
     ShowVersusOutcome(result);
     ShowPlayer(user.name, m_score);
     ShowRival(m_json.challenger.name, ToText(m_json.challenger.score));
@@ -116,14 +117,16 @@ void AppGameStatus::FinishStarLevelUp(bool won) {
         won ? CharacterProgressState::CardLevelUpChallengeWin : CharacterProgressState::CardLevelUpChallengeLost;
     progressionBar->node().SetActive(!won);
     const CardModel& card = *CharacterProgressManager::cardToLevelUp;
-    AnalyticsController::ProgressionEvent(won ? Status::Complete : Status::Fail, "Crack:LevelUp:" + card.trick->name, card.level, false);
+    AnalyticsController::ProgressionEvent(won ? Status::Complete : Status::Fail, "Crack:LevelUp:" + card.trick->name,
+                                          card.level, false);
 }
 
 void AppGameStatus::FinishPlayerLevelUp(bool won) {
     const int level = GameSettings::user->level();
     progressionBar->node().SetActive(false);
     if (!won) {
-        AnalyticsController::CustomEvent("progression", "playerLevelUpFailed", WithCounters({{"level", level}, {"score", ToText(m_score)}}));
+        AnalyticsController::CustomEvent("progression", "playerLevelUpFailed",
+                                         WithCounters({{"level", level}, {"score", ToText(m_score)}}));
         AnalyticsController::CustomBusinessEvent("playerLevelUpFailed", ToText(level));
         return;
     }
@@ -157,7 +160,8 @@ void AppGameStatus::BackAfterLoss() {
     const std::optional<Challenge> answer = std::exchange(m_challengeObj, std::nullopt);
     if (!answer) return;
     AnswerChallengeReceived(*answer);
-    HandleFinishChallengeServices(answer->status == Challenge::Draw ? ResultTypes::Draw : ResultTypes::Loss, m_score, true);
+    HandleFinishChallengeServices(answer->status == Challenge::Draw ? ResultTypes::Draw : ResultTypes::Loss, m_score,
+                                  true);
 }
 
 } // namespace QovGameLogic

@@ -29,9 +29,15 @@ GameStatusCardInfo& GameStatusCardInfo::CreateRow(Node& list) {
     info.card = kit::Card(row, {.place = Place::TopLeft(12, 7, 66, 86)});
     info.card->corners->SetActive(false);
     info.card->title->node().SetActive(false);
-    info.m_title = kit::Label(row, {.name = "TrickName", .place = Place::TopLeft(92, 8, 250, 40), .size = 30, .align = TextAlign::Left});
-    info.m_levelText = kit::Caption(row, {.name = "Level", .place = Place::TopRight(16, 10, 100, 32), .size = 24, .align = TextAlign::Right});
-    info.m_points = kit::Number(row, {.name = "Points", .place = Place::BottomRight(16, 6, 110, 52), .size = 46, .color = kit::Sun, .align = TextAlign::Right});
+    info.m_title = kit::Label(
+        row, {.name = "TrickName", .place = Place::TopLeft(92, 8, 250, 40), .size = 30, .align = TextAlign::Left});
+    info.m_levelText = kit::Caption(
+        row, {.name = "Level", .place = Place::TopRight(16, 10, 100, 32), .size = 24, .align = TextAlign::Right});
+    info.m_points = kit::Number(row, {.name = "Points",
+                                      .place = Place::BottomRight(16, 6, 110, 52),
+                                      .size = 46,
+                                      .color = kit::Sun,
+                                      .align = TextAlign::Right});
     for (int i = 0; i < MostMovements; ++i) {
         const Placement place = Place::BottomLeft(90 + (MarkSide + 5) * static_cast<float>(i), 9, MarkSide, MarkSide);
         Image& mark = kit::GradeMark(row, kit::Mark::Waiting, place);
@@ -52,7 +58,8 @@ GameStatusCardInfo& GameStatusCardInfo::CreateCard(Node& slot) {
 void GameStatusCardInfo::SetData(const TrickPtr& trick, int trickLevel) {
     const CardPtr own = trick->GetCardModel();
     // Another player's record may claim any level.
-    const int topLevel = trick->movementList.empty() ? 1 : static_cast<int>(trick->movementList.front()->rewardPointList.size()) - 1;
+    const int topLevel =
+        trick->movementList.empty() ? 1 : static_cast<int>(trick->movementList.front()->rewardPointList.size()) - 1;
     m_level = std::max(1, std::min(trickLevel > 0 ? trickLevel : own ? own->level : 1, topLevel));
     const int points = CardModel{.trick = trick, .level = m_level}.averagePontuation();
 

@@ -30,14 +30,16 @@ const SceneCall ToMatch{.scene = "GameScene", .newScene = true, .useLoadingScree
 
 /// Darkens the pitch under the panels and buttons.
 void PaintShade(Painter& painter, Vec2 size) {
-    painter.Box({0, 0, size.x, size.y}, {.fill = {kit::Night.WithAlpha(0), kit::Night.WithAlpha(0.8f), kit::Ink.WithAlpha(0.94f), kit::Ink}});
+    painter.Box({0, 0, size.x, size.y},
+                {.fill = {kit::Night.WithAlpha(0), kit::Night.WithAlpha(0.8f), kit::Ink.WithAlpha(0.94f), kit::Ink}});
 }
 
 /// White, so that the outcome can tint it. It points away from the ball, to the left.
 void PaintRibbon(Painter& painter, Vec2 size) {
     for (const float feather : {2.0f, 1.0f, 0.0f}) {
         const float tip = 44 * feather + 6, top = 42 * feather + 8;
-        painter.Polygon({{tip, top}, {size.x, top + 34}, {size.x, top + 76}, {tip + 34, top + 48}}, kit::Inked(kit::White, 0));
+        painter.Polygon({{tip, top}, {size.x, top + 34}, {size.x, top + 76}, {tip + 34, top + 48}},
+                        kit::Inked(kit::White, 0));
     }
 }
 
@@ -63,7 +65,8 @@ void BuildStars(AppGameStatus& status, Node& parent) {
     status.starsParent = top.AddChild("Stars", Place::Fill());
     for (int i = 0; i < 3; ++i) {
         const float side = static_cast<float>(i - 1), size = i == 1 ? 250 : 190;
-        Node& socket = status.starsParent->AddChild("Socket", Place::Centre(side * 210, std::abs(side) * 44, size, size));
+        Node& socket =
+            status.starsParent->AddChild("Socket", Place::Centre(side * 210, std::abs(side) * 44, size, size));
         socket.SetLocalEuler({0, 0, -14 * side});
         StarsRoadStar& lit = status.resultStars[i];
         lit.shine = kit::Glow(socket, {.place = Place::Fill(-70), .color = kit::Sun.WithAlpha(0.5f)}).node();
@@ -79,12 +82,16 @@ void BuildStars(AppGameStatus& status, Node& parent) {
 void BuildHeadline(AppGameStatus& status, Node& parent) {
     BuildEmblem(status, parent);
     BuildStars(status, parent);
-    kit::PlatedText& headline = kit::Banner(parent, {.name = "Feedback", .place = Place::Top(BannerTop, 820, 132), .tone = kit::Tone::Secondary});
+    kit::PlatedText& headline = kit::Banner(
+        parent, {.name = "Feedback", .place = Place::Top(BannerTop, 820, 132), .tone = kit::Tone::Secondary});
     kit::Enter(headline.node(), kit::Entrance::Pop);
     status.banner = headline.node().Add<ResultsBanner>();
     status.banner->headline = headline;
 
-    status.levelUpText = kit::Hero(parent, {.name = "LevelUpText", .place = Place::Top(ScoreTop + ScoreHeight + 24, 900, 140), .key = "ResultsLevelUp"}).node();
+    status.levelUpText = kit::Hero(parent, {.name = "LevelUpText",
+                                            .place = Place::Top(ScoreTop + ScoreHeight + 24, 900, 140),
+                                            .key = "ResultsLevelUp"})
+                             .node();
     status.levelUpText->SetActive(false);
     kit::Enter(*status.levelUpText, kit::Entrance::Burst, 1.2f);
     kit::Pulse(*status.levelUpText);
@@ -99,18 +106,32 @@ GameResultsModel& AddLayout(AppGameStatus& status, Node& parent, std::string nam
 
 /// The score on the left, and what it is measured against on the right.
 Node& BuildScorePanel(GameResultsModel& layout, float top) {
-    Node& panel = kit::Panel(layout.node(), {.name = "ScorePanel", .place = Place::TopBand(top, ScoreHeight, kit::Margin)});
-    layout.playerName = kit::Label(panel, {.name = "PlayerName", .place = Place::TopLeft(48, 34, 400, 52), .color = kit::Mute, .align = TextAlign::Left});
-    layout.playerScore = kit::Number(panel, {.name = "PlayerScore", .place = Place::TopLeft(46, 88, 380, 176), .size = 176, .align = TextAlign::Left});
-    layout.challengeName = kit::Label(panel, {.name = "RivalName", .place = Place::TopRight(48, 34, 400, 52), .color = kit::Mute, .align = TextAlign::Right});
-    layout.challengeScore = kit::Number(panel, {.name = "RivalScore", .place = Place::TopRight(46, 88, 360, 176), .size = 176, .color = kit::Sun, .align = TextAlign::Right});
+    Node& panel =
+        kit::Panel(layout.node(), {.name = "ScorePanel", .place = Place::TopBand(top, ScoreHeight, kit::Margin)});
+    layout.playerName = kit::Label(
+        panel,
+        {.name = "PlayerName", .place = Place::TopLeft(48, 34, 400, 52), .color = kit::Mute, .align = TextAlign::Left});
+    layout.playerScore = kit::Number(
+        panel,
+        {.name = "PlayerScore", .place = Place::TopLeft(46, 88, 380, 176), .size = 176, .align = TextAlign::Left});
+    layout.challengeName = kit::Label(panel, {.name = "RivalName",
+                                              .place = Place::TopRight(48, 34, 400, 52),
+                                              .color = kit::Mute,
+                                              .align = TextAlign::Right});
+    layout.challengeScore = kit::Number(panel, {.name = "RivalScore",
+                                                .place = Place::TopRight(46, 88, 360, 176),
+                                                .size = 176,
+                                                .color = kit::Sun,
+                                                .align = TextAlign::Right});
     return panel;
 }
 
 void BuildPrizes(AppGameStatus& status, Node& parent) {
     Node& prizes = parent.AddChild("Prizes", Place::TopBand(1618, 100, kit::Margin));
     const auto prize = [&](const char* name, float column, SpritePtr sprite) -> Text& {
-        return kit::Amount(prizes, {.name = name, .place = Place::Centre(column * 336, 0, 316, 96), .sprite = std::move(sprite), .text = "0", .plated = true}).amount;
+        Node& plate = prizes.AddChild(name, Place::Centre(column * 336, 0, 316, 96));
+        plate.Add<Shape>().style = kit::Inked(kit::PanelColor, kit::RowRadius, kit::Lean);
+        return kit::Amount(plate, {.place = Place::Centre(280, 84), .sprite = std::move(sprite), .text = "0"}).amount;
     };
     Text& coins = prize("Coins", -1, kit::CoinSprite());
     Text& experience = prize("Experience", 0, kit::ExperienceSprite());
@@ -134,15 +155,19 @@ void BuildLayouts(AppGameStatus& status, Node& parent) {
 
     status.versusMode = AddLayout(status, parent, "VersusMode");
     status.versusModeResults = BuildScorePanel(*status.versusMode, ScoreTop);
-    kit::Title(*status.versusModeResults, {.place = Place::Centre(0, 26, 160, 110), .key = "ResultsVersus", .color = kit::Pink});
+    kit::Title(*status.versusModeResults,
+               {.place = Place::Centre(0, 26, 160, 110), .key = "ResultsVersus", .color = kit::Pink});
     status.versusModeResults->SetActive(false);
-    status.progressionBar = kit::Bar(status.versusMode->node(), {.name = "ExperienceBar", .place = Place::TopBand(1560, 44, 70), .tone = kit::Tone::Alert, .count = "0"});
+    status.progressionBar = kit::Bar(
+        status.versusMode->node(),
+        {.name = "ExperienceBar", .place = Place::TopBand(1560, 44, 70), .tone = kit::Tone::Alert, .count = "0"});
     status.progressionBar->glides = false;
     BuildPrizes(status, parent);
 }
 
 GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
-    const Placement place = rival ? Place::TopRight(34, ColumnsTop, ColumnWidth, ColumnsHeight) : Place::TopLeft(34, ColumnsTop, ColumnWidth, ColumnsHeight);
+    const Placement place = rival ? Place::TopRight(34, ColumnsTop, ColumnWidth, ColumnsHeight)
+                                  : Place::TopLeft(34, ColumnsTop, ColumnWidth, ColumnsHeight);
     Node& root = parent.AddChild(rival ? "RightColumn" : "LeftColumn", place);
     root.SetActive(false);
     auto& column = root.Add<GameStatusTricksBehaviour>();
@@ -150,37 +175,52 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
     column.lossBg = kit::Inked({kit::PanelColor, kit::Night}, kit::PanelRadius);
     column.lossBg.shadow = kit::DropShadow;
     column.winnerBg = kit::Inked({Color::Hex(0x6638EE), kit::PanelColor, kit::Night}, kit::PanelRadius);
-    column.winnerBg.shadow = {kit::Volt.WithAlpha(0.75f), 0, 26};
+    column.winnerBg.shadow = kit::DropShadow;
+    column.winnerBg.borderColor = kit::Volt;
 
     Node& info = root.AddChild("PlayerInfo", Place::TopBand(0, 150));
     column.m_playerInfoPanel = info;
-    const SpritePtr face = rival ? Sprites::Load("UI/defaultAvatar") : LookAvatar(CosmeticProfile{CosmeticController::LoadProfile()});
-    column.m_playerImage = kit::Avatar(info, {.place = Place::TopLeft(22, 20, 116, 116), .sprite = face, .rival = rival});
-    column.m_playerName = kit::Label(info, {.name = "Name", .place = Place::TopLeft(154, 16, 260, 42), .size = 32, .color = kit::Mute, .align = TextAlign::Left});
-    column.m_playerPoint = kit::Number(info, {.name = "Score", .place = Place::TopLeft(152, 54, 300, 96), .size = 100, .align = TextAlign::Left});
-    column.m_winnerStar = kit::Picture(info, {.name = "WinnerStar", .place = Place::TopRight(-10, -40, 112, 112), .sprite = kit::StarSprite()}).node();
+    const SpritePtr face =
+        rival ? Sprites::Load("UI/defaultAvatar") : LookAvatar(CosmeticProfile{CosmeticController::LoadProfile()});
+    column.m_playerImage =
+        kit::Avatar(info, {.place = Place::TopLeft(22, 20, 116, 116), .sprite = face, .rival = rival});
+    column.m_playerName = kit::Label(info, {.name = "Name",
+                                            .place = Place::TopLeft(154, 16, 260, 42),
+                                            .size = 32,
+                                            .color = kit::Mute,
+                                            .align = TextAlign::Left});
+    column.m_playerPoint = kit::Number(
+        info, {.name = "Score", .place = Place::TopLeft(152, 54, 300, 96), .size = 100, .align = TextAlign::Left});
+    column.m_winnerStar =
+        kit::Picture(info,
+                     {.name = "WinnerStar", .place = Place::TopRight(-10, -40, 112, 112), .sprite = kit::StarSprite()})
+            .node();
     column.m_winnerStar->SetLocalEuler({0, 0, -14});
     column.m_winnerStar->SetActive(false);
     kit::Enter(*column.m_winnerStar, kit::Entrance::Burst, 0.6f);
     info.SetActive(false);
 
-    const kit::ScrollParts list = kit::ScrollList(root, {.name = "Tricks", .place = Place::Fill(6, 150, 6, 14), .spacing = 8, .padding = {10, 4, 10, 4}});
+    const kit::ScrollParts list = kit::ScrollList(
+        root, {.name = "Tricks", .place = Place::Fill(6, 150, 6, 14), .spacing = 8, .padding = {10, 4, 10, 4}});
     column.m_scroll = list.view;
     column.m_gridLayout = list.content;
     kit::Enter(root, kit::Entrance::Rise);
     return column;
 }
 
-kit::StyledButton& AddButton(Node& row, kit::ButtonDesc desc, float share) {
-    desc.place = Place::Size(240, ButtonHeight);
+/// A button with a share takes that much of the spare width. The others stay put when a neighbour appears.
+kit::StyledButton& AddButton(Node& row, kit::ButtonDesc desc, float share = 0) {
+    desc.place = Place::Size(330, ButtonHeight);
     kit::StyledButton& button = kit::Button(row, desc);
-    kit::Flexible(button.node(), share);
+    if (share > 0) kit::Flexible(button.node(), share);
     kit::Enter(button.node(), kit::Entrance::Pop);
     return button;
 }
 
 void BuildRetryButtons(AppGameStatus& status, Node& row) {
-    kit::StyledButton& again = AddButton(row, {.name = "RetryButton", .key = "ResultsRetry", .tone = kit::Tone::Secondary, .icon = "replay", .sound = ""}, 1);
+    kit::StyledButton& again = AddButton(
+        row,
+        {.name = "RetryButton", .key = "ResultsRetry", .tone = kit::Tone::Secondary, .icon = "replay", .sound = ""});
     status.retryButton = again.node();
     auto& match = again.node().Add<SceneCallBTN>(ToMatch);
     auto& retry = again.node().Add<RetryButton>();
@@ -190,7 +230,8 @@ void BuildRetryButtons(AppGameStatus& status, Node& row) {
         retry.OnRetryClick();
     });
 
-    kit::StyledButton& video = AddButton(row, {.name = "RetryAdsButton", .key = "ResultsRetry", .tone = kit::Tone::Video, .icon = "video"}, 1);
+    kit::StyledButton& video =
+        AddButton(row, {.name = "RetryAdsButton", .key = "ResultsRetry", .tone = kit::Tone::Video, .icon = "video"});
     status.retryAdsButton = video.node();
     video.node().SetActive(false);
     video.node().Add<SceneCallBTN>(ToMatch);
@@ -201,7 +242,8 @@ void BuildRetryButtons(AppGameStatus& status, Node& row) {
 }
 
 void BuildDoubleCoinButton(AppGameStatus& status, Node& row) {
-    kit::StyledButton& button = AddButton(row, {.name = "DoubleCoinButton", .text = "×2", .tone = kit::Tone::Video, .icon = "video"}, 0.4f);
+    kit::StyledButton& button =
+        AddButton(row, {.name = "DoubleCoinButton", .text = "×2", .tone = kit::Tone::Video, .icon = "video"});
     status.doubleCoinButton = button.node();
     auto& doubler = button.node().Add<QuickChallengeButtonDoubleCoin>();
     doubler.coinTravelStartPoint = button.node();
@@ -210,11 +252,13 @@ void BuildDoubleCoinButton(AppGameStatus& status, Node& row) {
 }
 
 void BuildButtons(AppGameStatus& status, Node& parent) {
-    Node& row = kit::Row(parent, {.name = "Buttons", .place = Place::BottomBand(46, ButtonHeight, kit::Margin + 6)});
+    Node& row = kit::Row(
+        parent,
+        {.name = "Buttons", .place = Place::BottomBand(46, ButtonHeight, kit::Margin + 6), .along = Justify::Start});
     BuildRetryButtons(status, row);
     BuildDoubleCoinButton(status, row);
 
-    status.menuButton = AddButton(row, {.name = "MenuButton", .key = "ResultsContinue", .sound = ""}, 1.4f);
+    status.menuButton = AddButton(row, {.name = "MenuButton", .key = "ResultsContinue", .sound = ""}, 1);
     status.menuButton->node().Add<SceneCallBTN>(ToMenu);
     auto& handler = status.menuButton->node().Add<ChampionGameStatusHandler>();
     status.menuButton->wired.Add(&status, Bind(status, &AppGameStatus::BackAfterLoss));
@@ -222,11 +266,13 @@ void BuildButtons(AppGameStatus& status, Node& parent) {
     AddBackKey(*status.menuButton);
 
     const Action playNext = Bind(handler, &ChampionGameStatusHandler::ContinueButtonClick);
-    status.continueButton = AddButton(row, {.name = "ContinueButton", .key = "ResultsContinue", .onClick = playNext}, 3).node();
+    status.continueButton =
+        AddButton(row, {.name = "ContinueButton", .key = "ResultsContinue", .onClick = playNext}, 9).node();
 }
 
 void BuildReplayButton(AppGameStatus& status, Node& screen, Node& panel) {
-    kit::StyledButton& button = kit::SecondaryButton(screen, {.name = "ReplayButton", .place = Place::TopRight(kit::Margin, 460, 340, 100)});
+    kit::StyledButton& button =
+        kit::SecondaryButton(screen, {.name = "ReplayButton", .place = Place::TopRight(kit::Margin, 460, 340, 100)});
     status.replayButton = button.node();
     auto& view = button.node().Add<ReplayViewBTN>();
     view.panel = panel;
@@ -235,7 +281,8 @@ void BuildReplayButton(AppGameStatus& status, Node& screen, Node& panel) {
 }
 
 void BuildGameStatus(Scene& scene) {
-    Node& screen = kit::Screen(scene, {.name = "GameStatus", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay - 10});
+    Node& screen =
+        kit::Screen(scene, {.name = "GameStatus", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay - 10});
     auto& status = screen.Add<AppGameStatus>();
     Node& panel = screen.AddChild("Results", Place::Fill());
     kit::Enter(kit::Sketch(panel, "Shade", Place::BottomBand(0, 820), PaintShade).node(), kit::Entrance::Fade);

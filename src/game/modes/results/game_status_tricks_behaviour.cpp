@@ -22,7 +22,8 @@ void GameStatusTricksBehaviour::UpdateInfo(const std::string& playername, int sc
     m_playerPoint->SetText(ToText(score));
 }
 
-void GameStatusTricksBehaviour::UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner, float startDelay) {
+void GameStatusTricksBehaviour::UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner,
+                                           float startDelay) {
     m_scroll->onScrolled.Add(this, Bind(this, &GameStatusTricksBehaviour::scrollRectCallBack));
     LoadPicture(side.avatar);
     UpdateInfo(side.name, side.score);
@@ -39,8 +40,8 @@ void GameStatusTricksBehaviour::LoadPicture(const std::string& url) {
     const std::string address = UIController::FixAvatarURL(url);
     if (address.empty()) return;
     WebService::Instance()->GetSprite(address, Guard(this, [this](const WebService::SpriteResult& result) {
-        if (result.Succeeded()) m_playerImage->sprite = result.Data;
-    }));
+                                          if (result.Succeeded()) m_playerImage->sprite = result.Data;
+                                      }));
 }
 
 Routine GameStatusTricksBehaviour::ShowCards(TrickList tricks, std::vector<int> tricksLevel, float startDelay) {

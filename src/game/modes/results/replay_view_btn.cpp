@@ -5,7 +5,9 @@
 
 namespace QovGameLogic {
 
-void ReplayViewBTN::Wake() { kit::SetKey(*m_replayText, "SEE REPLAY"); }
+void ReplayViewBTN::Wake() {
+    kit::SetKey(*m_replayText, "SEE REPLAY");
+}
 
 void ReplayViewBTN::ToggleView() {
     const bool shown = !panel->IsActive();

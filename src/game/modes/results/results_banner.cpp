@@ -9,7 +9,9 @@ namespace QovGameLogic {
 void ResultsBanner::Call(Verdict verdict) {
     m_verdict = verdict;
     const kit::ToneColors& colors = kit::ColorsOf(verdict == Verdict::Win ? kit::Tone::Primary : kit::Tone::Alert);
-    headline->SetPlateColor(colors.bottom);
+    headline->style = kit::Type(Font::Display, headline->style.size);
+    if (verdict != Verdict::Win) headline->style = kit::Outlined(headline->style);
+    headline->color = colors.text;
     headline->plate.fill = colors.Face();
     kit::Bump(headline->node());
 }

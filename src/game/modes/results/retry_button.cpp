@@ -15,7 +15,8 @@ namespace {
 
 bool IsChampionMatch() {
     const BaseGameController* match = GameManager::Instance();
-    return (match && match->currentMode == GameMode::Champion) || GameAppDirector::currentModeToSet == GameMode::Champion;
+    return (match && match->currentMode == GameMode::Champion) ||
+           GameAppDirector::currentModeToSet == GameMode::Champion;
 }
 
 } // namespace
@@ -49,6 +50,8 @@ void RetryButton::OnVideoError() {
     node().SetActive(false);
 }
 
-void RetryButton::CallGameScene() { node().Get<SceneCallBTN>()->CallScene(); }
+void RetryButton::CallGameScene() {
+    node().Get<SceneCallBTN>()->CallScene();
+}
 
 } // namespace QovGameLogic

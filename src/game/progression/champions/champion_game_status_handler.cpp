@@ -21,7 +21,8 @@ void ChampionGameStatusHandler::ContinueButtonClick() {
 void ChampionGameStatusHandler::BackToMenu() {
     SceneCallBTN& exit = *node().Get<SceneCallBTN>();
     const BaseGameController* match = GameManager::Instance();
-    if ((match && match->currentMode == GameMode::Champion) || GameAppDirector::currentModeToSet == GameMode::Champion) {
+    if ((match && match->currentMode == GameMode::Champion) ||
+        GameAppDirector::currentModeToSet == GameMode::Champion) {
         exit.scene = "ChampionsMap";
         EnergyManager::instance()->ConsumeEnergy({});
     } else {

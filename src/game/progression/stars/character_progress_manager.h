@@ -6,7 +6,8 @@
 
 namespace QovGameLogic {
 
-ND_ENUM(CharacterProgressState, Start, Challenging, ChallengeWin, CardLevelUpChallengeWin, CardLevelUpChallengeLost, ChallengeCardReceived);
+ND_ENUM(CharacterProgressState, Start, Challenging, ChallengeWin, CardLevelUpChallengeWin, CardLevelUpChallengeLost,
+        ChallengeCardReceived);
 
 // PENDING: the level-up challenges. This is only what the results tell them.
 class CharacterProgressManager {

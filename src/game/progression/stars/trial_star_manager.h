@@ -12,7 +12,8 @@ class TrialStarManager {
 public:
     enum class StarStatus { WatchAds, CanPlay, Blocked };
 
-    static void IsStarIsLocked(ActorList, const std::function<void(StarStatus, const CountDownManager::CountDownInfo&)>& callback) {
+    static void IsStarIsLocked(
+        ActorList, const std::function<void(StarStatus, const CountDownManager::CountDownInfo&)>& callback) {
         callback(StarStatus::WatchAds, {});
     }
 };
