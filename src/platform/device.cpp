@@ -41,12 +41,17 @@ bool IsId(std::string_view text) {
     return text.size() == 2 * IdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+/// Losing the id loses the account, so it is kept twice, and a damaged copy is mended from the other.
 std::string LoadOrMakeId(const Files::Path& file) {
-    std::string id = Trim(Files::Read(file).value_or(""));
-    if (IsId(id)) return id;
-    if (Files::Exists(file)) Files::SetAside(file);
-    id = Crypto::RandomToken(IdBytes);
-    Files::Replace(file, id + "\n");
+    const Files::Path spare = file.string() + ".spare";
+    const auto read = [](const Files::Path& copy) { return Trim(Files::Read(copy).value_or("")); };
+    std::string id = IsId(read(file)) ? read(file) : read(spare);
+    if (!IsId(id)) id = Crypto::RandomToken(IdBytes);
+    for (const Files::Path& copy : {file, spare}) {
+        if (read(copy) == id) continue;
+        if (Files::Exists(copy)) Files::SetAside(copy);
+        Files::Replace(copy, id + "\n");
+    }
     return id;
 }
 

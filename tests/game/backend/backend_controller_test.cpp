@@ -1,0 +1,182 @@
+#include "game/backend/backend_controller.h"
+
+#include "game/data/mobile_save_manager.h"
+#include "game/ui/alerts/alert_box.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+namespace Route = protocol::Route;
+using protocol::FunctionPath;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class BackendControllerTest : public GameTest {
+protected:
+    void SetUp() override { Start(); }
+
+    void CallRecording(const std::string& function, bool showLoading = true) {
+        BackendController::CallFunction(function, [this](const Json& result) { results.push_back(result.Dump()); }, {}, showLoading);
+    }
+    static bool IsLocked() { return Scenes::IsLoaded(BackendController::loadingLockScene); }
+
+    /// The number of items; -1 for no answer.
+    int LoadHair() {
+        int count = -1;
+        BackendController::LoadStore("Hair", "Itens", [&](const auto* items) { count = items ? std::ssize(*items) : -1; }, false);
+        Settle();
+        return count;
+    }
+
+    ServiceSpy spy;
+    std::vector<std::string> results;
+};
+
+TEST_F(BackendControllerTest, AReplyFasterThanTheLockSceneLeavesNoLockBehind) {
+    CallRecording("CustomizeNewPlayer");
+    EXPECT_THAT(results, IsEmpty());
+    BackendController::HideLoadingScreen();
+    BackendController::HideLoadingScreen();
+    BackendController::ShowLoadingScreen(true);
+    Settle();
+    EXPECT_THAT(results, ElementsAre("1"));
+    EXPECT_FALSE(IsLocked());
+    EXPECT_EQ(BackendController::LoadingLockCounter(), 0);
+}
+
+TEST_F(BackendControllerTest, TheLockBlocksAtOnceShowsItselfLaterAndLastsUntilItsLastHolder) {
+    spy.Delay(FunctionPath("CustomizeNewPlayer"), 2);
+    CallRecording("CustomizeNewPlayer");
+    CallRecording("UpdateUserTimestamp");
+    driver.Wait(0.2f);
+    EXPECT_TRUE(FindNode("InputLock"));
+    EXPECT_FALSE(FindNode("Waiting"));
+    driver.Wait(0.2f);
+    EXPECT_TRUE(FindNode("Waiting"));
+    Settle();
+    EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(BackendControllerTest, AnErrorReleasesTheLockAndTellsOnlyTheErrorCallback) {
+    int errors = 0;
+    BackendController::CallFunction("NoSuchFunction", [](const Json&) { FAIL(); }, {}, true, [&](const ErrorReply&) { ++errors; });
+    driver.Wait(45);
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(IsLocked());
+    EXPECT_FALSE(AlertBox::ModalAlertIsOpen());
+}
+
+TEST_F(BackendControllerTest, ALateReplyTouchesNeitherItsCallerNorAnotherRequest) {
+    spy.Delay(FunctionPath("CustomizeNewPlayer"), 45);
+    spy.Delay(FunctionPath("UpdateUserTimestamp"), 1000);
+    Time::SetScale(0);
+    CallRecording("CustomizeNewPlayer");
+    driver.Wait(39.9f);
+    EXPECT_THAT(results, IsEmpty());
+    driver.Wait(0.3f);
+    EXPECT_THAT(results, ElementsAre("null"));
+    EXPECT_TRUE(AlertBox::ModalAlertIsOpen());
+    EXPECT_FALSE(IsLocked());
+
+    CallRecording("UpdateUserTimestamp");
+    driver.Wait(10);
+    EXPECT_TRUE(IsLocked());
+    EXPECT_EQ(results.size(), 1u);
+    driver.Wait(31);
+    EXPECT_THAT(results, ElementsAre("null", "null"));
+}
+
+TEST_F(BackendControllerTest, ADeadRequestThatNobodyWatchesStillFreesTheScreen) {
+    spy.Delay(Route::Time, 1000);
+    BackendController::GetTime([](DateTime) { FAIL(); });
+    driver.Wait(59);
+    EXPECT_TRUE(IsLocked());
+    driver.Wait(2);
+    EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(BackendControllerTest, TheAlertOfATimedOutDataReadRepeatsItAndTheCallerHearsOnce) {
+    int answers = 0;
+    spy.Delay(Route::ReadUserData, 50);
+    BackendController::LoadPlayerTitleData({"profile"}, [&](const UserData& data) { answers += data.contains("profile"); }, true);
+    spy.Restore(Route::ReadUserData);
+    driver.Wait(41);
+    driver.Tap("BotaoOk");
+    driver.Wait(1);
+    EXPECT_EQ(answers, 1);
+    driver.Wait(15);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(BackendControllerTest, AnExpiredSessionIsRenewedUnnoticed) {
+    WallClock::Advance(TimeSpan::FromDays(30));
+    const std::size_t loginsBefore = spy.Sent(Route::Login).size();
+    CallRecording("CustomizeNewPlayer");
+    Settle();
+    EXPECT_THAT(results, ElementsAre("1"));
+    EXPECT_EQ(spy.Sent(Route::Login).size(), loginsBefore + 1);
+}
+
+TEST_F(BackendControllerTest, LoginsTellNewAccountsFromOldAndAlwaysAnswer) {
+    std::vector<LoginCode> codes;
+    const auto record = [&](LoginCode code) { codes.push_back(code); };
+    const auto logIn = [&] {
+        BackendController::Login("Development", record);
+        Settle();
+    };
+    logIn();
+    spy.Answer(Route::Account, R"({"created": 5, "lastLogin": 5})");
+    logIn();
+    spy.Refuse(Route::Account);
+    logIn();
+    BackendController::CustomLogin("Development", record, true);
+    Settle();
+    using enum LoginCode;
+    EXPECT_THAT(codes, ElementsAre(ExistingAccount, NewAccount, Failed, NewAccount));
+}
+
+TEST_F(BackendControllerTest, AStoreIsCachedOnlyWithPermissionAndWhileItsFileAndVersionAreGood) {
+    const int items = LoadHair();
+    ASSERT_GT(items, 0);
+    const std::string file = MobileSaveManager::GetPersistentDataPath() + "/server/store_Hair";
+    const auto asksTheService = [&] {
+        const std::size_t before = spy.Sent(Route::Store).size();
+        EXPECT_EQ(LoadHair(), items);
+        return spy.Sent(Route::Store).size() > before;
+    };
+    EXPECT_FALSE(platform::Preferences::HasKey("store_Hair"));
+
+    MobileSaveManager::RequestMobileSavePermission();
+    EXPECT_TRUE(asksTheService());
+    EXPECT_FALSE(asksTheService());
+    EXPECT_THAT(Files::Read(file).value(), Not(HasSubstr("ItemId")));
+
+    Files::Remove(file);
+    EXPECT_TRUE(asksTheService());
+    Files::Replace(file, "garbled");
+    EXPECT_TRUE(asksTheService());
+    std::string& version = GameSettings::gameConfig["CatalogVersion"];
+    version = ToText(ParseInt(version).value() + 1);
+    EXPECT_TRUE(asksTheService());
+    EXPECT_FALSE(asksTheService());
+}
+
+TEST_F(BackendControllerTest, SendsWhatEachOperationPromises) {
+    BackendController::AddOrRemoveVirtualCurrency("SC", -30, nullptr, nullptr);
+    BackendController::UpdatePlayerProfile("Kairo", "", "", "k@example.org", "", nullptr, false);
+    BackendController::LinkGamesServiceAccount("secret-code", false);
+    Settle();
+    EXPECT_EQ(spy.Sent(Route::SubtractCurrency).at(0)["amount"], Json(30));
+    EXPECT_EQ(spy.Sent(Route::WriteUserData).back()["data"],
+              Json::Object({{"gender", ""}, {"age_range", ""}, {"email", "k@example.org"}}));
+    EXPECT_THAT(spy.Sent(Route::Avatar), IsEmpty());
+    EXPECT_THAT(Log::Recent(), Not(Contains(HasSubstr("secret-code"))));
+}
+
+} // namespace
+} // namespace QovGameLogic

@@ -1,0 +1,98 @@
+#include "game/backend/network_manager.h"
+
+#include "engine/ui/button.h"
+#include "game/app/widgets/offline_click_behaviour.h"
+#include "game/backend/backend_controller.h"
+#include "game/data/mobile_save_manager.h"
+#include "game/modes/challenges/challenge.h"
+#include "game/ui/alerts/alert_box.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using NetworkManagerTest = GameTest;
+using platform::LinkCondition;
+using platform::ServiceLink::SetCondition;
+
+NetworkManager& Network() { return *NetworkManager::instance(); }
+
+TEST_F(NetworkManagerTest, DisconnectedItAnswersFromTheRepliesThatItSaved) {
+    Start();
+    MobileSaveManager::RequestMobileSavePermission();
+    ServiceSpy spy;
+    spy.Answer(protocol::Route::ReadUserData, R"({"Data": {"note": {"Value": "kept"}, "/../escape": {"Value": "x"}}})");
+    spy.Answer(protocol::Route::Inventory, R"({"VirtualCurrency": {"SC": 77}})");
+    Network().LoadPlayerTitleData({"note"}, nullptr, false);
+    Network().LoadInventory(nullptr, false);
+    Settle();
+    spy.Refuse(protocol::Route::Inventory);
+    Network().LoadInventory(nullptr, false);
+    Settle();
+    EXPECT_THAT(Files::List(folder.Root()), Not(testing::Contains(testing::HasSubstr("escape"))));
+
+    Network().SetConnection(NetworkManager::ConnectionStates::Disconnected);
+    UserData data;
+    Network().LoadPlayerTitleData({"note", "profile", "unknown"}, [&](const UserData& found) { data = found; }, false);
+    EXPECT_THAT(data, testing::ElementsAre(testing::Key("note"), testing::Key("profile")));
+    EXPECT_EQ(data["note"].Value, "kept");
+    GameSettings::LoadInventory(nullptr, false);
+    EXPECT_EQ(GameSettings::coins, 77);
+    EXPECT_EQ(GameSettings::gems, 0);
+}
+
+TEST_F(NetworkManagerTest, TheProbeBlocksOnlineButtonsWhileTheServiceIsAway) {
+    Start();
+    int clicks = 0;
+    Button& button = Node::CreatePersistent("Ranks").Add<Button>();
+    button.wired.Add(nullptr, [&] { ++clicks; });
+    button.node().Add<OfflineClickBehaviour>();
+
+    SetCondition(LinkCondition::Down);
+    driver.Wait(NetworkManager::POOLING_TIME + 1);
+    EXPECT_FALSE(Network().IsConnected());
+    EXPECT_TRUE(AlertBox::ModalAlertIsOpen());
+    button.Click();
+    EXPECT_EQ(clicks, 0);
+
+    SetCondition(LinkCondition::Up);
+    driver.Wait(NetworkManager::POOLING_TIME + 1);
+    button.Click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(NetworkManagerTest, TheOfflineEditionPaysChallengesAndSellsByLocalRules) {
+    Start("offline");
+    const auto answer = [](int rivalScore, int ownScore) {
+        const Challenge challenge{.challenger = {.score = rivalScore}, .challenged = PlayerChallenge{.score = ownScore}};
+        Json reply;
+        Network().AnswerChallenge([&](const Json& result) { reply = result; }, ToJson(challenge));
+        return std::pair(reply["xp"].AsInt(), reply["sc"].AsInt());
+    };
+    const PlayerProgression& row = GameSettings::user->currentLevelPlayerProgression;
+    EXPECT_EQ(answer(10, 11), std::pair(50, row.coinsVictory));
+    EXPECT_EQ(answer(10, 10), std::pair(0, row.coinsDefeat));
+
+    GameSettings::coins = 100;
+    const auto pay = [](bool bought) { GameSettings::coins -= bought ? 100 : 0; };
+    BackendController::PurchaseItem("Cap", "Itens", "Hats", "SC", 100, pay, true);
+    BackendController::PurchaseItem("Crown", "Itens", "Hats", "SC", 100, pay, true);
+    EXPECT_THAT(GameSettings::OfflineInventory(), testing::ElementsAre("Cap"));
+    GameSettings::coins = 5;
+    GameSettings::LoadSaveData();
+    EXPECT_EQ(GameSettings::coins, 0);
+}
+
+TEST_F(NetworkManagerTest, ALevelWithoutBotsGetsTheNearestLevelsBot) {
+    Start();
+    GameSettings::user->Reputation = -100;
+    std::shared_ptr<Challenge> challenge;
+    Network().GetAvailableChallenge([&](auto found) { challenge = found; }, 400);
+    driver.Until("a challenge", [&] { return challenge != nullptr; });
+    EXPECT_FALSE(challenge->tricklist.empty());
+    EXPECT_EQ(challenge->challenger.reputation, 0);
+}
+
+} // namespace
+} // namespace QovGameLogic
