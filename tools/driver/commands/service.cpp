@@ -18,7 +18,7 @@ void Net(Driver&, Words& words) {
 /// Prints the function's result, or the whole error reply.
 void Call(Driver& driver, Words& words) {
     const std::string function = words.Next();
-    const std::string text = words.Rest();
+    const std::string text = words.IsEmpty() ? "" : words.Rest();
     driver.Until("a login", [] { return ServiceClient::IsLoggedIn() && GameSettings::user; });
     // Words takes the quotes off, so what is no JSON was a text.
     const Json argument = text.empty() ? Json() : Json::TryParse(text).value_or(Json(text));
