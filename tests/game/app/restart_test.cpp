@@ -38,7 +38,8 @@ protected:
     /// Consents, so that there are caches, and earns something that a new account would not have.
     std::string SeasonedPlayer(const std::string& flags = {}) {
         Drive(Consent, Data(), flags + " --scene GDPR");
-        Drive(EarnSomething, Data(), flags);
+        const std::string reply = Drive(EarnSomething, Data(), flags);
+        EXPECT_EQ(status, 0) << reply;
         const std::string player = Player(Data(), flags);
         EXPECT_THAT(player, Not(StartsWith("xp 0")));
         EXPECT_TRUE(Files::Exists(Data() / "files/server/store_Hair"));

@@ -1,5 +1,6 @@
 #include "game/ui/menu/menu_navigation.h"
 
+#include "game/app/widgets/offline_click_behaviour.h"
 #include "game/kit/kit.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/shell/scene_call_btn.h"
@@ -46,7 +47,10 @@ void BuildMenuNavigation(Node& screen, MenuTab current, Action close) {
                 {.name = destination.tabName, .key = destination.key, .icon = destination.icon, .onClick = onClick});
         }
     }
-    kit::NavigationBar(screen, bar);
+    const Node& navigation = kit::NavigationBar(screen, bar).node();
+    for (const char* needsService : {"StoreButton", "RanksButton"}) {
+        if (Node* const button = navigation.FindDescendant(needsService)) button->Add<OfflineClickBehaviour>();
+    }
 }
 
 Node* FindMenuButton(MenuTab tab) {

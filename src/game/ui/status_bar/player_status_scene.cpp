@@ -1,3 +1,4 @@
+#include "game/app/profile_screen/profile_manager.h"
 #include "game/kit/kit.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/status_bar/player_profile_view.h"
@@ -11,7 +12,7 @@ constexpr unsigned GemsSession = 900, CoinsSession = 1280;
 
 void BuildPlate(Node& bar, ProfileView& view) {
     const kit::PlayerPlateParts plate = kit::PlayerPlate(bar, {}, "ProfileButton");
-    kit::Tappable(plate.root, [] { /* PENDING(lead): the player's own profile */ });
+    kit::Tappable(plate.root, ProfileManager::ShowOwnProfile);
     view.portrait = plate.avatar;
     view.xp = kit::Number(plate.experience.node(), {.name = "Experience", .size = 28, .outlined = true});
 
