@@ -24,7 +24,7 @@ ActorList StarNamed(const std::string& name) {
 
 void ChooseName(Profile& profile, const AccountInfo& account) {
     if (AppEventsController::OfflineMode() || AppEventsController::OfflineSpectacleMode()) {
-        profile.name = GameSettings::GetPlayerName();
+        if (const std::string chosen = GameSettings::GetPlayerName(); !chosen.empty()) profile.name = chosen;
     } else if (!account.displayName.empty()) {
         profile.name = account.displayName;
     } else if (BackendController::isLogged()) {

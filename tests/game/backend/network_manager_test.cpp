@@ -62,6 +62,14 @@ TEST_F(NetworkManagerTest, TheProbeBlocksOnlineButtonsWhileTheServiceIsAway) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(NetworkManagerTest, InTheOfflineSpectacleTheMenusOnlineButtonsExplainThemselves) {
+    Start("offline-spectacle");
+    Open("MainMenu", LoadMode::Single);
+    driver.Tap("NewStarsButton");
+    driver.Tap("RanksButton");
+    driver.Run("until text Available Only in Beta");
+}
+
 TEST_F(NetworkManagerTest, TheOfflineEditionPaysChallengesAndSellsByLocalRules) {
     Start("offline");
     const auto answer = [](int rivalScore, int ownScore) {

@@ -50,7 +50,7 @@ void AppEventsController::SetupSpectacleGameScreen() {
     platform::Preferences::DeleteKey("LastTutorialPlayed");
     platform::Preferences::Save();
     // PENDING(champions): pick one of the challenges under "Offline/Champion" at random, make it
-    // ChampionManager::ChampionTrick, and set BaseGameController::scenarioToBeLoaded to its location's scene.
+    // ChampionManager::ChampionTrick (the match also needs a ChampionStage), and set BaseGameController::scenarioToBeLoaded to its location's scene.
     if (!ChampionManager::ChampionTrick) return;
     GameManager::SelectCommonGame();
     GameAppDirector::currentModeToSet = GameMode::Spectacle;
