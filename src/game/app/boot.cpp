@@ -35,8 +35,14 @@ void Validate(const LaunchOptions& options) {
     }
 }
 
+/// Each edition has its own, or the online game's snapshot would overwrite the offline one's save game.
+std::filesystem::path DataFolderOf(const LaunchOptions& options) {
+    if (!options.dataFolder.empty()) return options.dataFolder;
+    return options.edition == "online" ? DataFolder::Standard() : DataFolder::Standard() / options.edition;
+}
+
 void OpenPlatform(const LaunchOptions& options) {
-    DataFolder::Open(options.dataFolder.empty() ? DataFolder::Standard() : options.dataFolder);
+    DataFolder::Open(DataFolderOf(options));
     if (options.seed) Random::Shared().Reseed(*options.seed);
     DeviceFacts& device = Device::Facts();
     device.isDebugBuild = options.development;

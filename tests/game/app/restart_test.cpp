@@ -22,7 +22,8 @@ protected:
     std::string Drive(const std::string& script, const Files::Path& data, const std::string& flags = {}) {
         Files::Replace(folder / "script", script);
         const Files::Path program = Package::Root() / "../../bin/neverdrop-drive";
-        const std::string command = Format("'{}' --data '{}' {} '{}' >'{}' 2>&1", program, data, flags, folder / "script", folder / "output");
+        const std::string command =
+            Format("'{}' --data '{}' {} '{}' >'{}' 2>&1", program, data, flags, folder / "script", folder / "output");
         status = WEXITSTATUS(std::system(command.c_str()));
         return Split(Trim(Files::Read(folder / "output").value_or("")), '\n').back();
     }
@@ -32,7 +33,8 @@ protected:
         const std::string line = Drive(ShowPlayer, data, flags);
         EXPECT_EQ(status, 0) << Files::Read(folder / "output").value_or("");
         const Json state = Json::TryParse(line).value_or(Json());
-        return Format("xp {} coins {} gems {} deck {} id {}", state["xp"], state["coins"], state["gems"], state["deck"], state["player"]);
+        return Format("xp {} coins {} gems {} deck {} id {}", state["xp"], state["coins"], state["gems"], state["deck"],
+                      state["player"]);
     }
 
     /// Consents, so that there are caches, and earns something that a new account would not have.
@@ -53,7 +55,8 @@ protected:
             if (Contains(file, "store_") && !file.ends_with("store_Hair")) continue;
             SCOPED_TRACE(file);
             const std::string whole = Files::Read(Data() / file).value();
-            for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(), "\x01{[garbled" + whole}) {
+            for (const std::string& damaged :
+                 {whole.substr(0, whole.size() / 2), std::string(), "\x01{[garbled" + whole}) {
                 const Files::TemporaryFolder copy;
                 std::filesystem::copy(Data(), copy.Root(), std::filesystem::copy_options::recursive);
                 Files::Replace(copy / file, damaged);

@@ -137,7 +137,8 @@ TEST_P(StartUpFailureTest, EndsInTheAlertThatQuits) {
 INSTANTIATE_TEST_SUITE_P(Steps, StartUpFailureTest,
                          testing::Values(BrokenStep{"SetUp", SetUpPath}, BrokenStep{"TitleData", Route::TitleData},
                                          BrokenStep{"SilentTitleData", Route::TitleData, true},
-                                         BrokenStep{"Inventory", Route::Inventory}, BrokenStep{"Catalog", Route::Catalog},
+                                         BrokenStep{"Inventory", Route::Inventory},
+                                         BrokenStep{"Catalog", Route::Catalog},
                                          BrokenStep{"UserData", Route::ReadUserData}),
                          [](const auto& test) { return test.param.name; });
 

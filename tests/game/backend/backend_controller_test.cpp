@@ -21,14 +21,16 @@ protected:
     void SetUp() override { Start(); }
 
     void CallRecording(const std::string& function, bool showLoading = true) {
-        BackendController::CallFunction(function, [this](const Json& result) { results.push_back(result.Dump()); }, {}, showLoading);
+        BackendController::CallFunction(
+            function, [this](const Json& result) { results.push_back(result.Dump()); }, {}, showLoading);
     }
     static bool IsLocked() { return Scenes::IsLoaded(BackendController::loadingLockScene); }
 
     /// The number of items; -1 for no answer.
     int LoadHair() {
         int count = -1;
-        BackendController::LoadStore("Hair", "Itens", [&](const auto* items) { count = items ? std::ssize(*items) : -1; }, false);
+        BackendController::LoadStore(
+            "Hair", "Itens", [&](const auto* items) { count = items ? std::ssize(*items) : -1; }, false);
         Settle();
         return count;
     }
@@ -64,7 +66,8 @@ TEST_F(BackendControllerTest, TheLockBlocksAtOnceShowsItselfLaterAndLastsUntilIt
 
 TEST_F(BackendControllerTest, AnErrorReleasesTheLockAndTellsOnlyTheErrorCallback) {
     int errors = 0;
-    BackendController::CallFunction("NoSuchFunction", [](const Json&) { FAIL(); }, {}, true, [&](const ErrorReply&) { ++errors; });
+    BackendController::CallFunction(
+        "NoSuchFunction", [](const Json&) { FAIL(); }, {}, true, [&](const ErrorReply&) { ++errors; });
     driver.Wait(45);
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(IsLocked());
@@ -103,7 +106,8 @@ TEST_F(BackendControllerTest, ADeadRequestThatNobodyWatchesStillFreesTheScreen) 
 TEST_F(BackendControllerTest, TheAlertOfATimedOutDataReadRepeatsItAndTheCallerHearsOnce) {
     int answers = 0;
     spy.Delay(Route::ReadUserData, 50);
-    BackendController::LoadPlayerTitleData({"profile"}, [&](const UserData& data) { answers += data.contains("profile"); }, true);
+    BackendController::LoadPlayerTitleData(
+        {"profile"}, [&](const UserData& data) { answers += data.contains("profile"); }, true);
     spy.Restore(Route::ReadUserData);
     driver.Wait(41);
     driver.Tap("BotaoOk");

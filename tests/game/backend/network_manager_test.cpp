@@ -16,7 +16,9 @@ using NetworkManagerTest = GameTest;
 using platform::LinkCondition;
 using platform::ServiceLink::SetCondition;
 
-NetworkManager& Network() { return *NetworkManager::instance(); }
+NetworkManager& Network() {
+    return *NetworkManager::instance();
+}
 
 TEST_F(NetworkManagerTest, DisconnectedItAnswersFromTheRepliesThatItSaved) {
     Start();
@@ -34,7 +36,8 @@ TEST_F(NetworkManagerTest, DisconnectedItAnswersFromTheRepliesThatItSaved) {
 
     Network().SetConnection(NetworkManager::ConnectionStates::Disconnected);
     UserData data;
-    Network().LoadPlayerTitleData({"note", "profile", "unknown"}, [&](const UserData& found) { data = found; }, false);
+    Network().LoadPlayerTitleData(
+        {"note", "profile", "unknown"}, [&](const UserData& found) { data = found; }, false);
     EXPECT_THAT(data, testing::ElementsAre(testing::Key("note"), testing::Key("profile")));
     EXPECT_EQ(data["note"].Value, "kept");
     GameSettings::LoadInventory(nullptr, false);
@@ -73,7 +76,8 @@ TEST_F(NetworkManagerTest, InTheOfflineSpectacleTheMenusOnlineButtonsExplainThem
 TEST_F(NetworkManagerTest, TheOfflineEditionPaysChallengesAndSellsByLocalRules) {
     Start("offline");
     const auto answer = [](int rivalScore, int ownScore) {
-        const Challenge challenge{.challenger = {.score = rivalScore}, .challenged = PlayerChallenge{.score = ownScore}};
+        const Challenge challenge{.challenger = {.score = rivalScore},
+                                  .challenged = PlayerChallenge{.score = ownScore}};
         Json reply;
         Network().AnswerChallenge([&](const Json& result) { reply = result; }, ToJson(challenge));
         return std::pair(reply["xp"].AsInt(), reply["sc"].AsInt());

@@ -7,7 +7,6 @@
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
 #include "game/match/pause/pause_btn.h"
-#include "game/match/pause/pause_btn.h"
 #include "game/progression/champions/champion_manager.h"
 #include "platform/preferences.h"
 
@@ -50,7 +49,8 @@ void AppEventsController::SetupSpectacleGameScreen() {
     platform::Preferences::DeleteKey("LastTutorialPlayed");
     platform::Preferences::Save();
     // PENDING(champions): pick one of the challenges under "Offline/Champion" at random, make it
-    // ChampionManager::ChampionTrick (the match also needs a ChampionStage), and set BaseGameController::scenarioToBeLoaded to its location's scene.
+    // ChampionManager::ChampionTrick (the match also needs a ChampionStage), and set
+    // BaseGameController::scenarioToBeLoaded to its location's scene.
     if (!ChampionManager::ChampionTrick) return;
     GameManager::SelectCommonGame();
     GameAppDirector::currentModeToSet = GameMode::Spectacle;
