@@ -14,6 +14,7 @@ constexpr float CeilingPerMetre = 0.7f;
 constexpr float LongestRetreat = 2;
 /// Along the camera's rig, for each metre.
 constexpr Vec3 RetreatDirection{0, 0.36f, -1};
+constexpr Vec3 StallOffset{0, -0.14f, -0.6f};
 /// It leaves quickly, ahead of the ball, and returns slowly, so that it does not pump with every touch.
 constexpr float ReturnSpeed = 0.55f;
 constexpr float Responsiveness = 5;
@@ -26,9 +27,9 @@ void CameraFraming::LateUpdate() {
     const BallBehaviour& ball = *match->ball;
     const float top = ball.ballThrown && !ball.isStopped() ? ball.ApexHeight() : 0;
     const float needed = std::clamp((top - RestingCeiling) / CeilingPerMetre, 0.0f, LongestRetreat);
-    m_goal = std::max(needed, m_goal - ReturnSpeed * Time::Delta());
-    m_retreat = Lerp(m_retreat, m_goal, Responsiveness * Time::Delta());
-    node().SetLocalPosition(RetreatDirection * m_retreat);
+    m_retreat = std::max(needed, m_retreat - ReturnSpeed * Time::Delta());
+    const Vec3 goal = Scenes::IsLoaded("StallUI") ? StallOffset : RetreatDirection * m_retreat;
+    node().SetLocalPosition(Lerp(node().LocalPosition(), goal, Responsiveness * Time::Delta()));
 }
 
 } // namespace QovGameLogic

@@ -4,7 +4,8 @@
 
 namespace QovGameLogic {
 
-/// Between the camera and its rig: backs away and rises just enough to keep a high ball in the picture.
+/// Between the camera and its rig: backs away and rises just enough to keep a high ball in the picture,
+/// and makes room under the star for the stall bar.
 class CameraFraming : public Component {
 public:
     void LateUpdate() override;
@@ -12,7 +13,6 @@ public:
 private:
     /// In metres.
     float m_retreat = 0;
-    float m_goal = 0;
 };
 
 } // namespace QovGameLogic

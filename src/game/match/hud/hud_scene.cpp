@@ -9,6 +9,7 @@
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
 #include "game/match/hud/button_feedback.h"
+#include "game/match/hud/hud_warm_up.h"
 #include "game/match/hud/ingame_card_info.h"
 #include "game/match/hud/skip_button.h"
 #include "game/match/hud/ui_controller.h"
@@ -24,7 +25,7 @@ constexpr int OpponentCardSlots = 8;
 
 void BuildTopBar(Node& gameUi, UIController& hud, GameControllerInspector& inspector) {
     gameUi.AddChild("Shade", Place::TopBand(0, 340))
-        .Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0.6f), kit::Ink.WithAlpha(0)}});
+        .Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0.45f), kit::Ink.WithAlpha(0)}});
 
     auto& pause = kit::IconButton(
         gameUi, {.name = "PauseBTN", .place = Place::TopLeft(kit::Margin, 48, 104, 110), .icon = "pause", .sound = ""});
@@ -131,6 +132,7 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
         kit::Screen(scene, {.name = "TapCanvas", .backdrop = kit::Backdrop::None, .order = kit::Order::Screen - 1});
     ball.ballFeedback = overPitch.AddChild("BallFeedback", Place::Fill()).Add<BallFeedback>();
     ball.ballFeedback->ballBehaviour = ball;
+    overPitch.AddChild("WarmUp", Place::Centre(8, 8)).Add<HudWarmUp>();
 
     // The controller hides "UI" until the location has loaded, and "GameUI" once the results are up.
     auto& hud = scene.AddRoot("UIController").Add<UIController>();
@@ -157,7 +159,7 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
             .node();
     kit::Pulse(*hud.startFrame, 0.05f);
     ball.ballFeedback->tapTextFeedbackParent = gameUi.AddChild("GradePopUps", Place::TopRight(24, 450, 460, 190));
-    inspector.actorNameParent = gameUi.AddChild("ActorNameParent", Place::TopBand(1180, 130));
+    inspector.actorNameParent = gameUi.AddChild("ActorNameParent", Place::TopBand(1500, 130));
     inspector.TutorialHand = AddPointingHand(gameUi, "TutorialHand", Place::Bottom(300, 0, 0));
     BuildDebugTexts(ui, hud, inspector);
 }

@@ -37,7 +37,7 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
     Node& details = node.AddChild("Movements", Place::Fill(146, 10, 96, 14));
     info.movsCountContainer = details;
     kit::Heading(details, {.name = "TrickName",
-                           .place = Place::TopLeft(6, 4, 252, 54),
+                           .place = Place::TopLeft(6, 4, 238, 54),
                            .text = TitleOf(trick),
                            .size = 38,
                            .align = TextAlign::Left});

@@ -73,6 +73,7 @@ public:
     void ShowCountdown(float timeLeft);
 
     void Wake() override;
+    void LateUpdate() override;
 
     Ref<Node> gameUIRoot;
     Ref<Node> inGameScore;

@@ -15,6 +15,10 @@ void PauseScreen::Start() {
     tricksManagerButton->SetActive(mode == GameMode::Training);
 }
 
+void PauseScreen::Update() {
+    if (Input::KeyPressed(Key::Back) && panel->IsActive()) DeactivePause();
+}
+
 void PauseScreen::DeactivePause() {
     panel->SetActive(false);
     StartRoutine(CountDown());
@@ -39,8 +43,7 @@ Routine PauseScreen::CountDown() {
 
 /// The match stays paused behind the curtain, so that it cannot finish on the way out.
 void PauseScreen::LeaveFor(const std::string& scene) {
-    Tween::CancelAll();
-    Time::SetScale(1);
+    panel->SetActive(false);
     LoadingController::AnimationIn(scene);
 }
 

@@ -21,6 +21,7 @@ public:
     void TricksManager();
 
     void Start() override;
+    void Update() override;
 
     Ref<Node> panel;
     Ref<Node> backButton, retryButton, tricksManagerButton;
