@@ -83,8 +83,11 @@ void UIController::UpdateMovmentCountDownText(int howMany) {
 }
 
 void UIController::ShowEarnedBadges() {
+    // Down from the top bar, where the headline of the results now lies.
+    constexpr Vec2 ClearOfHeadline{0, -290};
     for (ComboBadge* badge : {GamePerfectComboBadge.Get(), GameComboBadge.Get()}) {
         badge->node().SetActive(badge->activeState);
+        badge->node().SetAnchoredPosition(badge->node().AnchoredPosition() + ClearOfHeadline);
         badge->ShowBadgeLabel();
     }
 }

@@ -27,8 +27,7 @@ constexpr float LabelDelay = 2;
 constexpr float ReplayDelay = 2;
 constexpr float MenuButtonDelay = 4;
 
-/// From here the whole star fits between the headline and the panel. The camera gets there as the replay begins.
-constexpr Vec3 ReplayCameraPosition{0, 0.98f, 5.2f};
+/// The camera backs away as the replay begins.
 constexpr float CameraMoveDelay = 3.2f, CameraMoveSeconds = 1.2f;
 
 } // namespace
@@ -148,7 +147,7 @@ void AppGameStatus::ColourRibbons(bool win) {
 
 void AppGameStatus::StartReplay() {
     m_match->StartRoutine(m_match->StartReplay(ReplayDelay));
-    Tween::MoveLocal(*m_match->InspectorVariables->cameraParent, ReplayCameraPosition, CameraMoveSeconds)
+    Tween::MoveLocal(*m_match->InspectorVariables->cameraParent, m_layout->replayCameraPosition, CameraMoveSeconds)
         .Delay(CameraMoveDelay)
         .With(Ease::InOutSine);
 }
@@ -162,6 +161,11 @@ void AppGameStatus::ShowRetryButton() {
 }
 
 void AppGameStatus::HandleShowTricksSingle() {
+    // The column says the same as these two, with a face.
+    m_layout->playerName->node().SetActive(false);
+    m_layout->playerScore->node().SetActive(false);
+    m_LeftTrickStatus->node().SetParent(singleColumnSlot);
+    m_LeftTrickStatus->node().SetPlacement(Place::Fill());
     m_LeftTrickStatus->SetActive(true);
     m_LeftTrickStatus->UpdateInfo(GameSettings::user->name, m_score);
     m_LeftTrickStatus->EnableAutoScroll();

@@ -64,6 +64,8 @@ public:
     /// Stands in for the columns in lessons and level-up challenges.
     Ref<Node> versusModeResults;
     Ref<GameStatusTricksBehaviour> m_LeftTrickStatus, m_rightTrickStatus;
+    /// Where the left column goes when it is the only one.
+    Ref<Node> singleColumnSlot;
     Ref<kit::StyledButton> menuButton;
     Ref<Node> replayButton, retryButton, retryAdsButton, doubleCoinButton, continueButton;
     Ref<Node> confetes;

@@ -22,6 +22,8 @@ public:
     Ref<Node> prizeResults;
     /// Seconds before the columns begin to fill.
     float trickStatusShowDelay = 0.8f;
+    /// From where the whole star fits between the headline and this layout's panel.
+    Vec3 replayCameraPosition{0, 1.34f, 3.8f};
 };
 
 } // namespace QovGameLogic

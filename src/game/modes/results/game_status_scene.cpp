@@ -147,13 +147,16 @@ void BuildPrizes(AppGameStatus& status, Node& parent) {
 
 void BuildLayouts(AppGameStatus& status, Node& parent) {
     status.singleMode = AddLayout(status, parent, "SingleMode");
-    BuildScorePanel(*status.singleMode, SoloScoreTop);
+    Node& solo = BuildScorePanel(*status.singleMode, SoloScoreTop);
+    status.singleColumnSlot = solo.AddChild("ColumnSlot", Place::Left(4, ColumnWidth, 164).Pivot(0, 0.5f));
+    status.singleColumnSlot->SetLocalScale(1.6f);
 
     status.championMode = AddLayout(status, parent, "ChampionMode");
     Node& stage = BuildScorePanel(*status.championMode, SoloScoreTop);
     status.comboBadgeUI = ComboBadge::Create(stage, Place::Centre(0, 10, 150, 150), ComboBadge::Kind::AllPerfect);
 
     status.versusMode = AddLayout(status, parent, "VersusMode");
+    status.versusMode->replayCameraPosition = {0, 0.98f, 5.2f};
     status.versusModeResults = BuildScorePanel(*status.versusMode, ScoreTop);
     kit::Title(*status.versusModeResults,
                {.place = Place::Centre(0, 26, 160, 110), .key = "ResultsVersus", .color = kit::Pink});
@@ -172,6 +175,7 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
     root.SetActive(false);
     auto& column = root.Add<GameStatusTricksBehaviour>();
     column.m_background = root.AddChild("Background", Place::Fill()).Add<Shape>();
+    column.m_background->style = {.fill = kit::Ink.WithAlpha(0)};
     column.lossBg = kit::Inked({kit::PanelColor, kit::Night}, kit::PanelRadius);
     column.lossBg.shadow = kit::DropShadow;
     column.winnerBg = kit::Inked({Color::Hex(0x6638EE), kit::PanelColor, kit::Night}, kit::PanelRadius);
@@ -179,6 +183,7 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
     column.winnerBg.borderColor = kit::Volt;
 
     Node& info = root.AddChild("PlayerInfo", Place::TopBand(0, 150));
+    info.SetActive(false);
     column.m_playerInfoPanel = info;
     const SpritePtr face =
         rival ? Sprites::Load("UI/defaultAvatar") : LookAvatar(CosmeticProfile{CosmeticController::LoadProfile()});
@@ -198,7 +203,6 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
     column.m_winnerStar->SetLocalEuler({0, 0, -14});
     column.m_winnerStar->SetActive(false);
     kit::Enter(*column.m_winnerStar, kit::Entrance::Burst, 0.6f);
-    info.SetActive(false);
 
     const kit::ScrollParts list = kit::ScrollList(
         root, {.name = "Tricks", .place = Place::Fill(6, 150, 6, 14), .spacing = 8, .padding = {10, 4, 10, 4}});
@@ -267,7 +271,7 @@ void BuildButtons(AppGameStatus& status, Node& parent) {
 
     const Action playNext = Bind(handler, &ChampionGameStatusHandler::ContinueButtonClick);
     status.continueButton =
-        AddButton(row, {.name = "ContinueButton", .key = "ResultsContinue", .onClick = playNext}, 9).node();
+        AddButton(row, {.name = "ContinueButton", .key = "ResultsContinue", .onClick = playNext}, 2).node();
 }
 
 void BuildReplayButton(AppGameStatus& status, Node& screen, Node& panel) {

@@ -20,6 +20,7 @@ constexpr float SamePosition = 0.002f;
 void GameStatusTricksBehaviour::UpdateInfo(const std::string& playername, int score) {
     m_playerName->SetText(playername);
     m_playerPoint->SetText(ToText(score));
+    m_playerInfoPanel->SetActive(true);
 }
 
 void GameStatusTricksBehaviour::UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner,
@@ -29,7 +30,6 @@ void GameStatusTricksBehaviour::UpdateInfo(TrickList tricks, const PlayerChallen
     UpdateInfo(side.name, side.score);
     m_background->style = winner ? winnerBg : lossBg;
     m_winnerStar->SetActive(winner);
-    m_playerInfoPanel->SetActive(true);
     m_mementos = side.mementos;
     StartRoutine(ShowCards(std::move(tricks), side.tricklevel, startDelay));
 }

@@ -1,0 +1,113 @@
+#include "challenge_test.h"
+#include "engine/ui/text.h"
+#include "game/modes/pre_match/cards_shuffle_controller.h"
+#include "game/modes/pre_match/pre_game_controller.h"
+#include "game/modes/results/game_status_card_info.h"
+
+namespace QovGameLogic {
+namespace {
+
+using testing::ElementsAre;
+
+class PreMatchTest : public ChallengeTest {
+protected:
+    static constexpr int OwnStarTrick = 170;
+
+    static std::vector<int> TricksToPlay() {
+        std::vector<int> ids;
+        for (const TrickPtr& trick : LoadingGameMode::trickList) ids.push_back(trick->id);
+        return ids;
+    }
+
+    static void GiveAStar(int trickId = OwnStarTrick) {
+        GameSettings::user->selectedSummon = GameSettings::AddCardToTrick(trickId, 1)->trick->actor;
+    }
+
+    static Challenge WithStars() {
+        Challenge challenge = Rival(50);
+        challenge.tricklist = {166, 47, 167};
+        challenge.challenger.tricklevel = {4, 1, 2};
+        return challenge;
+    }
+};
+
+TEST_F(PreMatchTest, AnAcceptedChallengeIsPlayedWithThePlayersOwnStar) {
+    GiveAStar();
+    GameSettings::user->Reputation = 57.9f;
+    Accept(WithStars());
+    EXPECT_THAT(TricksToPlay(), ElementsAre(OwnStarTrick, 47, OwnStarTrick));
+
+    const PreGameController& versus = *FindComponent<PreGameController>();
+    EXPECT_EQ(versus.challenger.name->GetText(), "Rita");
+    EXPECT_EQ(versus.challenged.rep->GetText(), "57");
+    EXPECT_EQ(versus.challenger.qovStarCard->Level(), 4);
+    EXPECT_TRUE(versus.strongerMark->IsActive());
+    EXPECT_EQ(GameSettings::GetCardModel(166)->level, 0);
+
+    driver.Run("until scene CardShuffle");
+    driver.Step();
+    EXPECT_EQ(FindComponent<CardsShuffleController>()->node().GetAllInChildren<GameStatusCardInfo>().size(), 3u);
+    driver.Tap("StartButton");
+    AwaitMatch();
+    EXPECT_EQ(Match().currentMode, GameMode::ChallengeReceived);
+    EXPECT_EQ(GameAppDirector::currentChallenge->challenger.name, "Rita");
+}
+
+TEST_F(PreMatchTest, WithoutAStarTheFirstTrickOfTheDeckStandsIn) {
+    Accept(WithStars());
+    EXPECT_THAT(TricksToPlay(), ElementsAre(46, 47, 46));
+    EXPECT_FALSE(FindComponent<PreGameController>()->challenged.plusSign->IsActive());
+}
+
+TEST_F(PreMatchTest, APlayerAboveTheLastBotLevelMeetsABotOfThatLevel) {
+    GameSettings::user->SetLevel(77);
+    GameAppDirector::currentModeToSet = GameMode::ShowingChallenge;
+    Scenes::Load(LoadingGameMode::SceneName);
+    driver.Run("until scene PreGame");
+    EXPECT_EQ(GameAppDirector::currentChallenge->challenger.level, 51);
+}
+
+TEST_F(PreMatchTest, ALevelUpAndATrainingRunSkipTheVersusScreen) {
+    std::vector<std::string> loaded;
+    const auto listener = Scenes::OnLoaded().Add(nullptr, [&](const std::string& name, LoadMode) { loaded.push_back(name); });
+    GameSettings::user->xpWon = 1000;
+    Accept(Rival(50));
+    AwaitMatch();
+
+    GameAppDirector::currentModeToSet = GameMode::Training;
+    Open(LoadingGameMode::SceneName, LoadMode::Single);
+    driver.Wait(1.8f);
+    EXPECT_FALSE(Scenes::IsLoaded("GameScene"));
+    driver.Wait(0.4f);
+    EXPECT_TRUE(Scenes::IsLoaded("GameScene"));
+    EXPECT_THAT(loaded, testing::Not(testing::Contains("PreGame")));
+    Scenes::OnLoaded().Remove(listener);
+}
+
+TEST_F(PreMatchTest, TheCardsOpenOnceAndAgainAfterBeingLeftAnotherWay) {
+    std::string ran;
+    CardsShuffleController::Show([&] { ran += "lost "; });
+    Open(Stage, LoadMode::Single);
+    CardsShuffleController::Show([&] { ran += "first "; });
+    CardsShuffleController::Show([&] { ran += "second "; });
+    driver.Tap("StartButton");
+    EXPECT_EQ(ran, "first ");
+}
+
+TEST_F(PreMatchTest, TheSelectionPanelGoesRoundThePlayersStars) {
+    GiveAStar(166);
+    GiveAStar();
+    Accept(Rival(50));
+    LoadingGameMode& loading = *FindComponent<LoadingGameMode>();
+    EXPECT_FALSE(loading.MissingActor(TrickData::LoadOnDemandTrickList({46, 166})));
+    EXPECT_TRUE(loading.MissingActor(TrickData::LoadOnDemandTrickList({166, 167})));
+    loading.ShowSelectionScreen();
+    loading.SelectPreviousActor();
+    EXPECT_EQ(loading.quantityActors->GetText(), "2 / 2");
+    EXPECT_FALSE(loading.actors[0].body->IsActive());
+    loading.SelectNextActor();
+    EXPECT_EQ(loading.quantityActors->GetText(), "1 / 2");
+}
+
+} // namespace
+} // namespace QovGameLogic

@@ -1,0 +1,216 @@
+#include "challenge_test.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "game/data/constants.h"
+#include "game/kit/art/emblems.h"
+#include "game/modes/results/app_game_status.h"
+#include "game/modes/results/game_status_card_info.h"
+#include "game/modes/results/game_status_tricks_behaviour.h"
+#include "game/modes/results/replay_view_btn.h"
+#include "game/modes/results/results_banner.h"
+#include "game/progression/stars/character_progress_manager.h"
+#include "game/ui/alerts/alert_box.h"
+#include "platform/preferences.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::Preferences;
+
+class ResultsTest : public ChallengeTest {
+protected:
+    static AppGameStatus& Results() { return *FindComponent<AppGameStatus>(); }
+    std::vector<Json> Sent(std::string_view function) const { return spy.Sent(protocol::FunctionPath(function)); }
+
+    void Answer(const Challenge& challenge, Skill skill) {
+        Launch(GameMode::ShowingChallenge, challenge);
+        PlayToResults(skill);
+    }
+
+    void TapWhenOffered(const std::string& button) {
+        driver.Run("until target " + button);
+        driver.Tap(button);
+    }
+
+    ServiceSpy spy;
+};
+
+TEST_F(ResultsTest, AWinIsAnsweredAtOnceAndItsRewardsWaitForTheMenu) {
+    const int coins = GameSettings::coins;
+    Answer(Rival(20), Skill::Perfect);
+    ASSERT_EQ(Sent("AnswerChallenge").size(), 1u);
+    const Json answer = Sent("AnswerChallenge")[0];
+    EXPECT_EQ(answer["ObjectID"].Text(), "bot-id");
+    EXPECT_TRUE(answer["_id"].IsNull());
+    EXPECT_EQ(answer["status"].AsInt(), Challenge::ChallengedWon);
+    EXPECT_EQ(answer["challenged"]["mementos"].Dump(), "[1,1,1]");
+    EXPECT_EQ(StatisticManager::GetStatistic().ChallengeVictories, 1);
+
+    EXPECT_EQ(GameSettings::coins, coins);
+    EXPECT_EQ(coins + GameSettings::user->coinsWon, ServerBalance("SC"));
+    EXPECT_FALSE(GameAppDirector::currentChallenge);
+    driver.Wait(6);
+    EXPECT_EQ(Results().banner->Called(), ResultsBanner::Verdict::Win);
+    EXPECT_TRUE(Shows("+50"));
+    EXPECT_TRUE(Match().isReplay);
+}
+
+TEST_F(ResultsTest, OnlyTheFirstLossWaitsForARetry) {
+    Answer(Rival(5000), Skill::Good);
+    EXPECT_TRUE(Sent("AnswerChallenge").empty());
+    TapWhenOffered("RetryAdsButton");
+    driver.Run("until gone GameStatus");
+    AwaitMatch();
+    PlayToResults(Skill::Good);
+    EXPECT_EQ(Sent("AnswerChallenge").size(), 1u);
+
+    driver.Run("until target MenuButton");
+    EXPECT_FALSE(Results().retryAdsButton->Get<Button>()->interactable);
+    driver.Tap("MenuButton");
+    driver.Run("until scene MainMenu");
+    EXPECT_EQ(Sent("AnswerChallenge").size(), 1u);
+}
+
+TEST_F(ResultsTest, ADrawIsAnsweredOnLeavingWithTheScoreThatWasPlayed) {
+    Answer(Rival(30), Skill::Good);
+    EXPECT_TRUE(Shows("DRAW"));
+    EXPECT_TRUE(Results().m_rightTrickStatus->m_winnerStar->IsActive());
+    EXPECT_FALSE(Results().m_LeftTrickStatus->m_winnerStar->IsActive());
+
+    // By now the replay has set the match's score back, and the reply will find the screen gone.
+    driver.Run("until target MenuButton");
+    spy.Delay(protocol::FunctionPath("AnswerChallenge"), 3);
+    driver.Tap("MenuButton");
+    driver.Run("until scene MainMenu");
+    Settle();
+    ASSERT_EQ(Sent("AnswerChallenge").size(), 1u);
+    EXPECT_EQ(Sent("AnswerChallenge")[0]["status"].AsInt(), Challenge::Draw);
+    EXPECT_EQ(StatisticManager::GetStatistic().TotalScore, 30);
+    driver.Wait(8);
+    EXPECT_EQ(GameSettings::coins + GameSettings::user->coinsWon, ServerBalance("SC"));
+    EXPECT_TRUE(Constants::CanUseRetry);
+}
+
+TEST_F(ResultsTest, LevelUpChallengesSendNothingAndTellTheMenu) {
+    GameSettings::user->xpWon = 1000;
+    Answer(Rival(20), Skill::Perfect);
+    EXPECT_EQ(CharacterProgressManager::state, CharacterProgressState::ChallengeWin);
+    EXPECT_TRUE(Results().versusModeResults->IsActive());
+
+    CharacterProgressManager::cardToLevelUp = GameSettings::AddCardToTrick(166, 1);
+    Answer(Rival(5000), Skill::Good);
+    EXPECT_EQ(CharacterProgressManager::state, CharacterProgressState::CardLevelUpChallengeLost);
+    Results().BackAfterLoss();
+    EXPECT_TRUE(Sent("AnswerChallenge").empty());
+}
+
+TEST_F(ResultsTest, ANewChallengeIsSentAndARefusalIsOwnedUpTo) {
+    GameSettings::user->deckStats.resize(1);
+    Launch(GameMode::Challenge);
+    PlayToResults(Skill::Good);
+    EXPECT_TRUE(Shows("SUBMITTED!"));
+    EXPECT_FALSE(AlertBox::ModalAlertIsOpen());
+
+    GameAppDirector::socialNetworkFriendBackendId = "nobody";
+    Launch(GameMode::Challenge);
+    PlayToResults(Skill::Good);
+    EXPECT_FALSE(Shows("SUBMITTED!"));
+    EXPECT_TRUE(AlertBox::ModalAlertIsOpen());
+
+    std::vector<std::string> addressed;
+    for (const Json& sent : Sent("CreateChallenge")) {
+        addressed.push_back(Json::Array({sent["challenged"], sent["status"], sent["friend"], sent["tricklist"]}).Dump());
+    }
+    EXPECT_THAT(addressed, testing::ElementsAre("[{},0,false,[46]]", R"([{"backendId":"nobody"},1,true,[46]])"));
+}
+
+TEST_F(ResultsTest, ASeenResultPaysAtOnce) {
+    spy.Answer(protocol::FunctionPath("MarkAsRead"), R"({"result": {"sc": 70, "CurrentReputation": 10}})");
+    const int coins = GameSettings::coins;
+    Challenge answered = Rival(90);
+    answered.challenged = PlayerChallenge{.name = "Paulo", .mementos = {3, 3, 3}, .score = 30};
+    Launch(GameMode::SeeingChallengeResult, answered);
+    driver.Run("until text VICTORY");
+    Settle();
+    EXPECT_EQ(Sent("MarkAsRead").at(0)["ObjectID"].Text(), "bot-id");
+    EXPECT_EQ(GameSettings::coins, coins + 70);
+    EXPECT_EQ(GameSettings::user->coinsWon, 0);
+    EXPECT_TRUE(Offers("DoubleCoinButton"));
+    EXPECT_FALSE(Preferences::HasKey("CQ"));
+}
+
+TEST_F(ResultsTest, TrainingMeasuresAgainstTheNearestGoalAndCanBeRetried) {
+    GameSettings::user->practiceLevel = 99;
+    Launch(GameMode::Training);
+    PlayToResults(Skill::Perfect);
+    EXPECT_TRUE(Shows("ALMOST THERE!"));
+
+    GameSettings::user->practiceLevel = 0;
+    TapWhenOffered("RetryButton");
+    driver.Run("until gone GameStatus");
+    AwaitMatch();
+    PlayToResults(Skill::Perfect);
+    EXPECT_TRUE(Shows("WELL DONE!"));
+
+    FindComponent<ReplayViewBTN>(Inactive::Include)->ToggleView();
+    EXPECT_FALSE(Offers("MenuButton"));
+}
+
+TEST_F(ResultsTest, AColumnSpreadsGradesAndLevelsOverItsCardsAndScrollsToItsEnd) {
+    Challenge challenge = Rival(20);
+    challenge.tricklist = {46, 47, 48, 49};
+    challenge.challenger.mementos = {1, 2, 3, 0, 4};
+    challenge.challenger.tricklevel = {5, 3};
+    Answer(challenge, Skill::Good);
+    driver.Wait(9);
+
+    const GameStatusTricksBehaviour& column = *Results().m_rightTrickStatus;
+    std::vector<int> levels;
+    std::vector<SpritePtr> marks;
+    for (const GameStatusCardInfo* card : column.node().GetAllInChildren<GameStatusCardInfo>()) {
+        levels.push_back(card->Level());
+        for (const Ref<Image>& mark : card->movementImg) {
+            if (mark->node().IsActive()) marks.push_back(mark->sprite);
+        }
+    }
+    using enum kit::Mark;
+    EXPECT_THAT(levels, testing::ElementsAre(5, 3, 1, 1));
+    EXPECT_THAT(marks, testing::ElementsAre(MarkSprite(Perfect), MarkSprite(Excellent), MarkSprite(Good), MarkSprite(Miss), MarkSprite(Miss)));
+    EXPECT_NEAR(Results().m_LeftTrickStatus->m_scroll->VerticalPosition(), 0, 0.01);
+}
+
+TEST_F(ResultsTest, AHostileRecordDoesNoHarm) {
+    for (const char* avatar : {"../../../../etc/passwd", "/Avatars/someone", "file:///etc/passwd"}) {
+        SCOPED_TRACE(avatar);
+        Challenge hostile = Rival(20);
+        hostile.tricklist = {9999, 46, -1, 3};
+        hostile.arena = "MainMenu";
+        hostile.challenger = {.name = std::string(500, 'W'), .avatar = avatar, .actor = {"x,y"}, .tricklevel = {-5, 1 << 30}, .score = 20, .reputation = 1e30f};
+        GameSettings::user->xpWon = 0;
+        Accept(hostile);
+        TapWhenOffered("StartButton");
+        driver.Run("until gone CardShuffle");
+        AwaitMatch();
+        PlayOn({.skill = Skill::Good});
+        driver.Run("until scene GameStatus");
+        const SpritePtr designed = Results().m_rightTrickStatus->m_playerImage->sprite;
+        driver.Wait(3);
+        EXPECT_TRUE(Shows("VICTORY"));
+        EXPECT_EQ(Results().m_rightTrickStatus->m_playerImage->sprite, designed);
+    }
+}
+
+TEST_F(ResultsTest, TheStreakOfQuickWinsStopsAtTwoAndEndsWithAnythingElse) {
+    using enum Enums::ResultTypes;
+    std::vector<int> streaks;
+    for (const auto result : {Win, Draw, Win, Win, Win, Win, Loss}) {
+        AppGameStatus::HandleAchievment(result, {}, true);
+        streaks.push_back(Preferences::GetInt("CQ"));
+    }
+    EXPECT_THAT(streaks, testing::ElementsAre(1, 0, 1, 2, 2, 2, 0));
+}
+
+} // namespace
+} // namespace QovGameLogic
