@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/log.h"
 #include "base/record.h"
 #include "base/text.h"
 
@@ -70,12 +71,14 @@ Run Play(const std::vector<Trick>& tricks, int generation, Random& random) {
     Run run = PlayAllGood(tricks, generation, random);
     const int movements = static_cast<int>(run.grades.size());
     if (movements < 2) return run;
-    for (int left = CountGreats(generation, movements); left > 0; --left) {
+    const int greats = CountGreats(generation, movements), misses = CountMisses(generation, movements, random);
+    Log::Info(Format("Erros: {} / total moves with erros: {} / Total greats{}", misses, movements, greats));
+    for (int left = greats; left > 0; --left) {
         const int position = random.Range(1, movements);
         run.grades[position] = Excelent;
         run.score += 2 * run.points[position];
     }
-    for (int left = CountMisses(generation, movements, random); left > 0; --left) {
+    for (int left = misses; left > 0; --left) {
         const int position = random.Range(1, movements);
         if (run.grades[position] != Good || (position >= run.showpieceBegin && position < run.showpieceEnd)) continue;
         run.grades[position] = OutOfRange;

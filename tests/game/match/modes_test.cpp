@@ -11,6 +11,7 @@
 #include "game/match/progress/stars_progression.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/modes/pre_match/loading_game_mode.h"
+#include "game/modes/results/app_game_status.h"
 #include "game/progression/champions/champion_manager.h"
 #include "game/ui/alerts/alert_box.h"
 #include "match_test.h"
@@ -119,6 +120,14 @@ TEST_F(MatchModesTest, AChampionStageCountsStagePointsAndLightsItsStars) {
     EXPECT_FALSE(StarsProgression::instance()->threeStars);
     EXPECT_TRUE(UIController::instance()->GameComboBadge->activeState);
     EXPECT_FALSE(UIController::instance()->GamePerfectComboBadge->activeState);
+
+    driver.Run("until text WELL DONE!");
+    const AppGameStatus& results = *FindComponent<AppGameStatus>();
+    EXPECT_TRUE(results.resultStars[1].star->IsActive());
+    EXPECT_FALSE(results.resultStars[2].star->IsActive());
+    EXPECT_EQ(results.comboBadgeUI->ShownFace(), ComboBadge::Face::Off);
+    EXPECT_TRUE(results.continueButton->IsActive());
+    EXPECT_FALSE(results.retryButton->IsActive());
 }
 
 TEST_F(MatchModesTest, AMissEmptiesTheComboBarUnlessItIsFull) {
@@ -169,6 +178,7 @@ TEST_F(MatchModesTest, ATournamentShowsTheRunToBeatAndThenPlaysAgainstIt) {
     EXPECT_EQ(Match().scoreCountPlayer, good);
     EXPECT_EQ(TournamentGameController::EnemyScore, 2 * good);
     EXPECT_EQ(Match().scoreCountChallenger, 2 * good);
+    driver.Run("until text DEFEAT");
 }
 
 TEST_F(MatchModesTest, AShowOffCallsBackOnceAndLeavesWithItsStar) {

@@ -69,7 +69,8 @@ TEST_F(PreMatchTest, APlayerAboveTheLastBotLevelMeetsABotOfThatLevel) {
 
 TEST_F(PreMatchTest, ALevelUpAndATrainingRunSkipTheVersusScreen) {
     std::vector<std::string> loaded;
-    const auto listener = Scenes::OnLoaded().Add(nullptr, [&](const std::string& name, LoadMode) { loaded.push_back(name); });
+    const auto listener =
+        Scenes::OnLoaded().Add(nullptr, [&](const std::string& name, LoadMode) { loaded.push_back(name); });
     GameSettings::user->xpWon = 1000;
     Accept(Rival(50));
     AwaitMatch();

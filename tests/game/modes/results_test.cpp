@@ -121,7 +121,8 @@ TEST_F(ResultsTest, ANewChallengeIsSentAndARefusalIsOwnedUpTo) {
 
     std::vector<std::string> addressed;
     for (const Json& sent : Sent("CreateChallenge")) {
-        addressed.push_back(Json::Array({sent["challenged"], sent["status"], sent["friend"], sent["tricklist"]}).Dump());
+        addressed.push_back(
+            Json::Array({sent["challenged"], sent["status"], sent["friend"], sent["tricklist"]}).Dump());
     }
     EXPECT_THAT(addressed, testing::ElementsAre("[{},0,false,[46]]", R"([{"backendId":"nobody"},1,true,[46]])"));
 }
@@ -177,7 +178,8 @@ TEST_F(ResultsTest, AColumnSpreadsGradesAndLevelsOverItsCardsAndScrollsToItsEnd)
     }
     using enum kit::Mark;
     EXPECT_THAT(levels, testing::ElementsAre(5, 3, 1, 1));
-    EXPECT_THAT(marks, testing::ElementsAre(MarkSprite(Perfect), MarkSprite(Excellent), MarkSprite(Good), MarkSprite(Miss), MarkSprite(Miss)));
+    EXPECT_THAT(marks, testing::ElementsAre(MarkSprite(Perfect), MarkSprite(Excellent), MarkSprite(Good),
+                                            MarkSprite(Miss), MarkSprite(Miss)));
     EXPECT_NEAR(Results().m_LeftTrickStatus->m_scroll->VerticalPosition(), 0, 0.01);
 }
 
@@ -187,7 +189,12 @@ TEST_F(ResultsTest, AHostileRecordDoesNoHarm) {
         Challenge hostile = Rival(20);
         hostile.tricklist = {9999, 46, -1, 3};
         hostile.arena = "MainMenu";
-        hostile.challenger = {.name = std::string(500, 'W'), .avatar = avatar, .actor = {"x,y"}, .tricklevel = {-5, 1 << 30}, .score = 20, .reputation = 1e30f};
+        hostile.challenger = {.name = std::string(500, 'W'),
+                              .avatar = avatar,
+                              .actor = {"x,y"},
+                              .tricklevel = {-5, 1 << 30},
+                              .score = 20,
+                              .reputation = 1e30f};
         GameSettings::user->xpWon = 0;
         Accept(hostile);
         TapWhenOffered("StartButton");

@@ -39,12 +39,11 @@ PreGameController::Side BuildSide(Node& screen, Node& stage, float side) {
     PreGameController::Side parts{.pose = side < 0 ? "Pose_Versus_L" : "Pose_Versus_R"};
     BuildPlate(parts, screen, side);
 
-    Node& slot = screen.AddChild("StarCard", Place::Centre(side * 290, 720, 250, 326));
+    Node& slot = screen.AddChild("StarCard", Place::Centre(side * 290, 745, 250, 326));
     slot.SetLocalEuler({0, 0, -5 * side});
     parts.qovStarCard = GameStatusCardInfo::CreateCard(slot);
-    parts.qovStarCard->card->corners->SetActive(false);
     parts.qovStarCard->card->glows = true;
-    parts.plusSign = kit::Hero(slot, {.name = "PlusSign", .place = Place::Top(-96, 120, 120), .text = "+"}).node();
+    parts.plusSign = kit::Hero(slot, {.name = "PlusSign", .place = Place::Top(-116, 120, 120), .text = "+"}).node();
     kit::Enter(slot, kit::Entrance::Burst, 1.1f);
 
     parts.characterPos = stage.AddChild("CharacterPosition");
@@ -55,8 +54,7 @@ PreGameController::Side BuildSide(Node& screen, Node& stage, float side) {
 
 Node& AddComparisonMark(Node& card, const char* icon, Color color) {
     Node& mark =
-        kit::Icon(card, {.place = Place::TopRight(-30, -30, 92, 92), .icon = icon, .color = color, .outlined = true})
-            .node();
+        kit::Icon(card, {.place = Place::Right(-40, 92, 92), .icon = icon, .color = color, .outlined = true}).node();
     mark.SetActive(false);
     return mark;
 }
