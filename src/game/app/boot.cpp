@@ -5,6 +5,7 @@
 #include "game/app/transition/loading_manager.h"
 #include "game/backend/dispatcher.h"
 #include "game/backend/network_manager.h"
+#include "game/economy/ads/advertising_controller.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/analytics/attribution_controller.h"
 #include "game/ui/localization/localization_manager.h"
@@ -85,6 +86,7 @@ void Boot(const LaunchOptions& options) {
     Dispatcher::Instance();
     NetworkManager::instance();
     LoadingManager::instance();
+    AdvertisingController::instance();
     PushNotificationController::Instance();
     Node::CreatePersistent("Attribution").Add<AttributionController>();
     Node::CreatePersistent("LanguageFonts").Add<MultiFontLanguageBehaviour>();
