@@ -20,13 +20,15 @@ void BuildDoubleCoinsButton(AppRewardFeedback& screen, Node& parent) {
     offer.m_text = button.label;
     offer.m_adsImage = button.icon->node();
     offer.m_imageToEnable =
-        kit::Tag(button.node(), {.name = "Bonus", .place = Place::TopRight(-30, -30, 190, 56), .key = "RewardBonus"}).node();
+        kit::Tag(button.node(), {.name = "Bonus", .place = Place::TopRight(-30, -30, 190, 56), .key = "RewardBonus"})
+            .node();
     screen.m_rewardCustomButton = offer;
 
     auto& rest = button.node().Add<CountDownButton>();
     rest.Key = "Ads";
     rest.MinutesToReset = VideoRestMinutes;
-    rest.m_countDownText = kit::Tag(button.node(), {.name = "Rest", .place = Place::Bottom(-40, 240, 56), .color = kit::Night});
+    rest.m_countDownText =
+        kit::Tag(button.node(), {.name = "Rest", .place = Place::Bottom(-40, 240, 56), .color = kit::Night});
     rest.DisableObject = rest.m_countDownText->node();
     button.node().SetActive(false);
 }
@@ -62,7 +64,9 @@ void BuildFrame(AppRewardFeedback& screen, Node& page) {
     Node& content = page.AddChild("Content", Place::Fill());
     screen.rewardScreenContent = content;
     screen.prizeCounter =
-        kit::Amount(content, {.name = "Counter", .place = Place::TopLeft(kit::Margin, 58, 190, 80), .icon = "cards", .plated = true})
+        kit::Amount(
+            content,
+            {.name = "Counter", .place = Place::TopLeft(kit::Margin, 58, 190, 80), .icon = "cards", .plated = true})
             .amount;
     AddBackKey(kit::SecondaryButton(content, {.name = "SkipButton",
                                               .place = Place::TopRight(kit::Margin, 50, 220, 100),

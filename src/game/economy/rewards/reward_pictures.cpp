@@ -15,8 +15,7 @@ struct Piece {
 
 constexpr Vec2 HeapSize{600, 500};
 /// From the back to the front.
-constexpr Piece Heap[] = {{{205, 130}, 92},  {{400, 118}, 84},  {{112, 290}, 100},
-                          {{490, 282}, 100}, {{300, 300}, 180}};
+constexpr Piece Heap[] = {{{205, 130}, 92}, {{400, 118}, 84}, {{112, 290}, 100}, {{490, 282}, 100}, {{300, 300}, 180}};
 
 SpritePtr HeapOf(std::string name, void (*draw)(Painter&, Vec2, float)) {
     return Sprite::FromDrawing(std::move(name), HeapSize, [draw](Painter& painter, Vec2) {

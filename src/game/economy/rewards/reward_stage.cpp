@@ -45,7 +45,8 @@ Placement Around(Vec2 centre, Vec2 size) {
 RewardStage& RewardStage::Build(Node& parent) {
     Node& root = parent.AddChild("Stage", Place::Fill());
     auto& stage = root.Add<RewardStage>();
-    kit::Sketch(root, "Light", Place::Fill(), Guard(&stage, [&stage](Painter& painter, Vec2) { stage.PaintLight(painter); }));
+    kit::Sketch(root, "Light", Place::Fill(),
+                Guard(&stage, [&stage](Painter& painter, Vec2) { stage.PaintLight(painter); }));
     stage.m_confetti = kit::Confetti(root, {.place = Place::Fill(0, 300, 0, 420)}).node();
     kit::Sparkles(*stage.m_confetti);
     stage.m_confetti->SetActive(false);
@@ -55,7 +56,8 @@ RewardStage& RewardStage::Build(Node& parent) {
     stage.m_picture = kit::Picture(*stage.m_prize, {.place = Place::Centre(0, -50, 620, 560)});
     kit::Bob(stage.m_picture->node());
     stage.BuildCard();
-    kit::Sketch(root, "Burst", Place::Fill(), Guard(&stage, [&stage](Painter& painter, Vec2) { stage.PaintBurst(painter); }));
+    kit::Sketch(root, "Burst", Place::Fill(),
+                Guard(&stage, [&stage](Painter& painter, Vec2) { stage.PaintBurst(painter); }));
 
     stage.details = root.AddChild("Details", Place::Fill());
     kit::Enter(*stage.details, kit::Entrance::Fade);
@@ -84,13 +86,15 @@ void RewardStage::BuildCard() {
     m_cardFront = m_prize->AddChild("CardFront", Place::Fill());
     m_card = kit::Card(*m_cardFront, {.place = Place::Fill(), .glows = true});
     m_rarity = kit::Tag(*m_cardFront, {.name = "Rarity", .place = Place::Top(-34, 260, 72), .color = kit::White});
-    m_newTag = kit::Tag(*m_cardFront, {.name = "New", .place = Place::TopLeft(-70, 70, 200, 76), .key = "RewardNew"}).node();
+    m_newTag =
+        kit::Tag(*m_cardFront, {.name = "New", .place = Place::TopLeft(-70, 70, 200, 76), .key = "RewardNew"}).node();
     m_newTag->SetLocalEuler({0, 0, 12});
     kit::Pulse(*m_newTag, 0.08f);
 
-    Node& disc = kit::Sketch(*m_cardFront, "CountDisc", Place::BottomRight(-84, -30, 148, 148), [](Painter& painter, Vec2 size) {
-        painter.Circle(size / 2.0f, size.x / 2, kit::Inked(kit::ColorsOf(kit::Tone::Video).Face(), 0, 0, 9));
-    }).node();
+    Node& disc =
+        kit::Sketch(*m_cardFront, "CountDisc", Place::BottomRight(-84, -30, 148, 148), [](Painter& painter, Vec2 size) {
+            painter.Circle(size / 2.0f, size.x / 2, kit::Inked(kit::ColorsOf(kit::Tone::Video).Face(), 0, 0, 9));
+        }).node();
     m_count = kit::Number(disc, {.name = "Count", .place = Place::Fill(14), .size = 88, .color = kit::Ink});
     kit::Enter(disc, kit::Entrance::Burst, FlipEnd - FlipStart);
 }
@@ -99,7 +103,7 @@ void RewardStage::Present(const RewardModel& entry) {
     Clear();
     const CardPtr card = CardOf(entry);
     m_isCard = card != nullptr;
-    m_light = entry.rewardType == Enums::RewardsTypes::Coin ? kit::Sun
+    m_light = entry.rewardType == Enums::RewardsTypes::Coin  ? kit::Sun
               : entry.rewardType == Enums::RewardsTypes::Gem ? kit::Aqua
                                                              : kit::Pink;
     if (card) FillCard(*card, entry.quantity);
@@ -145,7 +149,8 @@ void RewardStage::PoseBag() {
     // It crouches before the launch and wobbles after it; while it waits, something inside kicks now and then.
     const float age = m_age.value_or(Settled);
     const float recoil = Through(age, Launch, Settled);
-    const float stretch = age < Launch ? -0.22f * age / Launch : 0.26f * std::cos(recoil * 5 * Pi) * std::pow(1 - recoil, 3.0f);
+    const float stretch =
+        age < Launch ? -0.22f * age / Launch : 0.26f * std::cos(recoil * 5 * Pi) * std::pow(1 - recoil, 3.0f);
     const float kick = waiting * std::pow(std::max(0.0f, std::sin(m_clock * 3.6f)), 6.0f);
     Node& bag = m_bag->node();
     bag.SetLocalScale({1 - stretch / 2, 1 + stretch + 0.06f * kick, 1 - stretch / 2});
@@ -170,7 +175,8 @@ void RewardStage::PosePrize() {
 
 void RewardStage::PaintLight(Painter& painter) const {
     const float rise = WaitingRise * (1 - EaseOut(m_drop));
-    painter.Ellipse(BagFoot - Vec2{0, rise + 20}, {320 + rise / 4, 46}, {.fill = kit::Gloom.WithAlpha(0.6f), .blur = 22});
+    painter.Ellipse(BagFoot - Vec2{0, rise + 20}, {320 + rise / 4, 46},
+                    {.fill = kit::Gloom.WithAlpha(0.6f), .blur = 22});
     if (!m_age) return;
 
     const float beam = EaseOut(Through(*m_age, Launch, Burst));
@@ -180,7 +186,8 @@ void RewardStage::PaintLight(Painter& painter) const {
 
     const float shine = Through(*m_age, Burst, FlipEnd);
     painter.Glow(PrizeCentre, 640, m_light.WithAlpha(0.7f * shine));
-    kit::art::TurningRays(painter, PrizeCentre, 760 * EaseOut(shine), {m_light.WithAlpha(0.55f * shine), m_light.WithAlpha(0)});
+    kit::art::TurningRays(painter, PrizeCentre, 760 * EaseOut(shine),
+                          {m_light.WithAlpha(0.55f * shine), m_light.WithAlpha(0)});
     painter.Ring(PrizeCentre, 440, 3, kit::White.WithAlpha(0.22f * shine));
 }
 
