@@ -35,6 +35,7 @@ void DeclareFlags(CLI::App& app, Options& options) {
     app.add_option("--server", options.launch.serverUrl, "A service's URL, in place of the built-in one");
     app.add_option("--title", options.launch.title, "The service's title")->capture_default_str();
     app.add_option("--language", options.launch.language, "en or pt-BR");
+    app.add_option("--lessons", options.launch.lessons, "on, or off to skip the intro and every lesson");
     app.add_option("--scene", options.launch.firstScene, "Start in this scene");
     app.add_option("--fps", options.driver.framesPerSecond)->check(CLI::Range(10, 1000))->capture_default_str();
     app.add_option_function<std::pair<int, int>>("--size", readSize, "Of the shots, as WxH (540x960)")->delimiter('x');

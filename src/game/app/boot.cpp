@@ -17,6 +17,8 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/web_address.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/tutorial/widgets/first_time_loading_event.h"
 
 namespace QovGameLogic {
 namespace {
@@ -90,7 +92,9 @@ void Boot(const LaunchOptions& options) {
     PushNotificationController::Instance();
     Node::CreatePersistent("Attribution").Add<AttributionController>();
     Node::CreatePersistent("LanguageFonts").Add<MultiFontLanguageBehaviour>();
+    Node::CreatePersistent("FirstTimeLoading").Add<FirstTimeLoadingEvent>();
 
+    TutorialManager::playTutorial = options.lessons;
     Scenes::Load(options.firstScene.empty() ? "Boot" : options.firstScene);
 }
 

@@ -3,6 +3,8 @@
 #include "game/match/controllers/game_controller.h"
 #include "game/match/controllers/show_off_actor.h"
 #include "game/match/controllers/tournament_game_controller.h"
+#include "game/tutorial/match/on_boarding_tutorial.h"
+#include "game/tutorial/match/stall_swipe_base_tutorial.h"
 
 namespace QovGameLogic {
 namespace {
@@ -29,11 +31,9 @@ void GameManager::Initialize() {
         case GameControllerTypes::CommonGame: m_instance = node().Add<GameController>(); break;
         case GameControllerTypes::Tournament: m_instance = node().Add<TournamentGameController>(); break;
         case GameControllerTypes::ShowOff: m_instance = node().Add<ShowOffActor>(); break;
-        case GameControllerTypes::OnBoardingTutorial: // PENDING: add an OnBoardingTutorial
-        case GameControllerTypes::StallTutorial:
-        case GameControllerTypes::SwipeTutorial: // PENDING: add a StallSwipeBaseTutorial for both lessons
-            m_instance = node().Add<GameController>();
-            break;
+        case GameControllerTypes::OnBoardingTutorial: m_instance = node().Add<OnBoardingTutorial>(); break;
+case GameControllerTypes::StallTutorial:
+case GameControllerTypes::SwipeTutorial: m_instance = node().Add<StallSwipeBaseTutorial>(); break;
     }
 }
 

@@ -120,7 +120,6 @@ void BuildGameScene(Scene& scene) {
     auto& input = manager.Add<InputController>();
     manager.Add<GameManager>();
     scene.AddRoot("AnimationController").Add<AnimationController>();
-    scene.AddRoot("TutorialBehaviour").Add<TutorialBehaviour>();
     inspector.cameraParent = BuildCamera(scene);
 
     Node& pitch = scene.AddRoot("Pitch");
@@ -134,6 +133,7 @@ void BuildGameScene(Scene& scene) {
     BallBehaviour& ball = BuildBall(pitch);
     inspector.m_comboFireParticle = AddParticles(ball.node(), "ComboFire", ComboFire).node();
     BuildHud(scene, inspector, input, ball);
+    TutorialBehaviour::Create(scene, *inspector.TutorialHand);
 }
 
 const SceneRegistration registration{"GameScene", BuildGameScene};

@@ -1,5 +1,6 @@
 #include "game/app/start_up/loading_settings_controller.h"
 #include "game/kit/kit.h"
+#include "game/tutorial/engine/tutorial_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -24,7 +25,7 @@ void BuildLoadingScene(Scene& scene) {
         60);
 
     LoadingSettingsController& loading = screen.Add<LoadingSettingsController>();
-    loading.acessingTutorial = true;
+    loading.acessingTutorial = TutorialManager::playTutorial;
     BuildProgress(screen, loading);
 }
 

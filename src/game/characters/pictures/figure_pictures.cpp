@@ -43,8 +43,8 @@ SpritePtr Speaker(std::string_view person) {
     static const std::map<std::string_view, const char*> stars{{"coach", "Coach"},
                                                                {"player", "Dravik"},
                                                                {"rival", "Velka"},
-                                                               {"swipeplayer", "Elsabri"},
-                                                               {"stallplayer", "Hulmar"}};
+                                                               {"swipeplayer", "Hulmar"},
+                                                               {"stallplayer", "Elsabri"}};
     const auto star = stars.find(person);
     return star != stars.end() ? OfStar(LookHalfFigure)(star->second) : nullptr;
 }
@@ -76,6 +76,7 @@ SpritePtr Signature(std::string_view star) {
 const SpriteSource portraits{"Actor_image/", OfStar(LookPortrait), StarNames};
 const SpriteSource fullFigures{"StarRoadStars/", OfStar(LookFullFigure), StarNames};
 const SpriteSource signatures{"Art/Signatures/", Signature, StarNames};
+const SpriteSource coaches{"Art/Coach/newCoach_", OfStar(LookHalfFigure)};
 const SpriteSource speakers{"Speakers/", Speaker};
 const SpriteSource avatars{"Avatars/", [](std::string_view seed) { return LookAvatar(RandomLook(seed)); }};
 const SpriteSource defaultAvatar{"UI/defaultAvatar", [](std::string_view) { return LookAvatar({}); }};

@@ -160,7 +160,8 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
     kit::Pulse(*hud.startFrame, 0.05f);
     ball.ballFeedback->tapTextFeedbackParent = gameUi.AddChild("GradePopUps", Place::TopRight(24, 450, 460, 190));
     inspector.actorNameParent = gameUi.AddChild("ActorNameParent", Place::TopBand(1500, 130));
-    inspector.TutorialHand = AddPointingHand(gameUi, "TutorialHand", Place::Bottom(300, 0, 0));
+    inspector.TutorialHand = gameUi.AddChild("TutorialHand", Place::Bottom(190, 0, 0));
+    inspector.TutorialHand->SetActive(false);
     BuildDebugTexts(ui, hud, inspector);
 }
 

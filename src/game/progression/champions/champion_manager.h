@@ -31,6 +31,8 @@ public:
     static inline std::shared_ptr<QovGameLogic::ChampionStage> ChampionStage;
     static inline std::shared_ptr<QovGameLogic::ChampionTrick> ChampionTrick;
 
+    static bool IsATutorialFromChampion() { return false; }
+    static void StartChapionChallenge() {}
     static void PlayerWin(int /*score*/) {}
     static TrickList GetTricks() {
         TrickList tricks = TrickData::LoadOnDemandTrickList(ChampionTrick->TrickID);

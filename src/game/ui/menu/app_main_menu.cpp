@@ -24,6 +24,7 @@
 #include "game/ui/sound/sound_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
+#include "game/tutorial/engine/tutorial_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -38,9 +39,7 @@ constexpr float FeaturedOfferDelay = 1;
 /// The victory window takes this long to cover the menu.
 constexpr float VictorySeconds = 2;
 
-bool WasPlayed(const std::string&) {
-    return true; // PENDING(lead): TutorialManager
-}
+constexpr auto WasPlayed = TutorialManager::IsTutorialAlreadyPlayed;
 
 } // namespace
 
@@ -202,8 +201,8 @@ void AppMainMenu::CallTricksTutorial() {
     if (!WasPlayed("TutorialRivalRematch")) StartLesson("TutorialRivalRematch");
 }
 
-void AppMainMenu::StartLesson(const std::string&, bool, Action) {
-    RemoveBlock(); // PENDING(lead): TutorialManager
+void AppMainMenu::StartLesson(const std::string& lesson, bool setUp, Action onFinished) {
+    TutorialManager::CallTutorialThen(this, lesson, Bind(this, &AppMainMenu::RemoveBlock), setUp, std::move(onFinished));
 }
 
 void AppMainMenu::RequestLessonExperience() {
@@ -245,7 +244,7 @@ void AppMainMenu::ShowWonLevelUp() {
 
 void AppMainMenu::ConfigureLevelUpChallengeButton() {
     m_levelUpChallengeBtn->UpdateToLevelUp(true);
-    // PENDING(lead): the lesson "TutorialLevelUp"
+    if (TutorialManager::playTutorial) TutorialManager::CallTutorial(this, "TutorialLevelUp", {}, false);
 }
 
 void AppMainMenu::SpawnCoins(int amount) {

@@ -13,6 +13,7 @@
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/shell/scene_call_btn.h"
 #include "game/ui/shell/window_access_btn.h"
+#include "game/tutorial/widgets/tutorial_click_ui_block.h"
 
 namespace QovGameLogic {
 namespace {
@@ -122,11 +123,12 @@ kit::StyledButton& BuildPlayButton(Node& actions, AppMainMenu& menu) {
 }
 
 void BuildChampionsButton(Node& actions) {
+    constexpr int ChampionsLevel = 3;
     const auto open = [] {
         AppMainMenu::OnStarRoadClick();
         SceneCallBTN::Call({.scene = "ChampionsMap", .newScene = true, .useLoadingScreen = true});
     };
-    kit::Button(actions, {.name = "ChampionsButton",
+    auto& button = kit::Button(actions, {.name = "ChampionsButton",
                           .place = Place::Left(0, 316, ActionsHeight),
                           .key = "MenuChampions",
                           .tone = kit::Tone::Alert,
@@ -136,7 +138,9 @@ void BuildChampionsButton(Node& actions) {
                           .onClick = open});
     // PENDING(champions): its ButtonNotification.
 
-    // PENDING(tutorial): its TutorialClickUIBlock.
+    auto& block = button.node().Add<TutorialClickUIBlock>();
+    block.LevelToUnlock = ChampionsLevel;
+    block.m_lockImage = kit::Icon(button.node(), {.name = "Lock", .place = Place::TopRight(-14, -26, 84, 84), .emoji = "🔒"}).node();
 }
 
 void BuildBadges(InGameNotificationController& badges) {

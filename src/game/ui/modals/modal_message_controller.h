@@ -2,27 +2,51 @@
 
 #include "game/prelude.h"
 
+#include "game/tutorial/catalogue/tutorial_types.h"
+
 namespace QovGameLogic {
 
-ND_ENUM(TutorialModalType, Normal, Interstitial, InterstitialWithoutActor);
+class TutorialUI;
 
-// PENDING: the coach message's scene.
-class ModalMessageController {
+/// One message from the coach, over whatever is on screen. To chain several, wait while `IsVisible`.
+class ModalMessageController : public Component {
 public:
     struct ModalMessageStruct {
+        /// A picture under "Art/Coach/". Empty keeps the panel's.
         std::string CoachSpriteName;
+        /// Shown as it stands. Empty keeps the panel's own label.
         std::string ButtonText;
+        /// A text key, unless `MustUseMessageTextWithoutLocalize`.
         std::string Message;
+        /// Runs on a tap.
         Action Callback;
         bool CloseOnClick = false;
+        /// Above 0: it closes by itself after so many real seconds.
         float CloseOnTime = 0;
         TutorialModalType ModalType = TutorialModalType::Normal;
         bool MustUseMessageTextWithoutLocalize = false;
     };
 
-    static void ShowMessage(ModalMessageStruct modal) {
-        if (modal.Callback) modal.Callback();
-    }
+    static constexpr const char* SCENE_NAME = "ModalMessage";
+
+    /// Takes the place of the message on screen, whose tap action and timer stay in force.
+    static void ShowMessage(ModalMessageStruct modal);
+    static void Hide();
+    /// From the request until the message has gone.
+    [[nodiscard]] static bool IsVisible();
+
+    void Wake() override;
+    void OnDisable() override;
+
+    std::vector<Ref<TutorialUI>> m_modals;
+
+private:
+    void OnChangeMessage();
+    void AddAction(const ModalMessageStruct& message);
+    Routine CloseAfter(float seconds);
+
+    Ref<TutorialUI> m_currentModal;
+    RoutineHandle m_waitRoutine;
 };
 
 } // namespace QovGameLogic

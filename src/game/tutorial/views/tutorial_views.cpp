@@ -1,0 +1,96 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/clip.h"
+#include "game/kit/kit.h"
+#include "game/tutorial/views/tapping_hand.h"
+#include "game/tutorial/views/tutorial_ui.h"
+
+namespace QovGameLogic {
+namespace {
+
+/// The dimming of a view until a lesson asks for its own.
+constexpr float UsualDimming = 0.6f;
+
+TutorialUI& AddView(Node& screen, TutorialModalType kind, const Placement& dialogPlace) {
+    Node& root = screen.AddChild(EnumName(kind), Place::Fill());
+    auto& view = root.Add<TutorialUI>();
+    view.ModaType = kind;
+    view.InfoPanel = root.AddChild("InfoPanel", Place::Fill());
+    view.InfoPanel->SetActive(false);
+
+    Node& forward = view.InfoPanel->AddChild("FowardButton", Place::Fill());
+    view.backdrop = forward.Add<Shape>();
+    view.FowardButton = forward.Add<Button>();
+    view.Dim(kind == TutorialModalType::Normal ? 0 : UsualDimming);
+    kit::Enter(forward, kit::Entrance::Fade);
+
+    view.DialogArea = view.InfoPanel->AddChild("DialogArea", dialogPlace);
+    kit::Enter(*view.DialogArea, kit::Entrance::Pop);
+    return view;
+}
+
+void AddBubble(TutorialUI& view, const Placement& place, kit::Tail tail) {
+    const kit::BubbleParts bubble = kit::CoachBubble(*view.DialogArea, {.place = place, .tail = tail});
+    view.TextField = bubble.text;
+    view.speakerName = bubble.speaker;
+    bubble.speaker.node().SetActive(static_cast<bool>(view.Coach));
+    view.ShowSpeaker(Dialog::Person::Coach);
+
+    view.interstitialButton = bubble.root.AddChild("Continue", Place::Fill());
+    bubble.more.SetParent(view.interstitialButton);
+    view.buttonText = kit::Caption(*view.interstitialButton, {.place = Place::BottomRight(88, 20, 420, 40), .key = "CoachContinue",
+                                                              .color = kit::Violet, .align = TextAlign::Right});
+
+    view.TextBubble = bubble.root.Add<Animator>();
+    view.TextBubble->unscaledTime = true;
+    view.TextBubble->AddKeyed(TutorialUI::IdleAnimation, 0.1f).Scale(bubble.root, {{0, Vec3{1}}});
+    view.TextBubble->AddKeyed(TutorialUI::PopAnimation, 0.24f, {.exitTo = TutorialUI::IdleAnimation})
+        .Scale(bubble.root, {{0, Vec3{0.9f}}, {0.24f, Vec3{1}, Ease::OutBack}});
+}
+
+/// Hands over one side of the screen, and over both by turns.
+void AddSideHints(TutorialUI& view) {
+    Node& oneSide = view.InfoPanel->AddChild("OneSide", Place::Fill());
+    AddTappingHand(oneSide, Place::BottomLeft(146, 200, 0, 0));
+    Node& twoSides = view.InfoPanel->AddChild("TwoSides", Place::Fill());
+    AddTappingHand(twoSides, Place::BottomLeft(146, 200, 0, 0));
+    AddTappingHand(twoSides, Place::BottomRight(146, 200, 0, 0), 0.5f);
+    view.SpecificsAnimations = {oneSide, twoSides};
+    view.StopAllSpecificAnimation();
+}
+
+/// A strip along the top. It may stay up through a match, so it covers neither the star nor the controls.
+TutorialUI& BuildNormalView(Node& screen) {
+    TutorialUI& view = AddView(screen, TutorialModalType::Normal, Place::Top(176, 1020, 250));
+    Node& frame = kit::Panel(*view.DialogArea, {.name = "Portrait", .place = Place::Left(0, 230, 250), .fill = {kit::Sun, kit::Pink}});
+    for (Graphic* graphic : frame.GetAllInChildren<Graphic>()) graphic->catchesTouches = false;
+    Node& window = frame.AddChild("Window", Place::Fill(kit::Border / 2));
+    window.Add<Clip>().radius = kit::PanelRadius - kit::Border / 2;
+    view.Coach = kit::Picture(window, {.name = "Coach", .place = Place::Top(-24, 496, 434)});
+    AddBubble(view, Place::Right(0, 756, 250), kit::Tail::Left);
+    AddSideHints(view);
+    return view;
+}
+
+/// The speaker leans out from behind the bubble.
+TutorialUI& BuildInterstitialView(Node& screen) {
+    TutorialUI& view = AddView(screen, TutorialModalType::Interstitial, Place::Bottom(250, 1000, 830));
+    view.Coach = kit::Picture(*view.DialogArea, {.name = "Coach", .place = Place::TopRight(-20, 0, 640, 560)});
+    AddBubble(view, Place::Bottom(0, 1000, 310), kit::Tail::None);
+    view.TextField->style.size = 46;
+    return view;
+}
+
+TutorialUI& BuildPlainView(Node& screen) {
+    TutorialUI& view = AddView(screen, TutorialModalType::InterstitialWithoutActor, Place::Centre(1000, 280));
+    AddBubble(view, Place::Fill(), kit::Tail::None);
+    AddSideHints(view);
+    return view;
+}
+
+} // namespace
+
+std::vector<Ref<TutorialUI>> BuildTutorialViews(Node& screen) {
+    return {BuildNormalView(screen), BuildInterstitialView(screen), BuildPlainView(screen)};
+}
+
+} // namespace QovGameLogic
