@@ -6,6 +6,8 @@
 #include "game/backend/dispatcher.h"
 #include "game/backend/network_manager.h"
 #include "game/economy/ads/advertising_controller.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/tutorial/widgets/first_time_loading_event.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/analytics/attribution_controller.h"
 #include "game/ui/localization/localization_manager.h"
@@ -17,8 +19,6 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/web_address.h"
-#include "game/tutorial/engine/tutorial_manager.h"
-#include "game/tutorial/widgets/first_time_loading_event.h"
 
 namespace QovGameLogic {
 namespace {

@@ -32,8 +32,8 @@ void GameManager::Initialize() {
         case GameControllerTypes::Tournament: m_instance = node().Add<TournamentGameController>(); break;
         case GameControllerTypes::ShowOff: m_instance = node().Add<ShowOffActor>(); break;
         case GameControllerTypes::OnBoardingTutorial: m_instance = node().Add<OnBoardingTutorial>(); break;
-case GameControllerTypes::StallTutorial:
-case GameControllerTypes::SwipeTutorial: m_instance = node().Add<StallSwipeBaseTutorial>(); break;
+        case GameControllerTypes::StallTutorial:
+        case GameControllerTypes::SwipeTutorial: m_instance = node().Add<StallSwipeBaseTutorial>(); break;
     }
 }
 

@@ -22,7 +22,8 @@ void SetupGameplayTutorial(const std::string& deckName) {
     GameManager::GameControllerType = GameControllerTypes::SwipeTutorial;
     HandDeckOver(deckName, GameMode::Tutorial);
     for (const char* screen : {"InitialSettings", "MainMenu", "PlayerStatus", "ChampionsMap"}) UnloadIfLoaded(screen);
-    if (!Scenes::IsPresent("GameScene")) return LoadingManager::instance()->Show([] { Scenes::LoadAdditive("GameScene"); });
+    if (!Scenes::IsPresent("GameScene"))
+        return LoadingManager::instance()->Show([] { Scenes::LoadAdditive("GameScene"); });
     // A match that is still loading reads the hand-over by itself.
     if (BaseGameController* match = GameManager::Instance()) match->SetTutorialDeck();
 }
@@ -42,9 +43,17 @@ void SetupGeneralTutorial() {
 } // namespace
 
 TutorialData TutorialData::Copy() const {
-    return {.introMessage = introMessage, .sucessMessage = sucessMessage, .failureMessage = failureMessage,
-            .dialogMessages = dialogMessages, .mode = mode, .name = name, .gameScene = gameScene, .deckName = deckName,
-            .backgroundAlpha = backgroundAlpha, .blockInput = blockInput, .buttonNames = buttonNames};
+    return {.introMessage = introMessage,
+            .sucessMessage = sucessMessage,
+            .failureMessage = failureMessage,
+            .dialogMessages = dialogMessages,
+            .mode = mode,
+            .name = name,
+            .gameScene = gameScene,
+            .deckName = deckName,
+            .backgroundAlpha = backgroundAlpha,
+            .blockInput = blockInput,
+            .buttonNames = buttonNames};
 }
 
 Dialog TutorialData::GetDialog(int index) {

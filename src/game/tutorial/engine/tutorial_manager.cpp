@@ -33,7 +33,8 @@ TutorialPtr FirstOfWalk() {
 /// Null after the last lesson. A name that the catalogue does not know leads to the first.
 TutorialPtr LessonAfter(const std::string& played) {
     const std::vector<TutorialPtr>& all = TutorialManager::GetTutorialList();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const TutorialPtr& lesson) { return Contains(played, lesson->name); });
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const TutorialPtr& lesson) { return Contains(played, lesson->name); });
     const auto next = found == all.end() ? all.begin() : found + 1;
     return next == all.end() ? nullptr : *next;
 }

@@ -100,7 +100,8 @@ void TutorialManager::ShowSuccess(TutorialResult currentResult) {
     RestoreTouchSide();
     HideTutorialHand();
     const std::string& name = currentTutorial->name;
-    if (Contains(name, "Stall") || Contains(name, "Swipe")) currentTutorial->ModalType = TutorialModalType::Interstitial;
+    if (Contains(name, "Stall") || Contains(name, "Swipe"))
+        currentTutorial->ModalType = TutorialModalType::Interstitial;
     if (TutorialHasSuccessMessage()) {
         ChangeTutorialModal(currentTutorial->ModalType);
         SetBackdrop();

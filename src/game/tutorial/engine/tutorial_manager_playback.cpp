@@ -18,7 +18,8 @@ constexpr float TargetPollSeconds = 0.2f;
 constexpr int TargetPolls = 41;
 
 void PlayVoice(Dialog::Person speaker) {
-    SoundManager::instance()->PlaySound(Format("{0}_{1}", EnumName(speaker), Random::Shared().Range(1, VoiceClips + 1)));
+    SoundManager::instance()->PlaySound(
+        Format("{0}_{1}", EnumName(speaker), Random::Shared().Range(1, VoiceClips + 1)));
 }
 
 Button* FindButton(const std::string& name) {
@@ -35,11 +36,13 @@ void TutorialManager::SetCurrentMessage(int index) {
 
 void TutorialManager::SetCorrectTutorialModal(const TutorialPtr& tutorial) {
     if (tutorial) ChangeTutorialModal(tutorial->ModalType);
-    if (!CurrentTutorialModal) CurrentTutorialModal = TutorialUI::OfKind(m_tutorialModalType, TutorialModalType::Normal);
+    if (!CurrentTutorialModal)
+        CurrentTutorialModal = TutorialUI::OfKind(m_tutorialModalType, TutorialModalType::Normal);
 }
 
 void TutorialManager::ChangeTutorialModal(TutorialModalType modalType) {
-    if (CurrentTutorialModal && CurrentTutorialModal->ModaType != modalType) CurrentTutorialModal->InfoPanel->SetActive(false);
+    if (CurrentTutorialModal && CurrentTutorialModal->ModaType != modalType)
+        CurrentTutorialModal->InfoPanel->SetActive(false);
     CurrentTutorialModal = TutorialUI::OfKind(m_tutorialModalType, modalType);
     CurrentTutorialModal->InfoPanel->SetActive(true);
 }
@@ -146,7 +149,8 @@ void TutorialManager::GoFowardDialog() {
     const std::vector<Dialog>& steps = currentTutorial->GetDialogList();
     for (; currentDialog < std::ssize(steps); ++currentDialog) {
         SoundManager::instance()->PlaySound("ui_select");
-        if (m_currentMessage < std::ssize(steps[currentDialog].dialogLines)) return ShowDialogLine(steps[currentDialog]);
+        if (m_currentMessage < std::ssize(steps[currentDialog].dialogLines))
+            return ShowDialogLine(steps[currentDialog]);
         SetCurrentMessage(0);
     }
     EndDialogs();

@@ -51,7 +51,8 @@ void TutorialManager::AddPlayedTutorialListClound(const Names& tutorials) {
 }
 
 void TutorialManager::SaveOnClound(const std::string& tutorialSerialized) {
-    if (NetworkManager::instance()->IsConnected()) BackendController::UpdatePlayerData("tutorialPlayed", tutorialSerialized);
+    if (NetworkManager::instance()->IsConnected())
+        BackendController::UpdatePlayerData("tutorialPlayed", tutorialSerialized);
 }
 
 void TutorialManager::SetPlayedTutorialList(const Names& tutorials) {

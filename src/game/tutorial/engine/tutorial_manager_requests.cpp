@@ -26,22 +26,28 @@ bool IsSkipped(const std::string& name) {
 
 } // namespace
 
-void TutorialManager::CallTutorial(Component* caller, std::string tutorialID, LoadedCallback callback, bool setupTutorial,
-                                   bool playerCanClick, Action OnTutorialFinishedCallback) {
+void TutorialManager::CallTutorial(Component* caller, std::string tutorialID, LoadedCallback callback,
+                                   bool setupTutorial, bool playerCanClick, Action OnTutorialFinishedCallback) {
     caller->StartRoutine(CallTutorial(std::move(tutorialID), std::move(callback), setupTutorial, playerCanClick,
                                       std::move(OnTutorialFinishedCallback)));
 }
 
 Routine TutorialManager::CallTutorial(std::string tutorialID, LoadedCallback callback, bool setupTutorial,
                                       bool playerCanClick, Action OnTutorialFinishedCallback) {
-    return RunRequest({.name = std::move(tutorialID), .onLoaded = std::move(callback), .setup = setupTutorial,
-                       .playerCanClick = playerCanClick, .onFinished = std::move(OnTutorialFinishedCallback)});
+    return RunRequest({.name = std::move(tutorialID),
+                       .onLoaded = std::move(callback),
+                       .setup = setupTutorial,
+                       .playerCanClick = playerCanClick,
+                       .onFinished = std::move(OnTutorialFinishedCallback)});
 }
 
 void TutorialManager::CallTutorialThen(Component* caller, std::string tutorialID, Action proceed, bool setupTutorial,
                                        Action onFinished) {
-    caller->StartRoutine(RunRequest({.name = std::move(tutorialID), .onLoaded = IgnoringManager(proceed),
-                                     .setup = setupTutorial, .onFinished = std::move(onFinished), .onNotShown = proceed}));
+    caller->StartRoutine(RunRequest({.name = std::move(tutorialID),
+                                     .onLoaded = IgnoringManager(proceed),
+                                     .setup = setupTutorial,
+                                     .onFinished = std::move(onFinished),
+                                     .onNotShown = proceed}));
 }
 
 void TutorialManager::CallStallTutorial(Component* caller, Action callback) {

@@ -66,7 +66,8 @@ ActorList StallSwipeBaseTutorial::Performer() const {
 void StallSwipeBaseTutorial::Update() {
     LessonController::Update();
     // Only the first try kicks off by itself.
-    const bool waits = currentState == GameState::WaitingForPlayer && ball->isReadToStart && inputController->canPerformInput;
+    const bool waits =
+        currentState == GameState::WaitingForPlayer && ball->isReadToStart && inputController->canPerformInput;
     UIController::instance()->startFrame->SetActive(m_hasFailed && waits);
 }
 
@@ -82,7 +83,8 @@ BallHitRange StallSwipeBaseTutorial::GetHitRange() {
 }
 
 void StallSwipeBaseTutorial::Report(bool success) {
-    if (tutorialManager) StartRoutine(tutorialManager->Result(success ? TutorialResult::Success : TutorialResult::Failure));
+    if (tutorialManager)
+        StartRoutine(tutorialManager->Result(success ? TutorialResult::Success : TutorialResult::Failure));
 }
 
 void StallSwipeBaseTutorial::HandlePlayerErrorOnEndMovment() {

@@ -58,8 +58,12 @@ void AnimateHand(Node& hand) {
     auto& animator = hand.Add<Animator>();
     animator.unscaledTime = true;
     animator.AddKeyed(TapState, SlideSeconds).Anchored(finger, {{0, Vec2{0}}});
-    animator.AddKeyed("Tutorial Stall Left", SlideSeconds).Anchored(finger, {{0, Slide}, {SlideSeconds, -Slide}}).Loop();
-    animator.AddKeyed("Tutorial Stall Right", SlideSeconds).Anchored(finger, {{0, -Slide}, {SlideSeconds, Slide}}).Loop();
+    animator.AddKeyed("Tutorial Stall Left", SlideSeconds)
+        .Anchored(finger, {{0, Slide}, {SlideSeconds, -Slide}})
+        .Loop();
+    animator.AddKeyed("Tutorial Stall Right", SlideSeconds)
+        .Anchored(finger, {{0, -Slide}, {SlideSeconds, Slide}})
+        .Loop();
 }
 
 } // namespace
@@ -67,7 +71,11 @@ void AnimateHand(Node& hand) {
 void TutorialBehaviour::Create(Scene& scene, Node& tutorialHand) {
     AnimateHand(tutorialHand);
     auto& guidance = scene.AddRoot("TutorialBehaviour").Add<TutorialBehaviour>();
-    guidance.TapNow = kit::Tag(tutorialHand, {.name = "TapNow", .place = Place::Centre(0, -140, 250, 96), .key = "LessonTapNow", .color = kit::Volt}).node();
+    guidance.TapNow =
+        kit::Tag(
+            tutorialHand,
+            {.name = "TapNow", .place = Place::Centre(0, -140, 250, 96), .key = "LessonTapNow", .color = kit::Volt})
+            .node();
     guidance.TapNow->SetActive(false);
     kit::Enter(*guidance.TapNow, kit::Entrance::Burst);
 }
@@ -77,7 +85,8 @@ TutorialPtr TutorialBehaviour::UpdateTutorial() {
 }
 
 void TutorialBehaviour::GetCorrectActor(ActorList& actor) {
-    for (const char* lesson : {Lessons::OneSideJuggle, Lessons::TwoSideJuggle, Lessons::HeadJuggle, Lessons::PerfectJuggle}) {
+    for (const char* lesson :
+         {Lessons::OneSideJuggle, Lessons::TwoSideJuggle, Lessons::HeadJuggle, Lessons::PerfectJuggle}) {
         if (LessonName() == lesson) actor = AppEventsController::Settings().SpectacleActor;
     }
 }
@@ -95,7 +104,8 @@ void TutorialBehaviour::HandleStartEvents() {
         Match().tutorialManager->CurrentTutorialModal->FowardButton->Click();
     }
     UIController::instance()->ShowPerfectFeedback(false);
-    UIController::instance()->showFeedbackButton(Match().trickList.front()->movementList.front()->type != MovementType::Stall);
+    UIController::instance()->showFeedbackButton(Match().trickList.front()->movementList.front()->type !=
+                                                 MovementType::Stall);
 }
 
 void TutorialBehaviour::HandleChangeTutorial() {
@@ -132,9 +142,12 @@ void TutorialBehaviour::AskForTap() {
 
 void TutorialBehaviour::EnableTutorialHintOnBall(Color colour) {
     Match().ball->ballFeedback->EnableTutorialHit(true);
-    m_tutorialHintTween = Tween::Ratio(this, HintPulseSeconds, [colour](float alpha) {
-        Match().ball->ballFeedback->ChangeTutorialHitColor(colour.WithAlpha(alpha));
-    }).Unscaled().PingPong();
+    m_tutorialHintTween = Tween::Ratio(this, HintPulseSeconds,
+                                       [colour](float alpha) {
+                                           Match().ball->ballFeedback->ChangeTutorialHitColor(colour.WithAlpha(alpha));
+                                       })
+                              .Unscaled()
+                              .PingPong();
 }
 
 void TutorialBehaviour::StopTutorialHint() {
@@ -149,7 +162,8 @@ void TutorialBehaviour::FreeClick() {
 
 void TutorialBehaviour::PlayHand(const std::string& name) {
     Node& hand = *Match().InspectorVariables->TutorialHand;
-    hand.SetAnchoredPosition({name == TapState ? OffsetOf(Match().currentMovement->movementSide) : 0, hand.AnchoredPosition().y});
+    hand.SetAnchoredPosition(
+        {name == TapState ? OffsetOf(Match().currentMovement->movementSide) : 0, hand.AnchoredPosition().y});
     hand.SetActive(true);
     hand.Get<Animator>()->Play(name);
 }

@@ -20,7 +20,8 @@ Node& AddSpotlight(Node& parent) {
     constexpr float Shade = 2400;
     Node& spotlight = parent.AddChild("Spotlight", Place::Centre(0, 0));
     spotlight.AddChild("Shade", Place::Fill(-Shade / 2))
-        .Add<Shape>(ShapeStyle{.radius = kit::PanelRadius + Shade / 2, .border = Shade, .borderColor = kit::Gloom.WithAlpha(0.6f)});
+        .Add<Shape>(ShapeStyle{
+            .radius = kit::PanelRadius + Shade / 2, .border = Shade, .borderColor = kit::Gloom.WithAlpha(0.6f)});
     Node& ring = spotlight.AddChild("Ring", Place::Fill());
     ring.Add<Shape>(ShapeStyle{.radius = kit::PanelRadius, .border = 8, .borderColor = kit::White});
     kit::Pulse(ring);
@@ -62,7 +63,8 @@ void ForwardTarget::Follow() {
     // Off the centre, where the label is.
     const bool fromAbove = centre.y < LowTarget;
     m_hand->SetLocalEuler({0, 0, fromAbove ? 180 : 0});
-    m_hand->SetPosition({Lerp(centre.x, bounds.max.x, 0.4f), Lerp(centre.y, fromAbove ? bounds.max.y : bounds.min.y, 0.5f), 0});
+    m_hand->SetPosition(
+        {Lerp(centre.x, bounds.max.x, 0.4f), Lerp(centre.y, fromAbove ? bounds.max.y : bounds.min.y, 0.5f), 0});
 }
 
 void ForwardTarget::HandleButtons(bool callState) {
@@ -76,7 +78,8 @@ void ForwardTarget::HandleButtons(bool callState) {
     } else if (m_silenced.empty()) {
         for (Button* button : Instances<Button>::Active()) {
             if (button == m_target.Get()) continue;
-            m_silenced.push_back({button, std::exchange(button->wiredEnabled, false), std::exchange(button->onClickEnabled, false)});
+            m_silenced.push_back(
+                {button, std::exchange(button->wiredEnabled, false), std::exchange(button->onClickEnabled, false)});
         }
     }
 }

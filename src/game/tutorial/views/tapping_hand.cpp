@@ -13,7 +13,8 @@ Node& AddTappingHand(Node& parent, const Placement& placement, float phase) {
 
     Node& root = parent.AddChild("TappingHand", placement);
     auto& ripple = root.AddChild("Ripple", Place::Centre(150, 150))
-                       .Add<Shape>(ShapeStyle{.fill = kit::White.WithAlpha(0.25f), .radius = 75, .border = 9, .borderColor = kit::White});
+                       .Add<Shape>(ShapeStyle{
+                           .fill = kit::White.WithAlpha(0.25f), .radius = 75, .border = 9, .borderColor = kit::White});
     Node& hand = kit::Icon(root, {.name = "Hand", .place = Place::Centre(160, 160), .emoji = "👆"}).node();
 
     auto& animator = root.Add<Animator>();

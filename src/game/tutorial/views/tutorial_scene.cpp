@@ -7,11 +7,15 @@ namespace {
 
 void BuildTutorialScene(Scene& scene) {
     auto& manager = scene.AddRoot("TutorialManager").Add<TutorialManager>();
-    Node& screen = kit::Screen(scene, {.name = "TutorialCanvas", .backdrop = kit::Backdrop::None, .order = kit::Order::Tutorial});
+    Node& screen =
+        kit::Screen(scene, {.name = "TutorialCanvas", .backdrop = kit::Backdrop::None, .order = kit::Order::Tutorial});
     manager.cursorParent = screen.AddChild("Cursor", Place::Fill());
     manager.m_tutorialModalType = BuildTutorialViews(screen);
-    manager.arrowOfTime = kit::Icon(screen, {.name = "Arrow", .place = Place::BottomRight(kit::Margin, kit::Margin, 120, 120),
-                                             .icon = "chevron-double-right", .outlined = true}).node();
+    manager.arrowOfTime = kit::Icon(screen, {.name = "Arrow",
+                                             .place = Place::BottomRight(kit::Margin, kit::Margin, 120, 120),
+                                             .icon = "chevron-double-right",
+                                             .outlined = true})
+                              .node();
     manager.arrowOfTime->SetActive(false);
 }
 

@@ -37,8 +37,10 @@ void AddBubble(TutorialUI& view, const Placement& place, kit::Tail tail) {
 
     view.interstitialButton = bubble.root.AddChild("Continue", Place::Fill());
     bubble.more.SetParent(view.interstitialButton);
-    view.buttonText = kit::Caption(*view.interstitialButton, {.place = Place::BottomRight(88, 20, 420, 40), .key = "CoachContinue",
-                                                              .color = kit::Violet, .align = TextAlign::Right});
+    view.buttonText = kit::Caption(*view.interstitialButton, {.place = Place::BottomRight(88, 20, 420, 40),
+                                                              .key = "CoachContinue",
+                                                              .color = kit::Violet,
+                                                              .align = TextAlign::Right});
 
     view.TextBubble = bubble.root.Add<Animator>();
     view.TextBubble->unscaledTime = true;
@@ -61,7 +63,8 @@ void AddSideHints(TutorialUI& view) {
 /// A strip along the top. It may stay up through a match, so it covers neither the star nor the controls.
 TutorialUI& BuildNormalView(Node& screen) {
     TutorialUI& view = AddView(screen, TutorialModalType::Normal, Place::Top(176, 1020, 250));
-    Node& frame = kit::Panel(*view.DialogArea, {.name = "Portrait", .place = Place::Left(0, 230, 250), .fill = {kit::Sun, kit::Pink}});
+    Node& frame = kit::Panel(*view.DialogArea,
+                             {.name = "Portrait", .place = Place::Left(0, 230, 250), .fill = {kit::Sun, kit::Pink}});
     for (Graphic* graphic : frame.GetAllInChildren<Graphic>()) graphic->catchesTouches = false;
     Node& window = frame.AddChild("Window", Place::Fill(kit::Border / 2));
     window.Add<Clip>().radius = kit::PanelRadius - kit::Border / 2;

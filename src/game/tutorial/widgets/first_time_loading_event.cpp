@@ -9,7 +9,8 @@ void FirstTimeLoadingEvent::Start() {
     Scenes::OnLoaded().Add(this, [this](const std::string& scene, LoadMode) {
         if (!Contains(scene, "MainMenu") && !Contains(scene, "GameScene")) return;
         Scenes::OnLoaded().RemoveOwner(this);
-        AnalyticsController::CustomEvent("Metrica", "LoadingSplashScreen", {{"TotalTime", static_cast<float>(Time::RealNow())}});
+        AnalyticsController::CustomEvent("Metrica", "LoadingSplashScreen",
+                                         {{"TotalTime", static_cast<float>(Time::RealNow())}});
         node().Destroy();
     });
 }

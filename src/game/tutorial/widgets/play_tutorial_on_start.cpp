@@ -5,7 +5,8 @@
 namespace QovGameLogic {
 
 void PlayTutorialOnStart::AddIfUnplayed(Node& node, std::string tutorial) {
-    if (!TutorialManager::IsTutorialAlreadyPlayed(tutorial)) node.Add<PlayTutorialOnStart>().Tutorial = std::move(tutorial);
+    if (!TutorialManager::IsTutorialAlreadyPlayed(tutorial))
+        node.Add<PlayTutorialOnStart>().Tutorial = std::move(tutorial);
 }
 
 void PlayTutorialOnStart::Start() {

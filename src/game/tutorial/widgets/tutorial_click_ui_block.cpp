@@ -35,11 +35,13 @@ void TutorialClickUIBlock::HandleChange(int level) {
 void TutorialClickUIBlock::OnBlockButtonClick() {
     const auto entry = Constants::UNLOCK_CONTENT_BY_LEVEL.find(LevelToUnlock);
     if (showDefaultError || entry == Constants::UNLOCK_CONTENT_BY_LEVEL.end()) {
-        AlertBox::Alert(Localized("Feature Available Title", LevelToUnlock), Localized("Feature Available Content", LevelToUnlock));
+        AlertBox::Alert(Localized("Feature Available Title", LevelToUnlock),
+                        Localized("Feature Available Content", LevelToUnlock));
         return;
     }
     const Constants::UnlockContentStruct& feature = entry->second;
-    FeatureInterstitialController::Show(Localized(feature.LockedTitle, LevelToUnlock), "", Localized(feature.LockedDescription, LevelToUnlock), feature.Key, {});
+    FeatureInterstitialController::Show(Localized(feature.LockedTitle, LevelToUnlock), "",
+                                        Localized(feature.LockedDescription, LevelToUnlock), feature.Key, {});
 }
 
 } // namespace QovGameLogic

@@ -13,7 +13,8 @@ void TutorialLoadingFix::Wake() {
         m_loading->SetTrigger("callstop");
     });
     Scenes::OnLoaded().Add(this, [this](const std::string& scene, LoadMode) {
-        if (m_loadingCanvas && std::count(DesactivateList.begin(), DesactivateList.end(), scene) > 0) m_loadingCanvas->SetActive(false);
+        if (m_loadingCanvas && std::count(DesactivateList.begin(), DesactivateList.end(), scene) > 0)
+            m_loadingCanvas->SetActive(false);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/game_settings.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
+#include "game/tutorial/engine/tutorial_manager.h"
 #include "game/tutorial/match/tutorial_behaviour.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/analytics/enhance_controller.h"
@@ -24,7 +25,6 @@
 #include "game/ui/sound/sound_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
-#include "game/tutorial/engine/tutorial_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -202,7 +202,8 @@ void AppMainMenu::CallTricksTutorial() {
 }
 
 void AppMainMenu::StartLesson(const std::string& lesson, bool setUp, Action onFinished) {
-    TutorialManager::CallTutorialThen(this, lesson, Bind(this, &AppMainMenu::RemoveBlock), setUp, std::move(onFinished));
+    TutorialManager::CallTutorialThen(this, lesson, Bind(this, &AppMainMenu::RemoveBlock), setUp,
+                                      std::move(onFinished));
 }
 
 void AppMainMenu::RequestLessonExperience() {

@@ -2,6 +2,7 @@
 #include "game/characters/locations/scenery.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
+#include "game/tutorial/widgets/tutorial_click_ui_block.h"
 #include "game/ui/badges/in_game_notification_controller.h"
 #include "game/ui/badges/in_game_notification_view.h"
 #include "game/ui/camera/camera_controller.h"
@@ -13,7 +14,6 @@
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/shell/scene_call_btn.h"
 #include "game/ui/shell/window_access_btn.h"
-#include "game/tutorial/widgets/tutorial_click_ui_block.h"
 
 namespace QovGameLogic {
 namespace {
@@ -129,18 +129,19 @@ void BuildChampionsButton(Node& actions) {
         SceneCallBTN::Call({.scene = "ChampionsMap", .newScene = true, .useLoadingScreen = true});
     };
     auto& button = kit::Button(actions, {.name = "ChampionsButton",
-                          .place = Place::Left(0, 316, ActionsHeight),
-                          .key = "MenuChampions",
-                          .tone = kit::Tone::Alert,
-                          .icon = "crown",
-                          .stacked = true,
-                          .sound = "",
-                          .onClick = open});
+                                         .place = Place::Left(0, 316, ActionsHeight),
+                                         .key = "MenuChampions",
+                                         .tone = kit::Tone::Alert,
+                                         .icon = "crown",
+                                         .stacked = true,
+                                         .sound = "",
+                                         .onClick = open});
     // PENDING(champions): its ButtonNotification.
 
     auto& block = button.node().Add<TutorialClickUIBlock>();
     block.LevelToUnlock = ChampionsLevel;
-    block.m_lockImage = kit::Icon(button.node(), {.name = "Lock", .place = Place::TopRight(-14, -26, 84, 84), .emoji = "🔒"}).node();
+    block.m_lockImage =
+        kit::Icon(button.node(), {.name = "Lock", .place = Place::TopRight(-14, -26, 84, 84), .emoji = "🔒"}).node();
 }
 
 void BuildBadges(InGameNotificationController& badges) {

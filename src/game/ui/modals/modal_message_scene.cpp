@@ -6,7 +6,8 @@ namespace QovGameLogic {
 namespace {
 
 void BuildModalMessageScene(Scene& scene) {
-    Node& screen = kit::Screen(scene, {.name = "CoachCanvas", .backdrop = kit::Backdrop::None, .order = kit::Order::Tutorial});
+    Node& screen =
+        kit::Screen(scene, {.name = "CoachCanvas", .backdrop = kit::Backdrop::None, .order = kit::Order::Tutorial});
     screen.Add<ModalMessageController>().m_modals = BuildTutorialViews(screen);
 }
 
