@@ -101,6 +101,7 @@ void Player::Play() {
     float lastActive = 0, lastMoved = 0;
     int movement = -1;
     while (!Scenes::IsPresent("GameStatus") && m_played < m_options.seconds.value_or(INFINITY)) {
+        if (m_options.until && m_options.until()) return;
         const Turn turn = AskWays(*this);
         if (turn == Turn::Done) return;
         Step();

@@ -16,6 +16,8 @@ struct PlayOptions {
     Skill skill = Skill::Perfect;
     /// Stops after this many game seconds, even in mid-match.
     std::optional<float> seconds;
+    /// Stops as soon as this holds.
+    std::function<bool()> until;
     /// Runs before each frame, for a test that disturbs the match or watches it.
     Action beforeFrame;
 };

@@ -1,0 +1,31 @@
+// The screens that a player gets past with a tap or two.
+
+#include "driver/guide/settle.h"
+#include "driver/screen_reader.h"
+#include "engine/ui/input_field.h"
+
+namespace QovGameLogic::driving {
+namespace {
+
+/// Buttons that lead on or away and cost nothing. Of several on one screen, the first named here is pressed.
+constexpr const char* WaysOn[] = {"BotaoOk",      "BotaoNao",       "NewStarsButton", "NewVersionButton",
+                                  "AcceptButton", "LaterButton",    "StartButton",    "SkipButton",
+                                  "MenuButton",   "ContinueButton", "NextButton",     "ResumeButton"};
+constexpr const char* WaysBack[] = {"CloseButton", "BackButton", "HomeButton"};
+
+template <std::size_t Count>
+bool TapFirstOf(Driver& driver, const char* const (&names)[Count]) {
+    const std::vector<Control*> targets = Screen::Targets();
+    for (const char* name : names) {
+        for (const Control* control : targets) {
+            if (control->node().name == name) return driver.TryTap(name);
+        }
+    }
+    return false;
+}
+
+const ObstacleRegistration onward{10, [](Driver& driver) { return TapFirstOf(driver, WaysOn); }};
+const ObstacleRegistration backward{0, [](Driver& driver) { return TapFirstOf(driver, WaysBack); }};
+
+} // namespace
+} // namespace QovGameLogic::driving

@@ -1,0 +1,82 @@
+#include "driver/guide/settle.h"
+
+#include <map>
+
+#include "driver/command.h"
+#include "driver/screen_reader.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/app/transition/loading_manager.h"
+#include "game/data/game_settings.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/ui/modals/modal_message_controller.h"
+#include "platform/backend/service_link.h"
+
+namespace QovGameLogic::driving {
+namespace {
+
+/// Between two looks at the screen, in seconds.
+constexpr float Glance = 0.25f;
+/// What a menu has in store comes up within this many seconds of what came before.
+constexpr float QuietSeconds = 2.5f;
+constexpr float StuckSeconds = 60;
+/// More moves than this go round in circles.
+constexpr int MostMoves = 400;
+
+auto& Obstacles() {
+    static std::multimap<int, std::function<bool(Driver&)>, std::greater<>> obstacles;
+    return obstacles;
+}
+
+bool MakeMove(Driver& driver) {
+    if (LoadingManager::instance()->LoadingState != LoadingManager::LoadingStates::None) return false;
+    for (const auto& [priority, getPast] : Obstacles()) {
+        if (getPast(driver)) return true;
+    }
+    return false;
+}
+
+bool IsMenuFree() {
+    // The spectacle edition's home is a screen of its own.
+    const bool spectacle = AppEventsController::SpectacleMode() &&
+                           Scenes::IsLoaded(AppEventsController::Settings().SceneToGoAfterTutorial);
+    if (!spectacle && !(Scenes::IsLoaded("MainMenu") && Screen::Reach("PlayButton"))) return false;
+    return !Scenes::IsPresent(TutorialManager::SceneName) && !ModalMessageController::IsVisible() &&
+           !Scenes::HasWaitingRequests();
+}
+
+void Settle(Driver& driver, Words& words) {
+    if (words.IsEmpty()) return SettleOnMenu(driver);
+    const bool target = words.Take("target");
+    if (!target && !words.Take("scene")) throw Failure("settle, settle scene NAME or settle target TARGET");
+    const std::string name = words.Rest();
+    GoOnUntil(driver, name, [&] { return target ? Screen::Reach(name).has_value() : Scenes::IsLoaded(name); });
+}
+
+const CommandRegistration settle{"settle", Settle};
+const CommandRegistration onboard{"onboard", [](Driver& driver, Words&) { SettleOnMenu(driver); }};
+
+} // namespace
+
+ObstacleRegistration::ObstacleRegistration(int priority, std::function<bool(Driver&)> getPast) {
+    Obstacles().emplace(priority, std::move(getPast));
+}
+
+void GoOnUntil(Driver& driver, std::string_view what, const std::function<bool()>& condition) {
+    float idle = 0;
+    for (int moves = 0; !condition(); driver.Wait(Glance)) {
+        const bool moved = !IsMenuFree() && MakeMove(driver);
+        idle = moved ? 0 : idle + Glance;
+        if (idle > StuckSeconds) throw Failure(Format("found no way on to {0}", what));
+        if (moved && ++moves > MostMoves) throw Failure(Format("goes round in circles on the way to {0}", what));
+    }
+}
+
+void SettleOnMenu(Driver& driver) {
+    float quiet = 0;
+    GoOnUntil(driver, "a free main menu", [&quiet] {
+        quiet = IsMenuFree() && platform::ServiceLink::IsIdle() ? quiet + Glance : 0;
+        return quiet > QuietSeconds;
+    });
+}
+
+} // namespace QovGameLogic::driving
