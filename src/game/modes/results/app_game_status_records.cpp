@@ -97,7 +97,11 @@ void AppGameStatus::SendNewChallenge() {
         if (!IsDestroyed()) ShowHeadline("ResultsNotSent");
         AdvertisingController::ShowErrorMessage();
     });
-    const auto sent = [](const Json& reply) { Log::Info("Desafio Enviado: " + reply.Text()); };
+    const auto sent = Guard(this, [this](const Json& reply) {
+        Log::Info("Desafio Enviado: " + reply.Text());
+        // A time-out, which has raised its own alert.
+        if (reply.IsNull()) ShowHeadline("ResultsNotSent");
+    });
     BackendController::CallFunction("CreateChallenge", sent, GenerateChallengeObject(), true, refused);
 }
 
