@@ -6,7 +6,7 @@
 namespace nd::protocol {
 
 struct PlayerLevelUpActorResult {
-    /// A number of ActorList.
+    /// The id of the star's trick.
     int ActorId = 0;
     bool LevelUp = false;
     int ActorNewLevel = 0;

@@ -1,0 +1,138 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/keyed_clip.h"
+#include "engine/ui/group.h"
+#include "game/kit/kit.h"
+#include "game/progression/level_up/card_carousel.h"
+#include "game/progression/level_up/character_progress_ui_manager.h"
+#include "game/progression/level_up/level_up_windows.h"
+#include "game/progression/stars/character_progress_manager.h"
+#include "game/ui/shell/back_key.h"
+
+namespace QovGameLogic {
+namespace {
+
+using UI = CharacterProgressUIManager;
+
+constexpr float CardsTop = 560, CardWidth = 440, CardHeight = CardWidth * kit::CardHeight / kit::CardWidth;
+constexpr float CardsMiddle = CardsTop + CardHeight / 2;
+constexpr Vec2 RingRadii{400, 150};
+constexpr float SpinSpeed = 520;
+/// The least that a spin lasts, however soon its star is known.
+constexpr float ShortestSpin = 0.9f;
+constexpr float FlipSeconds = 0.4f;
+
+CardCarousel& BuildCarousel(Node& window, UI& ui) {
+    Node& ring = window.AddChild("Carousel", Place::Top(CardsMiddle, 0, 0));
+    auto& carousel = ring.Add<CardCarousel>();
+    carousel.radii = RingRadii;
+    for (int i = 0; i <= CharacterProgressManager::MAX_ACTOR_LIST_CONT; ++i) {
+        auto& slot = kit::Card(ring, {.name = "StarSlot", .rarity = kit::Rarity::Legendary});
+        ui.actorImageGoList.push_back(slot);
+        carousel.cards.push_back(slot.node());
+    }
+    return carousel;
+}
+
+/// The star's card, with a back that covers it during a spin.
+Node& BuildChosenCard(Node& window, UI& ui) {
+    Node& card = window.AddChild("ChosenStar", Place::Top(CardsTop, CardWidth, CardHeight));
+    ui.selectedActorChallengeImage =
+        kit::Card(card, {.place = Place::Fill(), .rarity = kit::Rarity::Legendary, .glows = true});
+    ui.randomPictureIncognito =
+        kit::Picture(card, {.name = "Incognito", .sprite = kit::CardBackSprite(), .fit = ImageFit::Stretch}).node();
+    kit::Bob(card, 8);
+
+    ui.m_selectedActonName = kit::Hero(window, {.name = "StarName", .place = Place::TopBand(1230, 130, kit::Margin)});
+    ui.m_selectedActorLevel =
+        kit::Tag(window, {.name = "StarLevel", .place = Place::Top(1372, 0, 64), .color = kit::Paper});
+    kit::Enter(ui.m_selectedActonName->node(), kit::Entrance::Burst);
+    return card;
+}
+
+Node& BuildActions(Node& window, UI& ui) {
+    Node& actions = window.AddChild("Actions", Place::BottomBand(70, 370));
+    auto& challenge = kit::Button(actions, {.name = "ChallengeButton",
+                                            .place = Place::Top(0, 700, 186),
+                                            .key = "LevelUpChallenge",
+                                            .icon = "play",
+                                            .onClick = Bind(ui, &UI::ShowChallengeWindow)});
+    kit::Pulse(challenge.node());
+    ui.levelUpAlertChallengeButton = challenge.node();
+
+    const Placement drawPlace = Place::Bottom(20, 600, 126);
+    const auto draw = [&ui](bool withAd) { return Guard(&ui, [&ui, withAd] { ui.RandomizeActor(withAd); }); };
+    auto& paid = kit::Button(actions, {.name = "RandomizeButton",
+                                       .place = drawPlace,
+                                       .key = "LevelUpDrawAgain",
+                                       .tone = kit::Tone::Gem,
+                                       .costSprite = kit::GemSprite(),
+                                       .cost = "2",
+                                       .onClick = draw(false)});
+    ui.randomizeButton = paid.node();
+    ui.randomizeCost = paid.cost;
+    ui.randomizeAdButton =
+        kit::VideoButton(
+            actions,
+            {.name = "RandomizeAdButton", .place = drawPlace, .key = "LevelUpDrawAgain", .onClick = draw(true)})
+            .node();
+    return actions;
+}
+
+void AddSpin(Animator& animator, UI& ui, CardCarousel& carousel, Node& card, Node& actions) {
+    const auto setSpeed = [&carousel](float speed) { carousel.speed = speed; };
+    const Action reveal = Bind(ui, &UI::ActiveAfterRandomize);
+    Node& back = *ui.randomPictureIncognito;
+    constexpr float Half = FlipSeconds / 2;
+
+    animator.AddKeyed("Rest", 0.2f)
+        .Active(actions, {{0, true}})
+        .Value(&carousel, {{0, CardCarousel::IdleSpeed}}, setSpeed)
+        .Call(0.2f, reveal);
+    animator.AddKeyed("Spin", ShortestSpin, {.tag = "Spining"})
+        .Active(back, {{0, true}})
+        .Active(actions, {{0, false}})
+        .Active(*ui.levelUpAlertCloseButton, {{0, false}})
+        .Scale(card, {{0, Vec3{1}}, {0.2f, Vec3{0.86f}}})
+        .Value(&carousel, {{0, CardCarousel::IdleSpeed}, {0.2f, SpinSpeed}}, setSpeed);
+    animator.AddKeyed("Stop", FlipSeconds, {.exitTo = "Rest"})
+        .Active(back, {{0, true}, {Half, false}})
+        .Scale(card, {{0, Vec3{0.86f}}, {Half, Vec3{0, 1, 1}}, {FlipSeconds, Vec3{1}, Ease::OutBack}})
+        .Value(&carousel, {{0, SpinSpeed}, {FlipSeconds, CardCarousel::IdleSpeed}}, setSpeed)
+        .Call(FlipSeconds, reveal);
+    animator.AddTransition({.from = "Rest", .to = "Spin", .when = "SpinAfterEnter"});
+    animator.AddTransition({.from = "Spin", .to = "Stop", .when = "SpinEnd", .atEnd = true});
+    // Not as the spin begins: a free draw knows its end in the same frame.
+    animator.onStateEnter.Add(&animator, [&animator](const StateInfo& state) {
+        if (state.name != "Stop") return;
+        animator.SetBool("SpinAfterEnter", false);
+        animator.SetBool("SpinEnd", false);
+    });
+}
+
+} // namespace
+
+void BuildLevelUpAlert(Node& canvas, CharacterProgressUIManager& ui, CharacterProgressManager& progress) {
+    Node& window = canvas.AddChild("LevelUpAlert", Place::Fill());
+    ui.levelUpAlertWindow = window;
+    kit::Scenery(window, kit::Backdrop::Reveal);
+    kit::Enter(window, kit::Entrance::Fade);
+    kit::Banner(window, {.place = Place::Top(290, 0, 124), .key = "LevelUpAlertTitle", .tone = kit::Tone::Alert});
+    ui.goalText = kit::Body(window, {.name = "Goal", .place = Place::TopBand(440, 70, kit::Margin), .outlined = true});
+
+    auto& close = kit::IconButton(window, {.name = "LevelUpCloseButton",
+                                           .place = Place::TopLeft(kit::Margin, 165, 104, 110),
+                                           .icon = "arrow-left",
+                                           .onClick = Guard(&window, [&window] { window.SetActive(false); })});
+    AddBackKey(close);
+    ui.levelUpAlertCloseButton = close.node();
+
+    CardCarousel& carousel = BuildCarousel(window, ui);
+    Node& card = BuildChosenCard(window, ui);
+    Node& actions = BuildActions(window, ui);
+    kit::Enter(actions, kit::Entrance::Fade);
+    progress.cardsAnimator = window.Add<Animator>();
+    AddSpin(*progress.cardsAnimator, ui, carousel, card, actions);
+    window.SetActive(false);
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,136 @@
+#include "base/random.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/backend/backend_controller.h"
+#include "game/backend/network_manager.h"
+#include "game/competitions/achievements/achievment_manager.h"
+#include "game/data/game_settings.h"
+#include "game/progression/level_up/character_progress_ui_manager.h"
+#include "game/progression/stars/character_progress_manager.h"
+#include "game/progression/stars/stars_randomize_controller.h"
+#include "game/tricks/data/trick_data.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/status_bar/profile_view.h"
+
+namespace QovGameLogic {
+namespace {
+
+using protocol::LootBoxItens;
+
+// The tricks below these ids belong to lessons and mini-games.
+constexpr int FirstPrizeTrick = 46, LastPrizeTrick = 199;
+constexpr int FirstEpicLevel = 4;
+
+TrickList PrizeTricks() {
+    std::vector<int> ids;
+    if (const auto* catalog = NetworkManager::instance()->GetCatalog("Tricks")) {
+        for (const CatalogItem& item : *catalog) {
+            const int id = ParseInt(item.ItemId).value_or(0);
+            if (id >= FirstPrizeTrick && id <= LastPrizeTrick) ids.push_back(id);
+        }
+    }
+    return TrickData::LoadOnDemandTrickList(ids);
+}
+
+void ShowStarRising() {
+    if (CharacterProgressUIManager::instance) CharacterProgressUIManager::instance->ShowLevelUpActorEffect();
+}
+
+void PayAndRaise(CardModel& card) {
+    if (card.MaxLevel()) return;
+    GameSettings::coins = std::max(0, GameSettings::coins - card.cost());
+    ++card.level;
+    GameSettings::SaveData();
+    ProfileView::Refresh();
+    ShowStarRising();
+}
+
+} // namespace
+
+void CharacterProgressManager::ChallengeRewardReceived() {
+    const int trickId = selectedCardModel ? selectedCardModel->trick->id : 0;
+    // First, because a change of experience makes the menu look at the state again.
+    state = CharacterProgressState::ChallengeCardReceived;
+    UpdateCurrentActorCardModelList();
+    if (AppEventsController::OfflineMode()) return HandleOfflineLevelUp(trickId);
+
+    const auto onReply = Keep(this, [this](const Json& reply) {
+        const auto result = reply.IsObject() ? TryFromJson<protocol::PlayerLevelUpResult>(reply) : std::nullopt;
+        if (!result) return;
+        playerLevelUpResult = result;
+        HandleLevelUpResult(result->ActorResult);
+    });
+    BackendController::CallFunction(
+        "PlayerLevelUp", onReply,
+        Json::Object({{"actorItemId", trickId}, {"trainingMode", "commonTraining"}, {"trainingType", "levelUp"}}));
+}
+
+void CharacterProgressManager::UpdateCurrentActorCardModelList() {
+    if (!selectedCardModel) return;
+    const int trickId = selectedCardModel->trick->id;
+    if (FindCard(GameSettings::deactivatedTricks, trickId)) {
+        GameSettings::UnlockCardToPlayer(std::to_string(trickId));
+    } else if (!selectedCardModel->MaxLevel()) {
+        ++selectedCardModel->level;
+    }
+    GameSettings::SaveData();
+}
+
+void CharacterProgressManager::HandleOfflineLevelUp(int trickId) {
+    HandleLevelUpResult(
+        {.ActorId = trickId, .LevelUp = true, .ActorNewLevel = GameSettings::GetActorProgression(trickId)});
+    GameSettings::user->SetXp(0);
+    GameSettings::SaveData();
+}
+
+void CharacterProgressManager::HandleLevelUpResult(const protocol::PlayerLevelUpActorResult& result) {
+    auto* const achievements = AchievmentManager::Instance();
+    if (achievements && currentActorCardModelList.empty())
+        achievements->UnlockAchievment(AchievmentManager::Achievments::Unlock10QovStars, 0);
+    StarsRandomizeController::ResetRandomize();
+    if (result.LevelUp) ShowStarRising();
+    AnalyticsController::CustomEvent("levelup", "LevelUpVictoryWindow",
+                                     {{"actor", result.ActorId}, {"level", result.ActorNewLevel}});
+}
+
+void CharacterProgressManager::UpgradeActorCard() {
+    const CardPtr card = cardToLevelUp;
+    if (!card || card->MaxLevel()) return;
+    if (AppEventsController::OfflineMode()) return PayAndRaise(*card);
+    BackendController::CallFunction(
+        "UpgradeItem",
+        [card](const Json& reply) {
+            Log::Info("UpgradeItem Result: {}", reply.Dump());
+            if (reply.Has("data")) PayAndRaise(*card);
+        },
+        Json::Object({{"itemID", card->itemID}, {"level", std::to_string(card->level)}}));
+}
+
+void CharacterProgressManager::UpgradeDuplicateStar(CardPtr card) {
+    const CardPtr challenged = std::exchange(cardToLevelUp, std::move(card));
+    UpgradeActorCard();
+    cardToLevelUp = challenged;
+}
+
+std::vector<protocol::RewardRoll> CharacterProgressManager::GetOfflineRolls() {
+    Random& random = Random::Shared();
+    const int commons = random.Range(2, 5);
+    const int rares = random.Range(0, 3);
+    const int chance = random.Range(0, 100);
+    TrickList tricks = PrizeTricks();
+    random.Shuffle(tricks);
+
+    std::vector<protocol::RewardRoll> rolls;
+    const auto add = [&](RarityType rarity, LootBoxItens kind, int count) {
+        for (const TrickPtr& trick : tricks) {
+            if (trick->rarity == rarity && count-- > 0)
+                rolls.push_back({.id = std::to_string(trick->id), .type = kind, .quantity = 1});
+        }
+    };
+    add(RarityType::Common, LootBoxItens::CommonTrick, commons);
+    add(RarityType::Rare, LootBoxItens::RareTrick, rares);
+    const int level = GameSettings::user->level();
+    if (level >= FirstEpicLevel && chance <= 5 * level + 30) add(RarityType::Epic, LootBoxItens::EpicTrick, 1);
+    return rolls;
+}
+
+} // namespace QovGameLogic
