@@ -1,6 +1,5 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/keyed_clip.h"
-#include "engine/ui/group.h"
 #include "game/kit/kit.h"
 #include "game/progression/level_up/card_carousel.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
@@ -15,7 +14,7 @@ using UI = CharacterProgressUIManager;
 
 constexpr float CardsTop = 560, CardWidth = 440, CardHeight = CardWidth * kit::CardHeight / kit::CardWidth;
 constexpr float CardsMiddle = CardsTop + CardHeight / 2;
-constexpr Vec2 RingRadii{400, 150};
+constexpr Vec2 RingRadii{400, 96};
 constexpr float SpinSpeed = 520;
 /// The least that a spin lasts, however soon its star is known.
 constexpr float ShortestSpin = 0.9f;

@@ -24,8 +24,8 @@ Node& BuildLevels(Node& window, Node& seal, UI& ui) {
     Node& strip = window.AddChild("Levels", seal.GetPlacement());
     float x = -LevelStep;
     for (Ref<Text>& label : ui.levelLabelsList) {
-        label =
-            kit::Number(strip, {.name = "Level", .place = Place::Centre(x, 0, 300, 280), .size = 270, .outlined = true});
+        label = kit::Number(strip,
+                            {.name = "Level", .place = Place::Centre(x, 0, 300, 280), .size = 270, .outlined = true});
         x += LevelStep;
     }
     return strip;
@@ -40,9 +40,10 @@ void BuildBag(Node& window, UI& ui) {
     kit::Enter(bag, kit::Entrance::Burst);
     ui.lootBoxBotton = kit::Tappable(bag, open);
 
-    auto& button = kit::Button(
-        window,
-        {.name = "OpenLevelUpBagButton", .place = Place::Bottom(70, 620, 160), .key = "LevelUpOpenBag", .onClick = open});
+    auto& button = kit::Button(window, {.name = "OpenLevelUpBagButton",
+                                        .place = Place::Bottom(70, 620, 160),
+                                        .key = "LevelUpOpenBag",
+                                        .onClick = open});
     kit::Enter(button.node());
     kit::Pulse(button.node());
     AddBackKey(button);
@@ -88,7 +89,8 @@ void BuildNewLevelWindow(Node& canvas, CharacterProgressUIManager& ui) {
     Node& seal = window.AddChild("Seal", Place::Top(LevelsTop, SealSize, SealSize));
     Node& strip = BuildLevels(window, seal, ui);
 
-    auto& bar = kit::Bar(window, {.place = Place::Top(990, 720, 64), .value = 1, .tone = kit::Tone::Alert, .count = "0/0"});
+    auto& bar =
+        kit::Bar(window, {.place = Place::Top(990, 720, 64), .value = 1, .tone = kit::Tone::Alert, .count = "0/0"});
     kit::Picture(bar.node(), {.place = Place::Left(-60, 104, 104), .sprite = kit::ExperienceSprite()});
     ui.xpBarImage = bar;
     ui.xpBarLabel = bar.count;

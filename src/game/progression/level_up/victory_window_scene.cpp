@@ -2,7 +2,6 @@
 #include "engine/animation/keyed_clip.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_view.h"
-#include "engine/ui/group.h"
 #include "game/kit/kit.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/progression/level_up/level_up_windows.h"
@@ -52,8 +51,8 @@ void BuildPanel(Node& window, UI& ui) {
     ui.levelUpActorEffect = BuildEffect(card, ui);
 
     constexpr float TextLeft = CardWidth + 76;
-    ui.starNameText = kit::Title(
-        panel, {.name = "StarName", .place = Place::Fill(TextLeft, 30, 36, 206), .align = TextAlign::Left});
+    ui.starNameText =
+        kit::Title(panel, {.name = "StarName", .place = Place::Fill(TextLeft, 30, 36, 206), .align = TextAlign::Left});
     ui.commentText = kit::Body(panel, {.name = "Comment",
                                        .place = Place::Fill(TextLeft, 144, 36, 30),
                                        .align = TextAlign::Left,

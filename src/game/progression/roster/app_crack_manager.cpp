@@ -192,7 +192,7 @@ void AppCrackManager::ShowOffer(bool offered) {
     buyPlayer->SetActive(false);
     if (!offered) return;
     const std::optional<Price> price = PriceOf(*CardOf(m_shown, GameSettings::deactivatedTricks));
-    if (!price) return Log::Error("Error : Price not set for player : {}", EnumName(m_shown));
+    if (!price) return Log::Error(Format("Error : Price not set for player : {}", EnumName(m_shown)));
     buyPlayer->SetActive(!AppEventsController::DisableMonetization());
     hardCurrencyImage->SetActive(price->currency == protocol::Currency::Gems);
     softCurrencyImage->SetActive(price->currency == protocol::Currency::Coins);

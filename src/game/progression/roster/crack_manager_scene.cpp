@@ -62,7 +62,8 @@ void BuildPlate(Node& screen, AppCrackManager& roster) {
 
     // What an owned star's card covers.
     const Placement cardPlace = Place::BottomRight(32, 32, CardWidth, CardHeight);
-    Node& well = kit::ListRow(plate, {.name = "NoCard", .place = Place::BottomRight(44, 40, CardWidth - 24, 190)}).node();
+    Node& well =
+        kit::ListRow(plate, {.name = "NoCard", .place = Place::BottomRight(44, 40, CardWidth - 24, 190)}).node();
     kit::Icon(well, {.place = Place::Centre(110, 110), .icon = "lock", .color = kit::Mute});
     roster.cardInfo = CardInfo::Create(plate, cardPlace);
     roster.cardInfo->node().name = "StarCard";
@@ -91,8 +92,8 @@ Node& BuildTimedFace(Node& face, std::string name, std::string key, Ref<Text>& c
 }
 
 void BuildTrialButton(Node& actions, AppCrackManager& roster) {
-    auto& button =
-        kit::Button(actions, {.name = "TrialButton", .place = Place::Size(470, ActionHeight), .tone = kit::Tone::Video});
+    auto& button = kit::Button(
+        actions, {.name = "TrialButton", .place = Place::Size(470, ActionHeight), .tone = kit::Tone::Video});
     auto& trial = button.node().Add<TrialStarButton>();
     trial.m_button = button;
     trial.roster = roster;
@@ -145,13 +146,13 @@ void BuildCrackManager(Scene& scene) {
     BuildStage(screen, roster);
 
     Node& top = screen.AddChild("Top", Place::TopBand(HeaderTop, kit::HeaderHeight));
-    const auto header = kit::Header(top, {.key = "MenuStars", .onBack = Bind(roster, &AppCrackManager::CloseCrackManager)});
+    const auto header =
+        kit::Header(top, {.key = "MenuStars", .onBack = Bind(roster, &AppCrackManager::CloseCrackManager)});
     AddBackKey(*header.back);
-    roster.quantityActors = kit::Amount(header.trailing, {.name = "Counter",
-                                                          .place = Place::Size(260, 76),
-                                                          .sprite = kit::StarSprite(),
-                                                          .plated = true})
-                                .amount;
+    roster.quantityActors =
+        kit::Amount(header.trailing,
+                    {.name = "Counter", .place = Place::Size(260, 76), .sprite = kit::StarSprite(), .plated = true})
+            .amount;
     BuildPlate(screen, roster);
     BuildActions(screen, roster);
 }

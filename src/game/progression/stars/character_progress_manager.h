@@ -15,14 +15,8 @@ namespace QovGameLogic {
 struct Challenge;
 class StarsRandomizeController;
 
-enum class CharacterProgressState {
-    Start,
-    Challenging,
-    ChallengeWin,
-    CardLevelUpChallengeWin,
-    CardLevelUpChallengeLost,
-    ChallengeCardReceived
-};
+ND_ENUM(CharacterProgressState, Start, Challenging, ChallengeWin, CardLevelUpChallengeWin, CardLevelUpChallengeLost,
+        ChallengeCardReceived);
 
 /// A player's level and a star's level are both won by beating a star. This chooses the star, makes the challenge and
 /// gives its reward. It lives in the main menu; its static fields carry the flow through the match and back.
@@ -56,8 +50,9 @@ public:
     /// The star that the title data sets for a player level; `Default` where one is drawn.
     [[nodiscard]] static ActorList FixedActor(int level);
     /// `mementos` holds the star's grade for each movement of the tricks.
-    [[nodiscard]] static std::shared_ptr<Challenge>
-    GenerateChallengeObject(const CardPtr& card, const std::vector<int>& tricks, const std::vector<int>& mementos);
+    [[nodiscard]] static std::shared_ptr<Challenge> GenerateChallengeObject(const CardPtr& card,
+                                                                            const std::vector<int>& tricks,
+                                                                            const std::vector<int>& mementos);
 
     // The draw.
     /// Selects `actor`, or for `Default` the drawn star. Calls back unless the service fails to draw.

@@ -99,7 +99,7 @@ void CharacterProgressManager::UpgradeActorCard() {
     BackendController::CallFunction(
         "UpgradeItem",
         [card](const Json& reply) {
-            Log::Info("UpgradeItem Result: {}", reply.Dump());
+            Log::Info("UpgradeItem Result: " + reply.Dump());
             if (reply.Has("data")) PayAndRaise(*card);
         },
         Json::Object({{"itemID", card->itemID}, {"level", std::to_string(card->level)}}));

@@ -11,7 +11,6 @@
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
-#include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/tutorial/match/tutorial_behaviour.h"
@@ -127,7 +126,7 @@ Routine AppMainMenu::InitializeInfoSettings() {
         WasPlayed("Tutorial RivalChallenge")) {
         co_await LoadBagSlots();
     }
-    co_await ResumeStarProgress();
+    ResumeStarProgress();
     // PENDING(lead): if (TournamentManager::selectedTournamentInstanceModel) OpenTournament();
     co_await EndOfFrame();
     checkLevelUp();
@@ -138,10 +137,6 @@ Routine AppMainMenu::InitializeInfoSettings() {
 
 Routine AppMainMenu::LoadBagSlots() {
     co_return; // PENDING(lead): LootboxController
-}
-
-Routine AppMainMenu::ResumeStarProgress() {
-    co_return; // PENDING(lead): CharacterProgressManager
 }
 
 void AppMainMenu::ShowNews() {
@@ -227,20 +222,6 @@ void AppMainMenu::BackFromLevelUp() {
 void AppMainMenu::OnXpChanged(int) {
     checkLevelUp();
     m_xpBlocker->SetActive(false);
-}
-
-bool AppMainMenu::checkLevelUp() {
-    if (!GameSettings::isLevelUpChalange()) return false;
-    ConfigureLevelUpChallengeButton(); // PENDING(lead): CharacterProgressManager
-    return true;
-}
-
-void AppMainMenu::ShowWonLevelUp() {
-    // PENDING(lead): the victory window
-    BaseGameController::scenarioToBeLoaded.clear();
-    ShowCharacter(false);
-    m_levelUpChallengeBtn->UpdateToLevelUp(false);
-    m_showingLevelUp = true;
 }
 
 void AppMainMenu::ConfigureLevelUpChallengeButton() {

@@ -14,7 +14,8 @@ class DailyDealStore;
 class LevelUpChallengeButton;
 class RewardFlyIns;
 
-/// The hub of the game. Its bodies are split by concern: the arrival, the launches of matches, and the featured offer.
+/// The hub of the game. Its bodies are split by concern: the arrival, the launches of matches, level-ups, and the
+/// featured offer.
 class AppMainMenu : public Component {
 public:
     static constexpr const char* SceneName = "MainMenu";
@@ -83,7 +84,7 @@ private:
     Routine InitializeInfoSettings();
     Routine RefreshFromServer();
     Routine LoadBagSlots();
-    Routine ResumeStarProgress();
+    void ResumeStarProgress();
     void ShowNews();
     void ShowPromotion();
     void HandleTutorialCalls();
@@ -93,6 +94,7 @@ private:
     void ConfigureLevelUpChallengeButton();
     void HandleBannerAndButtonVisibility(const Json& banners);
 
+    bool m_starsKnown = false;
     bool m_showingLevelUp = false;
 };
 

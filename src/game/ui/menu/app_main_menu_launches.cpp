@@ -4,6 +4,9 @@
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
+#include "game/modes/challenges/challenge.h"
+#include "game/modes/challenges/new_challegens_creation.h"
+#include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/analytics/analytics_controller.h"
@@ -25,6 +28,15 @@ bool OwnsAStar() {
     return holdsAStar(GameSettings::user->deckStats) || holdsAStar(GameSettings::user->activatedTricks);
 }
 
+void PlayTestingChallenge() {
+    GameAppDirector::currentModeToSet = GameMode::ShowingChallenge;
+    NewChallegensCreation::LoadChallenge(GameSettings::user->level(), [](const std::string& text) {
+        if (const auto challenge = ParseRecord<Challenge>(text))
+            GameAppDirector::currentChallenge = std::make_shared<Challenge>(*challenge);
+        LoadingController::AnimationIn(PreMatchScene);
+    });
+}
+
 void Confirm() {
     SoundManager::instance()->PlaySound("ui_confirm");
     Tween::CancelAll();
@@ -34,7 +46,8 @@ void Confirm() {
 
 void AppMainMenu::QuicklyChallengeConfig(const std::string& configScene) {
     GameManager::SelectCommonGame();
-    // PENDING(lead): testing challenges, and the level-up offer
+    if (GameSettings::TestingChallenges) return PlayTestingChallenge();
+    if (GameSettings::isLevelUpChalange()) return CharacterProgressUIManager::instance->ShowTutorialLevelUp();
     GameAppDirector::currentModeToSet = GameMode::ShowingChallenge;
     Confirm();
     if (OwnsAStar()) {
@@ -72,14 +85,6 @@ void AppMainMenu::ChampionClick() {
 
 void AppMainMenu::OnStarRoadClick() {
     // PENDING(champions): AppChampionsMap::OpenChampionWorld = true;
-}
-
-void AppMainMenu::OnClickLevelUpChallenge() {
-    // PENDING(lead): CharacterProgressManager
-}
-
-void AppMainMenu::ActorCardLevelUp(const CardPtr&) {
-    // PENDING(lead): CharacterProgressManager
 }
 
 void AppMainMenu::OpenTournament() {

@@ -92,7 +92,8 @@ bool HandOverRun(const CardPtr& card, const Json& trickIds, const Json& grades) 
 
 void AppMainMenu::OnClickLevelUpChallenge() {
     const int level = GameSettings::user->level();
-    if (level >= 1 && level <= std::ssize(StarLessons))
+    // With the lessons switched off, the first levels are won like any other.
+    if (TutorialManager::playTutorial && level >= 1 && level <= std::ssize(StarLessons))
         return LoadingManager::instance()->Show([level] { StartShowOff(StarLessons[level - 1]); });
 
     const Json& entries = GameSettings::Config("playerLevelUpChallenge");
@@ -158,7 +159,7 @@ bool AppMainMenu::checkLevelUp() {
 void AppMainMenu::ShowWonLevelUp() {
     // A lesson can win the level without the alert having chosen a star.
     if (!Progress::selectedCardModel) Progress::SelectActor(Progress::FixedActor(GameSettings::user->level()));
-    const auto showVictory =
+    const Action showVictory =
         Guard(this, [] { ProgressUI::instance->ShowChallengeVictoryWindow(Progress::selectedCardModel); });
     TutorialManager::IsTutorialAlreadyPlayed("TutorialLevelUp1") ? showVictory() : UnlockedContentByLevel(showVictory);
     BaseGameController::scenarioToBeLoaded.clear();

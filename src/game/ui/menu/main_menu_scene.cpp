@@ -2,6 +2,7 @@
 #include "game/characters/locations/scenery.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
+#include "game/progression/level_up/level_up_windows.h"
 #include "game/tutorial/widgets/tutorial_click_ui_block.h"
 #include "game/ui/badges/in_game_notification_controller.h"
 #include "game/ui/badges/in_game_notification_view.h"
@@ -155,7 +156,7 @@ void BuildBadges(InGameNotificationController& badges) {
 
 void BuildMainMenu(Scene& scene) {
     Node& ball = BuildStage(scene);
-    // PENDING(stars): CharacterProgressManager, CharacterProgressUIManager and its windows, on a canvas of their own.
+    BuildLevelUpWindows(scene);
 
     Node& services = scene.AddRoot("MainMenuServices");
     AppMainMenu& menu = services.Add<AppMainMenu>();

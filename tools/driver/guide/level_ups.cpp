@@ -1,0 +1,57 @@
+// Playing on from level to level.
+
+#include "driver/command.h"
+#include "driver/guide/settle.h"
+#include "driver/screen_reader.h"
+#include "game/data/game_settings.h"
+
+namespace QovGameLogic::driving {
+namespace {
+
+/// A level takes some dozen wins at most, so a player who needs more than this is not getting on.
+constexpr int MostMatchesForALevel = 60;
+
+bool TapIfShown(Driver& driver, const char* name) {
+    return Screen::Reach(name) && driver.TryTap(name);
+}
+
+/// The windows of a level-up, none of which is left but by going on.
+const ObstacleRegistration windows{11, [](Driver& driver) {
+                                       return TapIfShown(driver, "ChallengeButton") ||
+                                              TapIfShown(driver, "VictoryNextButton") ||
+                                              TapIfShown(driver, "LevelUpStarter") ||
+                                              TapIfShown(driver, "OpenLevelUpBagButton");
+                                   }};
+
+/// Whatever the play button leads to: a quick match, a level-up challenge or a star's lesson.
+void PlayOnce(Driver& driver) {
+    driver.Tap("PlayButton");
+    driver.Until("a match", [] { return !Screen::Reach("PlayButton"); });
+    driver.Until("the way to a match", [] {
+        return !Scenes::IsLoaded("MainMenu") || Screen::Reach("PlayStarButton") || Screen::Reach("ChallengeButton") ||
+               Screen::Reach("NextStarButton") || Scenes::IsLoaded("Tutorial");
+    });
+    // The roster may open on a star that was only on trial.
+    while (Screen::Reach("NextStarButton") && !TapIfShown(driver, "PlayStarButton")) {
+        driver.Tap("NextStarButton");
+        driver.Wait(1);
+    }
+    SettleOnMenu(driver);
+}
+
+void Reach(Driver& driver, Words& words) {
+    const int wanted = static_cast<int>(words.Number());
+    SettleOnMenu(driver);
+    while (GameSettings::user->level() < wanted) {
+        const int level = GameSettings::user->level();
+        for (int matches = 0; GameSettings::user->level() == level; ++matches) {
+            if (matches == MostMatchesForALevel) throw Failure(Format("cannot get past level {0}", level));
+            PlayOnce(driver);
+        }
+    }
+}
+
+const CommandRegistration reach{"reach", Reach};
+
+} // namespace
+} // namespace QovGameLogic::driving
