@@ -1,6 +1,7 @@
 #include "base/crypto.h"
 #include "base/text.h"
 #include "protocol/account.h"
+#include "protocol/display_name.h"
 #include "service/routes/direct_calls.h"
 #include "service/rules/new_account.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 constexpr std::int64_t SessionLength = Week;
 constexpr std::size_t LongestSecret = 2048;
-constexpr int ShortestName = 4;
-constexpr int LongestName = 25;
+using protocol::LongestName;
+using protocol::ShortestName;
 constexpr std::size_t LongestAddress = 500;
 constexpr std::size_t StandInFriends = 6;
 

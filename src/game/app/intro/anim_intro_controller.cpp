@@ -2,12 +2,12 @@
 
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
+#include "game/characters/creation/character_creation.h"
 #include "game/match/controllers/show_off_actor.h"
 #include "game/match/game_manager.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/modals/modal_message_controller.h"
-#include "platform/preferences.h"
 
 namespace QovGameLogic {
 namespace {
@@ -43,8 +43,7 @@ void AnimIntroController::NextScreen() {
         return Scenes::IsRegistered("MainMenu") ? LoadingController::AnimationIn("MainMenu")
                                                 : LoadingController::AnimationOut();
     }
-    const bool hasCharacter = platform::Preferences::GetInt("firstTimePlayer", 1) == 0 &&
-                              TutorialManager::IsTutorialAlreadyPlayed("Tutorial One Side Juggle");
+    const bool hasCharacter = CharacterCreation::IsDone() && TutorialManager::IsTutorialAlreadyPlayed("Tutorial One Side Juggle");
     if (!hasCharacter && !AppEventsController::SpectacleMode()) {
         return LoadingController::AnimationIn("InitialCosmeticSettings");
     }

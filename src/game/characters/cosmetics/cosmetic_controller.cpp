@@ -36,7 +36,6 @@ void CosmeticController::Wake() {
 }
 
 void CosmeticController::Settings() {
-    // PENDING: the shop and creation screens open here.
     AddFreeColourItems();
     isLoaded = true;
 }

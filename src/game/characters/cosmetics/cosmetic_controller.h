@@ -19,7 +19,7 @@ struct CosmeticCustomData {
 };
 
 /// The cosmetics service. Its statics hold the player's look and character and know the stores; as a component it
-/// drives the cosmetic shop and the character creation.
+/// is the base of the two screens that change the look, CosmeticShop and CharacterCreation.
 class CosmeticController : public Component {
 public:
     using StoreItems = std::vector<protocol::StoreItem>;
@@ -61,6 +61,28 @@ public:
     /// The id of a kind's n-th packaged item, or the empty text.
     static std::string FindFileName(CosmeticType type, int cosmeticId);
 
+    // Grants. They mirror in the local inventory what the service has already given.
+
+    static void GrantItem(const std::string& itemId);
+    /// Names the skin that came with a granted item. Once the service has recorded it, it is marked as new.
+    static void GrantSkin(const std::string& itemIdToGrant, const std::string& skinCode);
+    /// For a skin that the service recorded by itself.
+    static void AddLocalNewSkin(const std::string& itemId, const std::string& skin);
+    /// Replaces the item's whole "skins" value.
+    static void AddLocalSkin(const std::string& itemId, const std::string& skins);
+    /// Nothing when the inventory has no entry for the item.
+    static std::optional<std::vector<std::string>> OwnedSkins(const std::string& itemId);
+
+    // The skins that were won and have not been looked at. The list outlasts the run.
+
+    static void AddNewSkinCodeToFeedbackList(const std::string& itemId, const std::string& skinCode);
+    /// One entry of that skin, or with no skin all of the item's.
+    static void RemoveNewSkinCodeFromFeedbackList(const std::string& itemId,
+                                                  const std::optional<std::string>& skinCode = {});
+    static int CountNewSkinCodeList();
+    static int CountNewSkinCodeOnItemId(const std::string& itemId);
+    static std::vector<std::string> GetNewSkinCodeOnItemId(const std::string& itemId);
+
     // The open screen.
 
     void Wake() override;
@@ -82,21 +104,22 @@ public:
     static inline bool isLoaded = false;
     /// All the stores have been read.
     static inline bool isStoreLoaded = false;
-    /// The shop has not yet changed the kind it shows in this run.
-    static inline bool isFirstTime = true;
 
-    bool isCosmeticShopScene = false;
-    bool isInitialCosmeticScene = false;
     /// Hidden in the offline edition.
     std::vector<Ref<Node>> objectsToHidePremium;
     CosmeticType currentCosmeticType = CosmeticType::None;
-    int oldCosmeticId = -1;
     int itemCount = 0;
 
-private:
-    /// Opens the screen.
-    void Settings();
+protected:
+    enum class SkinAnswer { Recorded, AlreadyOwned, Failed };
 
+    /// Opens the screen, once the player's data is there.
+    virtual void Settings();
+    /// Has the service record a skin, and mirrors its answer. `onAnswer` always runs, and also gets the answer's text.
+    static void RecordSkin(const std::string& itemId, const std::string& skinCode,
+                           std::function<void(SkinAnswer, const std::string&)> onAnswer);
+
+private:
     static inline Ref<CosmeticController> _instance;
 };
 

@@ -8,6 +8,9 @@ namespace QovGameLogic {
 
 /// One skin of an item.
 struct TexturePack {
+    /// The localization key of the name that players read.
+    std::string NameKey() const { return "Skin_" + skinName; }
+
     std::string skinName;
     /// What follows the colon in a look's slot.
     std::string skinCode;
