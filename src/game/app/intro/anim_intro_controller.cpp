@@ -47,8 +47,7 @@ void AnimIntroController::NextScreen() {
     if (!hasCharacter && !AppEventsController::SpectacleMode()) {
         return LoadingController::AnimationIn("InitialCosmeticSettings");
     }
-    TutorialManager::autoInit = true;
-    LoadingController::AnimationIn("Tutorial");
+    CharacterCreation::GoOnToTutorial();
 }
 
 } // namespace QovGameLogic

@@ -50,6 +50,11 @@ bool CharacterCreation::IsDone() {
     return Preferences::GetInt(FirstTimePreference, 1) == 0 || Preferences::HasKey(SavedPreference);
 }
 
+void CharacterCreation::GoOnToTutorial() {
+    if (Preferences::GetInt(FirstTimePreference) == 0) return OpenTutorial();
+    EnhanceController::CallGDPR(OpenTutorial);
+}
+
 void CharacterCreation::PresentCharacter() {
     m_suggestedName = NameRandomizer::GetMeAName();
     initialSettingsNameInput->SetValue(m_suggestedName);

@@ -17,6 +17,8 @@ public:
 
     /// The player of this device has been through it.
     [[nodiscard]] static bool IsDone();
+    /// Opens the tutorial, after the consent screen for a player who quit while that was open.
+    static void GoOnToTutorial();
 
     /// The confirm button.
     void CloseInitialSettingScreen();

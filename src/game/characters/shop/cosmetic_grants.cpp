@@ -64,7 +64,7 @@ void CosmeticController::GrantSkin(const std::string& itemIdToGrant, const std::
     RecordSkin(itemIdToGrant, skinCode, [itemIdToGrant, skinCode](SkinAnswer answer, const std::string& text) {
         switch (answer) {
             case SkinAnswer::Recorded: return AddNewSkinCodeToFeedbackList(itemIdToGrant, skinCode);
-            case SkinAnswer::AlreadyOwned: return Log::Warning("The player already have this skin!");
+            case SkinAnswer::AlreadyOwned: return Log::Warn("The player already have this skin!");
             case SkinAnswer::Failed:
                 return Log::Error(
                     Format("There was an error while trying to grant the item '{}' skin [SKINCODE: '{}']. \n{}",

@@ -1,0 +1,98 @@
+#include "game/characters/creation/character_creation.h"
+
+#include "engine/ui/input_field.h"
+#include "game/ui/localization/localization_manager.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::Preferences;
+
+class CharacterCreationTest : public GameTest {
+protected:
+    void OpenCreation(std::string edition = "online") {
+        Start(std::move(edition));
+        Open(CharacterCreation::SceneName, LoadMode::Single);
+    }
+
+    void Confirm(const std::string& name) {
+        FindComponent<InputField>()->SetValue(name);
+        driver.Tap("ConfirmButton");
+        Settle();
+    }
+
+    void DismissAlert(std::string_view titleKey) {
+        driver.Run("until text " + Localized(titleKey));
+        driver.Tap("OK");
+        Settle();
+    }
+};
+
+TEST_F(CharacterCreationTest, ABadNameGetsItsOwnAnswerAndSendsNothing) {
+    OpenCreation();
+    const ServiceSpy spy;
+    const std::pair<std::string, const char*> cases[]{{"Zoé", "NameLengthAlertTitle"},
+                                                      {"  Al   ", "NameLengthAlertTitle"},
+                                                      {std::string(26, 'x'), "LongNameAlertTitle"},
+                                                      {"YOUR NAME", "SetNameAlertTitle"}};
+    for (const auto& [name, alert] : cases) {
+        Confirm(name);
+        DismissAlert(alert);
+    }
+    EXPECT_TRUE(spy.Sent(protocol::Route::DisplayName).empty());
+    EXPECT_FALSE(Preferences::HasKey("firstTimePlayer"));
+}
+
+TEST_F(CharacterCreationTest, OnlyASavedCharacterCountsAsDone) {
+    OpenCreation();
+    driver.Tap("GenderButton");
+    driver.Tap("SkinColor2");
+    const std::string look = CosmeticController::cosmeticProfile.Export();
+    EXPECT_TRUE(Contains(look, "NormalHead:l,NormalBody:p"));
+
+    ServiceSpy spy;
+    spy.Refuse(protocol::Route::DisplayName);
+    Confirm("João");
+    DismissAlert("ErrorSaveNameAlertTitle");
+    EXPECT_FALSE(CharacterCreation::IsDone());
+
+    spy.Restore(protocol::Route::DisplayName);
+    Confirm("João");
+    driver.Run("until scene GDPR");
+    EXPECT_EQ(Preferences::GetInt("firstTimePlayer"), 1);
+    EXPECT_TRUE(CharacterCreation::IsDone());
+
+    GameSettings::LoadProfile({}, false);
+    Settle();
+    EXPECT_EQ(GameSettings::user->name, "João");
+    EXPECT_EQ(GameSettings::user->cosmeticProfile, look);
+}
+
+TEST_F(CharacterCreationTest, OfflineTheTypedNameReplacesTheSuggestionAndStaysOnTheDevice) {
+    OpenCreation("offline");
+    const ServiceSpy spy;
+    driver.Tap("NameInput");
+    driver.Run("type Inês");
+    driver.Tap("ConfirmButton");
+    driver.Run("until gone InitialCosmeticSettings");
+    EXPECT_EQ(GameSettings::GetPlayerName(), "Inês");
+    EXPECT_EQ(Preferences::GetInt("firstTimePlayer", 1), 0);
+    EXPECT_TRUE(spy.Sent(protocol::Route::DisplayName).empty());
+}
+
+TEST_F(CharacterCreationTest, TheSpectacleEditionShowsItsStarAndLeavesTheLookAlone) {
+    Start("spectacle");
+    const std::string look = GameSettings::user->cosmeticProfile;
+    Open(CharacterCreation::SceneName, LoadMode::Single);
+    driver.Run("until text What's your name");
+    driver.Run("expect no target GenderButton");
+    Confirm("Visitor");
+    EXPECT_EQ(GameSettings::user->name, "Visitor");
+    EXPECT_EQ(GameSettings::user->cosmeticProfile, look);
+}
+
+} // namespace
+} // namespace QovGameLogic
