@@ -43,7 +43,8 @@ void AnimIntroController::NextScreen() {
         return Scenes::IsRegistered("MainMenu") ? LoadingController::AnimationIn("MainMenu")
                                                 : LoadingController::AnimationOut();
     }
-    const bool hasCharacter = CharacterCreation::IsDone() && TutorialManager::IsTutorialAlreadyPlayed("Tutorial One Side Juggle");
+    const bool hasCharacter =
+        CharacterCreation::IsDone() && TutorialManager::IsTutorialAlreadyPlayed("Tutorial One Side Juggle");
     if (!hasCharacter && !AppEventsController::SpectacleMode()) {
         return LoadingController::AnimationIn("InitialCosmeticSettings");
     }

@@ -55,7 +55,6 @@ void FittingRoom::Settings() {
 }
 
 void FittingRoom::UpdateCharacter() {
-
     if (shopCharacter) shopCharacter->Destroy();
     Node& built = NewCharacter(CosmeticProfile{LoadProfile()}, true, true);
     // The parent is the turntable, so it must stand right under the character.

@@ -94,7 +94,8 @@ void LookControls::OpenArea(const ColourArea& opened, const ColourArea& closed) 
 }
 
 void LookControls::ShowChoice(const ColourArea& area, int chosen) {
-    for (int i = 0; i < std::ssize(area.choices); ++i) i == chosen ? area.choices[i]->Check() : area.choices[i]->Uncheck();
+    for (int i = 0; i < std::ssize(area.choices); ++i)
+        i == chosen ? area.choices[i]->Check() : area.choices[i]->Uncheck();
 }
 
 void LookControls::ShowLook() {
