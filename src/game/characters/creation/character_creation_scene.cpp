@@ -43,6 +43,7 @@ void BuildCharacterCreation(Scene& scene) {
     BuildStage(scene);
     Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::None});
     auto& creation = screen.Add<CharacterCreation>();
+    LookControls::AddShade(screen, PanelBottom + PanelHeight + 60);
     LookControls::AddTurntable(screen, Place::Fill(0, 0, 0, PanelBottom + PanelHeight));
     kit::Enter(kit::Banner(screen, {.place = Place::Top(80, 0, 124), .key = "CreationTitle"}).node(),
                kit::Entrance::Drop);

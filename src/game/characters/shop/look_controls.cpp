@@ -73,6 +73,11 @@ void LookControls::AddTurntable(Node& parent, const Placement& place) {
     rotator.OnRotateCallback = FittingRoom::Turn;
 }
 
+void LookControls::AddShade(Node& screen, float height) {
+    const Fill dusk{kit::Night.WithAlpha(0), kit::Night, kit::Night, kit::Ink};
+    screen.AddChild("Shade", Place::BottomBand(0, height)).Add<Shape>(ShapeStyle{.fill = dusk});
+}
+
 void LookControls::BuildArea(ColourArea& area, Node& holder, const std::string& name, CosmeticType kind,
                              const std::function<void(int)>& choose, Action next) {
     area.row = kit::Row(holder, {.name = name + "Area", .spacing = 48});

@@ -21,6 +21,9 @@ public:
     /// An area in which a drag turns the character.
     static void AddTurntable(Node& parent, const Placement& place);
 
+    /// Darkens the bottom of the screen, where a close view would show the legs around the panel.
+    static void AddShade(Node& screen, float height);
+
     void OpenSkinColorArea() { OpenArea(m_skin, m_eyes); }
     void OpenEyeColorArea() { OpenArea(m_eyes, m_skin); }
 
