@@ -7,9 +7,9 @@
 #include "game/progression/roster/app_crack_manager.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/progression/stars/star_names.h"
-#include "game/tricks/cards/card_info.h"
 #include "game/tricks/data/trick_data.h"
-#include "game/tricks/trick_info/app_trick_info.h"
+#include "game/tricks/screens/app_trick_info.h"
+#include "game/tricks/screens/card_info.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/localization/localization_manager.h"
@@ -35,7 +35,7 @@ void CharacterProgressUIManager::ShowChallengeVictoryWindow(const CardPtr& card)
     levelUpVictoryWindow->SetActive(true);
     ShowActorModel(card->trick->actor);
 
-    cardInfo->SetData(card, {.isClickable = false, .showLevel = true});
+    cardInfo->SetData(card, {.look = {.showLevel = true}});
     cardInfo->ClickEnabled(false);
     cardInfo->SetCorrectInfoToLevelUp();
     const bool isNew = card->level == 0;

@@ -6,7 +6,7 @@
 #include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/progression/level_up/level_up_windows.h"
 #include "game/progression/stars/star_podium.h"
-#include "game/tricks/cards/card_info.h"
+#include "game/tricks/screens/card_info.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {

@@ -14,9 +14,9 @@
 #include "game/match/game_manager.h"
 #include "game/progression/roster/trial_star_button.h"
 #include "game/progression/stars/star_names.h"
-#include "game/tricks/cards/card_info.h"
 #include "game/tricks/cards/card_sorter.h"
 #include "game/tricks/data/trick_data.h"
+#include "game/tricks/screens/card_info.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/analytics/analytics_controller.h"
@@ -169,11 +169,8 @@ void AppCrackManager::ActivateSelectedActor() {
     signature->sprite = Sprites::Load(Format("Art/Signatures/{}", EnumName(m_shown)));
     cardInfo->node().SetActive(owned != nullptr);
     if (owned) {
-        cardInfo->SetData(owned, {.isClickable = false,
-                                  .enableUpgradeIcon = false,
-                                  .showLevel = true,
-                                  .viewType = CardViewType::CleanLevel,
-                                  .showXPBar = false});
+        cardInfo->SetData(
+            owned, {.look = {.enableUpgradeIcon = false, .showLevel = true, .viewType = CardViewType::CleanLevel}});
     }
     HandleCrackLevel(owned);
     playBTN->SetActive(owned && IsPickingForAMatch());

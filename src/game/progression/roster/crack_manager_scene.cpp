@@ -4,7 +4,7 @@
 #include "game/progression/roster/app_crack_manager.h"
 #include "game/progression/roster/trial_star_button.h"
 #include "game/progression/stars/star_podium.h"
-#include "game/tricks/cards/card_info.h"
+#include "game/tricks/screens/card_info.h"
 #include "game/ui/effects/punch_behaviour.h"
 #include "game/ui/shell/back_key.h"
 
@@ -66,7 +66,9 @@ void BuildPlate(Node& screen, AppCrackManager& roster) {
         kit::ListRow(plate, {.name = "NoCard", .place = Place::BottomRight(44, 40, CardWidth - 24, 190)}).node();
     kit::Icon(well, {.place = Place::Centre(110, 110), .icon = "lock", .color = kit::Mute});
     roster.cardInfo = CardInfo::Create(plate, cardPlace);
-    roster.cardInfo->node().name = "StarCard";
+    // The card is bound as not tappable, which hides its copies, so it needs a button of its own.
+    kit::Tappable(roster.cardInfo->node().AddChild("StarCard", Place::Fill()),
+                  Bind(roster.cardInfo, &CardInfo::OnClick));
     roster.cardInfo->node().SetActive(false);
     roster.m_crackLevel->node().SetActive(false);
 }

@@ -1,0 +1,221 @@
+#include "game/tricks/screens/app_trick_info.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/backend/backend_controller.h"
+#include "game/backend/network_manager.h"
+#include "game/competitions/daily_goals/daily_challenge_controller.h"
+#include "game/data/game_settings.h"
+#include "game/economy/store/generic_modal_helper.h"
+#include "game/progression/stars/character_progress_manager.h"
+#include "game/tricks/data/trick_data.h"
+#include "game/tricks/screens/app_trick_manager.h"
+#include "game/tricks/screens/card_info.h"
+#include "game/tricks/screens/upgrade_lessons.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/menu/app_main_menu.h"
+#include "game/ui/sound/sound_manager.h"
+#include "game/ui/status_bar/profile_view.h"
+
+namespace QovGameLogic {
+namespace {
+
+bool IsStarCard(const CardModel& card) {
+    return card.trick->actor != ActorList::Default;
+}
+
+std::string CatalogDescription(int trickId) {
+    if (const auto* catalog = NetworkManager::instance()->GetCatalog("Tricks")) {
+        for (const CatalogItem& item : *catalog) {
+            if (item.ItemId == ToText(trickId)) return item.Description;
+        }
+    }
+    return {};
+}
+
+void AlertServerError(const std::string& reason) {
+    // The service gives its reasons in English; those that we know are also text keys.
+    AlertBox::Alert(Localized("Server Error"), LocalizationManager::GetValue(reason).value_or(reason));
+}
+
+} // namespace
+
+void AppTrickInfo::OpenTrickInfo(CardPtr shown, CardInfo* view, bool isDeck, Action onClose) {
+    card = std::move(shown);
+    cardView = view;
+    _isDeck = isDeck;
+    OnCloseClick = std::move(onClose);
+    OpenTrickInfo();
+}
+
+void AppTrickInfo::OpenTrickInfo() {
+    openned = true;
+    if (!Scenes::IsPresent(SceneName)) Scenes::LoadAdditive(SceneName);
+}
+
+void AppTrickInfo::CloseTrickInfo() {
+    if (auto* screen = FindComponent<AppTrickManager>()) screen->UpdateLists();
+    // A close action belongs to the screen of its widget, which a star's challenge takes away.
+    const bool ownerIsGone = cardView.IsGone();
+    const Action onClose = std::exchange(OnCloseClick, {});
+    card = nullptr;
+    cardView = nullptr;
+    _isDeck = openned = false;
+    if (onClose && !ownerIsGone) onClose();
+    Scenes::Unload(SceneName);
+}
+
+void AppTrickInfo::Start() {
+    if (!card) return Log::Error("AppTrickInfo erro: é necessário setar o CardInfo na classe");
+    AnalyticsController::OnBoardEvent("TapTrick", "25");
+    Fill();
+}
+
+void AppTrickInfo::OnDestroy() {
+    // The store and a change of scene take the panel away without closing it.
+    openned = Scenes::HasWaitingRequests() && Scenes::IsPresent(SceneName);
+}
+
+void AppTrickInfo::Fill() {
+    upgradeAnimation->SetActive(false);
+    ShowNames();
+    ShowPoints();
+    m_cardInfo->SetData(card, {.look = {.showLevel = true}, .showXPBar = true});
+    ShowCopies();
+
+    const bool top = card->MaxLevel();
+    topLevelNotice->SetActive(top);
+    upgradeBTN->node().SetActive(!top && !IsStarCard(*card));
+    upgradeCrackCardBTN->node().SetActive(!top && IsStarCard(*card));
+    if (top) return BlockedButton->SetActive(false);
+    IsStarCard(*card) ? OfferStarChallenge() : OfferUpgrade();
+}
+
+void AppTrickInfo::ShowNames() {
+    const TrickData& trick = *card->trick;
+    if (card->Description.empty()) card->Description = CatalogDescription(trick.id);
+    const std::string name = LocalizationManager::GetValue(card->Description).value_or("");
+    title->SetText(name.empty() ? ToUpper(trick.name) : name);
+    type->SetText(Format("{0} {1}", ToUpper(Localized(EnumName(trick.rarity))), Localized(EnumName(trick.type))));
+}
+
+void AppTrickInfo::ShowPoints() {
+    const int now = card->averagePontuation(), next = card->NextAveragePontuation();
+    m_baseScoreText->SetText(ToText(now));
+    m_nextScoreText->SetText(ToText(next));
+    m_nextScoreSumText->SetText(Format("(+{0})", next - now));
+    nextLevel->SetActive(!card->MaxLevel());
+}
+
+void AppTrickInfo::ShowCopies() {
+    const int have = card->xp(), need = card->maxxp();
+    xpBar->SetActive(!IsStarCard(*card) && !card->MaxLevel());
+    starHint->SetActive(IsStarCard(*card) && !card->MaxLevel());
+    evolution->SetText(Format("{0} / {1}", have, need));
+    evolutionBar->fillAmount = have >= 0 && need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 0;
+}
+
+void AppTrickInfo::OfferStarChallenge() {
+    const bool affordable = GameSettings::coins >= card->cost();
+    crackCost->SetText(ToText(card->cost()));
+    crackNotification->SetActive(!affordable);
+    BlockedButton->SetActive(!affordable);
+    SetHandler(*upgradeCrackCardBTN,
+               affordable ? &AppTrickInfo::UpgradeCrackCard : &AppTrickInfo::HandleModalNeedCoins);
+}
+
+void AppTrickInfo::OfferUpgrade() {
+    const bool hasCopies = card->CanUp(), affordable = GameSettings::coins >= card->cost();
+    cost->SetText(ToText(card->cost()));
+    notification->SetActive(!hasCopies);
+    BlockedButton->SetActive(!hasCopies || !affordable);
+    if (!hasCopies) return SetHandler(*upgradeBTN, &AppTrickInfo::HandleModalXPNeed);
+
+    SetHandler(*upgradeBTN, affordable ? &AppTrickInfo::OnClickUpgrade : &AppTrickInfo::HandleModalNeedCoins);
+    if (!TutorialManager::isActive && !TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::PressUpgrade))
+        TutorialManager::CallTutorial(this, UpgradeLessons::PressUpgrade);
+}
+
+void AppTrickInfo::SetHandler(Button& button, void (AppTrickInfo::*handler)()) {
+    button.onClick.Clear();
+    button.onClick.Add(this, Bind(this, handler));
+}
+
+void AppTrickInfo::OnClickUpgrade() {
+    if (!card || card->MaxLevel()) return;
+    const int price = card->cost();
+    if (AppEventsController::OfflineMode()) {
+        if (GameSettings::coins < price) return;
+        ApplyUpgrade(card, price);
+        GameSettings::SaveData();
+    } else if (NetworkManager::instance()->IsConnected()) {
+        RequestUpgrade(price);
+    } else {
+        NetworkManager::instance()->SendAlertIfIsNotConnected(nullptr);
+    }
+}
+
+void AppTrickInfo::RequestUpgrade(int price) {
+    const bool isTutorial = TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::FreeUpgrade) &&
+                            !TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::PressUpgrade);
+    const auto onReply = [this, upgraded = card, price](const Json& reply) {
+        if (reply.IsNull()) return; // No answer: the watchdog has said so.
+        if (!reply.Has("data")) return AlertServerError(reply["error"].AsString());
+        ApplyUpgrade(upgraded, price);
+        DailyChallengeController::TaskCompletion(
+            {{Format("Daily_UpgradeTrick{0}", EnumName(upgraded->trick->rarity)), 1}});
+    };
+    BackendController::CallFunction(
+        "UpgradeItem", Keep(this, onReply),
+        Json::Object({{"itemID", card->itemID}, {"level", ToText(card->level)}, {"isTutorial", isTutorial}}), true,
+        [](const auto&) { AlertServerError("TrickUpgradeFailed"); });
+    AnalyticsController::CustomEvent("Progression", "UpgradeTrick",
+                                     {{"ItemID", card->itemID}, {"CardLevel", card->level}}, true);
+}
+
+void AppTrickInfo::ApplyUpgrade(const CardPtr& upgraded, int price) {
+    const TrickData& trick = *upgraded->trick;
+    CardPtr owned = FindCard(GameSettings::user->deckStats, trick.id);
+    if (!owned) owned = FindCard(GameSettings::user->activatedTricks, trick.id);
+    if (owned) ++owned->level;
+    // Before the panel is filled again, which asks whether the next level can be paid for.
+    GameSettings::coins -= price;
+    ProfileView::Refresh();
+    AnalyticsController::ResourceEvent("spend", "SC", price, "Trick", trick.name, upgraded->level, true);
+    if (!IsDestroyed() && card == upgraded) Celebrate();
+}
+
+void AppTrickInfo::Celebrate() {
+    Fill();
+    if (cardView) cardView->UpdateCardData();
+    SoundManager::instance()->PlaySound("ui_buyCoins");
+    upgradeAnimation->SetActive(true);
+    m_cardInfo->Pulse();
+}
+
+void AppTrickInfo::UpgradeCrackCard() {
+    if (!card || card->MaxLevel()) return;
+    CharacterProgressManager::backToTrickInfo = true;
+    AppMainMenu::ActorCardLevelUp(card);
+}
+
+void AppTrickInfo::HandleModalNeedCoins() {
+    if (AppEventsController::OfflineMode()) return;
+    GenericModalHelper::OpenStoreModal(GenericModalHelper::StoreModalType::Coins, SceneName);
+}
+
+void AppTrickInfo::HandleModalXPNeed() {
+    AlertBox::Alert(Localized("Uh-oh"), Localized("YOU DON'T HAVE ENOUGH CARD XP TO UPGRADE THIS CARD"));
+}
+
+void AppTrickInfo::HandleFirstTutorial() {
+    if (!TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::FirstPanel))
+        TutorialManager::CallTutorial(this, UpgradeLessons::FirstPanel);
+}
+
+} // namespace QovGameLogic
