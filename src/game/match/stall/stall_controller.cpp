@@ -15,8 +15,8 @@ constexpr const char* SceneName = "StallUI";
 constexpr float OpeningSeconds = 0.75f;
 /// Taps stay ignored for this long after a tilt, so that a double tap costs nothing.
 constexpr float TOUCH_DELAY = 0.5f;
-/// The first lesson's explanation takes the bottom of the screen, so the bar moves up by this much.
-constexpr float LessonLift = 300;
+/// The first time, the bar stands this much nearer to the lesson's explanation. Any more would hide the ball.
+constexpr float LessonLift = 60;
 
 StallController::Callback m_callback;
 MovementPtr m_movementData;

@@ -179,6 +179,7 @@ private:
     /// Makes `function` all that a tap does, after a delay that keeps one hasty tap from skipping a line unread.
     void AddListenerToForwardButton(Action function, float delay);
     void CallListenerToForwardButtonNow(Action function);
+    void Listen(Action function);
     void ArmDialogStep();
     void ShowOpeningLine();
     void EndOpeningLines();

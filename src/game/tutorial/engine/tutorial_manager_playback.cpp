@@ -78,21 +78,25 @@ void TutorialManager::ChangeSpeaker(const Dialog& dialog) {
 
 void TutorialManager::RemoveMessageListener() {
     m_arming.Stop();
-    if (CurrentTutorialModal) CurrentTutorialModal->FowardButton->onClick.Clear();
+    if (!CurrentTutorialModal) return;
+    CurrentTutorialModal->FowardButton->onClick.Clear();
+    CurrentTutorialModal->interstitialButton->SetActive(false);
 }
 
 void TutorialManager::CallListenerToForwardButtonNow(Action function) {
     RemoveMessageListener();
+    Listen(std::move(function));
+}
+
+void TutorialManager::Listen(Action function) {
     CurrentTutorialModal->FowardButton->node().SetActive(true);
     CurrentTutorialModal->FowardButton->onClick.Add(this, std::move(function));
 }
 
 void TutorialManager::AddListenerToForwardButton(Action function, float delay) {
     RemoveMessageListener();
-    m_arming = After(delay, [this, function] {
-        m_arming = {};
-        CallListenerToForwardButtonNow(function);
-    });
+    CurrentTutorialModal->interstitialButton->SetActive(true);
+    m_arming = After(delay, [this, function] { Listen(function); });
 }
 
 void TutorialManager::ArmDialogStep() {
@@ -109,6 +113,8 @@ void TutorialManager::PlayMessage(const std::string& message, TutorialModalType 
 void TutorialManager::StartOpeningLines() {
     AddListenerToForwardButton(Bind(this, &TutorialManager::GoForwardText), waitTutorialMessage);
     CurrentTutorialModal->DialogArea->SetActive(true);
+    // The match starts by itself, and a tap that was meant for the coach would count in it.
+    CurrentTutorialModal->interstitialButton->SetActive(currentTutorial->mode != TutorialMode::Gameplay);
     ShowOpeningLine();
 }
 
@@ -169,15 +175,14 @@ void TutorialManager::ConfigureDefaultInteraction() {
     RemoveHandCursor();
     const std::vector<std::string> targets = currentTutorial->GetDialog(currentDialog).dialogButtonList;
     const int line = m_currentMessage;
-    const bool points = canClick && line < std::ssize(targets);
     SetCurrentMessage(line + 1);
 
     CurrentTutorialModal->FowardButton->node().SetActive(true);
     CurrentTutorialModal->TakeTaps(canClick);
-    CurrentTutorialModal->interstitialButton->SetActive(canClick && !points);
-    if (points) {
+    if (!canClick) return;
+    if (line < std::ssize(targets)) {
         StartRoutine(WaitToLoadButton(targets[line].substr(0, targets[line].find('@'))));
-    } else if (canClick) {
+    } else {
         ArmDialogStep();
     }
 }
@@ -190,7 +195,6 @@ Routine TutorialManager::WaitToLoadButton(std::string target) {
     }
     const auto goOnWithoutIt = [this, target] {
         Log::Info("TutorialManager: Button " + target + " not found - setting default Forward button");
-        CurrentTutorialModal->interstitialButton->SetActive(true);
         ArmDialogStep();
     };
     if (!button) co_return goOnWithoutIt();

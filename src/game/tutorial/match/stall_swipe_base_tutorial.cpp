@@ -24,7 +24,7 @@ void AddLevelUpText(Node& parent) {
     constexpr float Seconds = 4;
     Node& root = parent.AddChild("LevelUpText");
     AddCanvas(root, kit::Order::Tutorial + 1);
-    kit::Confetti(root);
+    kit::Confetti(root, {.place = Place::TopBand(0, 1100)});
     Node& text = kit::Hero(root, {.place = Place::Top(420, 960, 200), .key = "LessonLevelUp", .size = 160}).node();
     kit::Enter(text, kit::Entrance::Burst);
     kit::Bob(text);

@@ -68,7 +68,7 @@ TutorialUI& BuildNormalView(Node& screen) {
     for (Graphic* graphic : frame.GetAllInChildren<Graphic>()) graphic->catchesTouches = false;
     Node& window = frame.AddChild("Window", Place::Fill(kit::Border / 2));
     window.Add<Clip>().radius = kit::PanelRadius - kit::Border / 2;
-    view.Coach = kit::Picture(window, {.name = "Coach", .place = Place::Top(-24, 496, 434)});
+    view.Coach = kit::Picture(window, {.name = "Coach", .place = Place::TopLeft(-150, -24, 496, 434)});
     AddBubble(view, Place::Right(0, 756, 250), kit::Tail::Left);
     AddSideHints(view);
     return view;

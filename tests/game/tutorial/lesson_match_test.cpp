@@ -1,0 +1,110 @@
+#include "driver/play/player.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
+#include "game/progression/stars/character_progress_manager.h"
+#include "game/tutorial/lesson_test.h"
+#include "game/tutorial/match/tutorial_behaviour.h"
+#include "platform/preferences.h"
+
+namespace QovGameLogic {
+namespace {
+
+using driving::Skill;
+
+class LessonMatchTest : public LessonTest {
+protected:
+    static BaseGameController& Match() { return *GameManager::Instance(); }
+
+    void Play(Skill skill, std::function<bool()> until = {}) { driving::Player(driver, {.skill = skill, .until = until}).Play(); }
+    void Fail() {
+        Play(Skill::Miss, [] { return Match().currentState == GameState::PlayerError; });
+        driver.Step();
+    }
+
+    void OpenOnboarding() {
+        GameManager::GameControllerType = GameControllerTypes::OnBoardingTutorial;
+        Open("GameScene", LoadMode::Single);
+    }
+
+    /// As a player who has been through the first launch.
+    static void SkipFirstLaunch() {
+        TutorialManager::AddPlayedTutorialList(TutorialManager::GetTutorialStages().front().Tutorials);
+        platform::Preferences::SetInt("firstTimePlayer", 0);
+    }
+};
+
+TEST_F(LessonMatchTest, TheFirstBallWaitsForTheTapAndAMissStartsOver) {
+    OpenOnboarding();
+    driver.Run("until text TAP!");
+    driver.Wait(20);
+    EXPECT_EQ(Match().currentState, GameState::Game);
+
+    Play(Skill::Good, [] { return Match().currentMovementIndex == 2; });
+    Fail();
+    EXPECT_EQ(Time::Scale(), 1);
+    driver.Until("the coach", [] { return Says("tutorial_02"); }, 1);
+    driver.Run("until text TAP!");
+    EXPECT_EQ(Match().currentMovementIndex, 0);
+
+    Play(Skill::Human);
+    EXPECT_EQ(Match().comboCount, Match().TotalTrickMovments);
+    EXPECT_FALSE(Played("Tutorial Perfect Jungle"));
+    GoOn();
+    driver.Run("until scene InitialCosmeticSettings");
+    EXPECT_TRUE(Played("Tutorial Head  Juggle") && Played("Tutorial Perfect Jungle"));
+}
+
+TEST_F(LessonMatchTest, TheOnboardingSurvivesACurveThatStopsEarlyAndAStarWithoutAName) {
+    AppEventsController::Settings().SpectacleActor = ActorList::Default;
+    OpenOnboarding();
+    FindComponent<TutorialBehaviour>()->PerfectCurve = {{0, 1}, {0.9f, 0}};
+    Play(Skill::Perfect);
+    EXPECT_TRUE(driving::Screen::ShowsText("Even Default"));
+}
+
+class SkillLessonTest : public LessonMatchTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SkillLessonTest, EveryErrorIsExplainedAndTheWinCountsAsALevelUpChallenge) {
+    const std::string lesson = GetParam();
+    SkipFirstLaunch();
+    TutorialManager::CallTutorial(caller, lesson);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        Fail();
+        ASSERT_TRUE(Says("Tutorial Stall Range Dialog 1 - 0") || Says("Tutorial Swipe Path Dialog 1 - 0") || Says("Tutorial Swipe Time Dialog 1 - 0"));
+        // Some read at leisure, some tap at once.
+        driver.Wait(static_cast<float>(attempt));
+    }
+    EXPECT_FALSE(Played(lesson));
+
+    Play(Skill::Perfect);
+    EXPECT_TRUE(Says(lesson + " Success 0"));
+    EXPECT_TRUE(Played(lesson));
+    EXPECT_EQ(CharacterProgressManager::state, CharacterProgressState::ChallengeWin);
+    GoOn();
+    driver.Run("until scene MainMenu");
+    EXPECT_FALSE(TutorialManager::isActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, SkillLessonTest, testing::Values("Tutorial Swipe", "Tutorial Stall"));
+
+TEST_F(LessonMatchTest, TheWalkPlaysTheJugglingLessonsInOneMatch) {
+    TutorialManager::autoInit = true;
+    Open("Tutorial", LoadMode::Single);
+    const auto win = [this](const std::string& lesson) {
+        driver.Until(lesson, [&] { return TutorialManager::manager->currentTutorial->name == lesson; });
+        Play(Skill::Perfect, [&] { return Played(lesson); });
+        ASSERT_TRUE(Says(lesson + " Success 0"));
+        GoOn();
+    };
+    win("Tutorial One Side Juggle");
+    EXPECT_EQ(Match().RegularJungles, 3);
+    win("Tutorial Two Side Juggle");
+    EXPECT_EQ(Match().ExcelenteJungles, 3);
+    win("Tutorial Head  Juggle");
+    win("Tutorial Perfect Jungle");
+    driver.Run("until scene InitialCosmeticSettings");
+}
+
+} // namespace
+} // namespace QovGameLogic

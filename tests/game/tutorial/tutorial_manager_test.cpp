@@ -1,0 +1,207 @@
+#include "game/kit/kit.h"
+#include "game/tricks/data/deck_data.h"
+#include "game/tutorial/lesson_test.h"
+#include "game/tutorial/widgets/tutorial_click_ui_block.h"
+#include "game/ui/alerts/alert_box.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using testing::ElementsAre;
+
+class TutorialManagerTest : public LessonTest {
+protected:
+    static constexpr const char* First = "tutorial_01";
+    static constexpr const char* Second = "tutorial_02";
+
+    /// A line that goes on with a tap, then one that points at "Target".
+    void SetUp() override {
+        LessonTest::SetUp();
+        auto lesson = std::make_shared<TutorialData>(TutorialData{.mode = TutorialMode::Other, .name = "Sample"});
+        lesson->AddDialogItem({.dialogLines = {First}});
+        lesson->AddDialogItem({.dialogLines = {Second}, .dialogButtonList = {"Target@0.5@0.5"}});
+        TutorialManager::AddToTutorialList(lesson);
+
+        Node& screen = kit::Screen(Scenes::Active());
+        target = kit::Button(screen, {.name = "Target", .place = Place::Bottom(100, 300, 120), .onClick = Note("target")});
+        other = kit::Button(screen, {.name = "Other", .place = Place::Bottom(400, 300, 120), .onClick = Note("wired")});
+        other->onClick.Add(nullptr, Note("added"));
+    }
+
+    Action Note(std::string event) {
+        return [this, event] { events.push_back(event); };
+    }
+
+    void Request(const std::string& name, bool canClick = true) {
+        TutorialManager::CallTutorial(caller, name, [this](TutorialManager&) { events.push_back("loaded"); }, true, canClick, Note("finished"));
+        driver.Wait(0.1f);
+    }
+
+    void ReachTargetLine() {
+        Request("Sample");
+        GoOn();
+        driver.Wait(0.5f);
+        events.clear();
+    }
+
+    Names events;
+    Ref<Button> target, other;
+};
+
+TEST_F(TutorialManagerTest, TheCatalogueCanBePlayedThrough) {
+    ASSERT_GT(TutorialManager::GetTutorialList().size(), 30u);
+    for (const TutorialPtr& lesson : TutorialManager::GetTutorialList()) {
+        SCOPED_TRACE(lesson->name);
+        ASSERT_FALSE(lesson->GetDialogList().empty());
+        Names lines = lesson->introMessage;
+        lines.insert(lines.end(), lesson->sucessMessage.begin(), lesson->sucessMessage.end());
+        for (const Dialog& step : lesson->GetDialogList()) {
+            lines.insert(lines.end(), step.dialogLines.begin(), step.dialogLines.end());
+            EXPECT_TRUE(Sprites::Load("Speakers/" + EnumName(step.speaker)));
+        }
+        for (const std::string& key : lines) EXPECT_TRUE(LocalizationManager::GetValue(key)) << key;
+        if (lesson->mode == TutorialMode::Gameplay) {
+            EXPECT_TRUE(DeckData::LoadDeckByName(std::string("Tutorial/") + lesson->deckName.back()));
+        }
+    }
+    for (int error = 0; error <= static_cast<int>(ErrorType::SwipeTime); ++error) {
+        EXPECT_FALSE(TutorialManager::GetErrorTutorial(static_cast<ErrorType>(error))->GetDialog(0).dialogLines.empty()) << error;
+    }
+}
+
+TEST_F(TutorialManagerTest, ALaunchKeepsFinishedStagesAndLessonsOfNoStage) {
+    TutorialManager::AddPlayedTutorial("TutorialLevelUp");
+    TutorialManager::SetPlayedTutorialList({"Shop Tutorial 1", "Shop Tutorial 2", "Tutorial RivalRematch", "Tutorial Tournament 3",
+                                            "Tutorial RivalRematch", "Tutorial After Animation"});
+    EXPECT_THAT(TutorialManager::LoadPlayedTutorials(), ElementsAre("Tutorial Tournament 2", "Tutorial Tournament 3", "Tutorial RivalRematch"));
+}
+
+TEST_F(TutorialManagerTest, EachPlayedLessonIsSentToTheServiceOnce) {
+    const ServiceSpy spy;
+    for (const char* name : {"A", "B", "A"}) TutorialManager::AddPlayedTutorial(name);
+    Settle();
+    const std::vector<Json> sent = spy.Sent(protocol::Route::WriteUserData);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.back()["Data"]["tutorialPlayed"].Text(), R"(["A","B"])");
+}
+
+TEST_F(TutorialManagerTest, ALessonGoesLineByLineAndOnlyItsTargetAnswers) {
+    Request("Sample");
+    driver.TapAt({500, 900});
+    EXPECT_TRUE(Says(First)) << "a hasty tap skipped the line";
+    GoOn();
+    EXPECT_TRUE(Says(Second));
+
+    driver.Wait(0.5f);
+    driver.Tap("Other");
+    EXPECT_FALSE(Played("Sample"));
+    driver.Tap("Target");
+    EXPECT_TRUE(Played("Sample"));
+    EXPECT_FALSE(Scenes::IsLoaded("Tutorial"));
+
+    driver.Tap("Other");
+    driver.Tap("Target");
+    EXPECT_THAT(events, ElementsAre("loaded", "target", "finished", "wired", "added", "target"));
+}
+
+TEST_F(TutorialManagerTest, ButtonsComeBackWhenTheLessonIsTakenAway) {
+    ReachTargetLine();
+    Scenes::Unload("Tutorial");
+    driver.Tap("Other");
+    driver.Tap("Target");
+    EXPECT_THAT(events, ElementsAre("wired", "added", "target"));
+    EXPECT_FALSE(Played("Sample"));
+}
+
+TEST_F(TutorialManagerTest, WhatCoversTheTargetCanStillBeClosed) {
+    Request("Sample");
+    GoOn();
+    AlertBox::Alert("Title", "Text", AlertBox::ALERT_OK, Note("closed"));
+    driver.Wait(1);
+    driver.Tap("BotaoOk");
+    driver.Tap("Other");
+    driver.Tap("Target");
+    EXPECT_THAT(events, ElementsAre("loaded", "closed", "target", "finished"));
+}
+
+TEST_F(TutorialManagerTest, ATargetThatNeverComesGivesWayToATap) {
+    target->node().SetActive(false);
+    ReachTargetLine();
+    driver.Wait(6);
+    GoOn();
+    EXPECT_FALSE(Played("Sample"));
+    driver.Wait(2);
+    GoOn();
+    EXPECT_TRUE(Played("Sample"));
+}
+
+TEST_F(TutorialManagerTest, ATargetThatGoesAwayGivesWayToATap) {
+    ReachTargetLine();
+    target->node().Destroy();
+    driver.Wait(1.5f);
+    GoOn();
+    EXPECT_TRUE(Played("Sample"));
+}
+
+TEST_F(TutorialManagerTest, ALessonThatIsNotShownStillLetsABlockedScreenGoOn) {
+    TutorialManager::AddPlayedTutorial("Sample");
+    const struct {
+        const char* name;
+        bool lessonsOn;
+        Names plainRequest;
+    } cases[] = {{"Sample", true, {"finished"}}, {"No such lesson", true, {}}, {"Sample", false, {}}};
+    for (const auto& [name, lessonsOn, plainRequest] : cases) {
+        TutorialManager::playTutorial = lessonsOn;
+        Request(name);
+        EXPECT_EQ(std::exchange(events, {}), plainRequest);
+        TutorialManager::CallTutorialThen(caller, name, Note("proceed"));
+        driver.Wait(0.1f);
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("proceed"));
+        EXPECT_FALSE(Scenes::IsLoaded("Tutorial"));
+    }
+}
+
+TEST_F(TutorialManagerTest, PlayedLessonsComeAgainWhileALevelUpIsDue) {
+    TutorialManager::AddPlayedTutorial("TutorialLevelUp");
+    GameSettings::user->SetXp(GameSettings::GetNearestPlayerProgression(1).xp);
+    Request("TutorialLevelUp");
+    TutorialManager::AddPlayedTutorial("TutorialLevelUp1");
+    Request("TutorialLevelUp");
+    EXPECT_THAT(events, ElementsAre("loaded", "finished"));
+}
+
+TEST_F(TutorialManagerTest, OfOverlappingRequestsTheLaterOnePlays) {
+    for (int framesApart = 0; framesApart < 4; ++framesApart) {
+        TutorialManager::CallTutorialThen(caller, "Shop Tutorial 1", Note("proceed"));
+        for (int frame = 0; frame < framesApart; ++frame) driver.Step();
+        Request("Sample");
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("proceed", "loaded")) << framesApart;
+        EXPECT_EQ(Instances<TutorialManager>::All().size(), 1u);
+        EXPECT_TRUE(Says(First));
+    }
+}
+
+TEST_F(TutorialManagerTest, ALessonThatTakesNoTapsBlocksNothingAndCountsAtOnce) {
+    Request("Sample", false);
+    driver.Tap("Other");
+    EXPECT_THAT(events, ElementsAre("loaded", "wired", "added"));
+    EXPECT_TRUE(Played("Sample"));
+}
+
+TEST_F(TutorialManagerTest, ALockedButtonExplainsItselfUntilItsLevel) {
+    {
+        const WakeBarrier barrier;
+        target->node().Add<TutorialClickUIBlock>().LevelToUnlock = 5;
+    }
+    driver.Tap("Target");
+    driver.Run("until text when you reach level 5");
+    driver.Tap("BotaoOk");
+    GameSettings::user->SetLevel(5);
+    driver.Tap("Target");
+    EXPECT_THAT(events, ElementsAre("target"));
+    EXPECT_FALSE(AlertBox::ModalAlertIsOpen());
+}
+
+} // namespace
+} // namespace QovGameLogic
