@@ -28,12 +28,11 @@ protected:
     /// An empty scene in which a test has the game to itself.
     static constexpr const char* Stage = "TestStage";
 
-    /// Boots to a new player's loaded profile and cards, on the stage, with the lessons switched off.
+    /// Boots to a new player's loaded profile and cards, on the stage.
     void Start(std::string edition = "online") {
         Launch({.edition = std::move(edition), .firstScene = Stage});
         Scenes::LoadAdditive("InitialSettings");
         driver.Until("start-up", [] { return MockData::alreadyLoaded; });
-        TutorialManager::playTutorial = false;
         Settle();
     }
 
@@ -43,6 +42,7 @@ protected:
         WallClock::Freeze(DateTime{2027, 3, 10, 12});
         if (options.dataFolder.empty()) options.dataFolder = folder.Root();
         options.seed = 1;
+        options.lessons = lessons;
         options.lockStep = options.development = true;
         Boot(options);
         driver.Step();
@@ -71,6 +71,8 @@ protected:
 
     void TearDown() override { Application::Shutdown(); }
 
+    /// Set it before the start, for a player who is to be taught.
+    bool lessons = false;
     Files::TemporaryFolder folder;
     driving::Driver driver;
 };

@@ -45,7 +45,7 @@ Driver& AtKickOff() {
               .edition = "offline",
               .seed = 1,
               .lockStep = true,
-              .firstScene = "GameScene"});
+              .lessons = false, .firstScene = "GameScene"});
         return new Driver;
     }();
     OpenExhibition(Deck);

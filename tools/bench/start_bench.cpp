@@ -22,7 +22,7 @@ bool MenuIsUsable() {
 }
 
 double SecondsToMenu(const Files::Path& dataFolder) {
-    Boot({.dataFolder = dataFolder, .lockStep = true});
+    Boot({.dataFolder = dataFolder, .lockStep = true, .lessons = false});
     MobileSaveManager::RequestMobileSavePermission();
     // With the lessons on, a first start would end in the intro.
     Scenes::OnLoaded().Add(nullptr, [](const std::string&, LoadMode) {

@@ -23,7 +23,7 @@ struct LaunchOptions {
     /// Opens the developer tools of a program that has them.
     bool development = false;
     /// Off, a new player goes straight to the main menu and is taught nothing.
-    bool lessons = false; // PENDING: on, once a new player can get through them.
+    bool lessons = true;
     /// Opened in place of the logo, for development.
     std::string firstScene;
 };

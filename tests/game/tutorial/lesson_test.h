@@ -16,8 +16,8 @@ protected:
     struct Caller : Component {};
 
     void SetUp() override {
+        lessons = true;
         Start();
-        TutorialManager::playTutorial = true;
         caller = Node::CreatePersistent("Caller").Add<Caller>();
     }
 

@@ -83,7 +83,7 @@ TEST_F(TutorialManagerTest, EachPlayedLessonIsSentToTheServiceOnce) {
     Settle();
     const std::vector<Json> sent = spy.Sent(protocol::Route::WriteUserData);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent.back()["Data"]["tutorialPlayed"].Text(), R"(["A","B"])");
+    EXPECT_EQ(sent.back()["data"]["tutorialPlayed"].Text(), R"(["A","B"])");
 }
 
 TEST_F(TutorialManagerTest, ALessonGoesLineByLineAndOnlyItsTargetAnswers) {

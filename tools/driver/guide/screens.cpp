@@ -2,14 +2,14 @@
 
 #include "driver/guide/settle.h"
 #include "driver/screen_reader.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/control.h"
 
 namespace QovGameLogic::driving {
 namespace {
 
 /// Buttons that lead on or away and cost nothing. Of several on one screen, the first named here is pressed.
 constexpr const char* WaysOn[] = {"BotaoOk",      "BotaoNao",       "NewStarsButton", "NewVersionButton",
-                                  "AcceptButton", "LaterButton",    "StartButton",    "SkipButton",
+                                  "ConfirmButton", "AcceptButton", "LaterButton",    "StartButton",    "SkipButton",
                                   "MenuButton",   "ContinueButton", "NextButton",     "ResumeButton"};
 constexpr const char* WaysBack[] = {"CloseButton", "BackButton", "HomeButton"};
 
