@@ -9,7 +9,7 @@ namespace {
 
 /// Buttons that lead on or away and cost nothing. Of several on one screen, the first named here is pressed.
 constexpr const char* WaysOn[] = {"BotaoOk",      "BotaoNao",       "NewStarsButton", "NewVersionButton",
-                                  "ConfirmButton", "AcceptButton", "LaterButton",    "StartButton",    "SkipButton",
+                                  "ConfirmButton",  "LaterButton",    "StartButton",    "SkipButton",
                                   "MenuButton",   "ContinueButton", "NextButton",     "ResumeButton"};
 constexpr const char* WaysBack[] = {"CloseButton", "BackButton", "HomeButton"};
 
@@ -24,6 +24,13 @@ bool TapFirstOf(Driver& driver, const char* const (&names)[Count]) {
     return false;
 }
 
+bool GiveConsent(Driver& driver) {
+    if (!Screen::Reach("AgeDropdown")) return false;
+    for (const char* target : {"AgeDropdown", "18", "AcceptButton"}) driver.Tap(target);
+    return true;
+}
+
+const ObstacleRegistration consent{20, GiveConsent};
 const ObstacleRegistration onward{10, [](Driver& driver) { return TapFirstOf(driver, WaysOn); }};
 const ObstacleRegistration backward{0, [](Driver& driver) { return TapFirstOf(driver, WaysBack); }};
 

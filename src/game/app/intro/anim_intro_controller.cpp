@@ -38,11 +38,6 @@ void AnimIntroController::EndIntroAnimation() {
 }
 
 void AnimIntroController::NextScreen() {
-    // PENDING: remove these lines once the character creation and the lessons exist.
-    if (!Scenes::IsRegistered("InitialCosmeticSettings") || !Scenes::IsRegistered("Tutorial")) {
-        return Scenes::IsRegistered("MainMenu") ? LoadingController::AnimationIn("MainMenu")
-                                                : LoadingController::AnimationOut();
-    }
     const bool hasCharacter =
         CharacterCreation::IsDone() && TutorialManager::IsTutorialAlreadyPlayed("Tutorial One Side Juggle");
     if (!hasCharacter && !AppEventsController::SpectacleMode()) {

@@ -52,6 +52,8 @@ bool CharacterCreation::IsDone() {
 
 void CharacterCreation::GoOnToTutorial() {
     if (Preferences::GetInt(FirstTimePreference) == 0) return OpenTutorial();
+    // A player who quit at the consent comes here from the intro, under the overlay.
+    LoadingController::AnimationOut();
     EnhanceController::CallGDPR(OpenTutorial);
 }
 
