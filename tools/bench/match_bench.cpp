@@ -45,7 +45,8 @@ Driver& AtKickOff() {
               .edition = "offline",
               .seed = 1,
               .lockStep = true,
-              .lessons = false, .firstScene = "GameScene"});
+              .lessons = false,
+              .firstScene = "GameScene"});
         return new Driver;
     }();
     OpenExhibition(Deck);

@@ -16,7 +16,9 @@ class LessonMatchTest : public LessonTest {
 protected:
     static BaseGameController& Match() { return *GameManager::Instance(); }
 
-    void Play(Skill skill, std::function<bool()> until = {}) { driving::Player(driver, {.skill = skill, .until = until}).Play(); }
+    void Play(Skill skill, std::function<bool()> until = {}) {
+        driving::Player(driver, {.skill = skill, .until = until}).Play();
+    }
     void Fail() {
         Play(Skill::Miss, [] { return Match().currentState == GameState::PlayerError; });
         driver.Step();
@@ -43,7 +45,8 @@ TEST_F(LessonMatchTest, TheFirstBallWaitsForTheTapAndAMissStartsOver) {
     Play(Skill::Good, [] { return Match().currentMovementIndex == 2; });
     Fail();
     EXPECT_EQ(Time::Scale(), 1);
-    driver.Until("the coach", [] { return Says("tutorial_02"); }, 1);
+    driver.Until(
+        "the coach", [] { return Says("tutorial_02"); }, 1);
     driver.Run("until text TAP!");
     EXPECT_EQ(Match().currentMovementIndex, 0);
 
@@ -71,7 +74,8 @@ TEST_P(SkillLessonTest, EveryErrorIsExplainedAndTheWinCountsAsALevelUpChallenge)
     TutorialManager::CallTutorial(caller, lesson);
     for (int attempt = 0; attempt < 4; ++attempt) {
         Fail();
-        ASSERT_TRUE(Says("Tutorial Stall Range Dialog 1 - 0") || Says("Tutorial Swipe Path Dialog 1 - 0") || Says("Tutorial Swipe Time Dialog 1 - 0"));
+        ASSERT_TRUE(Says("Tutorial Stall Range Dialog 1 - 0") || Says("Tutorial Swipe Path Dialog 1 - 0") ||
+                    Says("Tutorial Swipe Time Dialog 1 - 0"));
         // Some read at leisure, some tap at once.
         driver.Wait(static_cast<float>(attempt));
     }

@@ -24,7 +24,8 @@ protected:
         TutorialManager::AddToTutorialList(lesson);
 
         Node& screen = kit::Screen(Scenes::Active());
-        target = kit::Button(screen, {.name = "Target", .place = Place::Bottom(100, 300, 120), .onClick = Note("target")});
+        target =
+            kit::Button(screen, {.name = "Target", .place = Place::Bottom(100, 300, 120), .onClick = Note("target")});
         other = kit::Button(screen, {.name = "Other", .place = Place::Bottom(400, 300, 120), .onClick = Note("wired")});
         other->onClick.Add(nullptr, Note("added"));
     }
@@ -34,7 +35,8 @@ protected:
     }
 
     void Request(const std::string& name, bool canClick = true) {
-        TutorialManager::CallTutorial(caller, name, [this](TutorialManager&) { events.push_back("loaded"); }, true, canClick, Note("finished"));
+        TutorialManager::CallTutorial(
+            caller, name, [this](TutorialManager&) { events.push_back("loaded"); }, true, canClick, Note("finished"));
         driver.Wait(0.1f);
     }
 
@@ -66,15 +68,18 @@ TEST_F(TutorialManagerTest, TheCatalogueCanBePlayedThrough) {
         }
     }
     for (int error = 0; error <= static_cast<int>(ErrorType::SwipeTime); ++error) {
-        EXPECT_FALSE(TutorialManager::GetErrorTutorial(static_cast<ErrorType>(error))->GetDialog(0).dialogLines.empty()) << error;
+        EXPECT_FALSE(TutorialManager::GetErrorTutorial(static_cast<ErrorType>(error))->GetDialog(0).dialogLines.empty())
+            << error;
     }
 }
 
 TEST_F(TutorialManagerTest, ALaunchKeepsFinishedStagesAndLessonsOfNoStage) {
     TutorialManager::AddPlayedTutorial("TutorialLevelUp");
-    TutorialManager::SetPlayedTutorialList({"Shop Tutorial 1", "Shop Tutorial 2", "Tutorial RivalRematch", "Tutorial Tournament 3",
-                                            "Tutorial RivalRematch", "Tutorial After Animation"});
-    EXPECT_THAT(TutorialManager::LoadPlayedTutorials(), ElementsAre("Tutorial Tournament 2", "Tutorial Tournament 3", "Tutorial RivalRematch"));
+    TutorialManager::SetPlayedTutorialList({"Shop Tutorial 1", "Shop Tutorial 2", "Tutorial RivalRematch",
+                                            "Tutorial Tournament 3", "Tutorial RivalRematch",
+                                            "Tutorial After Animation"});
+    EXPECT_THAT(TutorialManager::LoadPlayedTutorials(),
+                ElementsAre("Tutorial Tournament 2", "Tutorial Tournament 3", "Tutorial RivalRematch"));
 }
 
 TEST_F(TutorialManagerTest, EachPlayedLessonIsSentToTheServiceOnce) {

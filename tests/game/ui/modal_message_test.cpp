@@ -11,8 +11,12 @@ using Coach = ModalMessageController;
 TEST_F(ModalMessageTest, ALoadUnderWayShowsTheLatestMessage) {
     int taps = 0;
     Coach::ShowMessage({.Message = "tutorial_01"});
-    Coach::ShowMessage({.CoachSpriteName = "newCoach_Hulmar", .ButtonText = "My turn", .Message = "tutorial_06", .Callback = [&] { ++taps; },
-                        .CloseOnClick = true, .ModalType = TutorialModalType::Interstitial});
+    Coach::ShowMessage({.CoachSpriteName = "newCoach_Hulmar",
+                        .ButtonText = "My turn",
+                        .Message = "tutorial_06",
+                        .Callback = [&] { ++taps; },
+                        .CloseOnClick = true,
+                        .ModalType = TutorialModalType::Interstitial});
     EXPECT_TRUE(Coach::IsVisible());
     driver.Wait(0.5f);
     EXPECT_THAT(driving::Screen::Texts(), testing::UnorderedElementsAre("Hulmar", Localized("tutorial_06"), "My turn"));

@@ -8,9 +8,9 @@ namespace QovGameLogic::driving {
 namespace {
 
 /// Buttons that lead on or away and cost nothing. Of several on one screen, the first named here is pressed.
-constexpr const char* WaysOn[] = {"BotaoOk",      "BotaoNao",       "NewStarsButton", "NewVersionButton",
-                                  "ConfirmButton",  "LaterButton",    "StartButton",    "SkipButton",
-                                  "MenuButton",   "ContinueButton", "NextButton",     "ResumeButton"};
+constexpr const char* WaysOn[] = {"BotaoOk",       "BotaoNao",       "NewStarsButton", "NewVersionButton",
+                                  "ConfirmButton", "LaterButton",    "StartButton",    "SkipButton",
+                                  "MenuButton",    "ContinueButton", "NextButton",     "ResumeButton"};
 constexpr const char* WaysBack[] = {"CloseButton", "BackButton", "HomeButton"};
 
 template <std::size_t Count>

@@ -6,7 +6,7 @@
 #include "driver/screen_reader.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_manager.h"
-#include "game/data/game_settings.h"
+#include "game/tutorial/catalogue/lesson_names.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/modals/modal_message_controller.h"
 #include "platform/backend/service_link.h"
@@ -52,8 +52,21 @@ void Settle(Driver& driver, Words& words) {
     GoOnUntil(driver, name, [&] { return target ? Screen::Reach(name).has_value() : Scenes::IsLoaded(name); });
 }
 
+void Onboard(Driver& driver, Words&) {
+    constexpr int MostRematches = 10;
+    SettleOnMenu(driver);
+    // After a second defeat the coach leaves it to the player to try again.
+    for (int rematch = 0;
+         !AppEventsController::SpectacleMode() && !TutorialManager::IsTutorialAlreadyPlayed(Lessons::RivalChallenge);
+         ++rematch) {
+        if (rematch == MostRematches) throw Failure("cannot beat the first rival");
+        driver.Tap("PlayButton");
+        SettleOnMenu(driver);
+    }
+}
+
 const CommandRegistration settle{"settle", Settle};
-const CommandRegistration onboard{"onboard", [](Driver& driver, Words&) { SettleOnMenu(driver); }};
+const CommandRegistration onboard{"onboard", Onboard};
 
 } // namespace
 
