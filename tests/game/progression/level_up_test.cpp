@@ -1,0 +1,143 @@
+#include "engine/ui/text.h"
+#include "game/match/game_app_director.h"
+#include "game/match/game_manager.h"
+#include "game/modes/challenges/challenge.h"
+#include "game/progression/level_up/character_progress_ui_manager.h"
+#include "game/ui/menu/app_main_menu.h"
+#include "platform/preferences.h"
+#include "stars_fixture.h"
+
+namespace QovGameLogic {
+namespace {
+
+class LevelUpTest : public StarsFixture {
+protected:
+    const std::string drawPath = protocol::FunctionPath("PayActorRandomizeCost");
+
+    /// At level 3, with the video's draw spent, so that the next one costs gems.
+    void OpenAlertWithPaidDraw() {
+        StartOnMenu(3);
+        FillTheBar();
+        Run({"tap PlayButton", "until target RandomizeAdButton", "tap RandomizeAdButton",
+             "until target RandomizeButton", "until target LevelUpCloseButton"});
+    }
+
+    void WinTheChallenge() { Run({"tap PlayButton", "until target ChallengeButton", "settle"}); }
+};
+
+TEST_F(LevelUpTest, AFailedDrawKeepsTheStarAndTheGemsAndEndsItsSpin) {
+    OpenAlertWithPaidDraw();
+    const CardPtr star = Progress::selectedCardModel;
+    const int gems = GameSettings::gems;
+    ServiceSpy spy;
+    const std::vector<Action> failures{
+        [&] { spy.Answer(drawPath, R"({"result": {"status": 0, "cost": 9, "randomizedActor": 1}})"); },
+        [&] { spy.Refuse(drawPath); },
+        [&] { driver.Run("net down"); },
+    };
+    for (const Action& fail : failures) {
+        spy.Restore(drawPath);
+        fail();
+        Run({"tap RandomizeButton", "wait 0.3", "expect no target ChallengeButton", "settle target ChallengeButton",
+             "until target LevelUpCloseButton"});
+        EXPECT_EQ(Progress::selectedCardModel, star);
+        EXPECT_EQ(GameSettings::gems, gems);
+    }
+    driver.Run("net up");
+    EXPECT_EQ(ServerBalance("HC"), gems);
+}
+
+TEST_F(LevelUpTest, TooFewGemsStartNoSpin) {
+    OpenAlertWithPaidDraw();
+    ServiceSpy spy;
+    GameSettings::gems = 1;
+    Run({"tap RandomizeButton", "until text Not enough", "tap BotaoOk", "wait 0.3", "expect target ChallengeButton"});
+    EXPECT_TRUE(spy.Sent(drawPath).empty());
+}
+
+TEST_F(LevelUpTest, TheNewLevelBringsItsOwnTargetAndDeckSlots) {
+    StartOnMenu(3);
+    const PlayerProgression row = *GameSettings::GetPlayerProgressionByLevel(3);
+    EXPECT_EQ(User().currentLevelPlayerProgression.xp, row.xp);
+    EXPECT_EQ(User().maxDeckLenght, row.slots);
+    EXPECT_EQ(CardOf(ActorList::Hulmar)->level, 1);
+    EXPECT_EQ(CardOf(ActorList::Elsabri)->level, 1);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+}
+
+TEST_F(LevelUpTest, OfflineAnOwnedStarRisesOnceAndLevelsGoOnPastTheTable) {
+    StartOnMenu(2, "offline");
+    const PlayerProgression last = GameSettings::GetNearestPlayerProgression(999);
+    User().SetLevel(last.level);
+    User().currentLevelPlayerProgression = last;
+    User().RandomizedActor = ActorList::Hulmar;
+    User().SetXp(last.xp);
+    WinTheChallenge();
+    EXPECT_EQ(CardOf(ActorList::Hulmar)->level, 2);
+    EXPECT_EQ(User().level(), last.level + 1);
+    EXPECT_EQ(User().currentLevelPlayerProgression.xp, last.xp);
+    EXPECT_FALSE(GameSettings::isLevelUpChalange());
+}
+
+TEST_F(LevelUpTest, AStarWithoutACardIsReplacedByTheOneShown) {
+    StartOnMenu(3, "offline");
+    std::erase(GameSettings::deactivatedTricks, CardOf(ActorList::Ivano));
+    User().RandomizedActor = ActorList::Ivano;
+    User().SetXp(User().currentLevelPlayerProgression.xp);
+    Run({"tap PlayButton", "until target ChallengeButton", "wait 1"});
+    const std::string shown = CharacterProgressUIManager::instance->m_selectedActonName->GetText();
+    Run({"tap ChallengeButton", "until scene GameScene"});
+    EXPECT_EQ(GameAppDirector::currentChallenge->challenger.charaterPrefab, shown);
+}
+
+TEST_F(LevelUpTest, WithoutStarsTheLevelComesForATap) {
+    Start();
+    GameSettings::gameConfig["starChallengeSequence"] = "[]";
+    Open("MainMenu", LoadMode::Single);
+    Run({"settle"});
+    User().SetXp(Call("TutorialSetExp")["xp"].AsInt());
+    Run({"until target LevelUpStarter", "settle", "expect level == 2", "expect coins == serverCoins"});
+}
+
+TEST_F(LevelUpTest, TheFirstTwoLevelsAreWonInTheStarsLessons) {
+    StartOnMenu(1);
+    std::vector<std::string> others = TutorialManager::GetTutorialNames();
+    std::erase(others, "Tutorial Swipe");
+    std::erase(others, "Tutorial Stall");
+    TutorialManager::AddPlayedTutorialList(others);
+    TutorialManager::playTutorial = true;
+    platform::Preferences::SetInt("firstTimePlayer", 0);
+    for (const auto& [star, line] :
+         {std::pair{ActorList::Hulmar, "a swipe"}, std::pair{ActorList::Elsabri, "a stall"}}) {
+        const int level = User().level();
+        FillTheBar();
+        Run({"tap PlayButton", "until scene GameScene", Format("until text {}", line), "settle"});
+        EXPECT_EQ(User().level(), level + 1);
+        EXPECT_EQ(CardOf(star)->level, 1);
+    }
+}
+
+TEST_F(LevelUpTest, ACardsChallengeRaisesItOnceAndOnlyWhenWon) {
+    StartOnMenu(2);
+    const CardPtr card = CardOf(ActorList::Hulmar);
+    const int coins = GameSettings::coins, cost = card->cost();
+    for (const bool win : {false, true}) {
+        GameManager::GameControllerType = GameControllerTypes::SwipeTutorial;
+        AppMainMenu::ActorCardLevelUp(card);
+        Run({"until scene GameScene", win ? "play perfect" : "play miss", "settle scene CrackManager", "settle"});
+        EXPECT_EQ(card->level, win ? 2 : 1);
+        EXPECT_EQ(Progress::cardToLevelUp, nullptr);
+    }
+    Run({"tap PlayButton", "until target PlayStarButton", "tap PlayStarButton", "until gone MainMenu", "settle"});
+    EXPECT_EQ(card->level, 2) << "the next match is an ordinary one";
+    EXPECT_EQ(GameSettings::coins, coins - cost + User().currentLevelPlayerProgression.coinsVictory);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+
+    card->level = 10;
+    AppMainMenu::ActorCardLevelUp(card);
+    Run({"until text has no challenge"});
+    EXPECT_EQ(Progress::cardToLevelUp, nullptr);
+}
+
+} // namespace
+} // namespace QovGameLogic

@@ -1,0 +1,83 @@
+#include "game/economy/ads/house_clip_screen.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_app_director.h"
+#include "game/match/game_manager.h"
+#include "game/progression/roster/app_crack_manager.h"
+#include "game/progression/stars/trial_star_manager.h"
+#include "stars_fixture.h"
+
+namespace QovGameLogic {
+namespace {
+
+class RosterTest : public StarsFixture {
+protected:
+    void OpenOn(ActorList star) {
+        AppCrackManager::showSpecificActor = true;
+        AppCrackManager::specificActor = star;
+        Run({"tap StarsButton", "until scene CrackManager", "wait 1"});
+    }
+};
+
+TEST_F(RosterTest, OpensWithoutAStoreOrAStarAndWrapsRound) {
+    StartOnMenu(1);
+    ServiceSpy spy;
+    spy.Refuse(protocol::Route::Store);
+    Run({"tap StarsButton", "until text 1 / 36", "expect text Graziel", "expect no target BuyStarButton",
+         "expect no target TrialButton", "tap PreviousStarButton", "until text 36 / 36", "tap NextStarButton",
+         "tap NextStarButton", "until text 2 / 36", "back", "until gone CrackManager", "expect target PlayButton"});
+}
+
+TEST_F(RosterTest, AStarIsBoughtOnlyWhenTheServiceAgrees) {
+    StartOnMenu(6);
+    const auto rookies = StarGroup::LoadAll().front().Actors;
+    const ActorList star = *std::ranges::find(rookies, 0, [](ActorList each) { return CardOf(each)->level; });
+    const int coins = GameSettings::coins;
+    OpenOn(star);
+    ServiceSpy spy;
+    spy.Refuse(protocol::Route::Purchase);
+    Run({"tap BuyStarButton", "until target BotaoOk", "tap BotaoOk", "until target BuyStarButton"});
+    EXPECT_EQ(GameSettings::coins, coins);
+    EXPECT_EQ(CardOf(star)->level, 0);
+
+    spy.Restore(protocol::Route::Purchase);
+    Run({"tap BuyStarButton", "until text Your star", "expect no target BuyStarButton", "expect coins == serverCoins"});
+    EXPECT_EQ(GameSettings::coins, coins - 2500);
+    EXPECT_EQ(CardOf(star)->level, 1);
+    EXPECT_EQ(User().selectedSummon, star);
+}
+
+TEST_F(RosterTest, AStarOnTrialPlaysItsTrickInAnOrdinaryChallenge) {
+    StartOnMenu(3);
+    OpenOn(ActorList::Dravik);
+    Run({"expect no target TrialButton", "back", "until gone CrackManager"});
+
+    OpenOn(ActorList::Ivano);
+    Run({"tap TrialButton", "until gone MainMenu", "settle scene GameScene", "wait 1"});
+    EXPECT_EQ(GameAppDirector::currentModeToSet, GameMode::ShowingChallenge);
+    const TrickList& tricks = GameManager::Instance()->trickList;
+    EXPECT_EQ(std::ranges::count(tricks, ActorList::Ivano, &TrickData::actor), 1);
+    Run({"play perfect", "until text VICTORY"});
+    EXPECT_EQ(CardOf(ActorList::Ivano)->level, 0);
+}
+
+TEST_F(RosterTest, ATrialRunsOutOnScreen) {
+    StartOnMenu(3);
+    TrialStarManager::AddStar(ActorList::Ivano);
+    WallClock::Advance(TimeSpan::FromSeconds(30 * 60 - 10));
+    OpenOn(ActorList::Ivano);
+    Run({"expect text Play on trial", "until text 00:00:03", "until text Try again in", "until text 11:29:55",
+         "tap TrialButton", "wait 3", "expect scene CrackManager", "expect target BuyStarButton"});
+}
+
+TEST_F(RosterTest, AnInterstitialPrecedesEverySecondGame) {
+    StartOnMenu(2);
+    AppCrackManager::AdsCount = 0;
+    for (const bool due : {true, false, true}) {
+        Run({"tap PlayButton", "until target PlayStarButton", "tap PlayStarButton", "wait 0.2"});
+        EXPECT_EQ(FindComponent<HouseClipScreen>() != nullptr, due);
+        Run({"until gone MainMenu", "settle"});
+    }
+}
+
+} // namespace
+} // namespace QovGameLogic
