@@ -16,4 +16,8 @@ void OfferDoubling(Player& player, const std::string& source, int coins);
 /// Ends the offer and gives its amount, without paying it. Nothing when the source has never made one.
 [[nodiscard]] std::optional<int> TakeDoubling(Player& player, const std::string& source);
 
+/// For the next hour, matches pay twice their coins with no video.
+void StartDoubleCoinsTime(Player& player);
+[[nodiscard]] int MatchCoinsFactor(const Player& player);
+
 } // namespace nd::service

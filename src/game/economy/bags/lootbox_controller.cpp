@@ -5,9 +5,15 @@
 #include "game/economy/rewards/app_reward_feedback.h"
 #include "game/economy/rewards/reward_bag_color.h"
 #include "game/economy/rewards/reward_entries.h"
+#include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
+namespace {
+
+constexpr int HudPlaneDistance = 6;
+
+} // namespace
 
 LootboxController* LootboxController::instance() {
     return &FindOrCreate<LootboxController>("LootboxController");
@@ -16,6 +22,7 @@ LootboxController* LootboxController::instance() {
 void LootboxController::ShowPrizes(const RewardBagPrize& prize, Title title, LootBoxInfo lootBoxModel,
                                    LootBoxCallbackDelegate lootBoxCallbackDelegate, bool updateLootboxes,
                                    bool showCustomButton) {
+    if (auto* levelUp = FindComponent<CharacterProgressUIManager>()) levelUp->SetCanvasPlaneDistance(HudPlaneDistance);
     if (!lootBoxModel.TrainingType.empty()) AddRolledCosmetics(prize);
     m_waiting.push_back({prize, std::move(title), std::move(lootBoxModel), std::move(lootBoxCallbackDelegate),
                          updateLootboxes, showCustomButton});

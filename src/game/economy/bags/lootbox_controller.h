@@ -50,15 +50,18 @@ public:
     void Settings();
     /// Does nothing without a connection.
     void LoadLootboxes(bool showLoading);
+    /// False once the slots show, or are no longer worth waiting for.
+    [[nodiscard]] bool IsLoading() const;
     /// Shows the service's array of slots.
     void UpdateLoots(const Json& slots);
     /// Runs a server function that answers with the slots, and shows them.
     void RequestSlots(const std::string& function, int boxid);
-    /// Collects a bag whose time is up. `source` names the way in for the analytics; `done` learns if there was one.
-    void Collect(int boxid, const std::string& type, const std::string& source, std::function<void(bool)> done = {});
+    void StartUnlocking(int boxid);
+    /// Collects a bag whose time is up. `source` names the way in for the analytics.
+    void Collect(int boxid, const std::string& type, const std::string& source, Action done = {});
     /// Reveals a slot's bag, which the service has just granted.
     void ShowBag(const Json& prize, const std::string& type, const std::string& source);
-    void DeactivateButtons();
+    void DeactivateButtons() { SetButtonsUsable(false); }
     /// The slots look empty until the next `Settings`.
     void RemoveViews();
     void EarnLootbox();
@@ -80,11 +83,13 @@ private:
     };
 
     void StartReveal(Request request);
-    void ReactivateButtons();
+    void SetButtonsUsable(bool usable);
     void BindViews(const std::vector<protocol::BagSlot>& slots, DateTime now);
 
     std::deque<Request> m_waiting;
     std::array<Ref<LootboxView>, protocol::BagSlotCount> _boxes;
+    double m_giveUpAt = 0;
+    int m_rebuilds = 0;
 };
 
 } // namespace QovGameLogic

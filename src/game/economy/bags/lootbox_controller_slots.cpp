@@ -1,8 +1,124 @@
+#include <algorithm>
+
+#include "game/backend/backend_controller.h"
+#include "game/backend/network_manager.h"
 #include "game/economy/bags/lootbox_controller.h"
+#include "game/economy/bags/lootbox_modal_view.h"
+#include "game/economy/bags/lootbox_view.h"
+#include "game/ui/analytics/analytics_controller.h"
 
 namespace QovGameLogic {
+namespace {
 
-// PENDING: the slots.
-void LootboxController::LoadLootboxes(bool) {}
+using protocol::BagSlot;
+
+/// Past this, whoever waits for the slots goes on without them.
+constexpr double LongestLoadSeconds = 6;
+
+Json BoxArgument(int boxid) {
+    return Json::Object({{"boxid", boxid}});
+}
+
+bool WantsATap(const BagSlot& slot) {
+    return slot.state == protocol::BagSlotState::CanGrant || slot.state == protocol::BagSlotState::CanOpen;
+}
+
+} // namespace
+
+void LootboxController::Settings() {
+    FinishedLoading = false;
+    RemoveViews();
+    for (int i = 0; i < protocol::BagSlotCount; ++i) {
+        if (boxContainers[i]) _boxes[i] = LootboxView::Create(*boxContainers[i], i);
+    }
+    LoadLootboxes(false);
+}
+
+void LootboxController::RemoveViews() {
+    for (Ref<LootboxView>& view : _boxes) {
+        if (view) view->node().Destroy();
+        view = nullptr;
+    }
+}
+
+bool LootboxController::IsLoading() const {
+    return !FinishedLoading && Time::RealNow() < m_giveUpAt;
+}
+
+void LootboxController::LoadLootboxes(bool showLoading) {
+    NetworkManager& network = *NetworkManager::instance();
+    if (!network.IsConnected()) return;
+    m_giveUpAt = Time::RealNow() + LongestLoadSeconds;
+    const auto onData = [this](const UserData& data) {
+        const auto slots = data.find("slots");
+        UpdateLoots(slots == data.end() ? Json() : Json::TryParse(slots->second.Value).value_or(Json()));
+    };
+    network.LoadPlayerTitleData({"slots"}, Guard(this, onData), showLoading,
+                                Guard(this, [this](const ErrorReply&) { m_giveUpAt = 0; }));
+}
+
+void LootboxController::UpdateLoots(const Json& slots) {
+    const auto read = TryFromJson<std::vector<BagSlot>>(slots);
+    if (!read || read->size() != _boxes.size()) {
+        m_giveUpAt = 0;
+        return;
+    }
+    FinishedLoading = false;
+    // The times may come back in any order, and only the latest slots may show.
+    BackendController::GetTime(Guard(this, [this, read, rebuild = ++m_rebuilds](DateTime now) {
+        if (rebuild == m_rebuilds) BindViews(*read, now);
+    }));
+}
+
+void LootboxController::BindViews(const std::vector<BagSlot>& slots, DateTime now) {
+    const auto pulsing = std::ranges::find_if(slots, WantsATap) - slots.begin();
+    for (int i = 0; i < protocol::BagSlotCount; ++i) {
+        if (_boxes[i]) _boxes[i]->Settings({slots[i], i}, now, i + 1, i == pulsing);
+    }
+    FinishedLoading = true;
+}
+
+void LootboxController::RequestSlots(const std::string& function, int boxid) {
+    const auto onReply = [this](const Json& reply) {
+        SetButtonsUsable(true);
+        UpdateLoots(reply);
+    };
+    BackendController::CallFunction(function, Guard(this, onReply), BoxArgument(boxid), true,
+                                    Guard(this, [this](const ErrorReply&) { SetButtonsUsable(true); }));
+}
+
+void LootboxController::StartUnlocking(int boxid) {
+    DeactivateButtons();
+    RequestSlots("OpenTrainingLootbox", boxid);
+}
+
+void LootboxController::Collect(int boxid, const std::string& type, const std::string& source, Action done) {
+    const auto onReply = [=, this](const Json& reply) {
+        reply.Has("coins") ? ShowBag(reply, type, source) : UpdateLoots(reply);
+        if (done) done();
+    };
+    BackendController::CallFunction("CheckGrantTrainingLootbox", Guard(this, onReply), BoxArgument(boxid));
+}
+
+void LootboxController::ShowBag(const Json& prize, const std::string& type, const std::string& source) {
+    ShowPrizes(prize, GetTitleByType(type), LootBoxInfo::Common(type), {}, true, true);
+    AnalyticsController::CustomEvent("resource", "currencyAcquire",
+                                     {{"resource", "SC"}, {"amount", prize["coins"]}, {"source", source}});
+}
+
+void LootboxController::SetButtonsUsable(bool usable) {
+    for (LootboxView* view : _boxes) {
+        if (view) view->SetUsable(usable);
+    }
+}
+
+void LootboxController::EarnLootbox() {
+    Log::Info("Earning...");
+    BackendController::CallFunction("RequestTrainingLootbox", Bind(this, &LootboxController::UpdateLoots));
+}
+
+void LootboxController::RemoveListeners() {
+    if (lootboxModal) lootboxModal->RemoveListeners();
+}
 
 } // namespace QovGameLogic

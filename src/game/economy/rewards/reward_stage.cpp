@@ -188,7 +188,6 @@ void RewardStage::PaintLight(Painter& painter) const {
     painter.Glow(PrizeCentre, 640, m_light.WithAlpha(0.7f * shine));
     kit::art::TurningRays(painter, PrizeCentre, 760 * EaseOut(shine),
                           {m_light.WithAlpha(0.55f * shine), m_light.WithAlpha(0)});
-    painter.Ring(PrizeCentre, 440, 3, kit::White.WithAlpha(0.22f * shine));
 }
 
 void RewardStage::PaintBurst(Painter& painter) const {

@@ -11,6 +11,7 @@
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
+#include "game/economy/bags/lootbox_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/tutorial/match/tutorial_behaviour.h"
@@ -136,7 +137,8 @@ Routine AppMainMenu::InitializeInfoSettings() {
 }
 
 Routine AppMainMenu::LoadBagSlots() {
-    co_return; // PENDING(lead): LootboxController
+    LootboxController::instance()->Settings();
+    while (LootboxController::instance()->IsLoading()) co_await NextFrame();
 }
 
 void AppMainMenu::ShowNews() {
@@ -216,7 +218,8 @@ void AppMainMenu::RemoveBlock() {
 }
 
 void AppMainMenu::BackFromLevelUp() {
-    // PENDING(lead): LootboxController, SeasonManager
+    LootboxController::instance()->LoadLootboxes(false);
+    // PENDING(lead): SeasonManager
 }
 
 void AppMainMenu::OnXpChanged(int) {

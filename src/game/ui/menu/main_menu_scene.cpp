@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "game/characters/locations/scenery.h"
+#include "game/economy/bags/bag_slots_scene.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/progression/level_up/level_up_windows.h"
@@ -54,8 +55,6 @@ Node& BuildStage(Scene& scene) {
 /// What must go on working while the menu's screen is hidden.
 void BuildServices(Node& services) {
     services.Add<InGameNotificationController>().id = AppMainMenu::SceneName;
-
-    // PENDING(bags): AdvertisingController.
 
     // PENDING(store): LoginRewardSpawner.
 
@@ -178,8 +177,7 @@ void BuildMainMenu(Scene& scene) {
     BuildChampionsButton(actions);
     menu.flyIns->playButton = BuildPlayButton(actions, menu);
 
-    screen.AddChild("BagSlots", Place::BottomBand(SlotsBottom, SlotsHeight, kit::Margin));
-    // PENDING(bags): LootboxController (on `services`), its three slots in "BagSlots", and its modal.
+    BuildBagSlots(scene, screen.AddChild("BagSlots", Place::BottomBand(SlotsBottom, SlotsHeight, kit::Margin)));
 
     BuildMenuNavigation(screen, MenuTab::Play);
     BuildBadges(*services.Get<InGameNotificationController>());

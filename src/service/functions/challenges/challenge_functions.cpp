@@ -45,6 +45,7 @@ MatchReward PayForMatch(Player& player, int ownScore, int rivalScore) {
     profile.xp = CappedSum(profile.xp, reward.xp);
     profile.reputation += reward.CurrentReputation;
     player.SetProfile(profile);
+    reward.sc *= MatchCoinsFactor(player);
     player.Earn(protocol::Currency::Coins, reward.sc);
     OfferDoubling(player, MatchCoins, reward.sc);
     return reward;

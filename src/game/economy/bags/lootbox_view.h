@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/economy/bags/lootbox_model.h"
+
+namespace nd {
+class Button;
+class Image;
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+/// The button of one bag slot. Its look and what a tap does follow the slot's state.
+class LootboxView : public Component {
+public:
+    /// It stays hidden until it is given a slot.
+    static LootboxView& Create(Node& container, int id);
+
+    /// `step` is its turn in popping in, from 1. `animateBag` makes it pulse.
+    void Settings(const LootboxModel& model, DateTime serverTime, int step, bool animateBag);
+    /// False keeps taps away; true gives back whatever the state allows.
+    void SetUsable(bool usable);
+
+    void OnClick();
+    /// Asks the service whether the bag is ready.
+    void ReceivePrizeState() const;
+    void OnClickReward() const;
+    void CanOpenTrigger() const;
+
+    void Update() override;
+
+private:
+    void ShowState();
+    void ScheduleReminder() const;
+    [[nodiscard]] TimeSpan TimeLeft() const;
+
+    Ref<Button> m_button;
+    Ref<Image> _boxImage, m_progress;
+    Ref<Text> _feedback, m_startLabel;
+    Ref<Node> m_tile, m_panel, _shineFX, lockedIcon, m_readyLabel, m_emptyLabel, m_startRow;
+
+    LootboxModel _model;
+    /// When the running countdown ends on the device's clock, so that it goes on while the menu is hidden.
+    std::optional<DateTime> m_end;
+    double m_totalMinutes = 0;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,100 @@
+#include "engine/ui/text.h"
+#include "game/economy/bags/lootbox_controller.h"
+#include "game/economy/bags/lootbox_modal_view.h"
+#include "game/economy/rewards/app_reward_feedback.h"
+#include "game/ui/alerts/alert_box.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using State = protocol::BagSlotState;
+
+class BagSlotsTest : public GameTest {
+protected:
+    void SetUp() override { Start(); }
+
+    void OpenMenu() {
+        Open("MainMenu", LoadMode::Single);
+        driver.Tap("NewStarsButton");
+        driver.Until("a free menu", [] { return !FindNode("ClickBlocker"); });
+    }
+
+    /// Shows slots that the service need not hold.
+    void Show(const std::vector<protocol::BagSlot>& slots) {
+        LootboxController::instance()->UpdateLoots(ToJson(slots));
+        driver.Wait(1);
+    }
+
+    /// The title, and the lines and buttons that show, in that slot's modal.
+    std::string ModalOf(const std::string& slot) {
+        driver.Tap(slot);
+        Settle();
+        std::string parts = LootboxModalView::Instance->m_bagTitleText->GetText();
+        for (const Text* line : LootboxModalView::Instance->m_cardLines) {
+            if (line->node().IsActiveInHierarchy()) parts += line->GetText();
+        }
+        for (const std::string part : {"StartTraining", "CompleteNow", "CompleteWithVideo", "SkipMinutes"}) {
+            if (FindNode(part + "Button")) parts += " " + part;
+        }
+        driver.Tap("CloseButton");
+        return parts;
+    }
+};
+
+TEST_F(BagSlotsTest, TheModalShowsOnlyItsOwnBagAndWhatItsStateAllows) {
+    OpenMenu();
+    const std::int64_t soon = WallClock::UnixMilliseconds() + 600'000;
+    Show({{State::CanOpen, "gold"}, {State::Locked, "bronze"}, {State::Oppened, "bronze", soon}});
+    EXPECT_EQ(ModalOf("BagSlot0"), "Gold Bag x20 x5 x1 StartTraining CompleteNow");
+    EXPECT_EQ(ModalOf("BagSlot1"), "Bronze Bag x5");
+    EXPECT_EQ(ModalOf("BagSlot2"), "Bronze Bag x5 CompleteNow CompleteWithVideo");
+}
+
+TEST_F(BagSlotsTest, AVideoThatCoversTheTimeLeftOpensTheBag) {
+    OpenMenu();
+    WallClock::Advance(TimeSpan::FromMinutes(160));
+    EXPECT_EQ(ModalOf("BagSlot0"), "Silver Bag x10 x2 CompleteNow SkipMinutes");
+    EXPECT_EQ(LootboxModalView::Instance->m_purchaseMinutesText->GetText(), "COMPLETE NOW");
+    driver.Tap("BagSlot0");
+    driver.Tap("SkipMinutesButton");
+    driver.Until("the reveal", AppRewardFeedback::IsOpen);
+    EXPECT_EQ(GameSettings::gems, 52);
+    EXPECT_EQ(ServerBalance("HC"), 52);
+}
+
+TEST_F(BagSlotsTest, AStartThatFailsOrTimesOutLeavesTheSlotsUsable) {
+    OpenMenu();
+    Show({{State::CanOpen, "gold"}, {}, {}});
+    ServiceSpy spy;
+    const std::string start = protocol::FunctionPath("OpenTrainingLootbox");
+    spy.Refuse(start);
+    driver.Tap("BagSlot0");
+    driver.Tap("StartTrainingButton");
+
+    spy.Restore(start);
+    spy.Delay(start, 1000);
+    driver.Tap("BagSlot0");
+    driver.Tap("StartTrainingButton");
+    driver.Until("the time-out", AlertBox::ModalAlertIsOpen);
+    driver.Wait(1);
+    driver.Back();
+    driver.Tap("BagSlot0");
+    driver.Until("the modal", [] { return FindNode("StartTrainingButton") != nullptr; });
+}
+
+TEST_F(BagSlotsTest, TheMenuArrivesWithoutSlotsThatCannotBeRead) {
+    ServiceSpy spy;
+    for (const char* path : {protocol::Route::ReadUserData, protocol::Route::Time}) {
+        spy.Refuse(path);
+        Open("MainMenu", LoadMode::Single);
+        if (path == protocol::Route::ReadUserData) driver.Tap("NewStarsButton");
+        driver.Until("a free menu", [] { return !FindNode("ClickBlocker"); });
+        EXPECT_FALSE(FindNode("BagSlot0"));
+        spy.Restore(path);
+    }
+}
+
+} // namespace
+} // namespace QovGameLogic

@@ -1,0 +1,156 @@
+#include "engine/ui/text.h"
+#include "game/economy/bags/lootbox_controller.h"
+#include "game/economy/rewards/app_reward_feedback.h"
+#include "game/economy/rewards/reward_entries.h"
+#include "game/economy/rewards/reward_pictures.h"
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using Enums::LootBoxItens;
+using Enums::RewardsTypes;
+
+class RevealTest : public GameTest {
+protected:
+    void SetUp() override { Start(); }
+
+    static LootboxController& Bags() { return *LootboxController::instance(); }
+    static AppRewardFeedback& Screen() { return *FindComponent<AppRewardFeedback>(); }
+
+    /// The counter and the description of the page that a tap brings.
+    std::string NextPage() {
+        driver.Tap("NextButton");
+        driver.Wait(1.6f);
+        return Screen().prizeCounter->GetText() + " " + Screen().description->GetText();
+    }
+
+    void SkipReveal() {
+        driver.Tap("SkipButton");
+        driver.Tap("DoneButton");
+        driver.Wait(1);
+    }
+
+    static Json BuyFirstBag() {
+        return Call("PurchaseCommonTraining",
+                    Json::Object({{"trainingMode", "commonTraining"}, {"trainingType", "silver"}, {"boxid", 0}}));
+    }
+};
+
+TEST_F(RevealTest, PagesAreMergedAndOrderedAndAllOfThePrizeBecomesThePlayers) {
+    const int copies = GameSettings::GetCardModel(46)->cards, coins = GameSettings::coins;
+    const std::string name = ToUpper(LocalizationManager::GetValue("Trick_46").value());
+    const RewardRoll shirt{.id = "TShirt_Qov", .Skin = "1", .type = LootBoxItens::RareCosmetic};
+    Bags().ShowPrizes(
+        RewardBagPrize{.rolls = {shirt, {.id = "46", .quantity = 1}, {.id = "junk"}, {.id = "46", .quantity = 2}},
+                       .coins = 120},
+        "", LootBoxInfo::Common("gold"));
+    Settle();
+
+    EXPECT_EQ(Screen().title->GetText(), "Training Bag");
+    EXPECT_EQ(NextPage(), "1/3 3x " + name);
+    EXPECT_TRUE(NextPage().starts_with("2/3 1x"));
+    EXPECT_EQ(NextPage(), "3/3 Coins");
+    EXPECT_EQ(GameSettings::GetCardModel(46)->cards, copies + 3);
+    EXPECT_EQ(GameSettings::coins, coins + 120);
+    EXPECT_EQ(GameSettings::inventory.back().ItemId, shirt.id);
+    EXPECT_EQ(GameSettings::inventory.back().CustomData.at("skins"), R"(["1"])");
+}
+
+TEST_F(RevealTest, TheCardsRevealedAreTheCardsThatTheServiceHolds) {
+    const Json prize = BuyFirstBag();
+    Bags().ShowPrizes(prize, "");
+    GameSettings::LoadInventory({}, false);
+    Settle();
+    for (const Json& roll : prize["rolls"].Items()) {
+        const auto item = std::ranges::find(GameSettings::inventory, roll["id"].Text(), &ItemInstance::ItemId);
+        ASSERT_NE(item, GameSettings::inventory.end());
+        if (const auto trickId = ParseInt(item->ItemId)) {
+            EXPECT_EQ(GameSettings::GetCardModel(*trickId)->cards, item->RemainingUses);
+        }
+    }
+}
+
+TEST_F(RevealTest, RequestsWaitTheirTurnEvenWhenEmptyOrCutShort) {
+    const int coins = GameSettings::coins;
+    std::vector<int> gainedAtClose;
+    const Action closed = [&] { gainedAtClose.push_back(GameSettings::coins - coins); };
+    for (const int amount : {1, 0, 10, 100}) Bags().ShowPrize({}, RewardsTypes::Coin, amount, 1, closed);
+    EXPECT_EQ(GameSettings::coins, coins + 1);
+
+    SkipReveal();
+    Open(Stage, LoadMode::Single);
+    SkipReveal();
+    driver.Wait(3);
+    EXPECT_EQ(gainedAtClose, (std::vector{1, 1, 11, 111}));
+    EXPECT_FALSE(AppRewardFeedback::IsOpen());
+}
+
+TEST_F(RevealTest, AVideoDoublesTheCoinsAndABadReplyKeepsTheOffer) {
+    ServiceSpy spy;
+    const std::string doubling = protocol::FunctionPath("GivePlayerDoubleXImmediately");
+    Bags().ShowPrizes(RewardBagPrize{.coins = BuyFirstBag()["coins"].AsInt()}, "", LootBoxInfo::Common("silver"), {},
+                      false, true);
+    NextPage();
+    const auto watch = [&] {
+        driver.Tap("DoubleCoinsButton");
+        driver.Until("an alert", AlertBox::ModalAlertIsOpen);
+        driver.Wait(1);
+        driver.Back();
+    };
+
+    spy.Answer(doubling, R"({"result": "busy"})");
+    watch();
+    EXPECT_EQ(GameSettings::coins, 620);
+    spy.Restore(doubling);
+    watch();
+    EXPECT_EQ(GameSettings::coins, 840);
+    EXPECT_EQ(ServerBalance("SC"), 840);
+    EXPECT_FALSE(FindNode("DoubleCoinsButton"));
+}
+
+TEST_F(RevealTest, ACardGoesIntoTheDeckOnceAndOnlyWhereThereIsRoom) {
+    ServiceSpy spy;
+    Bags().ShowPrize({}, RewardsTypes::Card, 50);
+    NextPage();
+    EXPECT_FALSE(FindNode("EquipButton"));
+    Screen().OnCardClick();
+    driver.Wait(1);
+    EXPECT_TRUE(AlertBox::ModalAlertIsOpen());
+    driver.Back();
+    SkipReveal();
+
+    GameSettings::user->maxDeckLenght = 6;
+    Bags().ShowPrize({}, RewardsTypes::Card, 50);
+    NextPage();
+    driver.Tap("EquipButton");
+    Screen().OnCardClick();
+    Settle();
+    EXPECT_TRUE(AlertBox::ModalAlertIsOpen());
+    EXPECT_EQ(GameSettings::user->deckStats.back(), GameSettings::GetCardModel(50));
+    EXPECT_EQ(spy.Sent(protocol::FunctionPath("SavePlayerDeck")), std::vector{Json::Parse("[46, 47, 48, 49, 50]")});
+}
+
+TEST(RewardEntries, WithoutMonetizationGemsShowAsCoins) {
+    const auto gems = std::make_shared<RewardModel>();
+    gems->rewardType = RewardsTypes::Gem;
+    gems->quantity = 10;
+    const RewardPtr page = ArrangeRewards({gems}, true).front();
+    EXPECT_EQ(page->quantity, 50u);
+    EXPECT_EQ(page->currency, "SC");
+}
+
+TEST(RewardEntries, AnIdOrSkinThatLeavesItsFolderHasNoPicture) {
+    RewardCosmetic item;
+    item.id = "TShirt_Qov";
+    item.CosmeticCode = "1";
+    EXPECT_TRUE(PictureOf(item));
+    item.CosmeticCode = "1/../../Ball/Ball_H";
+    EXPECT_FALSE(PictureOf(item));
+}
+
+} // namespace
+} // namespace QovGameLogic
