@@ -79,7 +79,7 @@ TEST_F(BagSlotsTest, AStartThatFailsOrTimesOutLeavesTheSlotsUsable) {
     driver.Tap("StartTrainingButton");
     driver.Until("the time-out", AlertBox::ModalAlertIsOpen);
     driver.Wait(1);
-    driver.Back();
+    driver.PressKey(Key::Back);
     driver.Tap("BagSlot0");
     driver.Until("the modal", [] { return FindNode("StartTrainingButton") != nullptr; });
 }

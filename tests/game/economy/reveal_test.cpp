@@ -99,7 +99,7 @@ TEST_F(RevealTest, AVideoDoublesTheCoinsAndABadReplyKeepsTheOffer) {
         driver.Tap("DoubleCoinsButton");
         driver.Until("an alert", AlertBox::ModalAlertIsOpen);
         driver.Wait(1);
-        driver.Back();
+        driver.PressKey(Key::Back);
     };
 
     spy.Answer(doubling, R"({"result": "busy"})");
@@ -120,7 +120,7 @@ TEST_F(RevealTest, ACardGoesIntoTheDeckOnceAndOnlyWhereThereIsRoom) {
     Screen().OnCardClick();
     driver.Wait(1);
     EXPECT_TRUE(AlertBox::ModalAlertIsOpen());
-    driver.Back();
+    driver.PressKey(Key::Back);
     SkipReveal();
 
     GameSettings::user->maxDeckLenght = 6;
