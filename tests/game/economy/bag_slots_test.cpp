@@ -64,6 +64,17 @@ TEST_F(BagSlotsTest, AVideoThatCoversTheTimeLeftOpensTheBag) {
     EXPECT_EQ(ServerBalance("HC"), 52);
 }
 
+TEST_F(BagSlotsTest, TooFewGemsAreExplainedAndCostNothing) {
+    ServiceClient::Exchange(protocol::Route::SubtractCurrency, Json::Object({{"currency", "HC"}, {"amount", 40}}));
+    OpenMenu();
+    driver.Tap("BagSlot0");
+    driver.Tap("CompleteNowButton");
+    driver.Run("until text Not enough gems");
+    driver.Run("back");
+    EXPECT_EQ(ModalOf("BagSlot0"), "Silver Bag x10 x2 CompleteNow SkipMinutes");
+    EXPECT_EQ(ServerBalance("HC"), 10);
+}
+
 TEST_F(BagSlotsTest, AStartThatFailsOrTimesOutLeavesTheSlotsUsable) {
     OpenMenu();
     Show({{State::CanOpen, "gold"}, {}, {}});
