@@ -5,6 +5,8 @@
 #include "game/app/transition/loading_manager.h"
 #include "game/backend/dispatcher.h"
 #include "game/backend/network_manager.h"
+#include "game/competitions/achievements/achievment_manager.h"
+#include "game/competitions/games_service/achievement_toast.h"
 #include "game/economy/ads/advertising_controller.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/tutorial/widgets/first_time_loading_event.h"
@@ -94,6 +96,8 @@ void Boot(const LaunchOptions& options) {
     Node::CreatePersistent("LanguageFonts").Add<MultiFontLanguageBehaviour>();
     Node::CreatePersistent("FirstTimeLoading").Add<FirstTimeLoadingEvent>();
 
+    Node::CreatePersistent("Achievements").Add<AchievmentManager>();
+    Node::CreatePersistent("AchievementToast").Add<AchievementToast>();
     TutorialManager::playTutorial = options.lessons;
     Scenes::Load(options.firstScene.empty() ? "Boot" : options.firstScene);
 }

@@ -6,7 +6,7 @@
 #include "game/backend/client/reply_handling.h"
 #include "game/backend/client/service_client.h"
 #include "game/backend/client/watched_request.h"
-#include "game/competitions/social/social_manager.h"
+#include "game/competitions/games_service/social_manager.h"
 #include "game/data/mobile_save_manager.h"
 #include "protocol/wire.h"
 

@@ -3,7 +3,7 @@
 #include "engine/ui/group.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/start_up/consent_screen.h"
-#include "game/competitions/social/social_manager.h"
+#include "game/competitions/games_service/social_manager.h"
 #include "game/data/game_settings.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "platform/device.h"

@@ -2,17 +2,39 @@
 
 #include "game/prelude.h"
 
-#include "game/ui/alerts/alert_box.h"
+namespace nd {
+class Text;
+}
 
 namespace QovGameLogic {
 
-// PENDING: the feature announcement's own scene. An alert stands in for it.
-class FeatureInterstitialController {
+/// Announces a feature or a season over whatever is open.
+class FeatureInterstitialController : public Component {
 public:
-    static void Show(std::string Title, std::string /*SubTitle*/, std::string Description,
-                     std::string /*FeaturePrefab*/, Action OnClose = {}) {
-        AlertBox::Alert(std::move(Title), std::move(Description), AlertBox::ALERT_OK, std::move(OnClose));
-    }
+    struct FeatureInterstitalStruct {
+        /// These three show as they stand.
+        std::string Title, SubTitle, Description;
+        /// The artwork's name: see feature_artwork.h.
+        std::string FeaturePrefab;
+        Action OnClose;
+    };
+
+    static constexpr const char* SCENE_NAME = "FeatureInterstitial";
+
+    /// One that is asked for while another is open comes after it.
+    static void Show(std::string Title, std::string SubTitle, std::string Description, std::string FeaturePrefab,
+                     Action OnClose = {});
+    static void Hide();
+
+    void Wake() override;
+    void OnDestroy() override;
+    void Close();
+
+    Ref<Text> m_title, m_subTitle, m_description;
+    Ref<Node> m_featureParent;
+
+private:
+    bool m_closed = false;
 };
 
 } // namespace QovGameLogic

@@ -10,6 +10,7 @@ public:
     static constexpr const char* DAILY_CHALLENGES = "dailyChallenges";
 
     static void RandomizeDailyChallengeTasks() {}
+    static void TaskCompletion(const std::string& /*taskIdentifier*/, int /*quantity*/) {}
     static void TaskCompletion(const std::map<std::string, int>& /*progress*/) {}
 };
 

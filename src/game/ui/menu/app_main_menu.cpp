@@ -9,6 +9,7 @@
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/locations/scene_shop_controller.h"
+#include "game/competitions/announcements/feature_interstitial_controller.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/economy/bags/lootbox_controller.h"
@@ -168,7 +169,9 @@ void AppMainMenu::UnlockedContentByLevel(Action continuation) {
         return;
     }
     const Constants::UnlockContentStruct& feature = row->second;
-    if (continuation) continuation(); // PENDING(lead): FeatureInterstitialController
+    FeatureInterstitialController::Show(Localized("NewFeatureTitle"), "",
+                                        Localized(feature.UnlockedDescription, Localized(feature.UnlockedTitle)),
+                                        feature.Key, std::move(continuation));
     AnalyticsController::CustomEvent("unlock", "newUnlock", {{"name", feature.Key}, {"level", level}});
     Preferences::SetInt(AnnouncedLevelKey, level);
     Preferences::Save();

@@ -1,6 +1,7 @@
 #include "game/ui/settings/configuration_screen.h"
 
 #include "game/app/edition/app_events_controller.h"
+#include "game/competitions/achievements/achievment_manager.h"
 #include "game/competitions/social/social_network_controller.h"
 #include "game/kit/kit.h"
 #include "game/ui/alerts/alert_box.h"
@@ -78,7 +79,7 @@ void ConfigurationScreen::OnClickSocialNetworkConnect() {
 
 void ConfigurationScreen::OnClickCredits() {
     creditsScreen->SetActive(true);
-    // PENDING(live): unlock the achievement CreditScene with progress 0.
+    AchievmentManager::Instance()->UnlockAchievment(AchievmentManager::Achievments::CreditScene);
 }
 
 void ConfigurationScreen::BackToConfigMenu() {

@@ -1,5 +1,7 @@
 #include "game/ui/settings/settings_panel.h"
 
+#include "game/app/edition/app_events_controller.h"
+#include "game/competitions/games_service/social_button_behaviour.h"
 #include "game/kit/kit.h"
 #include "game/ui/settings/configuration_screen.h"
 #include "game/ui/settings/credits_screen.h"
@@ -45,8 +47,26 @@ void BuildSwitches(Node& body, ConfigurationScreen& screen) {
         AddSetting(body, "SettingsFriends",
                    {.name = "SocialButton", .onClick = Bind(screen, &Screen::OnClickSocialNetworkConnect)});
     screen.socialContainer = screen.socialNetworkButton->node().Parent();
+}
 
-    // PENDING(live): a row with the games service's three SocialButtonBehaviour buttons.
+void BuildGamesService(Node& body) {
+    using Social = SocialButtonBehaviour;
+    auto& social = body.Add<Social>();
+    social.button = AddSetting(body, "SettingsGamesService",
+                               {.name = "GamesServiceButton", .onClick = Bind(social, &Social::LoginClick)});
+
+    Node& screens = kit::Row(body, {.name = "GamesServiceScreens", .place = kit::FullWidth(body, 110)});
+    const Placement half = Place::Size(390, 104);
+    kit::SecondaryButton(screens, {.name = "AchievementsButton",
+                                   .place = half,
+                                   .key = "AchievementsTitle",
+                                   .icon = "star",
+                                   .onClick = Bind(social, &Social::OpenAchievment)});
+    kit::SecondaryButton(screens, {.name = "LeaderboardsButton",
+                                   .place = half,
+                                   .key = "LeaderboardsTitle",
+                                   .icon = "poll",
+                                   .onClick = Bind(social, &Social::ShowLeaderBoard)});
 }
 
 Node& BuildCredits(Node& parent, ConfigurationScreen& screen) {
@@ -86,6 +106,7 @@ Node& BuildSettingsPanel(Scene& scene) {
     modal.close->wired.Add(&close, Bind(close, &WindowAccessBTN::OnClick));
 
     BuildSwitches(modal.body, screen);
+    if (!AppEventsController::Settings().DisableSocial) BuildGamesService(modal.body);
     screen.ExitButton = kit::Button(modal.body, {.name = "ExitButton",
                                                  .key = "Exit",
                                                  .tone = kit::Tone::Alert,

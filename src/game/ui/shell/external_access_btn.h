@@ -2,7 +2,7 @@
 
 #include "game/prelude.h"
 
-#include "game/competitions/social/social_manager.h"
+#include "game/competitions/games_service/social_manager.h"
 #include "platform/device.h"
 
 namespace QovGameLogic {

@@ -1,7 +1,7 @@
 #include "game/ui/shell/game_version_block.h"
 
 #include "base/package.h"
-#include "game/competitions/social/social_manager.h"
+#include "game/competitions/games_service/social_manager.h"
 #include "game/ui/alerts/alert_box.h"
 
 namespace QovGameLogic {

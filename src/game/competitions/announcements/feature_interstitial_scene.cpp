@@ -1,0 +1,32 @@
+#include "game/competitions/announcements/feature_interstitial_controller.h"
+#include "game/kit/kit.h"
+#include "game/ui/shell/back_key.h"
+
+namespace QovGameLogic {
+namespace {
+
+void BuildFeatureInterstitial(Scene& scene) {
+    Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::Reveal, .order = kit::Order::Overlay});
+    auto& overlay = screen.Add<FeatureInterstitialController>();
+    kit::Enter(screen, kit::Entrance::Fade);
+
+    overlay.m_title = kit::Hero(screen, {.name = "Title", .place = Place::TopBand(150, 150, kit::Margin)});
+    kit::Enter(overlay.m_title->node(), kit::Entrance::Burst);
+    overlay.m_subTitle =
+        kit::Title(screen, {.name = "SubTitle", .place = Place::TopBand(300, 80, kit::Margin), .size = 60});
+
+    overlay.m_featureParent = screen.AddChild("Artwork", Place::Top(400, 1000, 860));
+    kit::Enter(*overlay.m_featureParent, kit::Entrance::Pop, 0.1f);
+
+    Node& panel = kit::Panel(screen, {.place = Place::BottomBand(290, 370, kit::Margin)});
+    overlay.m_description = kit::Body(panel, {.name = "Description", .place = Place::Fill(kit::Margin), .size = 44});
+    AddBackKey(kit::Button(screen, {.name = "CloseButton",
+                                    .place = Place::Bottom(90, 560, 150),
+                                    .key = "AnnouncementClose",
+                                    .onClick = Bind(overlay, &FeatureInterstitialController::Close)}));
+}
+
+const SceneRegistration registration{FeatureInterstitialController::SCENE_NAME, BuildFeatureInterstitial};
+
+} // namespace
+} // namespace QovGameLogic

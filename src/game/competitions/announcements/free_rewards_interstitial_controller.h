@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace nd {
+class Button;
+}
+
+namespace QovGameLogic {
+
+/// The overlay with the one-time gift: gems and coins, or the event shirt.
+class FreeRewardsInterstitialController : public Component {
+public:
+    static constexpr const char* SceneName = "ChristmasGiftInterstitial";
+    static constexpr int GiftGems = 200, GiftCoins = 1000;
+    static constexpr const char* ShirtId = "TShirt_Qov_Events";
+    static constexpr const char* ShirtSkin = "H";
+
+    static inline bool IsActive = false;
+
+    /// `onClose` runs once a gift has been granted and revealed, and not when the player leaves without one.
+    static void Show(Action onClose);
+
+    void GrantGift();
+    void GrantTShirt();
+    void OnClose();
+    void OnDestroy() override;
+
+    Ref<Button> giftButton;
+
+private:
+    static void RequestCoins();
+    static void RevealGift(int coins);
+    static void RevealShirt();
+
+    static inline Action m_onClose;
+
+    bool m_running = false;
+};
+
+} // namespace QovGameLogic

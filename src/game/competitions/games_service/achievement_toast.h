@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <deque>
+
+#include "platform/games_service/games_service.h"
+
+namespace QovGameLogic {
+
+/// Shows each unlocked achievement at the top of the screen for a moment, one after another. It takes no touches.
+class AchievementToast : public Component {
+public:
+    void Wake() override;
+
+private:
+    void Enqueue(const platform::GamesAchievement& achievement);
+    Routine ShowWaiting();
+
+    /// The first is on screen.
+    std::deque<platform::GamesAchievement> m_waiting;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,64 @@
+#include "game/competitions/games_service/achievements_screen.h"
+
+#include "game/competitions/games_service/service_window.h"
+#include "game/kit/kit.h"
+#include "platform/games_service/games_service.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::GamesAchievement;
+using platform::GamesService;
+
+constexpr float RowHeight = 160, TextLeft = 156, TextWidth = 560;
+
+void AddRow(Node& list, const GamesAchievement& achievement) {
+    const bool unlocked = achievement.IsUnlocked();
+    Node& row = kit::ListRow(list, {.name = achievement.id, .place = kit::FullWidth(list, RowHeight)}).node();
+    kit::Icon(row, {.place = Place::Left(kit::Gap, 108, 108), .emoji = achievement.emoji}).greyness = unlocked ? 0 : 1;
+    kit::Label(row, {.place = Place::TopLeft(TextLeft, 18, TextWidth, 52),
+                     .key = achievement.name,
+                     .color = unlocked ? kit::Volt : kit::White,
+                     .align = TextAlign::Left});
+    kit::Body(row, {.place = Place::TopLeft(TextLeft, 70, TextWidth, 76),
+                    .key = achievement.description,
+                    .size = 30,
+                    .color = kit::Mute,
+                    .align = TextAlign::Left,
+                    .anchor = TextAnchor::Top});
+
+    if (unlocked) {
+        kit::GradeMark(row, kit::Mark::Perfect, Place::Right(64, 84, 84));
+    } else if (achievement.steps > 1) {
+        kit::Number(row, {.place = Place::TopRight(kit::Gap, 30, 164, 54),
+                          .text = Format("{0}/{1}", achievement.stepsMade, achievement.steps),
+                          .size = 48});
+        kit::Bar(row, {.place = Place::TopRight(kit::Gap, 92, 164, 34),
+                       .value = static_cast<float>(achievement.stepsMade) / achievement.steps,
+                       .tone = kit::Tone::Gem});
+    } else {
+        kit::Icon(row, {.place = Place::Right(76, 60, 60), .icon = "lock", .color = kit::Dim});
+    }
+}
+
+void BuildAchievements(Scene& scene) {
+    Node* const body = BuildServiceWindow(scene, AchievementsScreen::SceneName, "AchievementsTitle");
+    if (!body) return;
+
+    std::vector<GamesAchievement> achievements = GamesService::Achievements();
+    const auto firstLocked = std::ranges::stable_partition(achievements, &GamesAchievement::IsUnlocked).begin();
+    kit::Bar(*body, {.name = "Total", .place = Place::TopBand(10, 56, 12), .tone = kit::Tone::Video, .count = "-"})
+        .SetProgress(firstLocked - achievements.begin(), std::ssize(achievements));
+    Node& list = kit::ScrollList(*body, {.place = Place::Fill(0, 90, 0, 0)}).content;
+    for (const GamesAchievement& achievement : achievements) AddRow(list, achievement);
+}
+
+const SceneRegistration registration{AchievementsScreen::SceneName, BuildAchievements};
+
+} // namespace
+
+void AchievementsScreen::Show() {
+    if (!Scenes::IsPresent(SceneName)) Scenes::LoadAdditive(SceneName);
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,96 @@
+#include "game/competitions/games_service/leaderboards_screen.h"
+
+#include "game/backend/backend_controller.h"
+#include "game/backend/network_manager.h"
+#include "game/competitions/games_service/service_window.h"
+#include "game/data/data_controller.h"
+#include "game/data/game_settings.h"
+#include "game/kit/kit.h"
+#include "platform/games_service/games_service.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::GamesLeaderboard;
+using platform::GamesService;
+
+constexpr float RowHeight = 110, TabsHeight = 96;
+
+struct WantedBoard {
+    std::string id;
+};
+
+struct Standing {
+    std::string name;
+    std::int64_t score = 0;
+    bool own = false;
+};
+
+std::vector<Standing> Standings(const std::string& board, const std::vector<LeaderboardEntry>& entries) {
+    Standing own{GameSettings::user->name, GamesService::BestScore(board), true};
+    std::vector<Standing> standings;
+    for (const LeaderboardEntry& entry : entries) {
+        if (entry.BackendId == BackendController::BackendId) {
+            own.score = std::max<std::int64_t>(own.score, entry.StatValue);
+        } else {
+            standings.push_back({entry.DisplayName, entry.StatValue});
+        }
+    }
+    if (own.score > 0) standings.push_back(own);
+    std::ranges::stable_sort(standings, std::greater{}, &Standing::score);
+    return standings;
+}
+
+void AddRow(Node& list, int place, const Standing& standing) {
+    Node& row = kit::ListRow(list, {.place = kit::FullWidth(list, RowHeight), .highlighted = standing.own}).node();
+    kit::Number(row, {.place = Place::Left(kit::Gap, 90, RowHeight), .text = ToText(place), .color = kit::Mute});
+    kit::Label(row, {.place = Place::Left(140, 540, RowHeight), .text = standing.name, .align = TextAlign::Left});
+    kit::Number(row, {.place = Place::Right(kit::Margin, 260, RowHeight),
+                      .text = GroupDigits(standing.score),
+                      .color = kit::Sun,
+                      .align = TextAlign::Right});
+}
+
+void BuildLeaderboards(Scene& scene) {
+    Node* const body = BuildServiceWindow(scene, LeaderboardsScreen::SceneName, "LeaderboardsTitle");
+    if (!body) return;
+    auto& screen = body->Add<LeaderboardsScreen>();
+    screen.rows = kit::ScrollList(*body, {.place = Place::Fill(0, TabsHeight + kit::Gap, 0, 0)}).content;
+
+    std::vector<GamesLeaderboard> boards = GamesService::Leaderboards();
+    const std::string wanted = DataController::Get<WantedBoard>().id;
+    if (!wanted.empty()) std::erase_if(boards, [&](const GamesLeaderboard& board) { return board.id != wanted; });
+    if (boards.empty()) return;
+
+    kit::TabsDesc tabs{.place = Place::TopBand(0, TabsHeight, 12)};
+    for (const GamesLeaderboard& board : boards) tabs.tabs.push_back({.name = board.id + "Tab", .key = board.name});
+    tabs.onSelected = Guard(&screen, [&screen, boards](int tab) { screen.Open(boards[tab].id); });
+    kit::Tabs(*body, tabs);
+    screen.Open(boards.front().id);
+}
+
+const SceneRegistration registration{LeaderboardsScreen::SceneName, BuildLeaderboards};
+
+} // namespace
+
+void LeaderboardsScreen::Show(const std::string& leaderboardId) {
+    DataController::Add(WantedBoard{leaderboardId});
+    if (!Scenes::IsPresent(SceneName)) Scenes::LoadAdditive(SceneName);
+}
+
+void LeaderboardsScreen::Open(const std::string& leaderboardId) {
+    m_open = leaderboardId;
+    rows->DestroyChildren();
+    NetworkManager::instance()->GetLeaderBoard(leaderboardId, Bind(this, &LeaderboardsScreen::Fill, leaderboardId));
+}
+
+void LeaderboardsScreen::Fill(const std::string& leaderboardId, const std::vector<LeaderboardEntry>& entries,
+                              bool error) {
+    if (leaderboardId != m_open) return;
+    rows->DestroyChildren();
+    int place = 0;
+    for (const Standing& standing : Standings(leaderboardId, entries)) AddRow(*rows, ++place, standing);
+    if (error) kit::Body(*rows, {.key = "LeaderboardsUnavailable", .color = kit::Mute});
+}
+
+} // namespace QovGameLogic
