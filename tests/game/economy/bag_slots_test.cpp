@@ -65,7 +65,8 @@ TEST_F(BagSlotsTest, AVideoThatCoversTheTimeLeftOpensTheBag) {
 }
 
 TEST_F(BagSlotsTest, TooFewGemsAreExplainedAndCostNothing) {
-    ServiceClient::Exchange(protocol::Route::SubtractCurrency, Json::Object({{"currency", "HC"}, {"amount", 40}}));
+    (void)ServiceClient::Exchange(protocol::Route::SubtractCurrency,
+                                  Json::Object({{"currency", "HC"}, {"amount", 40}}));
     OpenMenu();
     driver.Tap("BagSlot0");
     driver.Tap("CompleteNowButton");

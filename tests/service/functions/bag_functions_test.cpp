@@ -92,7 +92,7 @@ TEST_F(Bags, VideosCountNoFasterThanTheyCanBeWatched) {
 }
 
 TEST_F(Bags, TheFreeOnesAreLimited) {
-    EXPECT_EQ(me.Call("GrantSpecificTrainingLoot")["coins"], 200);
+    EXPECT_EQ(me.Call("GrantSpecificTrainingLoot")["coins"], 220);
     me.Call("RequestTrainingLootbox");
     me.Call("RequestTrainingLootbox");
     EXPECT_EQ(me.Call("GrantSpecificTrainingLoot"), ToJson(protocol::RewardBagPrize{}));

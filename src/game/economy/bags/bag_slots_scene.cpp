@@ -5,6 +5,7 @@
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/bags/lootbox_modal_view.h"
 #include "game/kit/kit.h"
+#include "game/tutorial/widgets/play_tutorial_on_start.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -111,6 +112,8 @@ void BuildButtons(LootboxModalView& view, Node& body) {
                                         .costSprite = kit::GemSprite(),
                                         .cost = "0",
                                         .onClick = Bind(view, &LootboxModalView::OnClickCompleteNow)});
+    // On the button, so that the lesson never begins in the modal of a locked bag, which has none.
+    PlayTutorialOnStart::AddIfUnplayed(complete.node(), "TutorialRetrieveTraining");
     view.m_completeNowButton = complete;
     view.completeNowCostText = complete.cost;
     view.PanelCost = complete.cost->node().Parent();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/backend/network_manager.h"
+#include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/data/game_settings.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/analytics/analytics_controller.h"
@@ -35,7 +36,8 @@ RewardPtr TakeCards(const RewardRoll& roll) {
 
     auto entry = std::make_shared<RewardCard>();
     entry->id = roll.id;
-    entry->description = ToUpper(DisplayName("Tricks", roll.id));
+    entry->description =
+        ToUpper(LocalizationManager::GetValue(card->Description).value_or(DisplayName("Tricks", roll.id)));
     entry->quantity = roll.quantity;
     entry->cardModel = card;
     entry->showNotification = card->CanUp() || (card->level == 1 && card->xp() == 1);
@@ -100,15 +102,12 @@ RewardList TakePrize(const RewardBagPrize& prize, const std::string& title, bool
 }
 
 void AddRolledCosmetics(const RewardBagPrize& prize) {
-    std::vector<ItemInstance>& inventory = GameSettings::inventory;
     for (const RewardRoll& roll : prize.GetCosmetics()) {
-        auto item = std::ranges::find(inventory, roll.id, &ItemInstance::ItemId);
-        if (item == inventory.end()) item = inventory.insert(item, {.ItemId = roll.id, .ItemInstanceId = roll.id});
-
-        std::string& stored = item->CustomData["skins"];
-        auto skins = ParseRecord<std::vector<std::string>>(stored).value_or(std::vector<std::string>{});
-        if (std::ranges::count(skins, roll.Skin) == 0) skins.push_back(roll.Skin);
-        stored = ToJson(skins).Dump();
+        const auto owned = CosmeticController::OwnedSkins(roll.id);
+        if (owned && std::ranges::count(*owned, roll.Skin) != 0) continue;
+        if (!owned) CosmeticController::GrantItem(roll.id);
+        CosmeticController::AddLocalNewSkin(roll.id, roll.Skin);
+        CosmeticController::AddNewSkinCodeToFeedbackList(roll.id, roll.Skin);
     }
 }
 

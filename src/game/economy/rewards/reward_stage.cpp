@@ -91,10 +91,12 @@ void RewardStage::BuildCard() {
     m_newTag->SetLocalEuler({0, 0, 12});
     kit::Pulse(*m_newTag, 0.08f);
 
-    Node& disc =
-        kit::Sketch(*m_cardFront, "CountDisc", Place::BottomRight(-84, -30, 148, 148), [](Painter& painter, Vec2 size) {
-            painter.Circle(size / 2.0f, size.x / 2, kit::Inked(kit::ColorsOf(kit::Tone::Video).Face(), 0, 0, 9));
-        }).node();
+    Node& disc = kit::Sketch(*m_cardFront, "CountDisc", Place::BottomRight(-116, -34, 144, 144),
+                             [](Painter& painter, Vec2 size) {
+                                 painter.Circle(size / 2.0f, size.x / 2,
+                                                kit::Inked(kit::ColorsOf(kit::Tone::Video).Face(), 0, 0, 9));
+                             })
+                     .node();
     m_count = kit::Number(disc, {.name = "Count", .place = Place::Fill(14), .size = 88, .color = kit::Ink});
     kit::Enter(disc, kit::Entrance::Burst, FlipEnd - FlipStart);
 }
