@@ -27,7 +27,7 @@ constexpr int LastLessonLevel = 2;
 
 void ShowCard(kit::CardView& view, const CardModel& card) {
     view.art->sprite = TrickIllustration(card.trick->spriteFilename);
-    view.title->SetText(card.trick->name);
+    view.title->SetText(TrickNameOf(card));
 }
 
 } // namespace

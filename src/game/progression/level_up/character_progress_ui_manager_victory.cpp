@@ -40,7 +40,7 @@ void CharacterProgressUIManager::ShowChallengeVictoryWindow(const CardPtr& card)
     cardInfo->SetCorrectInfoToLevelUp();
     const bool isNew = card->level == 0;
     titleText->SetText(Localized(isNew ? "newQovStarTitle" : "QovStarImprovedTitle"));
-    commentText->SetText(Localized(isNew ? "newQovStarComment" : "QovStarImprovedComment", card->trick->name));
+    commentText->SetText(Localized(isNew ? "newQovStarComment" : "QovStarImprovedComment", TrickNameOf(*card)));
     starNameText->SetText(DisplayNameOf(card->trick->actor));
 
     if (!Progress::cardToLevelUp) Progress::instance->ChallengeRewardReceived();
@@ -67,8 +67,8 @@ void CharacterProgressUIManager::ShowLevelUpActorEffect() {
 }
 
 void CharacterProgressUIManager::OnLevelUpActorEffectFinished() {
-    cardInfo->RefreshLevelText(cardInfo->profileTrick->level);
-    cardInfo->ActiveLevelText(true);
+    cardInfo->UpdateCardData({.showLevel = true});
+    cardInfo->SetCorrectInfoToLevelUp();
     cardInfo->Pulse();
 }
 

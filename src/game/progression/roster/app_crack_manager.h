@@ -41,6 +41,8 @@ public:
     void BuyActor();
     void PlayReceivingChallengeMode();
     void CloseCrackManager();
+    void ShowMessage() { CancelButton->SetActive(true); }
+    void CloseMessage() { CancelButton->SetActive(false); }
 
     /// `Default` until the opening has ended.
     [[nodiscard]] ActorList ShownActor() const { return m_shown; }
@@ -49,7 +51,7 @@ public:
     Ref<Text> playerName, quantityActors, priceActor, m_crackLevel;
     Ref<Image> signature;
     Ref<CardInfo> cardInfo;
-    Ref<Node> hardCurrencyImage, softCurrencyImage, playBTN, selectPlayer, buyPlayer, selected;
+    Ref<Node> hardCurrencyImage, softCurrencyImage, playBTN, selectPlayer, buyPlayer, selected, CancelButton;
     Ref<TrialStarButton> m_trialButton;
     Ref<Node> camera;
     Vec3 cameraInitialPos{0}, cameraSelectionPos{0}, cameraExitPos{0};

@@ -108,10 +108,9 @@ void BuildTrialButton(Node& actions, AppCrackManager& roster) {
     trial.m_watchAdsButton = offer;
     trial.playButton = BuildTimedFace(*button.face, "CanPlay", "StarTrialPlay", trial.m_countdownPlay);
 
-    // It lies over the whole button, so that it looks switched off.
-    Node& locked = kit::Pill(button.node(), Place::Fill(-4), "Blocked").node();
-    kit::Caption(locked, {.place = Place::TopBand(26, 44, kit::Margin), .key = "StarTrialAgainIn", .size = 32});
-    trial.m_countdownBlocked = kit::Countdown(locked, Place::TopBand(76, 64));
+    Node& locked = button.face->AddChild("Blocked", Place::Fill());
+    kit::Caption(locked, {.place = Place::TopBand(22, 44, kit::Margin), .key = "StarTrialAgainIn", .size = 32});
+    trial.m_countdownBlocked = kit::Countdown(locked, Place::TopBand(70, 64));
     trial.LockedPanel = locked;
     roster.m_trialButton = trial;
 }
@@ -151,6 +150,7 @@ void BuildCrackManager(Scene& scene) {
     const auto header =
         kit::Header(top, {.key = "MenuStars", .onBack = Bind(roster, &AppCrackManager::CloseCrackManager)});
     AddBackKey(*header.back);
+    roster.CancelButton = header.back->node();
     roster.quantityActors =
         kit::Amount(header.trailing,
                     {.name = "Counter", .place = Place::Size(260, 76), .sprite = kit::StarSprite(), .plated = true})

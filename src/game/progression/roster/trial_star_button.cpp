@@ -24,6 +24,7 @@ void TrialStarButton::ShowStatus(TrialStarManager::StarStatus status, TimeSpan l
     m_watchAdsButton->SetActive(status == WatchAds);
     playButton->SetActive(status == CanPlay);
     LockedPanel->SetActive(status == Blocked);
+    m_button->interactable = status != Blocked;
     m_button->onClick.Clear();
     m_punch->CancelPunch(true);
     if (status == WatchAds) {
