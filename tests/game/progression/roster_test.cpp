@@ -66,7 +66,7 @@ TEST_F(RosterTest, ATrialRunsOutOnScreen) {
     WallClock::Advance(TimeSpan::FromSeconds(30 * 60 - 10));
     OpenOn(ActorList::Ivano);
     Run({"expect text Play on trial", "until text 00:00:03", "until text Try again in", "until text 11:29:55",
-         "expect no target TrialButton"});
+         "tap 0.26 0.92", "wait 3", "expect target BuyStarButton"});
 }
 
 TEST_F(RosterTest, AnInterstitialPrecedesEverySecondGame) {
