@@ -10,6 +10,8 @@
 #include "game/ui/badges/in_game_notification_controller.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/shell/back_key.h"
+#include "game/tutorial/widgets/play_tutorial_on_start.h"
+#include "game/tricks/screens/upgrade_lessons.h"
 
 namespace QovGameLogic {
 namespace {
@@ -122,7 +124,7 @@ void BuildLessonHints(Node& screen, AppTrickManager& manager) {
     manager.m_learnedTricksFocus->SetActive(false);
     manager.m_trickTutorialHand = AddTappingHand(screen, Place::Centre(0, 0));
     manager.m_trickTutorialHand->SetActive(false);
-    // PENDING(tutorial): the starter of "Tutorial RivalRematch".
+    PlayTutorialOnStart::AddIfUnplayed(screen, UpgradeLessons::FirstChallenge);
 }
 
 void BuildTricksManager(Scene& scene) {
