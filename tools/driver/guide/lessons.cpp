@@ -40,6 +40,13 @@ bool FollowCoach(Driver& driver) {
     return view && TapNode(driver, view->FowardButton->node());
 }
 
+/// The trick screen points at a card by itself, and hides its ways out meanwhile.
+bool FollowHand(Driver& driver) {
+    const Node* const hand = Scenes::IsLoaded("TricksManager") ? FindNode("TappingHand") : nullptr;
+    if (hand) driver.TapAt(hand->Position());
+    return hand;
+}
+
 /// In a lesson's match the coach speaks last, in a view that dims the pitch.
 bool IsLessonOver() {
     const TutorialUI* const view = WaitingView();
@@ -89,6 +96,7 @@ bool PlayMatch(Driver& driver) {
 const WayRegistration lesson{10, PlayLesson};
 const ObstacleRegistration match{40, PlayMatch};
 const ObstacleRegistration coach{30, FollowCoach};
+const ObstacleRegistration hand{-1, FollowHand};
 const CommandRegistration clumsy{
     "clumsy", [](Driver&, Words& words) { slipsPerLesson = defeatsLeft = static_cast<int>(words.Number()); }};
 const StateRegistration state{

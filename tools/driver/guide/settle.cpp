@@ -76,7 +76,9 @@ ObstacleRegistration::ObstacleRegistration(int priority, std::function<bool(Driv
 
 void GoOnUntil(Driver& driver, std::string_view what, const std::function<bool()>& condition) {
     float idle = 0;
-    for (int moves = 0; !condition(); driver.Wait(Glance)) {
+    for (int moves = 0; !condition();) {
+        driver.Wait(Glance);
+        if (condition()) return;
         const bool moved = !IsMenuFree() && MakeMove(driver);
         idle = moved ? 0 : idle + Glance;
         if (idle > StuckSeconds) throw Failure(Format("found no way on to {0}", what));
@@ -85,10 +87,10 @@ void GoOnUntil(Driver& driver, std::string_view what, const std::function<bool()
 }
 
 void SettleOnMenu(Driver& driver) {
-    float quiet = 0;
-    GoOnUntil(driver, "a free main menu", [&quiet] {
-        quiet = IsMenuFree() && platform::ServiceLink::IsIdle() ? quiet + Glance : 0;
-        return quiet > QuietSeconds;
+    double quietSince = Time::RealNow();
+    GoOnUntil(driver, "a free main menu", [&quietSince] {
+        if (!IsMenuFree() || !platform::ServiceLink::IsIdle()) quietSince = Time::RealNow();
+        return Time::RealNow() - quietSince > QuietSeconds;
     });
 }
 

@@ -21,7 +21,7 @@ Node& AddSpotlight(Node& parent) {
     Node& spotlight = parent.AddChild("Spotlight", Place::Centre(0, 0));
     spotlight.AddChild("Shade", Place::Fill(-Shade / 2))
         .Add<Shape>(ShapeStyle{
-            .radius = kit::PanelRadius + Shade / 2, .border = Shade, .borderColor = kit::Gloom.WithAlpha(0.6f)});
+            .radius = kit::PanelRadius + Shade / 2, .border = Shade, .borderColor = kit::Gloom.WithAlpha(0.5f)});
     Node& ring = spotlight.AddChild("Ring", Place::Fill());
     ring.Add<Shape>(ShapeStyle{.radius = kit::PanelRadius, .border = 8, .borderColor = kit::White});
     kit::Pulse(ring);
