@@ -164,7 +164,8 @@ void LootboxModalView::CompleteLessonBag() {
             if (auto* menu = FindComponent<AppMainMenu>()) menu->CallTricksTutorial();
         };
         LootboxController& bags = *LootboxController::instance();
-        bags.RemoveViews();
+        // New views, so that the opened bag does not stay in its slot until the reload.
+        bags.Settings();
         Hide();
         CancelReminder();
         bags.ShowPrizes(prize, m_startedTitle.value_or(Localized("Rookie")), {}, nextLesson, true, false);

@@ -6,12 +6,12 @@
 #include "game/tricks/screens/app_trick_manager.h"
 #include "game/tricks/screens/card_dragger.h"
 #include "game/tricks/screens/reorderable_list.h"
+#include "game/tricks/screens/upgrade_lessons.h"
 #include "game/tutorial/views/tapping_hand.h"
+#include "game/tutorial/widgets/play_tutorial_on_start.h"
 #include "game/ui/badges/in_game_notification_controller.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/shell/back_key.h"
-#include "game/tutorial/widgets/play_tutorial_on_start.h"
-#include "game/tricks/screens/upgrade_lessons.h"
 
 namespace QovGameLogic {
 namespace {
