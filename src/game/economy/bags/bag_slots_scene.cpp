@@ -7,7 +7,6 @@
 #include "game/kit/kit.h"
 #include "game/tutorial/widgets/play_tutorial_on_start.h"
 #include "game/ui/shell/back_key.h"
-#include "game/tutorial/widgets/play_tutorial_on_start.h"
 
 namespace QovGameLogic {
 namespace {
@@ -116,8 +115,6 @@ void BuildButtons(LootboxModalView& view, Node& body) {
     // On the button, so that the lesson never begins in the modal of a locked bag, which has none.
     PlayTutorialOnStart::AddIfUnplayed(complete.node(), "TutorialRetrieveTraining");
     view.m_completeNowButton = complete;
-    // On the button, which a bag that must wait its turn does not show.
-    PlayTutorialOnStart::AddIfUnplayed(complete.node(), "TutorialRetrieveTraining");
     view.completeNowCostText = complete.cost;
     view.PanelCost = complete.cost->node().Parent();
 }
