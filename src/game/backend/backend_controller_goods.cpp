@@ -89,14 +89,15 @@ void BackendController::LoadUserInventory(ReplyCallback<InventoryResult> callbac
 void BackendController::PurchaseItem(const std::string& itemID, const std::string& catalog, const std::string& storeID,
                                      const std::string& virtualCurrency, int price, std::function<void(bool)> callback,
                                      bool showLoading) {
-    if (AppEventsController::OfflineMode()) return OfflinePurchase(itemID, price, callback);
+    if (AppEventsController::OfflineMode()) return OfflinePurchase(itemID, virtualCurrency, price, callback);
     SendPurchase(Route::Purchase, ToJson(protocol::PurchaseRequest{itemID, catalog, storeID, virtualCurrency, price}),
                  callback, showLoading, "Item purchase save successfull", "Occurs an error on item " + itemID);
 }
 
-void BackendController::OfflinePurchase(const std::string& itemID, int price,
+void BackendController::OfflinePurchase(const std::string& itemID, const std::string& currency, int price,
                                         const std::function<void(bool)>& callback) {
-    if (GameSettings::coins < price) return Answer(callback, false);
+    const int balance = currency == protocol::Currency::Gems ? GameSettings::gems : GameSettings::coins;
+    if (balance < price) return Answer(callback, false);
     GameSettings::AddToOfflineInventory(itemID);
     Answer(callback, true);
     // After the callback, so that the file holds the balance from which the caller took the price.

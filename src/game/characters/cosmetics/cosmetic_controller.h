@@ -111,7 +111,8 @@ public:
     int itemCount = 0;
 
 protected:
-    enum class SkinAnswer { Recorded, AlreadyOwned, Failed };
+    /// `Lost` is an error of the service, or no answer in time.
+    enum class SkinAnswer { Recorded, AlreadyOwned, Refused, Lost };
 
     /// Opens the screen, once the player's data is there.
     virtual void Settings();

@@ -17,9 +17,9 @@ constexpr CosmeticType ColourKinds[]{CosmeticType::Head, CosmeticType::Body, Cos
 void FillOwnership(CosmeticItemSO& item) {
     const auto instance = std::ranges::find(GameSettings::inventory, item.itemId, &protocol::ItemInstance::ItemId);
     const bool isInInventory = instance != GameSettings::inventory.end();
-    const bool isOwned = AppEventsController::OfflineMode()
-                             ? std::ranges::count(GameSettings::OfflineInventory(), item.itemId) > 0
-                             : isInInventory;
+    // Offline the inventory holds the starting kit, and what was bought is kept apart.
+    const bool isOwned = isInInventory || (AppEventsController::OfflineMode() &&
+                                           std::ranges::count(GameSettings::OfflineInventory(), item.itemId) > 0);
     item.isBought = isOwned || (item.softPrice == 0 && item.hardPrice == 0);
     item.itemInstaceID = isInInventory ? instance->ItemInstanceId : std::string{};
 }

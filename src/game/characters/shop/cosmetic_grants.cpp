@@ -48,14 +48,15 @@ void CosmeticController::RecordSkin(const std::string& itemId, const std::string
     const auto onReply = [itemId, onAnswer](const Json& reply) {
         const std::string text = reply.AsString();
         // A call that timed out answers nothing, which must not take the place of the owned skins.
-        if (text.empty() || Contains(text, "Error:")) {
-            return onAnswer(Contains(text, "player already have this") ? SkinAnswer::AlreadyOwned : SkinAnswer::Failed,
+        if (text.empty()) return onAnswer(SkinAnswer::Lost, text);
+        if (Contains(text, "Error:")) {
+            return onAnswer(Contains(text, "player already have this") ? SkinAnswer::AlreadyOwned : SkinAnswer::Refused,
                             text);
         }
         AddLocalSkin(itemId, text);
         onAnswer(SkinAnswer::Recorded, text);
     };
-    const auto onError = [onAnswer](const ErrorReply& error) { onAnswer(SkinAnswer::Failed, error.message); };
+    const auto onError = [onAnswer](const ErrorReply& error) { onAnswer(SkinAnswer::Lost, error.message); };
     BackendController::CallFunction("SaveCosmeticSkinData", onReply,
                                     Json::Object({{"itemId", itemId}, {"skinDataId", skinCode}}), true, onError);
 }
@@ -65,7 +66,8 @@ void CosmeticController::GrantSkin(const std::string& itemIdToGrant, const std::
         switch (answer) {
             case SkinAnswer::Recorded: return AddNewSkinCodeToFeedbackList(itemIdToGrant, skinCode);
             case SkinAnswer::AlreadyOwned: return Log::Warn("The player already have this skin!");
-            case SkinAnswer::Failed:
+            case SkinAnswer::Refused:
+case SkinAnswer::Lost:
                 return Log::Error(
                     Format("There was an error while trying to grant the item '{}' skin [SKINCODE: '{}']. \n{}",
                            itemIdToGrant, skinCode, text));

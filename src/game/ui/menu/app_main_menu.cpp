@@ -96,7 +96,7 @@ void AppMainMenu::PlaceCharacter() {
     const Node& spot = *FindNode("PlayerPosition");
     character.SetPosition(spot.Position());
     character.SetRotation(spot.Rotation());
-    ball->Add<BallVisibilityBehavior>().visibilityReference = character;
+    ball->GetOrAdd<BallVisibilityBehavior>().visibilityReference = character;
     character.Add<HeroPose>(character, *ball);
 }
 

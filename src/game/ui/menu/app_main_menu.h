@@ -63,6 +63,9 @@ public:
     /// Brings back the menu's screen, character and light, for a screen that hid them and now closes.
     static void ShowScreen();
 
+    /// Builds the player's character in its look, with a foot on the ball.
+    void PlaceCharacter();
+
     void GetFeaturedOffers();
     /// Bursts that fly to the status bar and count it up from the present balance. The caller changes the balance.
     void SpawnCoins(int amount);
@@ -80,7 +83,6 @@ public:
 
 private:
     void Settings();
-    void PlaceCharacter();
     Routine InitializeInfoSettings();
     Routine RefreshFromServer();
     Routine LoadBagSlots();

@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "game/characters/locations/scenery.h"
 #include "game/economy/bags/bag_slots_scene.h"
+#include "game/characters/shop/new_skin_count_behaviour.h"
+#include "game/characters/shop/shop_camera.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/progression/level_up/level_up_windows.h"
@@ -43,7 +45,7 @@ Node& BuildStage(Scene& scene) {
     Node& ball = BallBehaviour::Create(stage).node();
     AddAnchor(scene, "PlayerPosition", Vec3{0}, PlayerAngles);
     AddAnchor(scene, "MainMenu_CameraPosition", CameraPosition, CameraAngles);
-    // PENDING(shop): the cosmetic shop's camera anchors.
+    ShopCamera::AddAnchors(stage);
 
     Node& camera = AddMainCamera(stage).node();
     camera.SetPosition(CameraPosition);
@@ -150,7 +152,8 @@ void BuildBadges(InGameNotificationController& badges) {
     tricks.childRootId = "TricksManager";
     badges.notificationViewList.push_back(tricks);
 
-    // PENDING(shop): NewSkinCountBehaviour on FindMenuButton(MenuTab::Locker).
+    Node& locker = *FindMenuButton(MenuTab::Locker);
+    locker.Add<NewSkinCountBehaviour>(*locker.Get<kit::StyledButton>()->badge);
 }
 
 void BuildMainMenu(Scene& scene) {
