@@ -82,7 +82,8 @@ public:
     static void GetFriends(ReplyCallback<std::vector<FriendInfo>> callback);
 
 private:
-    static void OfflinePurchase(const std::string& itemID, const std::string& currency, int price, const std::function<void(bool)>& callback);
+    static void OfflinePurchase(const std::string& itemID, const std::string& currency, int price,
+                                const std::function<void(bool)>& callback);
 
     static inline int loadingLockCounter = 0;
 };

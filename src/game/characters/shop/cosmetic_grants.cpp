@@ -67,7 +67,7 @@ void CosmeticController::GrantSkin(const std::string& itemIdToGrant, const std::
             case SkinAnswer::Recorded: return AddNewSkinCodeToFeedbackList(itemIdToGrant, skinCode);
             case SkinAnswer::AlreadyOwned: return Log::Warn("The player already have this skin!");
             case SkinAnswer::Refused:
-case SkinAnswer::Lost:
+            case SkinAnswer::Lost:
                 return Log::Error(
                     Format("There was an error while trying to grant the item '{}' skin [SKINCODE: '{}']. \n{}",
                            itemIdToGrant, skinCode, text));

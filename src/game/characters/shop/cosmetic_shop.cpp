@@ -95,7 +95,8 @@ void CosmeticShop::Browse(int step) {
 
 void CosmeticShop::ShowItem(int position) {
     currentCosmeticId = position;
-    currentCosmeticItem = itemCount > 0 ? LoadCosmeticItem(GetGenderItemList()[position], currentCosmeticType) : nullptr;
+    currentCosmeticItem =
+        itemCount > 0 ? LoadCosmeticItem(GetGenderItemList()[position], currentCosmeticType) : nullptr;
     currentSkinCode.clear();
     if (const CosmeticItemPtr item = currentCosmeticItem; item && !item->texturePack.empty()) {
         const bool isWorn = item->itemId == cosmeticProfile.GetCosmeticId(currentCosmeticType);

@@ -6,6 +6,7 @@
 #include "game/characters/shop/skin_option.h"
 
 namespace nd {
+class ScrollView;
 class Text;
 } // namespace nd
 
@@ -64,8 +65,11 @@ public:
     /// Raised when an item has been paid for.
     Event<> onBought;
 
-    Ref<Node> itemInfoUI, skinRow, skinButtonContainer, equippedText, processingFeedback;
+    Ref<Node> itemInfoUI, skinButtonContainer, equippedText, processingFeedback;
+    Ref<ScrollView> skinRow;
     Ref<Text> itemName, skinName, counterText;
+    /// Takes the place of the row for an item with no skins to choose from.
+    Ref<Text> note;
     Ref<kit::StyledButton> buySCButton, buyHCButton, buyAdsButton, equipButton, maleButton, femaleButton;
 
 private:
@@ -86,6 +90,7 @@ private:
     void ShowActions(const ItemActions& actions);
     void UpdateSkinList();
     void BuildTiles();
+    Routine ScrollToPreviewedSkin();
 
     void ShowProcessing();
     void WatchVideo(const Purchase& purchase);

@@ -19,13 +19,25 @@ bool IsForVideo(const protocol::CatalogItem& entry) {
     return Json::TryParse(entry.CustomData).value_or(Json())["Ads"].AsBool();
 }
 
+const char* NoteOn(const CosmeticItemSO& item) {
+    if (item.type == CosmeticType::Celebration) return "LockerNoteCelebration";
+    return item.itemId == NoCosmetic ? "LockerNoteBlank" : "LockerNoteOneSkin";
+}
+
+/// Pads a row that does not fill its view, so that the tiles stand in the middle.
+void Centre(Node& row, float viewWidth, int tiles) {
+    StackStyle& style = row.Get<StackLayout>()->style;
+    const float width = static_cast<float>(tiles) * (SkinOption::Side + style.spacing) - style.spacing;
+    style.padding.left = std::max((viewWidth - width) / 2, style.padding.right);
+}
+
 } // namespace
 
 void CosmeticShop::UpdateItemInfo() {
     processingFeedback->SetActive(false);
     if (!currentCosmeticItem) {
-        for (Text* text : {itemName, skinName, counterText}) text->SetText("");
-        skinRow->SetActive(false);
+        for (Text* text : {itemName, skinName, counterText, note}) text->SetText("");
+        skinRow->node().SetActive(false);
         return ShowActions({});
     }
 
@@ -88,7 +100,8 @@ SkinState CosmeticShop::StateOfSkin(const std::string& code) const {
 void CosmeticShop::UpdateSkinList() {
     const CosmeticItemSO& item = *currentCosmeticItem;
     const bool hasChoice = item.texturePack.size() > 1;
-    skinRow->SetActive(hasChoice);
+    skinRow->node().SetActive(hasChoice);
+    note->SetText(hasChoice ? "" : Localized(NoteOn(item)));
     if (!hasChoice) {
         // There is no tile to tap, so seeing the item is seeing its skin.
         if (CountNewSkinCodeOnItemId(item.itemId) > 0) RemoveNewSkinCodeFromFeedbackList(item.itemId);
@@ -101,7 +114,6 @@ void CosmeticShop::UpdateSkinList() {
 void CosmeticShop::BuildTiles() {
     const CosmeticItemSO& item = *currentCosmeticItem;
     skinButtonContainer->DestroyChildren();
-    skinButtonContainer->SetAnchoredPosition({0, skinButtonContainer->AnchoredPosition().y});
     m_tiles.clear();
     for (int index = 0; index < std::ssize(item.texturePack); ++index) {
         const std::string& code = item.GetSkinCode(index);
@@ -109,7 +121,17 @@ void CosmeticShop::BuildTiles() {
         tile.Initialize(index, ItemPicture(item.itemId, code), StateOfSkin(code));
         m_tiles.push_back(tile);
     }
+    Centre(*skinButtonContainer, skinRow->node().Size().x, static_cast<int>(m_tiles.size()));
     kit::Stagger(*skinButtonContainer);
+    StartRoutine(ScrollToPreviewedSkin());
+}
+
+Routine CosmeticShop::ScrollToPreviewedSkin() {
+    // The tiles have no places until the row has been laid out.
+    co_await NextFrame();
+    for (const SkinOption* tile : m_tiles) {
+        if (tile->state == SkinState::Selected) skinRow->ScrollTo(tile->node());
+    }
 }
 
 void CosmeticShop::PreviewSkin(int index) {

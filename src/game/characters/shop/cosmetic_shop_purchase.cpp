@@ -114,16 +114,16 @@ void CosmeticShop::GrantSkin() {
         return UpdateItemInfo();
     }
     ShowProcessing();
-    RecordSkin(itemId, currentSkinCode, Keep(this, [this, itemId](SkinAnswer answer, const std::string& text) {
-                   if (answer != SkinAnswer::Lost) Preferences::DeleteKey(OwedPreference(itemId));
-                   if (answer == SkinAnswer::AlreadyOwned) AddLocalNewSkin(itemId, currentSkinCode);
-                   if (IsDestroyed()) return;
-                   if (answer == SkinAnswer::Recorded || answer == SkinAnswer::AlreadyOwned) return WearBrowsedItem();
-                   Log::Error(Format("There was an error while trying to grant the item '{}' skin '{}'. \n{}", itemId,
-                                     currentCosmeticItem->GetSkinName(currentCosmeticItem->SkinIndex(currentSkinCode)),
-                                     text));
-                   UpdateItemInfo();
-               }));
+    RecordSkin(
+        itemId, currentSkinCode, Keep(this, [this, itemId](SkinAnswer answer, const std::string& text) {
+            if (answer != SkinAnswer::Lost) Preferences::DeleteKey(OwedPreference(itemId));
+            if (answer == SkinAnswer::AlreadyOwned) AddLocalNewSkin(itemId, currentSkinCode);
+            if (IsDestroyed()) return;
+            if (answer == SkinAnswer::Recorded || answer == SkinAnswer::AlreadyOwned) return WearBrowsedItem();
+            Log::Error(Format("There was an error while trying to grant the item '{}' skin '{}'. \n{}", itemId,
+                              currentCosmeticItem->GetSkinName(currentCosmeticItem->SkinIndex(currentSkinCode)), text));
+            UpdateItemInfo();
+        }));
 }
 
 bool CosmeticShop::IsSkinOwed() const {

@@ -1,7 +1,9 @@
+#include "engine/render/mesh_renderer.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/characters/shop/cosmetic_shop.h"
 #include "game/characters/shop/look_controls.h"
 #include "game/characters/shop/new_skin_count_behaviour.h"
+#include "game/characters/shop/shop_camera.h"
 #include "game/kit/kit.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/shell/back_key.h"
@@ -11,7 +13,7 @@ namespace {
 
 using enum CosmeticType;
 
-constexpr float TabsTop = 176, TabsHeight = 96;
+constexpr float TabsTop = 176, TabsHeight = 96, ArrowWidth = 72;
 constexpr float PanelBottom = 214, PanelHeight = 440, PanelTop = PanelBottom + PanelHeight, Inset = 30;
 constexpr float KindsTop = 380, KindsPitch = 196, KindsInset = 106;
 constexpr float TypesBarButtonNormalSize = 128, TypesBarButtonExpandedSize = 156;
@@ -28,9 +30,10 @@ struct KindButton {
 };
 
 /// Down the left side, and then down the right.
-constexpr KindButton Kinds[]{{Hair, "Quiff", "b"},       {Hats, "Cap", "b"},           {Glasses, "Shades", "b"},
-                             {Ball, "Ball", "H"},        {Shirt, "TShirt_Colors", "t"}, {Pants, "Shorts_Colored", "f"},
-                             {Socks, "HoopSocks", "b"}, {Shoes, "Sneakers", "r"}};
+constexpr KindButton Kinds[]{{Hair, "Quiff", "b"},          {Hats, "Cap", "b"},
+                             {Glasses, "Shades", "b"},      {Ball, "Ball", "H"},
+                             {Shirt, "TShirt_Colors", "t"}, {Pants, "Shorts_Colored", "f"},
+                             {Socks, "HoopSocks", "b"},     {Shoes, "Sneakers", "r"}};
 constexpr int KindsPerSide = 4;
 
 void ShowKindChosen(Shape& plate, bool chosen) {
@@ -56,13 +59,13 @@ void BuildKindButton(Node& screen, CosmeticShop& shop, int position) {
 
 kit::StyledButton& BuildGenderButton(Node& screen, CosmeticShop& shop, bool male) {
     const auto isChosen = [male] { return CosmeticShop::cosmeticProfile.IsMale() == male; };
-    auto& button = kit::IconButton(screen, {.name = male ? "MaleButton" : "FemaleButton",
-                                            .place = (male ? Place::BottomLeft : Place::BottomRight)(
-                                                KindsInset - 48, PanelTop + 36, 96, 102),
-                                            .icon = male ? "gender-male" : "gender-female",
-                                            .onClick = Guard(&shop, [&shop, isChosen] {
-                                                if (!isChosen()) shop.ChangeGender();
-                                            })});
+    auto& button = kit::IconButton(
+        screen, {.name = male ? "MaleButton" : "FemaleButton",
+                 .place = (male ? Place::BottomLeft : Place::BottomRight)(KindsInset - 48, PanelTop + 36, 96, 102),
+                 .icon = male ? "gender-male" : "gender-female",
+                 .onClick = Guard(&shop, [&shop, isChosen] {
+                     if (!isChosen()) shop.ChangeGender();
+                 })});
     shop.onLookChanged.Add(&button,
                            [&button, isChosen] { button.tone = isChosen() ? kit::Tone::Alert : kit::Tone::Secondary; });
     return button;
@@ -130,12 +133,13 @@ void BuildItemPanel(Node& screen, CosmeticShop& shop) {
     kit::Enter(panel, kit::Entrance::Rise);
     shop.itemInfoUI = panel;
     BuildItemHeading(panel, shop);
-    shop.skinRow = panel.AddChild("SkinRow", Place::TopBand(140, SkinOption::Side + 36, 12));
-    shop.skinButtonContainer = kit::ScrollList(*shop.skinRow, {.name = "Skins",
-                                                               .axis = Axis::Horizontal,
-                                                               .spacing = 12,
-                                                               .padding = Padding::All(18)})
-                                   .content;
+    const Placement middle = Place::TopBand(140, SkinOption::Side + 36, 12);
+    const kit::ScrollParts skins = kit::ScrollList(
+        panel,
+        {.name = "Skins", .place = middle, .axis = Axis::Horizontal, .spacing = 12, .padding = {16, 18, 16, 18}});
+    shop.skinRow = skins.view;
+    shop.skinButtonContainer = skins.content;
+    shop.note = kit::Body(panel, {.name = "Note", .place = middle, .color = kit::Mute});
     BuildActions(panel, shop);
 }
 
@@ -147,40 +151,48 @@ void BuildScreenSwitch(Node& screen, CosmeticShop& shop) {
                                           .onClick = Bind(shop, &CosmeticShop::CloseCosmeticShop)});
     AddBackKey(back);
 
-    Node& bar = screen.AddChild("Screens", Place::TopRight(kit::Margin, TabsTop, 870, TabsHeight));
-    kit::TabsDesc desc{.place = Place::Fill(), .selected = FirstScreen};
-    for (const char* name : Screens) desc.tabs.push_back({.name = Format("{}Tab", name), .key = Format("Locker{}", name)});
+    Node& bar = screen.AddChild("Screens", Place::TopRight(16, TabsTop, 914, TabsHeight));
+    kit::TabsDesc desc{.place = Place::Fill(ArrowWidth, 0, ArrowWidth, 0), .selected = FirstScreen};
+    for (const char* name : Screens)
+        desc.tabs.push_back({.name = Format("{}Tab", name), .key = Format("Locker{}", name)});
     desc.onSelected = Bind(shop, &CosmeticShop::ChangeScreen);
     kit::TabBar& tabs = kit::Tabs(bar, desc);
     shop.onScreenShown.Add(&tabs, [&tabs](int shown) { tabs.Select(shown, Notify::No); });
 
-    Node& pager = kit::Row(screen, {.name = "Pager", .place = Place::Top(TabsTop + TabsHeight, 400, 84), .spacing = 0});
-    const auto addArrow = [&pager](const char* name, const char* icon, Action onClick) {
-        Node& arrow = pager.AddChild(name, Place::Size(96, 84));
+    const auto addArrow = [&bar](const char* name, const Placement& place, const char* icon, Action onClick) {
+        Node& arrow = bar.AddChild(name, place);
         kit::Icon(arrow, {.icon = icon, .outlined = true});
         kit::Tappable(arrow, std::move(onClick));
     };
-    addArrow("PreviousScreen", "chevron-left", Bind(shop, &CosmeticShop::PreviousScreen));
-    shop.sliderDots = kit::Row(pager, {.name = "Dots", .place = Place::Size(100, 84), .spacing = 16});
+    addArrow("PreviousScreen", Place::Left(0, ArrowWidth, TabsHeight), "chevron-left",
+             Bind(shop, &CosmeticShop::PreviousScreen));
+    addArrow("NextScreen", Place::Right(0, ArrowWidth, TabsHeight), "chevron-right",
+             Bind(shop, &CosmeticShop::NextScreen));
+    shop.sliderDots = kit::Row(bar, {.name = "Dots", .place = Place::Bottom(-30, 100, 20), .spacing = 14});
     for (const char* name : Screens) {
-        shop.sliderDots->AddChild(Format("{}Dot", name), Place::Size(20, 20))
-            .Add<Shape>(ShapeStyle{.fill = kit::White, .radius = 10});
+        shop.sliderDots->AddChild(Format("{}Dot", name), Place::Size(16, 16))
+            .Add<Shape>(ShapeStyle{.fill = kit::White, .radius = 8});
     }
-    addArrow("NextScreen", "chevron-right", Bind(shop, &CosmeticShop::NextScreen));
 }
 
 void BuildConfetti(Node& screen, CosmeticShop& shop) {
     shop.onBought.Add(&screen, [&screen] {
-        Node& confetti = kit::Confetti(screen, {.place = Place::Fill(0, 0, 0, PanelTop)}).node();
+        Node& confetti = kit::Confetti(screen, {.place = Place::Fill(0, 0, 0, PanelTop), .count = 90}).node();
         kit::Enter(confetti, kit::Entrance::Pop);
         confetti.DestroyAfter(ConfettiSeconds);
     });
 }
 
 void BuildCosmeticShop(Scene& scene) {
+    Node& ballSpot = scene.AddRoot("BallSpot");
+    ballSpot.SetPosition(ShopCamera::BallSpot * Vec3{1, 0, 1});
+    AddGroundShadow(ballSpot, {0.34f, 0.34f});
+
     Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::None});
     auto& shop = screen.Add<CosmeticShop>();
     LookControls::AddShade(screen, PanelTop + 60);
+    const Fill dusk{kit::Night.WithAlpha(0.9f), kit::Night.WithAlpha(0.6f), kit::Night.WithAlpha(0)};
+    screen.AddChild("TopShade", Place::TopBand(0, KindsTop)).Add<Shape>(ShapeStyle{.fill = dusk});
     LookControls::AddTurntable(screen, Place::Fill());
 
     for (const char* name : Screens) shop.screenList.push_back(screen.AddChild(name, Place::Fill()));

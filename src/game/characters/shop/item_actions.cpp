@@ -11,7 +11,7 @@ ItemActions ForNewItem(const ItemStanding& item) {
 }
 
 /// Each further skin costs what the item does, in either currency.
-ItemActions ForFurtherSkin(const ItemStanding& item) {
+ItemActions HandleBoughtSkins(const ItemStanding& item) {
     if (item.isForVideo) return {.video = item.allowsAds};
     return {.coins = item.coinPrice > 0, .gems = item.gemPrice > 0 && item.allowsGems};
 }
@@ -20,7 +20,7 @@ ItemActions ForFurtherSkin(const ItemStanding& item) {
 
 ItemActions ActionsFor(const ItemStanding& item) {
     if (!item.isItemOwned) return ForNewItem(item);
-    if (!item.isSkinOwned) return ForFurtherSkin(item);
+    if (!item.isSkinOwned) return HandleBoughtSkins(item);
     return {.equip = !item.isWorn, .equipped = item.isWorn};
 }
 

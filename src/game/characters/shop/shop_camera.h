@@ -17,7 +17,7 @@ inline constexpr const char* Celebration = "CosmeticShop_Celebration";
 inline constexpr const char* Gender = "CosmeticShop_Gender";
 
 /// Where the ball lies while the shop is open.
-inline constexpr Vec3 BallSpot{0.46f, 0.105f, -0.3f};
+inline constexpr Vec3 BallSpot{0.46f, 0.114f, -0.3f};
 
 /// Adds a node of each of those names, for CameraController to glide to.
 void AddAnchors(Node& stage);

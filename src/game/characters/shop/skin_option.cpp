@@ -6,9 +6,9 @@ namespace QovGameLogic {
 namespace {
 
 ShapeStyle BorderOf(SkinState state) {
-    ShapeStyle style = kit::Inked(state == SkinState::None ? Fill{kit::Dim, kit::PanelColor}
-                                                           : kit::ColorsOf(kit::Tone::Secondary).Face(),
-                                  kit::RowRadius);
+    ShapeStyle style = kit::Inked(
+        state == SkinState::None ? Fill{kit::Dim, kit::PanelColor} : kit::ColorsOf(kit::Tone::Secondary).Face(),
+        kit::RowRadius);
     if (state == SkinState::Equipped) style.borderColor = kit::Aqua;
     if (state == SkinState::NewSkin) style.borderColor = kit::Pink;
     if (state == SkinState::Selected) {

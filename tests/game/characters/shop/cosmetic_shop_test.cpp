@@ -1,0 +1,199 @@
+#include "game/characters/shop/cosmetic_shop.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/text.h"
+#include "game/backend/backend_controller.h"
+#include "game/characters/cosmetics/cosmetic_character_settings.h"
+#include "game/characters/cosmetics/wardrobe.h"
+#include "game/characters/shop/new_skin_count_behaviour.h"
+#include "game/ui/localization/localization_manager.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using enum CosmeticType;
+using Cosmetics = CosmeticController;
+using Codes = std::vector<std::string>;
+
+const std::string SkinPath = protocol::FunctionPath("SaveCosmeticSkinData");
+
+class LockerTest : public GameTest {
+protected:
+    void OpenMenu(std::string edition = "online") {
+        Start(std::move(edition));
+        Open("MainMenu", LoadMode::Single);
+        driver.Run("settle");
+    }
+
+    void OpenLocker(std::string edition = "online") {
+        OpenMenu(std::move(edition));
+        Tap({"LockerButton"});
+    }
+
+    void Tap(std::initializer_list<const char*> targets) {
+        for (const char* target : targets) {
+            driver.Tap(target);
+            Settle();
+        }
+    }
+
+    /// Has the service give an item with the right to one skin, as a pack would.
+    void Give(const std::string& itemId, CosmeticType kind, const char* currency, int price) {
+        BackendController::PurchaseItem(itemId, protocol::CatalogName, EnumName(kind), currency, price, {}, false);
+        Settle();
+    }
+
+    static std::string Worn(CosmeticType kind) {
+        return CosmeticProfile{GameSettings::user->cosmeticProfile}.GetCosmeticFullId(kind);
+    }
+
+    static bool Shows(const Ref<Node>& character, CosmeticType kind, const char* itemId, const char* code) {
+        const CosmeticItemPtr item = Wardrobe::Load(kind, itemId);
+        return character->Get<CosmeticCharacterSettings>()->GetCosmeticMaterial(kind)->GetTexture("_Texture") ==
+               item->texturePack[item->SkinIndex(code)].color[Cosmetics::cosmeticProfile.GenderIndex()];
+    }
+
+    static std::string Badge(const char* button) {
+        const Text& count = *FindNode(button)->Get<NewSkinCountBehaviour>()->countText;
+        return count.node().IsActive() ? count.GetText() : "";
+    }
+};
+
+TEST_F(LockerTest, WhatWasOnlyTriedOnComesOffAgain) {
+    OpenLocker();
+    Tap({"ShirtButton", "PreviousItem"});
+    driver.Run("expect text 8/8");
+    EXPECT_TRUE(Shows(Cosmetics::shopCharacter, Shirt, "TShirt_Qov_Events", "H"));
+    Tap({"BallButton", "NextItem"});
+    EXPECT_TRUE(Shows(Cosmetics::shopCharacter, Shirt, "TShirt_Colors", "t"));
+    EXPECT_TRUE(Shows(Cosmetics::shopCharacter, Ball, "StarBall", "a"));
+
+    Tap({"BackButton"});
+    EXPECT_TRUE(Shows(Cosmetics::character, Ball, "Ball", "H"));
+    EXPECT_EQ(GameSettings::user->cosmeticProfile, CosmeticProfile::DEFAULT_COSMETIC_PROFILE);
+}
+
+TEST_F(LockerTest, ABoughtSkinShowsInTheMenuInAMatchAndToOtherPlayers) {
+    OpenLocker();
+    Tap({"ShirtButton", "Skin2", "BuyWithCoins", "BackButton"});
+    EXPECT_EQ(GameSettings::coins, 100);
+    EXPECT_EQ(ServerBalance("SC"), 100);
+    EXPECT_EQ(Cosmetics::OwnedSkins("TShirt_Colors"), (Codes{"t", "b"}));
+    EXPECT_TRUE(Shows(Cosmetics::character, Shirt, "TShirt_Colors", "b"));
+    EXPECT_TRUE(Contains(Call("GetProfile", BackendController::BackendId).Dump(), "TShirt_Colors:b"));
+
+    driver.Run("exhibition 46");
+    driver.Run("until scene GameScene");
+    driver.Wait(1);
+    EXPECT_TRUE(Shows(Cosmetics::character, Shirt, "TShirt_Colors", "b"));
+}
+
+TEST_F(LockerTest, ASkinPaidForIsNotLostWithTheCallThatNamesIt) {
+    OpenLocker();
+    ServiceSpy spy;
+    spy.Answer(SkinPath, R"({"result": null})");
+    Tap({"ShirtButton", "Skin2", "BuyWithCoins"});
+    EXPECT_EQ(Cosmetics::OwnedSkins("TShirt_Colors"), Codes{"t"});
+    EXPECT_EQ(Worn(Shirt), "TShirt_Colors:t");
+
+    spy.Refuse(SkinPath);
+    Tap({"EquipButton"});
+    driver.TryTap("BotaoOk");
+    spy.Restore(SkinPath);
+    Tap({"EquipButton"});
+    EXPECT_EQ(Worn(Shirt), "TShirt_Colors:b");
+    EXPECT_EQ(ServerBalance("SC"), 100);
+
+    Tap({"Skin3"});
+    driver.Run("expect target BuyWithCoins");
+}
+
+TEST_F(LockerTest, TheSameSkinCodeOnAnotherItemIsNotEquipped) {
+    OpenMenu();
+    Give("MatchSocks", Socks, "SC", 200);
+    Cosmetics::GrantSkin("MatchSocks", "a");
+    Settle();
+    Cosmetics::EquipItem(Socks, "HoopSocks", "a");
+    Tap({"LockerButton", "SocksButton", "PreviousItem", "EquipButton"});
+    EXPECT_EQ(Worn(Socks), "MatchSocks:a");
+
+    Tap({"PreviousItem", "EquipButton"});
+    EXPECT_EQ(Worn(Socks), "N");
+    EXPECT_FALSE(Cosmetics::shopCharacter->FindDescendant("Socks-0"));
+}
+
+TEST_F(LockerTest, OfflineGemsAreCheckedAgainstGemsAndTheStartingKitIsOwned) {
+    OpenLocker("offline");
+    driver.Run("expect text Equipped");
+    GameSettings::coins = 500;
+    GameSettings::gems = 10;
+    std::optional<bool> bought;
+    BackendController::PurchaseItem(
+        "Mohawk", protocol::CatalogName, "Hair", "HC", 30, [&](bool ok) { bought = ok; }, false);
+    EXPECT_EQ(bought, false);
+
+    Tap({"NextItem", "BuyWithCoins", "Skin3", "EquipButton"});
+    EXPECT_EQ(GameSettings::coins, 100);
+    EXPECT_EQ(Worn(Hair), "Curls:g");
+}
+
+TEST_F(LockerTest, EachGenderKeepsItsHairAndBothKeepTheRest) {
+    OpenMenu();
+    Cosmetics::EquipItem(Hair, "Quiff", "b");
+    Tap({"LockerButton", "PreviousScreen", "NextSkinColor", "GenderButton"});
+    EXPECT_EQ(Worn(Gender) + Worn(Hair) + Worn(Body), "FemaleBun:nNormalBody:K");
+
+    Tap({"NextSkinColor", "NextSkinColor", "NextSkinColor", "NextScreen", "HairButton", "MaleButton"});
+    EXPECT_EQ(Worn(Gender) + Worn(Hair) + Worn(Body), "MaleQuiff:bNormalBody:h");
+}
+
+TEST_F(LockerTest, ACelebrationPlaysOnceAndNeedsNoSkin) {
+    OpenLocker();
+    Tap({"CelebrationTab", "NextItem"});
+    const Animator& animator = *Cosmetics::shopCharacter->Get<Animator>();
+    EXPECT_EQ(animator.CurrentState().name, "CelebrationDance");
+    driver.Wait(5);
+    EXPECT_EQ(animator.CurrentState().name, "Stand_Idle");
+
+    ServiceSpy spy;
+    spy.Answer(protocol::Route::Purchase, "{}");
+    Tap({"BuyWithCoins"});
+    EXPECT_EQ(Worn(Celebration), "CelebrationDance:None");
+    EXPECT_TRUE(spy.Sent(SkinPath).empty());
+}
+
+TEST_F(LockerTest, NewSkinsAreCountedUntilTheyAreLookedAt) {
+    OpenMenu();
+    Give("TShirt_Colors", Shirt, "SC", 300);
+    for (const char* code : {"a", "t", "b"}) Cosmetics::GrantSkin("TShirt_Colors", code); // new, owned, not paid for
+    Cosmetics::AddNewSkinCodeToFeedbackList("TShirt_Qov", "1");
+    Cosmetics::AddNewSkinCodeToFeedbackList("TShirt_Qov_Events", "H");
+    Settle();
+    EXPECT_EQ(Badge("LockerButton"), "3");
+    EXPECT_EQ(Cosmetics::GetNewSkinCodeOnItemId("TShirt_Qov"), Codes{"1"});
+
+    Tap({"LockerButton", "ShirtButton"});
+    EXPECT_EQ(FindNode("Skin1")->Get<SkinOption>()->state, SkinState::NewSkin);
+    EXPECT_EQ(Badge("HairButton"), "");
+    Tap({"Skin1"});
+    EXPECT_EQ(Badge("ShirtButton"), "2");
+    Tap({"PreviousItem", "PreviousItem", "BackButton"});
+    EXPECT_EQ(Badge("LockerButton"), "");
+    EXPECT_FALSE(platform::Preferences::HasKey("newSkinCodeList"));
+}
+
+TEST_F(LockerTest, EverySkinHasANameToShow) {
+    Start();
+    for (const CosmeticType kind : EnumValues<CosmeticType>()) {
+        for (const CosmeticItemPtr& item : Wardrobe::LoadAll(kind)) {
+            for (const TexturePack& skin : item->texturePack)
+                EXPECT_TRUE(LocalizationManager::GetValue(skin.NameKey())) << skin.NameKey();
+        }
+    }
+}
+
+} // namespace
+} // namespace QovGameLogic
