@@ -3,6 +3,8 @@
 #include "base/record.h"
 #include "protocol/oid_model.h"
 
+#include <algorithm>
+
 namespace nd::protocol {
 
 /// A player's entry in one tournament. "GetPlayerTournaments" and "GetTournamentPlayers" answer lists of these.
@@ -17,8 +19,12 @@ struct PlayerTournament {
     bool reward_claimed = false;
     std::string avatar_url;
     int level = 0;
+    /// The look string, from which a face can be drawn when there is no avatar.
+    std::string look;
     ND_FIELDS(_id, tournament_id, tournament_instance_id, player_id, player_name, scores, position, reward_claimed,
-              avatar_url, level)
+              avatar_url, level, look)
+
+    [[nodiscard]] int BestScore() const { return scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end()); }
 };
 
 } // namespace nd::protocol

@@ -69,7 +69,7 @@ TEST_F(Accounts, AClientWritesOnlyItsOwnKeysOfItsOwnData) {
 TEST_F(Accounts, OutsideIdentitiesCountOnlyWhereTheyAreHonoured) {
     const std::string link = R"({"kind": "SocialNetwork", "token": "secret"})";
     const std::string login = R"({"titleId": "Development", "kind": "SocialNetwork", "deviceId": "secret"})";
-    EXPECT_EQ(me.Send(Route::Link, link).status, 403);
+    EXPECT_EQ(me.Send(Route::Link, R"({"kind": "GamesService", "token": "secret"})").status, 403);
     EXPECT_EQ(me.Send(Route::Login, login).status, 403);
 
     Service trusting{{.honourOutsideIdentities = true}};

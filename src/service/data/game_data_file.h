@@ -17,7 +17,9 @@ struct TrickFacts {
     int movementCount = 0;
     /// Only for lessons: it has no card in the catalog.
     bool local = false;
-    ND_FIELDS(id, rarity, type, unlockLevel, star, movementCount, local)
+    /// By movement, then by card level.
+    std::vector<std::vector<int>> points;
+    ND_FIELDS(id, rarity, type, unlockLevel, star, movementCount, local, points)
 
     [[nodiscard]] bool IsStar() const { return star != protocol::ActorList::Default; }
 };

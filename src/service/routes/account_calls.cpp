@@ -44,7 +44,7 @@ Account NoteLogin(const Context& context, PlayerRow row) {
 
 /// The stand-in social network has no people of its own, so some of the generated rivals are the player's friends.
 void MeetStandInFriends(Call& call) {
-    if (!call.Accounts().FriendsOf(call.player.Row()).empty()) return;
+    if (!call.Accounts().Befriended(call.player.Row()).empty()) return;
     std::vector<PlayerRow> rivals = call.Accounts().Generated();
     call.random.Shuffle(rivals);
     rivals.resize(std::min(rivals.size(), StandInFriends));
@@ -89,7 +89,8 @@ Json DirectCalls::Link(Call& call, const Argument& argument) {
     if (!IsOutsideIdentity(kind)) argument["kind"].Reject("must be an outside service");
     const std::string token = ReadSecret(argument["token"]);
     const bool force = argument["force"].BoolOr(false);
-    RequireTrust(call, kind);
+    // The social network is this service's own, and its token a secret of the device: there is nobody else to ask.
+    if (kind != IdentityKind::SocialNetwork) RequireTrust(call, kind);
 
     const std::optional<PlayerRow> holder = call.Accounts().FindByIdentity(EnumName(kind), token);
     if (holder && *holder != call.player.Row() && !force) {

@@ -78,7 +78,20 @@ void AccountTable::Befriend(PlayerRow one, PlayerRow other) {
     m_link.Run("INSERT OR IGNORE INTO friends VALUES (?1, ?2), (?2, ?1)", one, other);
 }
 
-std::vector<PlayerRow> AccountTable::FriendsOf(PlayerRow player) const {
+std::vector<PlayerRow> AccountTable::FriendsOf(PlayerRow player, int most) const {
+    std::vector<PlayerRow> friends = AllPlayers(
+        m_link.Query("SELECT row FROM players WHERE row != ?1"
+                     " AND row IN (SELECT player FROM identities WHERE kind = 'SocialNetwork')"
+                     " AND EXISTS (SELECT 1 FROM identities WHERE player = ?1 AND kind = 'SocialNetwork')"
+                     " ORDER BY last_login DESC, row LIMIT ?2",
+                     player, most));
+    for (const PlayerRow other : Befriended(player)) {
+        if (std::ssize(friends) < most) friends.push_back(other);
+    }
+    return friends;
+}
+
+std::vector<PlayerRow> AccountTable::Befriended(PlayerRow player) const {
     return AllPlayers(m_link.Query("SELECT friend FROM friends WHERE player = ? ORDER BY friend", player));
 }
 

@@ -46,7 +46,10 @@ public:
 
     /// Makes each a friend of the other.
     void Befriend(PlayerRow one, PlayerRow other);
-    [[nodiscard]] std::vector<PlayerRow> FriendsOf(PlayerRow player) const;
+    /// Everybody on the social network is a friend of everybody else on it. Those come first, the most recently active
+    /// at the top; then the ones from Befriend.
+    [[nodiscard]] std::vector<PlayerRow> FriendsOf(PlayerRow player, int most = 100) const;
+    [[nodiscard]] std::vector<PlayerRow> Befriended(PlayerRow player) const;
 
 private:
     Connection& m_link;

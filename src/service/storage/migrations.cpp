@@ -70,6 +70,7 @@ constexpr Sql Migrations[] = {
     CREATE INDEX documents_by_owner ON documents (collection, owner);
     CREATE INDEX documents_by_group ON documents (collection, grouping);
     )",
+    "CREATE INDEX identities_by_player ON identities (player, kind);",
 };
 
 std::int64_t LastMigration(Connection& link) {

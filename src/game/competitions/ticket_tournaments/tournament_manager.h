@@ -1,17 +1,43 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/competitions/ticket_tournaments/tournament_models.h"
 
 namespace QovGameLogic {
 
-struct TournamentInstanceModel;
+class TournamentUIManager;
 
-// PENDING: the ticket tournaments. This is only what the results ask of them.
-class TournamentManager {
+/// The client of the ticket tournaments. It lives in their scene, and tells the windows what to show.
+class TournamentManager : public Component {
 public:
-    static inline bool isTournament = false;
+    static inline Ref<TournamentManager> instance;
+    /// The instance whose leaderboard was opened last. While it is set, the results send a deck's score there and the
+    /// main menu reopens the tournaments.
     static inline std::shared_ptr<TournamentInstanceModel> selectedTournamentInstanceModel;
-    static void AddPlayerTournamentScore(int /*score*/) {}
+    /// The server's time at the last refresh.
+    static inline DateTime serverDate;
+    /// The preference that counts the first places claimed.
+    static constexpr const char* WinsKey = "TA";
+
+    void Wake() override;
+
+    /// Asks for everything again, and then shows the list or the error.
+    void UpdateTournamentData();
+    void BuyTicket(const TournamentModel& tournamentModel);
+    void LoadTournamentLeaderBoard(const TournamentInstanceModel& tournament);
+    void ClaimTornamentReward(const TournamentInstanceModel& tournament);
+    void LoadTrophyRoom();
+
+    static void PlayTournamentAfterTricksSetup();
+    /// For the selected instance. Without an entry in it nothing is sent.
+    static void AddPlayerTournamentScore(int score);
+
+    TournamentData data;
+    Ref<TournamentUIManager> windows;
+
+private:
+    Routine Refresh();
+    void OnClaimed(const TournamentInstanceModel& tournament, const Json& reply);
+
 };
 
 } // namespace QovGameLogic

@@ -2,25 +2,40 @@
 
 #include "game/prelude.h"
 
-#include "game/characters/animation/actor.h"
-#include "protocol/oid_model.h"
+#include "game/progression/stars/actor_list.h"
+#include "protocol/tournaments.h"
 
 namespace QovGameLogic::Tournament {
 
-// PENDING: the live tournaments. This is only what a match reads of them.
+using protocol::PlayerTournament;
+using protocol::TournamentRewardModel;
+using protocol::TournamentSubscriptionResult;
+using TournamentModel = protocol::LiveTournament;
 
-struct TournamentModel {
-    protocol::OIdModel _id;
-    std::vector<int> trick_to_play;
-    std::vector<int> trick_mementos;
-    int tricks_level = 1;
-    ActorList actor_to_play = ActorList::Default;
-};
-
+/// The client of the live tournaments. Each request blocks input, and calls back only with a reply that it can read;
+/// otherwise it runs `onFailure`.
 class TournamentManager {
 public:
+    template <class Reply>
+    using Callback = std::function<void(const Reply&)>;
+    using Tournaments = std::vector<TournamentModel>;
+    using Entries = std::vector<PlayerTournament>;
+
+    /// The tournament whose match is being played, until its screen opens again; and the player's entry in it.
     static inline std::shared_ptr<TournamentModel> RunningTournament;
-    static void AddPlayerTournamentScore(int /*score*/, std::function<void(const std::string&)> /*callback*/) {}
+    static inline std::shared_ptr<PlayerTournament> RunningPlayerTournament;
+
+    static void GetTournaments(Callback<Tournaments> callback);
+    static void GetTournamentInstances(Callback<Tournaments> callback, Action onFailure = {});
+    static void GetPlayerTournaments(Callback<Entries> callback, Action onFailure = {});
+    /// Takes the id of the definition.
+    static void TournamentSubscription(const std::string& tournamentId, Callback<TournamentSubscriptionResult> callback);
+    static void GetTournamentPlayers(const std::string& instanceId, Callback<Entries> callback);
+    static void ClaimTournamentReward(const std::string& playerTournamentId, Callback<TournamentRewardModel> callback);
+    static void AddPlayerTournamentScore(int score, const std::string& playerTournamentId,
+                                         Callback<std::string> callback);
+    /// For the running tournament. Without one nothing is sent.
+    static void AddPlayerTournamentScore(int score, Callback<std::string> callback);
 };
 
 } // namespace QovGameLogic::Tournament

@@ -1,19 +1,15 @@
 #include "protocol/oid_model.h"
 #include "service/frame/server_function.h"
 #include "service/rules/bag_slots.h"
+#include "service/rules/challenges.h"
 #include "service/rules/doubling.h"
+#include "service/rules/rival_challenges.h"
 #include "service/rules/look_argument.h"
 
 namespace nd::service {
 
 namespace {
 
-/// A stored challenge is owned by its challenger. Its group is its addressee until it is answered, and then empty.
-DocumentTable Challenges(const Call& call) {
-    return call.Documents("challenges");
-}
-
-enum Status { ToNobody = 0, ToFriend = 1, Drawn = 7, ChallengerWon = 8, ChallengedWon = 9 };
 
 constexpr std::size_t MostTricks = 32;
 constexpr std::size_t MostMovements = 256;
@@ -53,15 +49,6 @@ MatchReward PayForMatch(Player& player, int ownScore, int rivalScore) {
 
 int ReadScore(const Call& call, const Argument& side) {
     return side["score"].Int(0, call.data.Tuned().highestMatchScore);
-}
-
-Json DescribeSide(const Player& player) {
-    const protocol::ProfileRecord profile = player.Profile();
-    return Json::Object({{"name", player.Name()},
-                         {"backendId", player.Id()},
-                         {"level", profile.level},
-                         {"avatar", player.GetAccount().avatarUrl},
-                         {"reputation", profile.reputation}});
 }
 
 /// The run is the caller's to tell; who played it is not.
@@ -117,16 +104,7 @@ Json CreateChallenge(Call& call, const Argument& argument) {
 
     const std::vector<Document> sent = Challenges(call).OwnedBy(call.player.Id());
     if (sent.size() >= MostSentChallenges) Challenges(call).Remove(sent.front().id);
-    Document challenge{.owner = call.player.Id(), .group = addressee->Id()};
-    challenge.body = Json::Object({{"challenger", challenger},
-                                   {"challenged", DescribeSide(*addressee)},
-                                   {"tricklist", tricks},
-                                   {"arena", arena},
-                                   {"read", false},
-                                   {"cloneCount", 0},
-                                   {"status", int{ToFriend}},
-                                   {"friend", isFriend}});
-    Challenges(call).Insert(challenge);
+    SendChallenge(call, {.challenger = challenger, .tricks = tricks, .arena = arena, .isFriend = isFriend}, *addressee);
     return "ok";
 }
 
@@ -142,22 +120,21 @@ Json AnswerChallenge(Call& call, const Argument& argument) {
     if (!TryKeepPace(call.player, "challengeAnswered", call.data.Tuned().matchPace)) return ToJson(MatchReward{});
     if (stored) {
         RequireGrades(own, argument["challenged"]);
-        const int status = ownScore > rivalScore ? ChallengedWon : ownScore < rivalScore ? ChallengerWon : Drawn;
-        stored->body.Set("challenged", own).Set("status", status);
-        stored->group.clear();
-        Challenges(call).Update(*stored);
+        StoreAnswer(call, *stored, own);
     }
     return ToJson(PayForMatch(call.player, ownScore, rivalScore));
 }
 
 /// The challenges that wait for the caller's answer, then the answers that the caller has not yet watched.
 Json GetUnreadChallenges(Call& call) {
+    LetRivalsPlay(call.player);
     std::vector<Document> unread = Challenges(call).InGroup(call.player.Id());
     for (Document& sent : Challenges(call).OwnedBy(call.player.Id())) {
         if (sent.group.empty()) unread.push_back(std::move(sent));
     }
     Json list = Json::Array();
     for (Document& challenge : unread) {
+        challenge.body.Remove(SentAtKey);
         list.Add(challenge.body.Set("_id", ToJson(protocol::OIdModel{challenge.id})).Set("ObjectID", challenge.id));
     }
     return list;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace QovGameLogic {
+
+class ChallengeActivity;
+
+/// The inbox: challenges to accept, and answers to the player's own to watch.
+class AppActivities : public Component {
+public:
+    static constexpr const char* SceneName = "Inbox";
+    static inline bool OPENED = false;
+    /// Raised with the list of every fetch that was answered.
+    static inline Event<const Json&> OnFetched;
+
+    static void Show();
+    static void Close();
+    /// Fetches and keeps the unread challenges. The callback gets the list, and does not run without one.
+    static void Initialize(std::function<void(const Json& unread)> needToNotifyCallback);
+    static void FreeMemory() { m_unreadCached = nullptr; }
+
+    void Start() override;
+    void OnDestroy() override { OPENED = false; }
+
+    Ref<Node> m_socialNetworkFriendsContainer, m_unreadMessagesContainer;
+    /// Shown while their lists are empty.
+    Ref<Node> m_friendText, m_unreadText;
+    Ref<ChallengeActivity> m_tutorialFakeChallenge;
+
+private:
+    void InstantiateActivities(const Json& unread);
+
+    static inline Json m_unreadCached;
+    Json m_listed;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,108 @@
+#include "game/competitions/rankings/app_ranking.h"
+
+#include "game/app/edition/app_events_controller.h"
+#include "game/backend/backend_controller.h"
+#include "game/backend/connection_alert.h"
+#include "game/backend/network_manager.h"
+#include "game/competitions/rankings/ranking_item.h"
+#include "game/competitions/widgets/player_rows.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+bool RequireConnection() {
+    const bool connected = NetworkManager::instance()->IsConnected();
+    if (!connected) ConnectionAlert::Show({});
+    return connected;
+}
+
+std::string StatisticOf(int tab) {
+    switch (static_cast<AppRanking::RankingStyle>(tab)) {
+        case AppRanking::RankingStyle::Score: return "TotalScore";
+        case AppRanking::RankingStyle::Victory: return "TotalVictories";
+        default: return AppEventsController::SpectacleMode() ? "champions_ott" : "champions";
+    }
+}
+
+} // namespace
+
+void AppRanking::Show(RankingStyle style) {
+    if (!RequireConnection()) return;
+    m_rankingStyle = style;
+    Show(std::max(static_cast<int>(style), 0));
+}
+
+void AppRanking::Show(int tab) {
+    if (!RequireConnection() || Scenes::IsPresent(SceneName)) return;
+    m_rankToInitialize = tab;
+    Scenes::LoadAdditive(SceneName);
+}
+
+void AppRanking::Close() {
+    Scenes::Unload(SceneName);
+}
+
+void AppRanking::Start() {
+    if (m_rankingStyle != RankingStyle::Full) {
+        for (int tab = 0; tab < TabCount; ++tab) {
+            m_buttons->buttons[tab]->node().SetActive(tab == static_cast<int>(m_rankingStyle));
+        }
+    }
+    OnRankingClick(m_rankToInitialize);
+}
+
+void AppRanking::OnDestroy() {
+    m_rankingStyle = RankingStyle::Full;
+    m_rankToInitialize = 0;
+}
+
+void AppRanking::OnRankingClick(int tab) {
+    for (const Board& board : boards) board.panel->SetActive(false);
+    m_buttons->Select(tab, Notify::No);
+    if (!RequireConnection() || tab < 0 || tab >= TabCount) return;
+
+    m_tab = tab;
+    ShowPlace();
+    Board& board = boards[tab];
+    board.panel->SetActive(true);
+    if (!board.scroll) return;
+    if (std::exchange(board.requested, true)) {
+        StartRoutine(ScrollToPlayer(tab));
+        return;
+    }
+    NetworkManager::instance()->GetLeaderBoard(
+        StatisticOf(tab), Guard(this, [this, tab](const std::vector<LeaderboardEntry>& entries, bool error) {
+            boards[tab].requested = !error;
+            if (!error) BuildRows(tab, entries);
+        }));
+}
+
+void AppRanking::BuildRows(int tab, const std::vector<LeaderboardEntry>& entries) {
+    Board& board = boards[tab];
+    for (const LeaderboardEntry& entry : entries) {
+        const bool isPlayer = entry.BackendId == BackendController::BackendId;
+        RankingItem::Create(*board.scroll->content).Initialize(entry, isPlayer);
+        if (isPlayer) board.playerPosition = entry.Position + 1;
+    }
+    ShowPlace();
+    StartRoutine(ScrollToPlayer(tab));
+}
+
+void AppRanking::ShowPlace() {
+    const std::optional<int> position = boards[m_tab].playerPosition;
+    m_yourPlaceText->SetText(ToText(position));
+    m_yourPlaceText->node().Parent()->SetActive(position.has_value());
+}
+
+Routine AppRanking::ScrollToPlayer(int tab) {
+    // The rows have no size before the next layout.
+    co_await NextFrame();
+    const Board& board = boards[tab];
+    const float range = board.scroll->content->Size().y - board.scroll->node().Size().y;
+    if (!board.playerPosition || range <= 0) co_return;
+    const float offset = static_cast<float>(*board.playerPosition - 1) * TableRowPitch;
+    board.scroll->SetVerticalPosition(1 - std::min(offset / range, 1.0f));
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "protocol/leaderboard.h"
+
+#include <array>
+
+namespace nd {
+class ScrollView;
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+namespace kit {
+class TabBar;
+}
+
+/// The leaderboards. Each tab loads once for each opening.
+class AppRanking : public Component {
+public:
+    /// Any but `Full` is the number of the only tab that is offered.
+    enum class RankingStyle { Full = -1, Score, Victory, Trophies, Champion };
+
+    static constexpr const char* SceneName = "RankingScreen";
+    static constexpr int TabCount = 4;
+
+    /// Both explain themselves when there is no connection.
+    static void Show(RankingStyle style);
+    static void Show(int tab);
+    static void Close();
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnRankingClick(int tab);
+
+    struct Board {
+        /// The trophies have a panel but no list.
+        Ref<Node> panel;
+        Ref<ScrollView> scroll;
+        bool requested = false;
+        /// From 1, when the player is among the rows.
+        std::optional<int> playerPosition;
+    };
+
+    std::array<Board, TabCount> boards;
+    Ref<kit::TabBar> m_buttons;
+    Ref<Text> m_yourPlaceText;
+
+private:
+    void BuildRows(int tab, const std::vector<protocol::LeaderboardEntry>& entries);
+    void ShowPlace();
+    Routine ScrollToPlayer(int tab);
+
+    static inline int m_rankToInitialize = 0;
+    static inline RankingStyle m_rankingStyle = RankingStyle::Full;
+    int m_tab = 0;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "protocol/leaderboard.h"
+
+namespace nd {
+class Image;
+class Shape;
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+/// One row of a leaderboard. A tap opens that player's profile.
+class RankingItem : public Component {
+public:
+    static RankingItem& Create(Node& list);
+
+    void Initialize(const protocol::LeaderboardEntry& entry, bool isPlayer);
+    void OnPointerClick();
+
+    bool IsPlayer = false;
+    /// From 1.
+    int Position = 0;
+
+protected:
+    /// Builds the row's parts under `list`, with a component of this class or a subclass.
+    static RankingItem& Build(Node& list, RankingItem& (*add)(Node& row));
+
+    Ref<Text> m_playerScore;
+
+private:
+    Ref<Image> m_playerImage;
+    Ref<Text> m_playerPosition, m_playerName, m_playerLevel;
+    Ref<Shape> m_bgImage;
+    Ref<Node> m_firstPlace;
+    protocol::LeaderboardEntry m_entry;
+};
+
+/// Up to 14 characters are shown whole; of more, the first 12 and "...".
+[[nodiscard]] std::string ShortenName(const std::string& name);
+
+} // namespace QovGameLogic

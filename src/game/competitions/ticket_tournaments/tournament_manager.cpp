@@ -1,0 +1,177 @@
+#include "game/competitions/ticket_tournaments/tournament_manager.h"
+
+#include "game/app/transition/loading_controller.h"
+#include "game/backend/connection_alert.h"
+#include "game/competitions/achievements/achievment_manager.h"
+#include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
+#include "game/competitions/widgets/ask_function.h"
+#include "game/competitions/widgets/entry_price.h"
+#include "game/data/game_settings.h"
+#include "game/economy/bags/lootbox_controller.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/sound/sound_manager.h"
+#include "game/ui/status_bar/profile_view.h"
+#include "platform/preferences.h"
+
+#include <algorithm>
+
+namespace QovGameLogic {
+
+namespace {
+
+using platform::Preferences;
+using Entries = std::vector<PlayerTournamentModel>;
+
+/// One refresh's replies. They may outlive the routine that waits for them.
+struct Replies {
+    std::int64_t time = 0;
+    TournamentData data;
+    int awaited = 0;
+    bool failed = false;
+};
+
+template <class Reply>
+void AskInto(const std::shared_ptr<Replies>& replies, Reply& target, const char* function, const Json& argument = {}) {
+    ++replies->awaited;
+    const auto store = [replies, &target](const Reply& reply) {
+        target = reply;
+        --replies->awaited;
+    };
+    AskFunction<Reply>(function, argument, store, [replies] { replies->failed = true; });
+}
+
+void CallLessonOnce(Component* caller, const char* lesson) {
+    if (!TutorialManager::IsTutorialAlreadyPlayed(lesson)) TutorialManager::CallTutorial(caller, lesson);
+}
+
+void ReadTrophies(bool showLoading, Action onRead) {
+    const auto store = [onRead](const UserData& data) {
+        using Trophies = std::vector<TournamentTrophyEntry>;
+        const auto stored = data.find("trophies");
+        GameSettings::trophys = ParseRecord<Trophies>(stored == data.end() ? "" : stored->second.Value).value_or(Trophies{});
+        Answer(onRead);
+    };
+    BackendController::LoadPlayerTitleData({"trophies"}, store, showLoading);
+}
+
+void CountVictory() {
+    using enum AchievmentManager::Achievments;
+    constexpr std::array ByEarlierWins{WinTournament, Win2Tournament, Win3Tournament, Win4Tournament, Win5Tournament};
+    const int earlier = Preferences::GetInt(TournamentManager::WinsKey);
+    Preferences::SetInt(TournamentManager::WinsKey, earlier + 1);
+    Preferences::Save();
+    AchievmentManager* const achievements = AchievmentManager::Instance();
+    if (achievements && earlier >= 0 && earlier < std::ssize(ByEarlierWins)) {
+        achievements->UnlockAchievment(ByEarlierWins[earlier], 0);
+    }
+}
+
+void CreditPlace(const TournamentInstanceModel& tournament) {
+    Profile& user = *GameSettings::user;
+    const int index = tournament.playerTournamentModel->position - 1;
+    GameSettings::coins += tournament.GetScReward(index, user.level());
+    GameSettings::gems += tournament.GetHcReward(index);
+    user.SetXp(user.xp() + tournament.GetXpReward(index, user.level()));
+    ProfileView::Refresh();
+    if (index == 0) CountVictory();
+    // The profile screen counts them too.
+    ReadTrophies(false, {});
+}
+
+} // namespace
+
+void TournamentManager::Wake() {
+    if (instance) return DestroyComponent();
+    instance = this;
+}
+
+void TournamentManager::UpdateTournamentData() {
+    StopAllRoutines();
+    StartRoutine(Refresh());
+}
+
+Routine TournamentManager::Refresh() {
+    const auto replies = std::make_shared<Replies>();
+    AskInto(replies, replies->time, "GetServerTime", false);
+    AskInto(replies, replies->data.tournaments, "GetTournaments");
+    AskInto(replies, replies->data.tournamentInstances, "GetTournamentInstances");
+    AskInto(replies, replies->data.playerTournaments, "GetPlayerTournaments");
+    while (replies->awaited > 0 && !replies->failed) co_await NextFrame();
+
+    if (replies->failed) {
+        windows->ShowEmptyList();
+        co_return ConnectionAlert::Show({});
+    }
+    serverDate = DateTime::FromUnixMilliseconds(replies->time);
+    data = replies->data;
+    windows->ShowTournamentWindow();
+    CallLessonOnce(windows, "Tutorial Tournament 1");
+}
+
+void TournamentManager::BuyTicket(const TournamentModel& tournamentModel) {
+    const int level = GameSettings::user->level();
+    const EntryPrice price{tournamentModel.CoinPrice(level), tournamentModel.GemPrice(level)};
+    if (!price.CheckBalances()) return;
+
+    const auto answered = Keep(this, [this, price](const Json& reply) {
+        if (reply.IsNull()) return price.ExplainRefusal();
+        price.Pay();
+        if (!IsDestroyed()) windows->OpenTournamentWindow();
+    });
+    BackendController::CallFunction("TournamentSubscription", answered,
+                                    Json::Object({{"tournament_id", tournamentModel._id.oid}}));
+}
+
+void TournamentManager::LoadTournamentLeaderBoard(const TournamentInstanceModel& tournament) {
+    const auto show = [this](Entries entries) {
+        std::ranges::stable_sort(entries, std::greater{}, &PlayerTournamentModel::BestScore);
+        windows->ShowLeaderBoard(entries);
+        CallLessonOnce(windows, "Tutorial Tournament 2");
+    };
+    AskFunction<Entries>("GetTournamentPlayers", Json::Object({{"tournament_instance_id", tournament._id.oid}}),
+                         Guard(this, show), Guard(this, [show] { show({}); }));
+}
+
+void TournamentManager::ClaimTornamentReward(const TournamentInstanceModel& tournament) {
+    const auto claimed = Keep(this, [this, tournament](const Json& reply) { OnClaimed(tournament, reply); });
+    // The list stays as it is, without the reward window, so that the player can leave.
+    const auto failed = Guard(this, [this] {
+        windows->ShowList();
+        ConnectionAlert::Show({});
+    });
+    AskFunction<Json>("ClaimTournamentReward",
+                      Json::Object({{"player_tournament_id", tournament.playerTournamentModel->_id.oid}}), claimed,
+                      failed);
+}
+
+void TournamentManager::OnClaimed(const TournamentInstanceModel& tournament, const Json& reply) {
+    CreditPlace(tournament);
+    const Action reopen = Guard(this, [this] { windows->OpenTournamentWindow(); });
+    const Json& bag = reply["bag"];
+    if (bag.IsNull()) return reopen();
+    const std::string title = LocalizationManager::GetValue(bag["trainingType"].AsString("Rookie")).value_or("");
+    LootboxController::instance()->ShowPrizes(bag, title, {}, reopen, true, true);
+}
+
+void TournamentManager::LoadTrophyRoom() {
+    ReadTrophies(true, Guard(this, [this] { windows->ShowTrophyRoomWindow(GameSettings::trophys); }));
+}
+
+void TournamentManager::PlayTournamentAfterTricksSetup() {
+    BaseGameController::scenarioToBeLoaded = "tournamentScenario";
+    LoadingController::AnimationIn("GameScene");
+    SoundManager::instance()->PlaySound("ui_confirm");
+}
+
+void TournamentManager::AddPlayerTournamentScore(int score) {
+    const auto selected = selectedTournamentInstanceModel;
+    if (!selected || !selected->playerTournamentModel) return;
+    BackendController::CallFunction(
+        "AddPlayerTournamentScore",
+        [](const Json& reply) { Log::Info("AddPlayerTournamentScore Result: " + reply.Text()); },
+        Json::Object({{"score", score}, {"player_tournament_id", selected->playerTournamentModel->_id.oid}}));
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,147 @@
+#include "game/competitions/ticket_tournaments/tournament_manager.h"
+#include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
+#include "game/competitions/widgets/player_rows.h"
+#include "game/ui/shell/back_key.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+using Windows = TournamentUIManager;
+
+constexpr float StatusBarHeight = 140;
+
+struct Page {
+    Node& root;
+    kit::HeaderParts header;
+};
+
+/// A window below the status bar.
+Page AddPage(Node& screen, std::string name, const kit::HeaderDesc& heading, bool shown = false) {
+    Node& root = screen.AddChild(std::move(name), Place::Fill(0, StatusBarHeight, 0, 0));
+    const kit::HeaderParts header = kit::Header(root, heading);
+    AddBackKey(*header.back);
+    kit::Enter(root, kit::Entrance::Fade);
+    root.SetActive(shown);
+    return {root, header};
+}
+
+void BuildList(Node& screen, Windows& windows) {
+    const Page page = AddPage(screen, "List",
+                              {.key = "ArenaTitle", .backName = "ArenaBackButton", .onBack = Windows::CloseTournament}, true);
+    kit::VideoButton(page.header.trailing, {.name = "TrophiesButton",
+                                            .place = Place::Size(340, 96),
+                                            .key = "RankingTrophies",
+                                            .sound = "",
+                                            .onClick = Bind(windows, &Windows::OpenTrophyRoomWindow)})
+        .icon->sprite = kit::IconSprite("trophy");
+    windows.tournamentWindow = page.root;
+    windows.tournamentEntryGrid = kit::ScrollList(page.root, {.place = Place::Fill(28, kit::HeaderHeight - 20, 28, 0),
+                                                              .spacing = 30,
+                                                              .padding = {12, 12, 12, 60}})
+                                      .content;
+}
+
+void BuildLeaderboard(Node& screen, Windows& windows) {
+    const Page page = AddPage(
+        screen, "Leaderboard",
+        {.text = " ", .backName = "LeaderboardBackButton", .onBack = Bind(windows, &Windows::BackToTournametWindow)});
+    windows.leaderboardWindow = page.root;
+    windows.leaderboardTitle = page.header.title;
+    windows.timeLeftGo = kit::Pill(page.header.trailing, Place::Size(220, 64), "TimeLeft").node();
+    windows.timeLeft = kit::Countdown(*windows.timeLeftGo, Place::Fill(12, 4, 12, 4));
+
+    windows.scoreCells =
+        kit::Row(page.root, {.name = "Runs", .place = Place::TopBand(kit::HeaderHeight - 10, 130, kit::Margin), .spacing = 16});
+    windows.leaderboardGrid =
+        BuildTable(page.root, "Table", Place::Fill(kit::Margin, kit::HeaderHeight + 146, kit::Margin, 230)).content;
+
+    Node& actions = kit::Row(page.root, {.name = "Actions", .place = Place::BottomBand(50, 150, kit::Margin)});
+    kit::SecondaryButton(actions, {.name = "InfoButton",
+                                   .place = Place::Size(360, 140),
+                                   .key = "TournamentPrizes",
+                                   .sound = "",
+                                   .onClick = Bind(windows, &Windows::ShowTournamentInfo)});
+    windows.playButton = kit::Button(actions, {.name = "PlayRunButton",
+                                               .place = Place::Size(600, 140),
+                                               .key = "MenuPlay",
+                                               .icon = "play",
+                                               .sound = "",
+                                               .onClick = Windows::PlayTournament})
+                             .node();
+    kit::Pulse(*windows.playButton);
+}
+
+void BuildTrophyRoom(Node& screen, Windows& windows) {
+    const kit::HeaderDesc heading{
+        .key = "TrophyRoomTitle", .backName = "TrophyBackButton", .onBack = Bind(windows, &Windows::CloseTrophyRoomWindow)};
+
+    Node& room = AddPage(screen, "TrophyRoom", heading).root;
+    windows.trophyRoomWindow = room;
+    kit::Glow(room, {.place = Place::Top(180, 1000, 1000), .color = kit::Sun.WithAlpha(0.5f)});
+    kit::Sparkles(room, {.place = Place::Top(280, 900, 800)});
+    windows.trophyList = room.AddChild("Trophies", Place::TopBand(360, 960, kit::Margin));
+    kit::IconButton(room, {.name = "LastTrophyButton",
+                           .place = Place::TopLeft(kit::Margin, 620, 116, 122),
+                           .icon = "chevron-left",
+                           .sound = "",
+                           .onClick = Bind(windows, &Windows::LastTrophy)});
+    kit::IconButton(room, {.name = "NextTrophyButton",
+                           .place = Place::TopRight(kit::Margin, 620, 116, 122),
+                           .icon = "chevron-right",
+                           .sound = "",
+                           .onClick = Bind(windows, &Windows::NextTrophy)});
+
+    Node& empty = AddPage(screen, "NoTrophyRoom", heading).root;
+    windows.noTrophyRoomWindow = empty;
+    kit::Picture(empty, {.place = Place::Top(400, 480, 550),
+                         .sprite = Sprites::Load("Art/Trophies/Trophy_2"),
+                         .tint = kit::Dim});
+    kit::Title(empty, {.place = Place::TopBand(1000, 110, kit::Margin), .key = "NoTrophiesTitle"});
+    kit::Body(empty, {.place = Place::Top(1120, 820, 140), .key = "NoTrophiesText", .color = kit::Mute});
+}
+
+void BuildModals(Scene& scene, Windows& windows) {
+    Node& overlay = kit::Screen(scene, {.name = "Modals", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay});
+
+    auto info = kit::Modal(overlay, {.name = "Info",
+                                     .title = "TournamentPrizes",
+                                     .tone = kit::Tone::Video,
+                                     .width = 960,
+                                     .onClose = Bind(windows, &Windows::CloseTournamentInfo)});
+    AddBackKey(*info.close);
+    info.close->sound.clear();
+    windows.tournamentInfoWindow = info.root;
+    windows.infoRows = info.body;
+    info.root.SetActive(false);
+
+    auto reward =
+        kit::Modal(overlay, {.name = "Reward", .title = "TournamentRewardTitle", .tone = kit::Tone::Video, .bodyHeight = 750});
+    AddBackKey(kit::Button(reward.actions, {.name = "ClaimButton",
+                                            .place = Place::Size(480, 130),
+                                            .key = "TournamentClaim",
+                                            .sound = "",
+                                            .onClick = Bind(windows, &Windows::ClaimTornamentReward)}));
+    kit::Confetti(reward.root);
+    windows.tournamentRewardWindow = reward.root;
+    windows.rewardBody = reward.body;
+    reward.root.SetActive(false);
+}
+
+void BuildTournament(Scene& scene) {
+    // Over the menu's screen, and under its status bar.
+    Node& screen = kit::Screen(scene);
+    auto& windows = screen.Add<TournamentUIManager>();
+    windows.client = screen.Add<TournamentManager>();
+    windows.client->windows = windows;
+    BuildList(screen, windows);
+    BuildLeaderboard(screen, windows);
+    BuildTrophyRoom(screen, windows);
+    BuildModals(scene, windows);
+}
+
+const SceneRegistration registration{TournamentUIManager::SceneName, BuildTournament};
+
+} // namespace
+
+} // namespace QovGameLogic

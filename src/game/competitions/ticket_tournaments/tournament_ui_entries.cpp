@@ -1,0 +1,164 @@
+#include "game/competitions/ticket_tournaments/tournament_ui_entries.h"
+
+#include "game/backend/backend_controller.h"
+#include "game/competitions/ticket_tournaments/tournament_manager.h"
+#include "game/competitions/widgets/player_rows.h"
+#include "game/data/game_settings.h"
+#include "game/ui/localization/localization_manager.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+constexpr float TicketHeight = 350, FinishedHeight = 170;
+constexpr float TextLeft = 270;
+constexpr Color PlayedRun{0, 1, 0, 1};
+constexpr Fill OnSale{kit::Violet, kit::PanelColor};
+constexpr Fill Running{Color::Hex(0x1F78F0), kit::PanelColor};
+constexpr std::array TrophyNames{"Gold", "Silver", "Bronze"};
+
+int Level() {
+    return GameSettings::user->level();
+}
+
+SpritePtr TrophySprite(int position) {
+    return Sprites::Load(Format("Art/Trophies/Trophy_{}", position));
+}
+
+void AddPrizes(Node& row, const protocol::TournamentTerms& terms, int place, Vec2 cell) {
+    const auto add = [&](const char* name, SpritePtr sprite, int amount) {
+        kit::Amount(row, {.name = name, .place = Place::Size(cell.x, cell.y), .sprite = sprite, .text = ToText(amount)});
+    };
+    add("Xp", kit::ExperienceSprite(), terms.GetXpReward(place - 1, Level()));
+    add("Coins", kit::CoinSprite(), terms.GetScReward(place - 1, Level()));
+    add("Gems", kit::GemSprite(), terms.GetHcReward(place - 1));
+    const SpritePtr bag = terms.HasBag(place - 1) ? Sprites::Load("Bags/" + terms.lootbox_rewards[place - 1]) : nullptr;
+    kit::Picture(row, {.name = "Bag", .place = Place::Size(cell.y * 1.4f, cell.y * 1.4f), .sprite = bag});
+}
+
+/// The cup, the name, the time left and the first prize.
+Node& AddTicket(Node& list, const TournamentModel& tournament, DateTime end, const Fill& fill) {
+    Node& panel = kit::Panel(
+        list, {.name = "Ticket_" + tournament._id.oid, .place = kit::FullWidth(list, TicketHeight), .fill = fill});
+    kit::Glow(panel, {.place = Place::Left(-20, 320, 320), .color = kit::Sun.WithAlpha(0.55f)});
+    kit::Picture(panel, {.place = Place::Left(30, 220, 260), .sprite = TrophySprite(1)});
+    kit::Title(panel, {.place = Place::TopLeft(TextLeft, 20, 500, 84),
+                       .text = tournament.name,
+                       .size = 56,
+                       .align = TextAlign::Left});
+    Node& clock = kit::Pill(panel, Place::TopRight(26, 34, 200, 56), "Clock").node();
+    kit::Countdown(clock, Place::Fill(12, 4, 12, 4)).SetText(GetTimeLeftLabel(TournamentManager::serverDate, end));
+    Node& well = kit::ListRow(panel, {.name = "FirstPrize", .place = Place::TopLeft(TextLeft, 112, 704, 92)}).node();
+    AddPrizes(kit::Row(well, {.spacing = 8}), tournament, 1, {176, 60});
+    return panel;
+}
+
+void AddFinishedEntry(Node& list, const TournamentInstanceModel& instance, Action showResults) {
+    Node& panel = kit::Panel(list, {.name = "Finished", .place = kit::FullWidth(list, FinishedHeight)});
+    kit::Icon(panel, {.place = Place::Left(36, 96, 96), .emoji = "🏁"});
+    kit::Heading(panel, {.place = Place::Fill(160, 30, 370, 74),
+                         .text = instance.tournamentModel.name,
+                         .align = TextAlign::Left});
+    kit::Caption(panel, {.place = Place::Fill(160, 98, 370, 32), .key = "TournamentFinished", .align = TextAlign::Left});
+    kit::SecondaryButton(panel, {.name = "ResultsButton",
+                                 .place = Place::Right(28, 320, 104),
+                                 .key = "TournamentResults",
+                                 .sound = "ui_confirm",
+                                 .onClick = std::move(showResults)});
+}
+
+} // namespace
+
+void AddBeforeStartEntry(Node& list, const TournamentModel& tournament, Action openInfo, Action buyTicket) {
+    Node& panel = AddTicket(list, tournament, TournamentManager::serverDate.Date().AddHours(tournament.duration), OnSale);
+    kit::SecondaryButton(panel, {.name = "PrizesButton",
+                                 .place = Place::BottomLeft(TextLeft, 22, 270, 104),
+                                 .key = "TournamentPrizes",
+                                 .sound = "ui_confirm",
+                                 .onClick = std::move(openInfo)});
+    const int coins = tournament.CoinPrice(Level());
+    kit::Button(panel, {.name = "BuyTicketButton",
+                        .place = Place::BottomRight(28, 22, 404, 104),
+                        .key = "TournamentTicket",
+                        .tone = coins > 0 ? kit::Tone::Primary : kit::Tone::Gem,
+                        .costSprite = coins > 0 ? kit::CoinSprite() : kit::GemSprite(),
+                        .cost = ToText(coins > 0 ? coins : tournament.GemPrice(Level())),
+                        .sound = "ui_confirm",
+                        .onClick = std::move(buyTicket)});
+}
+
+void AddInstanceEntry(Node& list, const TournamentInstanceModel& instance, Action showResults) {
+    if (instance.IsFinished()) return AddFinishedEntry(list, instance, std::move(showResults));
+
+    Node& panel = AddTicket(list, instance.tournamentModel, instance.end_date, Running);
+    Node& runs = kit::Row(
+        panel,
+        {.name = "Runs", .place = Place::BottomLeft(TextLeft, 28, 330, 96), .spacing = 4, .along = Justify::Start});
+    for (int run = 0; run < instance.tournamentModel.play_count; ++run) {
+        const Color tint = run < std::ssize(instance.Scores()) ? PlayedRun : kit::Mute;
+        kit::Icon(runs, {.name = "Run", .place = Place::Size(62, 62), .icon = "soccer", .color = tint});
+    }
+    kit::Button(panel, {.name = "EnterButton",
+                        .place = Place::BottomRight(28, 22, 350, 104),
+                        .key = instance.CanPlay() ? "MenuPlay" : "TournamentRanking",
+                        .tone = instance.CanPlay() ? kit::Tone::Primary : kit::Tone::Gem,
+                        .sound = "",
+                        .onClick = std::move(showResults)});
+}
+
+void AddScoreCells(Node& row, const TournamentInstanceModel& instance) {
+    const std::vector<int> scores = instance.Scores();
+    for (int run = 0; run < instance.tournamentModel.play_count; ++run) {
+        const bool played = run < std::ssize(scores);
+        Node& cell = kit::ListRow(row, {.name = "ScoreCell", .place = Place::Size(150, 130), .highlighted = played}).node();
+        kit::Flexible(cell);
+        kit::Caption(cell, {.place = Place::TopBand(10, 36), .text = Localized("TournamentRun", run + 1)});
+        if (played) {
+            kit::Number(cell, {.place = Place::Fill(8, 44, 8, 8), .text = GroupDigits(scores[run]), .size = 66});
+        } else {
+            kit::Icon(cell, {.place = Place::Bottom(14, 64, 64), .icon = "soccer", .color = kit::Dim});
+        }
+    }
+}
+
+void AddLeaderboardEntry(Node& list, const PlayerTournamentModel& entry, int place) {
+    const TableRowParts row = BuildTableRow(list);
+    row.position.SetText(ToText(place));
+    row.position.node().SetActive(place != 1);
+    row.crown.node().SetActive(place == 1);
+    row.name.SetText(entry.player_name.empty() ? GameSettings::user->name : entry.player_name);
+    row.level.SetText(Localized("RankingLevel", entry.level));
+    row.score.SetText(GroupDigits(entry.BestScore()));
+    ShowFace(row.avatar, entry.avatar_url, entry.look);
+    if (entry.player_id == BackendController::BackendId) Highlight(row.plate, row.avatar);
+}
+
+void AddInfoEntry(Node& list, const protocol::TournamentTerms& terms, int place) {
+    Node& row = kit::Row(kit::ListRow(list, {.name = "Place", .place = Place::Size(860, 116)}).node(), {.spacing = 8});
+    kit::Number(row, {.place = Place::Size(90, 80), .text = Format("{}º", place), .color = place == 1 ? kit::Sun : kit::White});
+    AddPrizes(row, terms, place, {200, 64});
+}
+
+void AddReward(Node& area, const TournamentInstanceModel& instance) {
+    const int place = instance.playerTournamentModel->position;
+    kit::Glow(area, {.place = Place::Top(-70, 560, 560), .color = kit::Sun.WithAlpha(0.6f)});
+    const SpritePtr trophy = TrophySprite(place);
+    kit::Bob(kit::Picture(area, {.place = Place::Top(30, 320, 360), .sprite = trophy ? trophy : Sprites::Emoji("🏅")}).node());
+    kit::Hero(area, {.name = "Place", .place = Place::TopBand(400, 130), .text = Format("{}º PLACE", place)});
+    kit::Heading(area, {.place = Place::TopBand(530, 60), .text = instance.tournamentModel.name, .color = kit::Mute});
+    Node& well = kit::ListRow(area, {.name = "Prizes", .place = Place::BottomBand(0, 130)}).node();
+    AddPrizes(kit::Row(well, {.spacing = 8}), instance, place, {210, 76});
+}
+
+Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std::string& tournamentName) {
+    const bool named = trophy.position >= 1 && trophy.position <= std::ssize(TrophyNames);
+    Node& entry = area.AddChild("Trophy", Place::Fill());
+    kit::Picture(entry, {.place = Place::Top(0, 560, 640), .sprite = TrophySprite(trophy.position)});
+    kit::Title(entry, {.place = Place::TopBand(690, 110), .text = tournamentName});
+    kit::Banner(entry, {.place = Place::Top(820, 0, 124),
+                        .text = Format("{} x{}", named ? TrophyNames[trophy.position - 1] : "", trophy.count)});
+    kit::Enter(entry);
+    return entry;
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/competitions/ticket_tournaments/tournament_models.h"
+#include "game/data/tournament_trophy_entry.h"
+
+// What the windows of the ticket tournaments are filled with. Prices and prizes are those of the player's level.
+namespace QovGameLogic {
+
+void AddBeforeStartEntry(Node& list, const TournamentModel& tournament, Action openInfo, Action buyTicket);
+/// A running instance, or a finished one.
+void AddInstanceEntry(Node& list, const TournamentInstanceModel& instance, Action showResults);
+
+/// One cell for each run that the player may post.
+void AddScoreCells(Node& row, const TournamentInstanceModel& instance);
+void AddLeaderboardEntry(Node& list, const PlayerTournamentModel& entry, int place);
+
+void AddInfoEntry(Node& list, const protocol::TournamentTerms& terms, int place);
+/// The place that the player took, and what it pays.
+void AddReward(Node& area, const TournamentInstanceModel& instance);
+Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std::string& tournamentName);
+
+} // namespace QovGameLogic

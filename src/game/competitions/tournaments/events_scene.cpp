@@ -1,0 +1,54 @@
+#include "game/competitions/tournaments/tournament_controller.h"
+#include "game/competitions/tournaments/tournament_ranking_controller.h"
+#include "game/competitions/tournaments/tournament_ui.h"
+#include "game/competitions/widgets/player_rows.h"
+#include "game/data/game_settings.h"
+#include "game/ui/shell/back_key.h"
+
+namespace QovGameLogic::Tournament {
+
+namespace {
+
+constexpr float StatusBarHeight = 140;
+
+TournamentRankingController& BuildRankingPanel(Node& screen) {
+    Node& panel = screen.AddChild("RankingPanel", Place::Fill());
+    auto& ranking = panel.Add<TournamentRankingController>();
+    kit::Scenery(panel, kit::Backdrop::Menu);
+    AddBackKey(*kit::Header(panel, {.key = "TournamentRanking",
+                                    .backName = "RankingBackButton",
+                                    .onBack = Bind(ranking, &TournamentRankingController::Hide)})
+                    .back);
+    ranking.m_tournamentUI =
+        TournamentUI::Create(panel, Place::TopBand(kit::HeaderHeight, TournamentUI::Height, kit::Margin), false);
+    const float tableTop = kit::HeaderHeight + TournamentUI::Height + kit::Gap + 8;
+    ranking.grid = BuildTable(panel, "Ranking", Place::Fill(kit::Margin, tableTop, kit::Margin, kit::Margin)).view;
+    kit::Enter(panel, kit::Entrance::Slide);
+    panel.SetActive(false);
+    return ranking;
+}
+
+void BuildEventsScene(Scene& scene) {
+    Node& screen = kit::Screen(scene);
+    auto& controller = screen.Add<TournamentController>();
+
+    Node& page = screen.AddChild("Page", Place::Fill(0, StatusBarHeight, 0, 0));
+    auto header = kit::Header(page, {.key = "CupTitle", .onBack = TournamentController::BackToMenu});
+    AddBackKey(*header.back);
+    kit::Amount(header.trailing, {.name = "Reputation",
+                                  .sprite = kit::StarSprite(),
+                                  .text = ToText(GameSettings::user ? GameSettings::user->Reputation : 0),
+                                  .plated = true});
+    controller.m_tournamentRoot =
+        kit::ScrollList(page, {.place = Place::Fill(28, kit::HeaderHeight - 20, 28, 0), .spacing = 34, .padding = {12, 12, 12, 60}})
+            .content;
+
+    controller.m_tournamentRanking = BuildRankingPanel(screen);
+    controller.dropParticlesStartPosition = screen.AddChild("Particles", Place::Centre(0, 0));
+}
+
+const SceneRegistration registration{TournamentController::SceneName, BuildEventsScene};
+
+} // namespace
+
+} // namespace QovGameLogic::Tournament

@@ -1,0 +1,44 @@
+#include "game/competitions/tournaments/tournament_ranking.h"
+
+#include "game/backend/backend_controller.h"
+#include "game/kit/kit.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+constexpr float ClaimWidth = 210;
+
+LeaderboardEntry ToLeaderboardEntry(const Tournament::PlayerTournament& entry) {
+    return {.BackendId = entry.player_id,
+            .DisplayName = entry.player_name,
+            .Position = entry.position,
+            .StatValue = entry.scores.empty() ? 0 : entry.scores[0],
+            .Profile = {.AvatarUrl = entry.avatar_url, .Statistics = {{"Level", entry.level}}, .Look = entry.look}};
+}
+
+} // namespace
+
+TournamentRanking& TournamentRanking::Create(Node& list, const Tournament::PlayerTournament& entry, Action onClaim) {
+    auto& row = static_cast<TournamentRanking&>(
+        Build(list, [](Node& root) -> RankingItem& { return root.Add<TournamentRanking>(); }));
+    row.Initialize(ToLeaderboardEntry(entry), entry.player_id == BackendController::BackendId);
+    if (!row.IsPlayer) return row;
+
+    row.m_claimButton = kit::Button(row.node(), {.name = "ClaimButton",
+                                                 .place = Place::Right(20, ClaimWidth, 96),
+                                                 .key = "TournamentClaim",
+                                                 .onClick = std::move(onClaim)})
+                            .node();
+    kit::Pulse(*row.m_claimButton);
+    row.m_claimButton->SetActive(false);
+    return row;
+}
+
+void TournamentRanking::ActiveClaimButton() {
+    if (!m_claimButton) return;
+    m_claimButton->SetActive(true);
+    m_playerScore->node().SetPlacement(Place::Right(ClaimWidth + 40, 130, 84));
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/competitions/tournaments/tournament_manager.h"
+
+namespace nd {
+class ScrollView;
+}
+
+namespace QovGameLogic {
+
+class TournamentRanking;
+class TournamentUI;
+
+/// The panel that shows one live tournament and its ranking.
+class TournamentRankingController : public Component {
+public:
+    using Model = Tournament::TournamentModel;
+
+    /// `callback` claims the reward.
+    void Show(const Model& tournament, std::function<void(const Model&)> callback);
+    void Hide();
+    /// Offers the reward, if the panel shows this tournament.
+    void UpdateToClaim(const Model& tournamentModel);
+
+    Ref<TournamentUI> m_tournamentUI;
+    Ref<ScrollView> grid;
+
+private:
+    void Fill(const Tournament::TournamentManager::Entries& entries);
+    Routine ScrollToPlayer();
+
+    Model m_tournament;
+    std::function<void(const Model&)> m_callback;
+    Ref<TournamentRanking> m_ownRow;
+};
+
+} // namespace QovGameLogic

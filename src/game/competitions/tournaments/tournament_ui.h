@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/competitions/tournaments/base_event_ui.h"
+#include "game/competitions/tournaments/tournament_listing.h"
+
+namespace QovGameLogic {
+
+/// The card of one live tournament.
+class TournamentUI : public BaseEventUI {
+public:
+    using Model = Tournament::TournamentModel;
+    using State = Enums::TournamentUITypes;
+
+    static constexpr float Height = 540;
+
+    /// A card without buttons heads the ranking.
+    static TournamentUI& Create(Node& parent, const Placement& place, bool withButtons);
+
+    /// `onChangeToClaim` runs when the countdown ends. Either callback may be null.
+    void Initialize(const Model& tournament, State type, std::function<void(const Model&, State)> callback,
+                    std::function<void(const Model&)> onChangeToClaim);
+    void UpdateButton(State type);
+    void OnClick();
+    [[nodiscard]] const Model& GetModel() const { return m_currentTournamentModel; }
+
+    Ref<Text> m_tournamentPrice, m_tournamentRep, m_scoreLabel;
+    Ref<Node> m_score, m_join, m_rep, m_play;
+    Ref<Node> m_clockPanel, TricksParent;
+    /// Takes the clock's place.
+    Ref<Node> m_finishedTag;
+
+private:
+    void ShowPrizes();
+    void ShowTricks();
+    Routine CountDown();
+
+    Model m_currentTournamentModel;
+    State m_currentTournamentUIType = State::Ranking;
+    std::function<void(const Model&, State)> m_callback;
+    std::function<void(const Model&)> m_onChangeToClaim;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,73 @@
+#include "game/app/widgets/countdown_ui.h"
+#include "game/competitions/tournaments/tournament_ui.h"
+#include "game/kit/kit.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+constexpr float FooterHeight = 150;
+constexpr float Inset = 36;
+constexpr float StarSide = 380;
+constexpr Fill Sunset{Color::Hex(0x7A35C9), Color::Hex(0xF0559A), Color::Hex(0xFF9A62)};
+
+void BuildButtons(Node& footer, TournamentUI& card) {
+    const Placement place = Place::Right(22, 350, 108);
+    const Action click = Bind(card, &TournamentUI::OnClick);
+
+    auto& join = kit::Button(footer, {.name = "JoinButton",
+                                      .place = place,
+                                      .key = "TournamentJoin",
+                                      .costSprite = kit::CoinSprite(),
+                                      .cost = "0",
+                                      .onClick = click});
+    card.m_join = join.node();
+    card.m_tournamentPrice = join.cost;
+
+    auto& score = kit::GemButton(footer, {.name = "RankingButton", .place = place, .text = " ", .onClick = click});
+    score.icon->sprite = kit::IconSprite("trophy");
+    card.m_score = score.node();
+    card.m_scoreLabel = score.label;
+
+    auto& reputation = kit::Button(footer, {.name = "ReputationButton",
+                                            .place = place,
+                                            .text = " ",
+                                            .tone = kit::Tone::Disabled,
+                                            .sprite = kit::StarSprite(),
+                                            .onClick = click});
+    card.m_rep = reputation.node();
+    card.m_tournamentRep = reputation.label;
+
+    card.m_play =
+        kit::Button(footer, {.name = "PlayCupButton", .place = place, .key = "MenuPlay", .onClick = click}).node();
+}
+
+} // namespace
+
+TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool withButtons) {
+    Node& panel = kit::Panel(parent, {.name = "TournamentCard", .place = place, .fill = Sunset, .rays = true});
+    auto& card = panel.Add<TournamentUI>();
+    card.m_eventImage =
+        kit::Picture(panel, {.name = "Star", .place = Place::BottomRight(8, FooterHeight - 4, StarSide, StarSide)});
+    card.m_titleText = kit::Title(
+        panel, {.name = "Title", .place = Place::TopLeft(Inset, 20, 640, 90), .size = 62, .align = TextAlign::Left});
+
+    card.m_clockPanel = kit::Pill(panel, Place::TopLeft(Inset, 112, 270, 60), "Clock").node();
+    card.m_countDown = card.m_clockPanel->Add<CountdownUI>();
+    card.m_countDown->TimeText = kit::Countdown(*card.m_clockPanel, Place::Fill(14, 4, 14, 4));
+    card.m_finishedTag =
+        kit::Tag(panel, {.place = Place::TopLeft(Inset, 114, 0, 56), .key = "TournamentFinished", .color = kit::Volt})
+            .node();
+    card.TricksParent = kit::Row(
+        panel, {.name = "Tricks", .place = Place::TopLeft(Inset, 192, 600, 180), .spacing = 12, .along = Justify::Start});
+
+    Node& footer = panel.AddChild("Footer", Place::BottomBand(0, FooterHeight));
+    footer.Add<Shape>(kit::Inked({kit::PanelColor, kit::Night}, kit::PanelRadius));
+    card.m_prizeGrid = kit::Row(footer, {.name = "Prizes",
+                                         .place = withButtons ? Place::Left(20, 590, 100) : Place::Fill(20),
+                                         .spacing = withButtons ? 4.0f : 60.0f});
+    if (withButtons) BuildButtons(footer, card);
+    return card;
+}
+
+} // namespace QovGameLogic

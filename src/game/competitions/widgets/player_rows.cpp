@@ -1,0 +1,81 @@
+#include "game/competitions/widgets/player_rows.h"
+
+#include "game/backend/web_service.h"
+#include "game/characters/cosmetics/cosmetic_profile.h"
+#include "game/characters/pictures/figure_pictures.h"
+#include "game/ui/localization/localization_manager.h"
+#include "protocol/look.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+constexpr float TableRowGap = 14;
+constexpr float ActionRowHeight = 160;
+
+Text& AddName(Node& row, const Placement& place) {
+    return kit::Label(row, {.name = "Name", .place = place, .size = 42, .align = TextAlign::Left});
+}
+
+} // namespace
+
+TableRowParts BuildTableRow(Node& list) {
+    Shape& plate = kit::ListRow(list, {.name = "TableRow", .place = kit::FullWidth(list, TableRowPitch - TableRowGap)});
+    Node& row = plate.node();
+    Image& crown = kit::Icon(
+        row, {.name = "Crown", .place = Place::Left(26, 72, 72), .icon = "crown", .color = kit::Sun, .outlined = true});
+    crown.node().SetActive(false);
+    return {
+        .root = row,
+        .plate = plate,
+        .position = kit::Number(row, {.name = "Position", .place = Place::Left(14, 96, 80), .size = 62}),
+        .crown = crown,
+        .avatar = kit::Avatar(row, {.place = Place::Left(122, 96, 96), .rival = true}),
+        .name = AddName(row, Place::Fill(242, 18, 270, 52)),
+        .level = kit::Caption(row, {.name = "Level", .place = Place::Fill(242, 74, 270, 16), .align = TextAlign::Left}),
+        .score = kit::Number(row, {.name = "Score",
+                                   .place = Place::Right(32, 220, 84),
+                                   .size = 66,
+                                   .color = kit::Sun,
+                                   .align = TextAlign::Right}),
+    };
+}
+
+kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place) {
+    Node& panel = kit::Panel(parent, {.name = std::move(name), .place = place});
+    return kit::ScrollList(panel, {.place = Place::Fill(12), .spacing = TableRowGap});
+}
+
+void Highlight(Shape& plate, Image& avatar) {
+    plate.style = kit::RowStyle(true);
+    avatar.node().Get<kit::AvatarView>()->background = kit::AvatarView::Warm;
+}
+
+ActionRowParts BuildActionRow(Node& list, std::string name, std::string buttonName) {
+    Node& row = kit::Panel(list, {.name = std::move(name), .place = kit::FullWidth(list, ActionRowHeight)});
+    kit::Enter(row);
+    return {
+        .root = row,
+        .avatar = kit::Avatar(row, {.place = Place::Left(26, 116, 116), .rival = true}),
+        .name = AddName(row, Place::Fill(166, 28, 370, 72)),
+        .note = kit::Caption(row, {.name = "Note", .place = Place::Fill(166, 90, 370, 30), .align = TextAlign::Left}),
+        .button = kit::Button(row, {.name = std::move(buttonName), .place = Place::Right(30, 320, 104), .text = " "}),
+    };
+}
+
+void ShowFace(Image& avatar, const std::string& address, const std::string& look) {
+    if (protocol::IsWellFormedLook(look)) avatar.sprite = LookAvatar(CosmeticProfile(look));
+    if (address.empty()) return;
+    WebService::Instance()->GetSprite(address, Guard(&avatar, [&avatar](const WebService::SpriteResult& picture) {
+                                          if (picture.Data) avatar.sprite = picture.Data;
+                                      }));
+}
+
+std::string LevelLabel(const protocol::PublicProfile& profile) {
+    for (const protocol::StatisticValue& statistic : profile.Statistics) {
+        if (statistic.StatisticName == "Level") return Localized("RankingLevel", statistic.Value);
+    }
+    return {};
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/kit/kit.h"
+#include "protocol/leaderboard.h"
+
+// The rows in which the competitions show other players. What they show comes from those players and is not trusted.
+namespace QovGameLogic {
+
+/// From one row of a table to the next.
+inline constexpr float TableRowPitch = 140;
+
+struct TableRowParts {
+    Node& root;
+    Shape& plate;
+    Text& position;
+    /// Inactive. It takes the place of the position.
+    Image& crown;
+    Image& avatar;
+    Text& name;
+    Text& level;
+    Text& score;
+};
+
+/// A place, a face, a name and a score.
+TableRowParts BuildTableRow(Node& list);
+/// A panel that scrolls such rows.
+kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place);
+void Highlight(Shape& plate, Image& avatar);
+
+struct ActionRowParts {
+    Node& root;
+    Image& avatar;
+    Text& name;
+    Text& note;
+    kit::StyledButton& button;
+};
+
+/// A face, a name over a note, and a button.
+ActionRowParts BuildActionRow(Node& list, std::string name, std::string buttonName);
+
+/// Draws the face of the look at once, and replaces it when the address yields a picture.
+void ShowFace(Image& avatar, const std::string& address, const std::string& look);
+/// "Level 7"; empty when the profile has no level.
+[[nodiscard]] std::string LevelLabel(const protocol::PublicProfile& profile);
+
+} // namespace QovGameLogic

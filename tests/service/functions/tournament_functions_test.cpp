@@ -1,0 +1,168 @@
+#include "base/text.h"
+#include "protocol/tournaments.h"
+#include "service/service_fixture.h"
+
+namespace nd::service {
+
+namespace {
+
+constexpr int Unbeatable = 100'000;
+
+class Tournaments : public ServiceTest {
+protected:
+    static Json Join(const TestClient& player, std::string_view tournament) {
+        return player.Call("TournamentSubscription", Json::Object({{"tournament_id", tournament}}).Dump());
+    }
+
+    /// Joins a tournament of either kind, and gives the entry.
+    static protocol::PlayerTournament Enter(const TestClient& player, std::string_view tournament) {
+        const Json reply = Join(player, tournament);
+        return FromJson<protocol::PlayerTournament>(reply.Has("Status") ? reply["PlayerTournament"] : reply);
+    }
+
+    static Json Score(const TestClient& player, const protocol::PlayerTournament& entry, int score) {
+        return player.Call("AddPlayerTournamentScore",
+                           Json::Object({{"score", score}, {"player_tournament_id", entry._id.oid}}).Dump());
+    }
+
+    static Json Claim(const TestClient& player, const protocol::PlayerTournament& entry) {
+        return player.Call("ClaimTournamentReward", Json::Object({{"player_tournament_id", entry._id.oid}}).Dump());
+    }
+
+    std::vector<protocol::PlayerTournament> Table(const protocol::PlayerTournament& entry) {
+        const Json argument = Json::Object({{"tournament_instance_id", entry.tournament_instance_id}});
+        return FromJson<std::vector<protocol::PlayerTournament>>(me.Call("GetTournamentPlayers", argument.Dump()));
+    }
+
+    std::vector<protocol::LiveTournament> Live() {
+        return FromJson<std::vector<protocol::LiveTournament>>(me.Call("GetPlayerTournamentInstances"));
+    }
+
+    static void ChangeProfile(const TestClient& client, int level, float reputation) {
+        client.Arrange([&](Player& player) {
+            protocol::ProfileRecord profile = player.Profile();
+            profile.level = level;
+            profile.reputation = reputation;
+            player.SetProfile(profile);
+        });
+    }
+};
+
+TEST_F(Tournaments, LiveOnesRollOverAndCanBePlayedYearsLater) {
+    const std::string first = Live().front()._id.oid;
+    EXPECT_EQ(Live().front()._id.oid, first);
+
+    SkipHours(24 * 365 * 4);
+    EXPECT_NE(Live().front()._id.oid, first);
+    for (const protocol::LiveTournament& tournament : Live()) {
+        EXPECT_FALSE(tournament.IsFinished());
+        EXPECT_GT(tournament.end_date, WallClock::UtcNow());
+        EXPECT_GT(tournament.player_count, 0);
+        std::size_t movements = 0;
+        for (const int trick : tournament.trick_to_play) movements += data.FindTrick(trick)->movementCount;
+        EXPECT_GT(movements, 0u);
+        EXPECT_EQ(tournament.trick_mementos.size(), movements);
+    }
+}
+
+TEST_F(Tournaments, ALiveEntryIsPaidAgainAfterADefeatButNotAfterAScore) {
+    const int coins = me.Coins();
+    const auto entry = Enter(me, "rookie");
+    ChangeProfile(me, 1, 5000);
+    EXPECT_EQ(Enter(me, "rookie")._id, entry._id);
+    EXPECT_EQ(me.Coins(), coins - 100);
+
+    Score(me, entry, 500);
+    EXPECT_EQ(Join(me, "rookie")["Status"], 0);
+    EXPECT_EQ(me.Coins(), coins - 100);
+}
+
+TEST_F(Tournaments, PlayersAndRivalsAreRankedAndPaidByPlace) {
+    const TestClient other{service, "other"};
+    const auto mine = Enter(me, "rookie"), theirs = Enter(other, "rookie");
+    Score(me, mine, Unbeatable);
+    Score(other, theirs, Unbeatable + 1);
+    const std::size_t early = Table(mine).size();
+    EXPECT_EQ(Table(mine).front().position, 0);
+
+    SkipHours(24);
+    const auto table = Table(mine);
+    ASSERT_GT(table.size(), early);
+    EXPECT_EQ(table[0].player_id, other.login.playerId);
+    EXPECT_EQ(table[1].position, 2);
+    EXPECT_TRUE(Live().back().IsFinished());
+
+    const int coins = me.Coins(), gems = me.Gems();
+    const auto reward = FromJson<protocol::TournamentRewardModel>(Claim(me, mine));
+    EXPECT_EQ(reward.coins, 300);
+    EXPECT_EQ(me.Coins(), coins + 300 + reward.bag.value().coins);
+    EXPECT_EQ(me.Gems(), gems + 6 + reward.bag->gem);
+    EXPECT_FALSE(Live().back().IsFinished());
+}
+
+TEST_F(Tournaments, ATicketGrowsWithTheLevelAndAPodiumEarnsATrophy) {
+    ChangeProfile(me, 3, 0);
+    for (int day = 1; day <= 2; ++day) {
+        const int coins = me.Coins();
+        const auto entry = Enter(me, "sprint");
+        EXPECT_EQ(me.Coins(), coins - 90);
+        Score(me, entry, Unbeatable);
+        Score(me, entry, 1);
+        SkipHours(24);
+        EXPECT_EQ(Claim(me, entry)["coins"], 360);
+    }
+    EXPECT_EQ(me.UserData("trophies"), Json::Parse(R"([{"tournament_id": "sprint", "position": 1, "count": 2}])"));
+}
+
+TEST_F(Tournaments, AFullTicketInstanceOpensAnother) {
+    const auto first = Enter(me, "sprint");
+    for (const char* name : {"second", "third"}) {
+        EXPECT_EQ(Enter(TestClient{service, name}, "sprint").tournament_instance_id, first.tournament_instance_id);
+    }
+    const TestClient late{service, "late"};
+    EXPECT_EQ(late.Call("GetTournamentInstances").Size(), 0u);
+    EXPECT_NE(Enter(late, "sprint").tournament_instance_id, first.tournament_instance_id);
+}
+
+TEST_F(Tournaments, OldEntriesLeaveTheListsUnlessTheyAreOwedAReward) {
+    Score(me, Enter(me, "sprint"), Unbeatable);
+    Score(me, Enter(me, "derby"), 0);
+    SkipHours(24);
+    EXPECT_EQ(me.Call("GetTournamentInstances").Size(), 2u);
+    SkipHours(24 * 30);
+    const Json entries = me.Call("GetPlayerTournaments");
+    ASSERT_EQ(entries.Size(), 1u);
+    EXPECT_EQ(entries[0]["tournament_id"], "sprint");
+}
+
+TEST_F(Tournaments, RefusalsChangeNothing) {
+    const TestClient other{service, "other"};
+    const auto live = Enter(me, "rookie"), ticket = Enter(me, "sprint"), last = Enter(me, "derby");
+    for (const auto& entry : {live, ticket, ticket}) Score(me, entry, Unbeatable);
+    Score(me, last, 0);
+    other.Arrange([](Player& player) { EXPECT_TRUE(player.TrySpend("SC", player.Balance("SC"))); });
+
+    std::string before = Snapshot();
+    EXPECT_EQ(Join(other, "rookie")["Status"], 3);
+    EXPECT_EQ(Join(me, "legend")["Status"], 2);
+    EXPECT_TRUE(Join(other, "sprint").IsNull()) << "no money";
+    EXPECT_TRUE(Join(me, "sprint").IsNull()) << "already in";
+    EXPECT_TRUE(Score(other, last, 5).IsNull()) << "another's entry";
+    EXPECT_TRUE(Score(me, ticket, 5).IsNull()) << "no run left";
+    EXPECT_TRUE(Claim(me, live).IsNull()) << "still running";
+    EXPECT_EQ(Snapshot(), before);
+
+    SkipHours(24);
+    EXPECT_TRUE(Claim(other, live).IsNull()) << "another's reward";
+    EXPECT_FALSE(Claim(me, live).IsNull());
+    EXPECT_FALSE(Claim(me, ticket).IsNull());
+    me.Call("GetPlayerTournaments");
+    before = Snapshot();
+    EXPECT_TRUE(Score(me, last, Unbeatable).IsNull()) << "after the end";
+    for (const auto& entry : {live, ticket, last}) EXPECT_TRUE(Claim(me, entry).IsNull()) << entry.tournament_id;
+    EXPECT_EQ(Snapshot(), before);
+}
+
+} // namespace
+
+} // namespace nd::service
