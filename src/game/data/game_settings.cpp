@@ -6,6 +6,8 @@
 #include "game/data/file_manager.h"
 #include "game/data/profile_reader.h"
 #include "game/data/save_manager.h"
+#include "game/match/game_app_director.h"
+#include "game/modes/challenges/challenge.h"
 #include "game/progression/energy/energy_manager.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/analytics/analytics_controller.h"
@@ -192,6 +194,9 @@ std::vector<ItemInstance> GameSettings::filterPlayerInventory(const std::string&
 }
 
 bool GameSettings::isLevelUpChalange() {
+    // Another player's challenge stays what it is while a level-up is due.
+    const std::shared_ptr<Challenge>& playing = GameAppDirector::currentChallenge;
+    if (playing && playing->status == Challenge::OpenToFriend) return false;
     return user && user->xp() + user->xpWon >= user->currentLevelPlayerProgression.xp;
 }
 

@@ -63,7 +63,8 @@ TexturePtr Silhouette(const std::string& path) {
 }
 
 /// Answers {"data": [...]} with one item for each of the reply's list.
-void AskForList(const char* route, const Json& body, const char* list, Json (*convert)(const Json&), Callback callback) {
+void AskForList(const char* route, const Json& body, const char* list, Json (*convert)(const Json&),
+                Callback callback) {
     host->askService(route, body, [list, convert, callback](const Json& reply) {
         if (!callback) return;
         if (reply.IsNull()) return callback({.error = "The service did not answer"});
@@ -129,7 +130,8 @@ std::string SocialNetwork::AccessToken() {
 
 void SocialNetwork::Get(const std::string& path, Callback callback) {
     if (!host || !IsLoggedIn()) return AnswerLater(std::move(callback), {.error = "Not logged in"});
-    if (path == "/me/friends") return AskForList(protocol::Route::Friends, Json::Object(), "Friends", ToFriend, callback);
+    if (path == "/me/friends")
+        return AskForList(protocol::Route::Friends, Json::Object(), "Friends", ToFriend, callback);
     if (path == "/app/scores") {
         const Json page = ToJson(protocol::LeaderboardRequest{ScoreBoard});
         return AskForList(protocol::Route::FriendsLeaderboard, page, "Leaderboard", ToScore, callback);

@@ -79,12 +79,12 @@ void AccountTable::Befriend(PlayerRow one, PlayerRow other) {
 }
 
 std::vector<PlayerRow> AccountTable::FriendsOf(PlayerRow player, int most) const {
-    std::vector<PlayerRow> friends = AllPlayers(
-        m_link.Query("SELECT row FROM players WHERE row != ?1"
-                     " AND row IN (SELECT player FROM identities WHERE kind = 'SocialNetwork')"
-                     " AND EXISTS (SELECT 1 FROM identities WHERE player = ?1 AND kind = 'SocialNetwork')"
-                     " ORDER BY last_login DESC, row LIMIT ?2",
-                     player, most));
+    std::vector<PlayerRow> friends =
+        AllPlayers(m_link.Query("SELECT row FROM players WHERE row != ?1"
+                                " AND row IN (SELECT player FROM identities WHERE kind = 'SocialNetwork')"
+                                " AND EXISTS (SELECT 1 FROM identities WHERE player = ?1 AND kind = 'SocialNetwork')"
+                                " ORDER BY last_login DESC, row LIMIT ?2",
+                                player, most));
     for (const PlayerRow other : Befriended(player)) {
         if (std::ssize(friends) < most) friends.push_back(other);
     }

@@ -53,6 +53,7 @@ TEST_F(Tournaments, LiveOnesRollOverAndCanBePlayedYearsLater) {
     EXPECT_EQ(Live().front()._id.oid, first);
 
     SkipHours(24 * 365 * 4);
+    me = TestClient{service, "a later player"};
     EXPECT_NE(Live().front()._id.oid, first);
     for (const protocol::LiveTournament& tournament : Live()) {
         EXPECT_FALSE(tournament.IsFinished());
@@ -129,7 +130,7 @@ TEST_F(Tournaments, OldEntriesLeaveTheListsUnlessTheyAreOwedAReward) {
     Score(me, Enter(me, "derby"), 0);
     SkipHours(24);
     EXPECT_EQ(me.Call("GetTournamentInstances").Size(), 2u);
-    SkipHours(24 * 30);
+    SkipHours(24 * 5);
     const Json entries = me.Call("GetPlayerTournaments");
     ASSERT_EQ(entries.Size(), 1u);
     EXPECT_EQ(entries[0]["tournament_id"], "sprint");

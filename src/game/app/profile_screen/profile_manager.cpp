@@ -8,6 +8,7 @@
 #include "game/characters/cosmetics/cosmetic_profile.h"
 #include "game/characters/locations/scene_location_item.h"
 #include "game/characters/pictures/figure_pictures.h"
+#include "game/competitions/rankings/app_ranking.h"
 #include "game/data/game_settings.h"
 #include "game/data/statistic_manager.h"
 #include "game/tricks/data/trick_data.h"
@@ -16,7 +17,6 @@ namespace QovGameLogic {
 namespace {
 
 constexpr std::size_t MostNextStars = 6;
-constexpr const char* RankingScene = "RankingScreen";
 
 CardList StarCardsOf(CardList cards) {
     std::erase_if(cards, [](const CardPtr& card) {
@@ -75,7 +75,7 @@ void ProfileManager::OnClickClose() {
 
 void ProfileManager::OnClickLeaderboard() {
     OnClickClose();
-    if (!Scenes::IsPresent(RankingScene)) Scenes::LoadAdditive(RankingScene);
+    AppRanking::Show(AppRanking::RankingStyle::Full);
 }
 
 void ProfileManager::UpdateWithPlayerData() {

@@ -12,8 +12,9 @@ namespace {
 Node& AddEmptyNote(Node& list, std::string key, std::string emoji) {
     Node& well = kit::ListRow(list, {.name = "EmptyNote", .place = kit::FullWidth(list, 220)}).node();
     kit::Icon(well, {.place = Place::Left(44, 120, 120), .emoji = std::move(emoji)});
-    kit::Body(well,
-              {.place = Place::Fill(200, 20, 36, 20), .key = std::move(key), .color = kit::Mute, .align = TextAlign::Left});
+    kit::Body(
+        well,
+        {.place = Place::Fill(200, 20, 36, 20), .key = std::move(key), .color = kit::Mute, .align = TextAlign::Left});
     return well;
 }
 
@@ -24,8 +25,9 @@ Node& AddRows(Node& list, std::string name) {
 void BuildInbox(Scene& scene) {
     Node& screen = kit::Screen(scene, {.order = kit::Order::Overlay});
     auto& inbox = screen.Add<AppActivities>();
-    AddBackKey(*kit::Header(screen, {.key = "InboxTitle", .backName = "InboxBackButton", .onBack = AppActivities::Close})
-                    .back);
+    AddBackKey(
+        *kit::Header(screen, {.key = "InboxTitle", .backName = "InboxBackButton", .onBack = AppActivities::Close})
+             .back);
     Node& list = kit::ScrollList(screen, {.place = Place::Fill(28, kit::HeaderHeight, 28, 230)}).content;
 
     kit::Section(list, {.key = "InboxFriends"});

@@ -43,7 +43,8 @@ void BuildTabs(Node& screen, AppRanking& ranking, float bottom) {
 
 /// It lies over the foot of the board.
 Text& BuildYourPlace(Node& screen, float bottom) {
-    Node& pill = kit::Pill(screen, Place::Bottom(bottom - PlaceHeight / 2, 440, PlaceHeight), "YourPlace").node();
+    Node& pill = screen.AddChild("YourPlace", Place::Bottom(bottom - PlaceHeight / 2, 440, PlaceHeight));
+    pill.Add<Shape>(kit::Inked(kit::ColorsOf(kit::Tone::Secondary).Face(), kit::RowRadius, kit::Lean));
     kit::Heading(pill, {.place = Place::Fill(36, 10, 130, 10), .key = "RankingYourPlace", .size = 38});
     pill.SetActive(false);
     return kit::Number(pill, {.name = "Place", .place = Place::Right(24, 100, 80), .size = 68, .color = kit::Volt});
@@ -52,13 +53,14 @@ Text& BuildYourPlace(Node& screen, float bottom) {
 void BuildRankingScreen(Scene& scene) {
     Node& screen = kit::Screen(scene, {.order = kit::Order::Overlay});
     auto& ranking = screen.Add<AppRanking>();
-    auto header = kit::Header(screen, {.key = "RankingTitle", .backName = "RanksBackButton", .onBack = AppRanking::Close});
+    auto header =
+        kit::Header(screen, {.key = "RankingTitle", .backName = "RanksBackButton", .onBack = AppRanking::Close});
     AddBackKey(*header.back);
     if (!AppEventsController::SpectacleMode()) {
         kit::SecondaryButton(header.trailing, {.name = "BestRunsButton",
                                                .place = Place::Size(360, 96),
                                                .key = "RankingBestRuns",
-                                               .icon = "medal",
+                                               .icon = "star",
                                                .onClick = RankingScreen::Show});
     }
 

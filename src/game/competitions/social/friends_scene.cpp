@@ -39,11 +39,12 @@ void BuildFriends(Scene& scene) {
     friends.checkedSprite = kit::IconSprite("account-check");
     friends.uncheckedSprite = connect.icon->sprite;
 
-    friends.inviteButton = kit::SecondaryButton(screen, {.name = "InviteButton",
-                                                         .place = action,
-                                                         .key = "FriendsInvite",
-                                                         .icon = "share-variant",
-                                                         .onClick = Bind(friends, &SocialNetworkManager::InviteFriend)});
+    friends.inviteButton =
+        kit::SecondaryButton(screen, {.name = "InviteButton",
+                                      .place = action,
+                                      .key = "FriendsInvite",
+                                      .icon = "share-variant",
+                                      .onClick = Bind(friends, &SocialNetworkManager::InviteFriend)});
     friends.inviteButton->node().SetActive(false);
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
 #include "platform/social/social_network.h"
+#include "protocol/wire.h"
 
 namespace QovGameLogic {
 
@@ -43,7 +44,9 @@ ErrorCallback LogFailure(std::string what) {
 }
 
 SocialNetwork::Callback LogOutcome(const char* cancelled, const char* failed, const char* done) {
-    return [=](const SocialResult& result) { Log::Info(result.cancelled ? cancelled : result.Succeeded() ? done : failed); };
+    return [=](const SocialResult& result) {
+        Log::Info(result.cancelled ? cancelled : result.Succeeded() ? done : failed);
+    };
 }
 
 void StoreProfilePicture(const SocialResult& result) {

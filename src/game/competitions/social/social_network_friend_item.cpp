@@ -4,6 +4,7 @@
 #include "game/data/game_settings.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
+#include "game/tricks/screens/app_trick_manager.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/sound/sound_manager.h"
 
@@ -34,6 +35,7 @@ void SocialNetworkFriendItem::CreateFriendChallenge(const std::string& backendId
     // An empty deck only gets an alert, and a later challenge must not go to this friend.
     if (!GameSettings::user->deckStats.empty()) GameAppDirector::socialNetworkFriendBackendId = backendId;
     SoundManager::instance()->PlaySound("ui_confirm");
+    if (auto* deckScreen = FindComponent<AppTrickManager>()) return deckScreen->PlayChallengeMode();
     GameManager::SelectCommonGame();
     AppMainMenu::SendChallenge("LoadingGameMode");
 }

@@ -37,7 +37,8 @@ void SocialNetworkManager::Update() {
     stateImage->sprite = loggedIn ? checkedSprite : uncheckedSprite;
     if (isConfigScreen || !loggedIn) return;
 
-    if (!isLoaded && !std::exchange(m_loading, true)) LoadFriendList(Bind(this, &SocialNetworkManager::OnFriendsListed));
+    if (!isLoaded && !std::exchange(m_loading, true))
+        LoadFriendList(Bind(this, &SocialNetworkManager::OnFriendsListed));
     socialButton->node().SetActive(false);
     inviteButton->node().SetActive(true);
 }
@@ -67,7 +68,8 @@ void SocialNetworkManager::ClickSocialNetworkButton() {
 
 void SocialNetworkManager::InviteFriend() {
     platform::SocialNetwork::Share({Localized("inviteFriendsMessage"), Constants::OneLink});
-    AlertBox::Alert(Localized("InviteCopiedTitle"), Localized("InviteCopiedText"), AlertBox::ALERT_OK, {}, {}, {}, true);
+    AlertBox::Alert(Localized("InviteCopiedTitle"), Localized("InviteCopiedText"), AlertBox::ALERT_OK, {}, {}, {},
+                    true);
 }
 
 void SocialNetworkManager::CloseSocialNetworkFriendsScreen() {

@@ -50,7 +50,8 @@ void ReadTrophies(bool showLoading, Action onRead) {
     const auto store = [onRead](const UserData& data) {
         using Trophies = std::vector<TournamentTrophyEntry>;
         const auto stored = data.find("trophies");
-        GameSettings::trophys = ParseRecord<Trophies>(stored == data.end() ? "" : stored->second.Value).value_or(Trophies{});
+        GameSettings::trophys =
+            ParseRecord<Trophies>(stored == data.end() ? "" : stored->second.Value).value_or(Trophies{});
         Answer(onRead);
     };
     BackendController::LoadPlayerTitleData({"trophies"}, store, showLoading);

@@ -37,7 +37,6 @@ public:
 private:
     Routine Refresh();
     void OnClaimed(const TournamentInstanceModel& tournament, const Json& reply);
-
 };
 
 } // namespace QovGameLogic

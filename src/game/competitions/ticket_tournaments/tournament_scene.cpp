@@ -27,14 +27,15 @@ Page AddPage(Node& screen, std::string name, const kit::HeaderDesc& heading, boo
 }
 
 void BuildList(Node& screen, Windows& windows) {
-    const Page page = AddPage(screen, "List",
-                              {.key = "ArenaTitle", .backName = "ArenaBackButton", .onBack = Windows::CloseTournament}, true);
-    kit::VideoButton(page.header.trailing, {.name = "TrophiesButton",
-                                            .place = Place::Size(340, 96),
-                                            .key = "RankingTrophies",
-                                            .sound = "",
-                                            .onClick = Bind(windows, &Windows::OpenTrophyRoomWindow)})
-        .icon->sprite = kit::IconSprite("trophy");
+    const Page page = AddPage(
+        screen, "List", {.key = "ArenaTitle", .backName = "ArenaBackButton", .onBack = Windows::CloseTournament}, true);
+    kit::Button(page.header.trailing, {.name = "TrophiesButton",
+                                       .place = Place::Size(340, 96),
+                                       .key = "RankingTrophies",
+                                       .tone = kit::Tone::Video,
+                                       .icon = "trophy",
+                                       .sound = "",
+                                       .onClick = Bind(windows, &Windows::OpenTrophyRoomWindow)});
     windows.tournamentWindow = page.root;
     windows.tournamentEntryGrid = kit::ScrollList(page.root, {.place = Place::Fill(28, kit::HeaderHeight - 20, 28, 0),
                                                               .spacing = 30,
@@ -51,8 +52,8 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
     windows.timeLeftGo = kit::Pill(page.header.trailing, Place::Size(220, 64), "TimeLeft").node();
     windows.timeLeft = kit::Countdown(*windows.timeLeftGo, Place::Fill(12, 4, 12, 4));
 
-    windows.scoreCells =
-        kit::Row(page.root, {.name = "Runs", .place = Place::TopBand(kit::HeaderHeight - 10, 130, kit::Margin), .spacing = 16});
+    windows.scoreCells = kit::Row(
+        page.root, {.name = "Runs", .place = Place::TopBand(kit::HeaderHeight - 10, 130, kit::Margin), .spacing = 16});
     windows.leaderboardGrid =
         BuildTable(page.root, "Table", Place::Fill(kit::Margin, kit::HeaderHeight + 146, kit::Margin, 230)).content;
 
@@ -73,8 +74,9 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
 }
 
 void BuildTrophyRoom(Node& screen, Windows& windows) {
-    const kit::HeaderDesc heading{
-        .key = "TrophyRoomTitle", .backName = "TrophyBackButton", .onBack = Bind(windows, &Windows::CloseTrophyRoomWindow)};
+    const kit::HeaderDesc heading{.key = "TrophyRoomTitle",
+                                  .backName = "TrophyBackButton",
+                                  .onBack = Bind(windows, &Windows::CloseTrophyRoomWindow)};
 
     Node& room = AddPage(screen, "TrophyRoom", heading).root;
     windows.trophyRoomWindow = room;
@@ -94,15 +96,16 @@ void BuildTrophyRoom(Node& screen, Windows& windows) {
 
     Node& empty = AddPage(screen, "NoTrophyRoom", heading).root;
     windows.noTrophyRoomWindow = empty;
-    kit::Picture(empty, {.place = Place::Top(400, 480, 550),
-                         .sprite = Sprites::Load("Art/Trophies/Trophy_2"),
-                         .tint = kit::Dim});
+    kit::Picture(
+        empty,
+        {.place = Place::Top(400, 480, 550), .sprite = Sprites::Load("Art/Trophies/Trophy_2"), .tint = kit::Dim});
     kit::Title(empty, {.place = Place::TopBand(1000, 110, kit::Margin), .key = "NoTrophiesTitle"});
     kit::Body(empty, {.place = Place::Top(1120, 820, 140), .key = "NoTrophiesText", .color = kit::Mute});
 }
 
 void BuildModals(Scene& scene, Windows& windows) {
-    Node& overlay = kit::Screen(scene, {.name = "Modals", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay});
+    Node& overlay =
+        kit::Screen(scene, {.name = "Modals", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay});
 
     auto info = kit::Modal(overlay, {.name = "Info",
                                      .title = "TournamentPrizes",
@@ -115,8 +118,8 @@ void BuildModals(Scene& scene, Windows& windows) {
     windows.infoRows = info.body;
     info.root.SetActive(false);
 
-    auto reward =
-        kit::Modal(overlay, {.name = "Reward", .title = "TournamentRewardTitle", .tone = kit::Tone::Video, .bodyHeight = 750});
+    auto reward = kit::Modal(
+        overlay, {.name = "Reward", .title = "TournamentRewardTitle", .tone = kit::Tone::Video, .bodyHeight = 750});
     AddBackKey(kit::Button(reward.actions, {.name = "ClaimButton",
                                             .place = Place::Size(480, 130),
                                             .key = "TournamentClaim",

@@ -10,11 +10,12 @@ namespace QovGameLogic {
 
 namespace {
 
-constexpr float TicketHeight = 350, FinishedHeight = 170;
-constexpr float TextLeft = 270;
+constexpr float TicketHeight = 490, FinishedHeight = 170;
+constexpr float TextLeft = 330;
 constexpr Color PlayedRun{0, 1, 0, 1};
-constexpr Fill OnSale{kit::Violet, kit::PanelColor};
-constexpr Fill Running{Color::Hex(0x1F78F0), kit::PanelColor};
+constexpr Fill ForCoins{Color::Hex(0xF0559A), Color::Hex(0x7A35C9), kit::PanelColor};
+constexpr Fill ForGems{Color::Hex(0x14B8DC), Color::Hex(0x3D6BE0), kit::PanelColor};
+constexpr Fill Running{kit::Violet, kit::PanelColor};
 constexpr std::array TrophyNames{"Gold", "Silver", "Bronze"};
 
 int Level() {
@@ -27,7 +28,8 @@ SpritePtr TrophySprite(int position) {
 
 void AddPrizes(Node& row, const protocol::TournamentTerms& terms, int place, Vec2 cell) {
     const auto add = [&](const char* name, SpritePtr sprite, int amount) {
-        kit::Amount(row, {.name = name, .place = Place::Size(cell.x, cell.y), .sprite = sprite, .text = ToText(amount)});
+        kit::Amount(row,
+                    {.name = name, .place = Place::Size(cell.x, cell.y), .sprite = sprite, .text = ToText(amount)});
     };
     add("Xp", kit::ExperienceSprite(), terms.GetXpReward(place - 1, Level()));
     add("Coins", kit::CoinSprite(), terms.GetScReward(place - 1, Level()));
@@ -38,28 +40,31 @@ void AddPrizes(Node& row, const protocol::TournamentTerms& terms, int place, Vec
 
 /// The cup, the name, the time left and the first prize.
 Node& AddTicket(Node& list, const TournamentModel& tournament, DateTime end, const Fill& fill) {
-    Node& panel = kit::Panel(
-        list, {.name = "Ticket_" + tournament._id.oid, .place = kit::FullWidth(list, TicketHeight), .fill = fill});
-    kit::Glow(panel, {.place = Place::Left(-20, 320, 320), .color = kit::Sun.WithAlpha(0.55f)});
-    kit::Picture(panel, {.place = Place::Left(30, 220, 260), .sprite = TrophySprite(1)});
-    kit::Title(panel, {.place = Place::TopLeft(TextLeft, 20, 500, 84),
+    Node& panel = kit::Panel(list, {.name = "Ticket_" + tournament._id.oid,
+                                    .place = kit::FullWidth(list, TicketHeight),
+                                    .fill = fill,
+                                    .rays = true});
+    kit::Glow(panel, {.place = Place::TopLeft(-20, -10, 380, 380), .color = kit::Sun.WithAlpha(0.55f)});
+    kit::Picture(panel, {.place = Place::TopLeft(36, 26, 266, 304), .sprite = TrophySprite(1)});
+    kit::Title(panel, {.place = Place::TopLeft(TextLeft, 26, 640, 96),
                        .text = tournament.name,
-                       .size = 56,
+                       .size = 68,
                        .align = TextAlign::Left});
-    Node& clock = kit::Pill(panel, Place::TopRight(26, 34, 200, 56), "Clock").node();
+    Node& clock = kit::Pill(panel, Place::TopLeft(TextLeft, 128, 230, 60), "Clock").node();
     kit::Countdown(clock, Place::Fill(12, 4, 12, 4)).SetText(GetTimeLeftLabel(TournamentManager::serverDate, end));
-    Node& well = kit::ListRow(panel, {.name = "FirstPrize", .place = Place::TopLeft(TextLeft, 112, 704, 92)}).node();
-    AddPrizes(kit::Row(well, {.spacing = 8}), tournament, 1, {176, 60});
+    Node& well = kit::ListRow(panel, {.name = "FirstPrize", .place = Place::TopLeft(TextLeft, 210, 640, 108)}).node();
+    AddPrizes(kit::Row(well, {.spacing = 8}), tournament, 1, {170, 66});
     return panel;
 }
 
 void AddFinishedEntry(Node& list, const TournamentInstanceModel& instance, Action showResults) {
     Node& panel = kit::Panel(list, {.name = "Finished", .place = kit::FullWidth(list, FinishedHeight)});
     kit::Icon(panel, {.place = Place::Left(36, 96, 96), .emoji = "🏁"});
-    kit::Heading(panel, {.place = Place::Fill(160, 30, 370, 74),
-                         .text = instance.tournamentModel.name,
-                         .align = TextAlign::Left});
-    kit::Caption(panel, {.place = Place::Fill(160, 98, 370, 32), .key = "TournamentFinished", .align = TextAlign::Left});
+    kit::Heading(
+        panel,
+        {.place = Place::Fill(160, 30, 370, 74), .text = instance.tournamentModel.name, .align = TextAlign::Left});
+    kit::Caption(panel,
+                 {.place = Place::Fill(160, 98, 370, 32), .key = "TournamentFinished", .align = TextAlign::Left});
     kit::SecondaryButton(panel, {.name = "ResultsButton",
                                  .place = Place::Right(28, 320, 104),
                                  .key = "TournamentResults",
@@ -70,15 +75,16 @@ void AddFinishedEntry(Node& list, const TournamentInstanceModel& instance, Actio
 } // namespace
 
 void AddBeforeStartEntry(Node& list, const TournamentModel& tournament, Action openInfo, Action buyTicket) {
-    Node& panel = AddTicket(list, tournament, TournamentManager::serverDate.Date().AddHours(tournament.duration), OnSale);
+    const int coins = tournament.CoinPrice(Level());
+    const DateTime end = TournamentManager::serverDate.Date().AddHours(tournament.duration);
+    Node& panel = AddTicket(list, tournament, end, coins > 0 ? ForCoins : ForGems);
     kit::SecondaryButton(panel, {.name = "PrizesButton",
-                                 .place = Place::BottomLeft(TextLeft, 22, 270, 104),
+                                 .place = Place::BottomLeft(36, 26, 360, 120),
                                  .key = "TournamentPrizes",
                                  .sound = "ui_confirm",
                                  .onClick = std::move(openInfo)});
-    const int coins = tournament.CoinPrice(Level());
     kit::Button(panel, {.name = "BuyTicketButton",
-                        .place = Place::BottomRight(28, 22, 404, 104),
+                        .place = Place::BottomRight(32, 26, 540, 120),
                         .key = "TournamentTicket",
                         .tone = coins > 0 ? kit::Tone::Primary : kit::Tone::Gem,
                         .costSprite = coins > 0 ? kit::CoinSprite() : kit::GemSprite(),
@@ -92,14 +98,13 @@ void AddInstanceEntry(Node& list, const TournamentInstanceModel& instance, Actio
 
     Node& panel = AddTicket(list, instance.tournamentModel, instance.end_date, Running);
     Node& runs = kit::Row(
-        panel,
-        {.name = "Runs", .place = Place::BottomLeft(TextLeft, 28, 330, 96), .spacing = 4, .along = Justify::Start});
+        panel, {.name = "Runs", .place = Place::BottomLeft(36, 38, 440, 96), .spacing = 6, .along = Justify::Start});
     for (int run = 0; run < instance.tournamentModel.play_count; ++run) {
         const Color tint = run < std::ssize(instance.Scores()) ? PlayedRun : kit::Mute;
-        kit::Icon(runs, {.name = "Run", .place = Place::Size(62, 62), .icon = "soccer", .color = tint});
+        kit::Icon(runs, {.name = "Run", .place = Place::Size(80, 80), .icon = "soccer", .color = tint});
     }
     kit::Button(panel, {.name = "EnterButton",
-                        .place = Place::BottomRight(28, 22, 350, 104),
+                        .place = Place::BottomRight(32, 26, 460, 120),
                         .key = instance.CanPlay() ? "MenuPlay" : "TournamentRanking",
                         .tone = instance.CanPlay() ? kit::Tone::Primary : kit::Tone::Gem,
                         .sound = "",
@@ -110,9 +115,12 @@ void AddScoreCells(Node& row, const TournamentInstanceModel& instance) {
     const std::vector<int> scores = instance.Scores();
     for (int run = 0; run < instance.tournamentModel.play_count; ++run) {
         const bool played = run < std::ssize(scores);
-        Node& cell = kit::ListRow(row, {.name = "ScoreCell", .place = Place::Size(150, 130), .highlighted = played}).node();
+        Node& cell =
+            kit::ListRow(row, {.name = "ScoreCell", .place = Place::Size(150, 130), .highlighted = played}).node();
         kit::Flexible(cell);
-        kit::Caption(cell, {.place = Place::TopBand(10, 36), .text = Localized("TournamentRun", run + 1)});
+        kit::Caption(cell, {.place = Place::TopBand(10, 36),
+                            .text = Localized("TournamentRun", run + 1),
+                            .color = played ? kit::Paper : kit::Mute});
         if (played) {
             kit::Number(cell, {.place = Place::Fill(8, 44, 8, 8), .text = GroupDigits(scores[run]), .size = 66});
         } else {
@@ -135,7 +143,8 @@ void AddLeaderboardEntry(Node& list, const PlayerTournamentModel& entry, int pla
 
 void AddInfoEntry(Node& list, const protocol::TournamentTerms& terms, int place) {
     Node& row = kit::Row(kit::ListRow(list, {.name = "Place", .place = Place::Size(860, 116)}).node(), {.spacing = 8});
-    kit::Number(row, {.place = Place::Size(90, 80), .text = Format("{}º", place), .color = place == 1 ? kit::Sun : kit::White});
+    kit::Number(
+        row, {.place = Place::Size(90, 80), .text = Format("{}º", place), .color = place == 1 ? kit::Sun : kit::White});
     AddPrizes(row, terms, place, {200, 64});
 }
 
@@ -143,7 +152,8 @@ void AddReward(Node& area, const TournamentInstanceModel& instance) {
     const int place = instance.playerTournamentModel->position;
     kit::Glow(area, {.place = Place::Top(-70, 560, 560), .color = kit::Sun.WithAlpha(0.6f)});
     const SpritePtr trophy = TrophySprite(place);
-    kit::Bob(kit::Picture(area, {.place = Place::Top(30, 320, 360), .sprite = trophy ? trophy : Sprites::Emoji("🏅")}).node());
+    kit::Bob(kit::Picture(area, {.place = Place::Top(30, 320, 360), .sprite = trophy ? trophy : Sprites::Emoji("🏅")})
+                 .node());
     kit::Hero(area, {.name = "Place", .place = Place::TopBand(400, 130), .text = Format("{}º PLACE", place)});
     kit::Heading(area, {.place = Place::TopBand(530, 60), .text = instance.tournamentModel.name, .color = kit::Mute});
     Node& well = kit::ListRow(area, {.name = "Prizes", .place = Place::BottomBand(0, 130)}).node();

@@ -28,7 +28,7 @@ void PlaySound(const char* sound) {
 
 void TournamentUIManager::CloseTournament() {
     TournamentManager::selectedTournamentInstanceModel = nullptr;
-    AppMainMenu::ShowCharacter(true);
+    AppMainMenu::ShowScreen();
     Scenes::Unload(SceneName);
 }
 
@@ -156,7 +156,8 @@ void TournamentUIManager::ShowTrophyRoomWindow(const std::vector<TournamentTroph
     tournamentTrophyUIEntryList.clear();
     const std::vector<TournamentModel>& known = client->data.tournaments;
     for (const TournamentTrophyEntry& trophy : trophies) {
-        const auto tournament = std::ranges::find(known, protocol::OIdModel{trophy.tournament_id}, &TournamentModel::_id);
+        const auto tournament =
+            std::ranges::find(known, protocol::OIdModel{trophy.tournament_id}, &TournamentModel::_id);
         Node& entry = AddTrophyEntry(*trophyList, trophy, tournament == known.end() ? "" : tournament->name);
         entry.SetActive(tournamentTrophyUIEntryList.empty());
         tournamentTrophyUIEntryList.emplace_back(entry);

@@ -40,7 +40,8 @@ void BuildEventsScene(Scene& scene) {
                                   .text = ToText(GameSettings::user ? GameSettings::user->Reputation : 0),
                                   .plated = true});
     controller.m_tournamentRoot =
-        kit::ScrollList(page, {.place = Place::Fill(28, kit::HeaderHeight - 20, 28, 0), .spacing = 34, .padding = {12, 12, 12, 60}})
+        kit::ScrollList(
+            page, {.place = Place::Fill(28, kit::HeaderHeight - 20, 28, 0), .spacing = 34, .padding = {12, 12, 12, 60}})
             .content;
 
     controller.m_tournamentRanking = BuildRankingPanel(screen);

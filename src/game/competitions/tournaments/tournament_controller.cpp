@@ -102,7 +102,8 @@ Routine TournamentController::Load() {
 void TournamentController::BuildCards() {
     const float reputation = GameSettings::user->Reputation;
     for (const ListedTournament& listed : ListTournaments(*m_tournamentInstances, *m_playerTournaments, reputation)) {
-        auto& card = TournamentUI::Create(*m_tournamentRoot, kit::FullWidth(*m_tournamentRoot, TournamentUI::Height), true);
+        auto& card =
+            TournamentUI::Create(*m_tournamentRoot, kit::FullWidth(*m_tournamentRoot, TournamentUI::Height), true);
         card.Initialize(listed.tournament, listed.state, Bind(this, &TournamentController::OnCardClick),
                         Bind(m_tournamentRanking, &TournamentRankingController::UpdateToClaim));
         m_tournaments.emplace_back(card);

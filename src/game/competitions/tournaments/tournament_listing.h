@@ -17,7 +17,8 @@ struct ListedTournament {
     Enums::TournamentUITypes state;
 };
 
-[[nodiscard]] const PlayerTournament* FindEntry(const TournamentManager::Entries& own, const TournamentModel& tournament);
+[[nodiscard]] const PlayerTournament* FindEntry(const TournamentManager::Entries& own,
+                                                const TournamentModel& tournament);
 
 /// The running tournaments, and the finished ones that owe the player a reward.
 [[nodiscard]] std::vector<ListedTournament> ListTournaments(const TournamentManager::Tournaments& tournaments,

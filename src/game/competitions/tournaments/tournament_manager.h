@@ -29,7 +29,8 @@ public:
     static void GetTournamentInstances(Callback<Tournaments> callback, Action onFailure = {});
     static void GetPlayerTournaments(Callback<Entries> callback, Action onFailure = {});
     /// Takes the id of the definition.
-    static void TournamentSubscription(const std::string& tournamentId, Callback<TournamentSubscriptionResult> callback);
+    static void TournamentSubscription(const std::string& tournamentId,
+                                       Callback<TournamentSubscriptionResult> callback);
     static void GetTournamentPlayers(const std::string& instanceId, Callback<Entries> callback);
     static void ClaimTournamentReward(const std::string& playerTournamentId, Callback<TournamentRewardModel> callback);
     static void AddPlayerTournamentScore(int score, const std::string& playerTournamentId,

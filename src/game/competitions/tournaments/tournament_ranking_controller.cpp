@@ -32,7 +32,8 @@ void TournamentRankingController::UpdateToClaim(const Model& tournamentModel) {
 
 void TournamentRankingController::Fill(const Entries& entries) {
     const Action claim = Guard(this, [this] { m_callback(m_tournament); });
-    for (const auto& entry : Tournament::ListRanking(entries, m_tournament.IsFinished(), BackendController::BackendId)) {
+    for (const auto& entry :
+         Tournament::ListRanking(entries, m_tournament.IsFinished(), BackendController::BackendId)) {
         TournamentRanking& row = TournamentRanking::Create(*grid->content, entry, claim);
         if (row.IsPlayer) m_ownRow = row;
     }

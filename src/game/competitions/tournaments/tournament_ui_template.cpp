@@ -56,10 +56,11 @@ TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool wi
     card.m_countDown = card.m_clockPanel->Add<CountdownUI>();
     card.m_countDown->TimeText = kit::Countdown(*card.m_clockPanel, Place::Fill(14, 4, 14, 4));
     card.m_finishedTag =
-        kit::Tag(panel, {.place = Place::TopLeft(Inset, 114, 0, 56), .key = "TournamentFinished", .color = kit::Volt})
+        kit::Tag(panel, {.place = Place::TopLeft(Inset, 114, 250, 56), .key = "TournamentFinished", .color = kit::Volt})
             .node();
     card.TricksParent = kit::Row(
-        panel, {.name = "Tricks", .place = Place::TopLeft(Inset, 192, 600, 180), .spacing = 12, .along = Justify::Start});
+        panel,
+        {.name = "Tricks", .place = Place::TopLeft(Inset, 192, 600, 180), .spacing = 12, .along = Justify::Start});
 
     Node& footer = panel.AddChild("Footer", Place::BottomBand(0, FooterHeight));
     footer.Add<Shape>(kit::Inked({kit::PanelColor, kit::Night}, kit::PanelRadius));

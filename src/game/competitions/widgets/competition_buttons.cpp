@@ -40,10 +40,10 @@ kit::StyledButton& AddOnlineButton(Node& column, const kit::EmojiButtonDesc& des
 
 void BuildCompetitionButtons(Node& column) {
     if (AppEventsController::OfflineMode()) return;
-    AddOnlineButton(column,
-                    {.name = "CupButton", .key = "MenuCup", .emoji = "🏆", .onClick = AppMainMenu::OpenTournamentWindow});
-    AddOnlineButton(column,
-                    {.name = "ArenaButton", .key = "MenuArena", .emoji = "🎟", .onClick = AppMainMenu::OpenTournament});
+    AddOnlineButton(
+        column, {.name = "CupButton", .key = "MenuCup", .emoji = "🏆", .onClick = AppMainMenu::OpenTournamentWindow});
+    AddOnlineButton(
+        column, {.name = "ArenaButton", .key = "MenuArena", .emoji = "🏟", .onClick = AppMainMenu::OpenTournament});
     auto& rivals = AddOnlineButton(
         column, {.name = "RivalsButton", .key = "MenuRivals", .emoji = "🤝", .onClick = AppActivities::Show});
     rivals.node().Add<InboxBadge>(*rivals.badge);

@@ -48,6 +48,7 @@ kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& pla
 
 void Highlight(Shape& plate, Image& avatar) {
     plate.style = kit::RowStyle(true);
+    plate.node().FindChild("Level")->Get<Text>()->color = kit::Paper;
     avatar.node().Get<kit::AvatarView>()->background = kit::AvatarView::Warm;
 }
 

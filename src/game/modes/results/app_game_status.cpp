@@ -3,7 +3,6 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/characters/animation/animation_controller.h"
-#include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
@@ -39,7 +38,6 @@ void AppGameStatus::Start() {
 
     AnalyticsController::OnBoardEvent("ChallengeFinished", "18", ToText(GameSettings::user->level()));
     PauseScreen::activeBackButton = false;
-    TournamentManager::isTournament = false;
     m_score = m_match->scoreCountPlayer;
     m_grades = m_match->inputCareTaker.GetMementoStory();
     if (GameAppDirector::currentChallenge) m_json = *GameAppDirector::currentChallenge;

@@ -30,6 +30,8 @@ void AppGameStatus::HandleModeChallenge() {
     SetChallengerFeedbackScreen();
     if (TournamentManager::selectedTournamentInstanceModel) {
         TournamentManager::AddPlayerTournamentScore(m_score);
+        // A ticket match runs as a lesson does, and the next challenge must not.
+        BaseGameController::isTutorial = false;
     } else if (BaseGameController::isTutorial) {
         platform::Preferences::SetInt("PlayerChallengePoint", m_score);
     } else {

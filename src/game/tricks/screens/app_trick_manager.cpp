@@ -2,6 +2,7 @@
 
 #include "game/app/start_up/mock_data.h"
 #include "game/app/transition/loading_controller.h"
+#include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
@@ -155,8 +156,7 @@ void AppTrickManager::PlayChallengeMode() {
         GameAppDirector::deckActor.type = ActorList::Tutorial;
         BaseGameController::isTutorial = true;
     } else if (IsOverTournament()) {
-        if (CheckDeck()) {
-        } // PENDING(tournaments): TournamentManager::PlayTournamentAfterTricksSetup
+        if (CheckDeck()) TournamentManager::PlayTournamentAfterTricksSetup();
     } else if (AppMainMenu::Instance) {
         AppMainMenu::SendChallenge("LoadingGameMode");
     }
@@ -168,8 +168,8 @@ void AppTrickManager::OnTournamentClick() {
     Scenes::Unload(SceneName);
 }
 
-void AppTrickManager::SetIsTournament(bool flag) {
-    TournamentManager::isTournament = flag;
+void AppTrickManager::OnDestroy() {
+    AppActivities::FreeMemory();
 }
 
 void AppTrickManager::Close() {

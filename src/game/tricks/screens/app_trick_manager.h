@@ -28,7 +28,6 @@ public:
     /// Plays the deck as a challenge, or as the match of the tournament that is open.
     void PlayChallengeMode();
     void OnTournamentClick();
-    void SetIsTournament(bool flag);
     void Close();
 
     /// Draws every card and the deck's points again.
@@ -46,6 +45,7 @@ public:
     void OnDragEnded();
 
     void Wake() override;
+    void OnDestroy() override;
 
     Ref<ReorderableList> playerSequenceList, activeTricksList, cancelArea;
     /// The empty slots behind the deck's cards.

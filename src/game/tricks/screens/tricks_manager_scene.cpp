@@ -1,7 +1,10 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/group.h"
 #include "engine/ui/stack_layout.h"
+#include "game/app/edition/app_events_controller.h"
 #include "game/app/widgets/offline_click_behaviour.h"
+#include "game/competitions/inbox/app_activities.h"
+#include "game/competitions/social/social_network_manager.h"
 #include "game/kit/kit.h"
 #include "game/tricks/screens/app_trick_manager.h"
 #include "game/tricks/screens/card_dragger.h"
@@ -89,7 +92,12 @@ void BuildCompetitions(Node& page, AppTrickManager& manager) {
          .key = "TricksTournaments",
          .icon = "trophy",
          .onClick = Bind(manager, &AppTrickManager::OnTournamentClick)});
-    // PENDING(tournaments): the friends list and the inbox; AppActivities::FreeMemory when this screen goes.
+    add({.name = "InboxButton", .key = "InboxTitle", .icon = "email", .onClick = AppActivities::Show});
+    if (AppEventsController::Settings().DisableSocial) return;
+    add({.name = "DeckFriendsButton",
+         .key = "FriendsTitle",
+         .icon = "account-multiple",
+         .onClick = SocialNetworkManager::Show});
 }
 
 void BuildCollection(Node& page, AppTrickManager& manager) {

@@ -10,6 +10,7 @@
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/competitions/announcements/feature_interstitial_controller.h"
+#include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/economy/bags/lootbox_controller.h"
@@ -129,7 +130,7 @@ Routine AppMainMenu::InitializeInfoSettings() {
         co_await LoadBagSlots();
     }
     ResumeStarProgress();
-    // PENDING(lead): if (TournamentManager::selectedTournamentInstanceModel) OpenTournament();
+    if (TournamentManager::selectedTournamentInstanceModel) OpenTournament();
     co_await EndOfFrame();
     checkLevelUp();
     co_await RealSeconds(CurtainSeconds);

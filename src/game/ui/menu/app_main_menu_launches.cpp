@@ -1,5 +1,6 @@
 #include "game/app/transition/loading_controller.h"
 #include "game/app/transition/loading_manager.h"
+#include "game/competitions/tournaments/tournament_controller.h"
 #include "game/data/game_settings.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
@@ -93,7 +94,7 @@ void AppMainMenu::OpenTournament() {
 }
 
 void AppMainMenu::OpenTournamentWindow() {
-    // PENDING(tournaments): LoadingManager::instance()->Show(Tournament::TournamentController::Show);
+    LoadingManager::instance()->Show(Tournament::TournamentController::Show);
 }
 
 void AppMainMenu::OpenStore(unsigned session) {

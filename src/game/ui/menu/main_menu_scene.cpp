@@ -2,6 +2,7 @@
 #include "game/characters/locations/scenery.h"
 #include "game/characters/shop/new_skin_count_behaviour.h"
 #include "game/characters/shop/shop_camera.h"
+#include "game/competitions/widgets/competition_buttons.h"
 #include "game/economy/bags/bag_slots_scene.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
@@ -104,7 +105,7 @@ void BuildRightButtons(Node& screen) {
                                   AppMainMenu::SendChallengeConfig("CrackManager");
                               }});
 
-    // PENDING(tournaments): the cup (live), the arena (tickets) and the rivals (inbox and friends).
+    BuildCompetitionButtons(column);
 }
 
 kit::StyledButton& BuildPlayButton(Node& actions, AppMainMenu& menu) {

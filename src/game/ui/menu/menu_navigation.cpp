@@ -1,6 +1,7 @@
 #include "game/ui/menu/menu_navigation.h"
 
 #include "game/app/widgets/offline_click_behaviour.h"
+#include "game/competitions/rankings/app_ranking.h"
 #include "game/kit/kit.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/shell/scene_call_btn.h"
@@ -20,7 +21,7 @@ const Destination Destinations[] = {
     {"TricksButton", "TricksTab", "MenuTricks", "cards", [] { AppMainMenu::SendChallengeConfig("TricksManager"); }},
     {"HomeButton", "PlayTab", "MenuPlay", "soccer", [] {}},
     {"LockerButton", "LockerTab", "MenuLocker", "tshirt-crew", [] { SceneCallBTN::Call({.scene = "CosmeticShop"}); }},
-    {"RanksButton", "RanksTab", "MenuRanks", "trophy", [] { /* PENDING(tournaments): AppRanking::Show */ }},
+    {"RanksButton", "RanksTab", "MenuRanks", "trophy", [] { AppRanking::Show(AppRanking::RankingStyle::Full); }},
 };
 
 /// Goes through the menu's own button, so that a tab which is hidden or locked there is so everywhere.

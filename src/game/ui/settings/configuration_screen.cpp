@@ -18,7 +18,7 @@ void ShowSwitch(kit::StyledButton& button, bool on) {
     button.tone = on ? kit::Tone::Primary : kit::Tone::Disabled;
 }
 
-[[maybe_unused]] void ReportSocial(const char* status) {
+void ReportSocial(const char* status) {
     AnalyticsController::CustomEvent("ui", "socialConnect", {{"source", "socialNetwork"}, {"status", status}});
 }
 
@@ -50,7 +50,7 @@ void ConfigurationScreen::RefreshSwitches() {
     ShowSwitch(*notificationButton, reminders);
     notificationButton->label->SetText(Localized(reminders ? "YesAlert" : "NoAlert"));
 
-    const bool connected = false; // PENDING(tournaments): SocialNetworkController::IsLoggedIn
+    const bool connected = SocialNetworkController::IsLoggedIn();
     socialNetworkButton->tone = connected ? kit::Tone::Primary : kit::Tone::Gem;
     socialNetworkButton->label->SetText(Localized(connected ? "connected" : "connect"));
 }
@@ -73,8 +73,13 @@ void ConfigurationScreen::OnClickNotification() {
 }
 
 void ConfigurationScreen::OnClickSocialNetworkConnect() {
-    // PENDING(tournaments): logged in: SocialLogout, RefreshSwitches, ReportSocial("off"). Else SocialLogin; on true
-    // ReportSocial("on"); RefreshSwitches.
+    const SocialNetworkController::LoginCallback switched = Guard(this, [this](bool connected) {
+        RefreshSwitches();
+        ReportSocial(connected ? "on" : "off");
+    });
+    if (!SocialNetworkController::IsLoggedIn()) return SocialNetworkController::SocialLogin(switched);
+    SocialNetworkController::SocialLogout();
+    switched(false);
 }
 
 void ConfigurationScreen::OnClickCredits() {

@@ -3,13 +3,12 @@
 #include "service/rules/bag_slots.h"
 #include "service/rules/challenges.h"
 #include "service/rules/doubling.h"
-#include "service/rules/rival_challenges.h"
 #include "service/rules/look_argument.h"
+#include "service/rules/rival_challenges.h"
 
 namespace nd::service {
 
 namespace {
-
 
 constexpr std::size_t MostTricks = 32;
 constexpr std::size_t MostMovements = 256;
