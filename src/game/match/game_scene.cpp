@@ -14,6 +14,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/hud/hud_scene.h"
 #include "game/match/input/input_controller.h"
+#include "game/modes/mini_games/scenary_controller.h"
 #include "game/tutorial/match/tutorial_behaviour.h"
 #include "game/ui/camera/camera_animation.h"
 
@@ -119,6 +120,7 @@ void BuildGameScene(Scene& scene) {
     auto& inspector = manager.Add<GameControllerInspector>();
     auto& input = manager.Add<InputController>();
     manager.Add<GameManager>();
+    manager.Add<ScenaryController>();
     scene.AddRoot("AnimationController").Add<AnimationController>();
     inspector.cameraParent = BuildCamera(scene);
 

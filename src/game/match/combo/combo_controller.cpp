@@ -51,8 +51,7 @@ void ComboController::AddItem(int bars) {
 
 void ComboController::DoCombo(const std::function<void(MiniGames)>& callback) {
     HitCombo(BallHitRange::NoInput);
-    const std::vector<MiniGames> games = EnumValues<MiniGames>();
-    if (callback) callback(Random::Shared().Pick(games));
+    if (callback) callback(Random::Shared().Pick(Games));
     ComboState = ComboStates::ComboTime;
 }
 

@@ -19,6 +19,8 @@ public:
     ND_MEMBER_ENUM(ComboStates, Empty, Doing, AllDone, ComboTime);
 
     static inline Ref<ComboController> Instance;
+    /// What a full bar draws from.
+    static inline std::vector<MiniGames> Games{MiniGames::Technique, MiniGames::Speed, MiniGames::Skill};
     /// The star's card, which the scene shows beside the bar. May be null.
     static inline std::shared_ptr<CardModel> m_card;
 

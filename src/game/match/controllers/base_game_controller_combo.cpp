@@ -6,6 +6,7 @@
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/controllers/base_game_controller.h"
+#include "game/match/hud/ui_controller.h"
 #include "game/match/input/input_controller.h"
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/tricks/cards/card_model.h"
@@ -56,6 +57,7 @@ void BaseGameController::StartTechniqueMiniGame() {
 
 void BaseGameController::StartMiniGame(MiniGames miniGame) {
     RemoveTapMarker();
+    UIController::instance()->showFeedbackButton(false);
     ball->StopBall();
     ball->ResetBall(false);
     m_waitingChangeState = true;

@@ -16,18 +16,7 @@ constexpr Vec2 NextPlace{196, 12};
 constexpr float NextScale = 0.5f;
 constexpr float MoveSeconds = 0.26f;
 
-std::string TitleOf(const TrickData& trick) {
-    return LocalizationManager::GetValue(Format("Trick_{0}", trick.id)).value_or(trick.name);
-}
-
 } // namespace
-
-void ShowTrickOnCard(kit::CardView& card, const TrickData& trick, int level) {
-    card.rarity = trick.rarity == RarityType::None ? kit::Rarity::Common : static_cast<kit::Rarity>(trick.rarity);
-    card.art->sprite = Sprites::Load("TrickCards/Illustrations/" + trick.spriteFilename);
-    card.title->SetText(TitleOf(trick));
-    if (level > 0) card.SetLevel(level);
-}
 
 IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
     Node& node = strip.AddChild("IngameCard", Place::Fill());
@@ -49,7 +38,7 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
     kit::CardView& card = kit::Card(node, {.place = Place::Centre(142, 185)});
     const CardPtr owned = trick.GetCardModel();
     ShowTrickOnCard(card, trick, owned ? owned->level : 0);
-    info.m_card = card.node();
+    info.card = card;
     info.m_nextLabel =
         kit::Caption(node, {.name = "Next", .place = Place::BottomRight(8, 8, 100, 26), .key = "MatchNext", .size = 20})
             .node();
@@ -57,15 +46,15 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
 }
 
 void IngameCardInfo::FadeIn() {
-    m_card->SetAnchoredPosition(CurrentPlace);
+    card->node().SetAnchoredPosition(CurrentPlace);
     m_nextLabel->SetActive(false);
     kit::Enter(node(), kit::Entrance::Fade);
 }
 
 void IngameCardInfo::FadeInNext() {
-    m_card->SetAnchoredPosition(NextPlace);
-    m_card->SetLocalScale(NextScale);
-    movsCountContainer->SetActive(false);
+    card->node().SetAnchoredPosition(NextPlace);
+    card->node().SetLocalScale(NextScale);
+    HideTrickData();
     kit::Enter(node(), kit::Entrance::Fade, MoveSeconds);
 }
 
@@ -73,22 +62,22 @@ void IngameCardInfo::SlideUp() {
     m_nextLabel->SetActive(false);
     movsCountContainer->SetActive(true);
     kit::Enter(*movsCountContainer, kit::Entrance::Fade, MoveSeconds / 2);
-    Tween::MoveAnchored(*m_card, CurrentPlace, MoveSeconds).With(Ease::OutCubic);
-    Tween::Scale(*m_card, Vec3{1}, MoveSeconds).With(Ease::OutBack);
+    Tween::MoveAnchored(card->node(), CurrentPlace, MoveSeconds).With(Ease::OutCubic);
+    Tween::Scale(card->node(), Vec3{1}, MoveSeconds).With(Ease::OutBack);
 }
 
 void IngameCardInfo::SlideOut() {
-    movsCountContainer->SetActive(false);
-    Tween::MoveAnchored(*m_card, CurrentPlace - Vec2{0, 280}, MoveSeconds).With(Ease::InCubic);
+    HideTrickData();
+    Tween::MoveAnchored(card->node(), CurrentPlace - Vec2{0, 280}, MoveSeconds).With(Ease::InCubic);
     node().DestroyAfter(MoveSeconds);
 }
 
 void IngameCardInfo::SetTrickCardMovementResult(int movIndex, BallHitRange ballHitRange) {
-    const int count = static_cast<int>(movementImg.size());
-    if (movIndex < 0 || movIndex >= count) return;
-    movementImg[movIndex]->sprite = kit::MarkSprite(MarkOf(ballHitRange));
-    kit::Bump(movementImg[movIndex]->node());
-    if (movIndex + 1 < count) movementImg[movIndex + 1]->sprite = kit::MarkSprite(kit::Mark::Current);
+    Image* const mark = MarkAt(movIndex);
+    if (!mark) return;
+    mark->sprite = kit::MarkSprite(MarkOf(ballHitRange));
+    kit::Bump(mark->node());
+    if (Image* next = MarkAt(movIndex + 1)) next->sprite = kit::MarkSprite(kit::Mark::Current);
 }
 
 } // namespace QovGameLogic

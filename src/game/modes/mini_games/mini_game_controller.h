@@ -1,21 +1,80 @@
 #pragma once
-
 #include "game/prelude.h"
 
 #include "game/match/match_types.h"
 
+namespace nd {
+class Text;
+}
+
 namespace QovGameLogic {
 
-// PENDING: the mini-games. Until they exist, one hands back on the next frame.
+class GenericEventTrigger;
+class ScorePoolingSystem;
+
+/// What all mini-games share: an intro, a timed stretch of play with a score, and a transition back to the match.
+/// Each is a scene over the match. Opened by itself, it plays the same and hands nothing back.
 class MiniGameController : public Component {
 public:
+    static constexpr const char* SpeedScene = "MiniGameSpeed";
+    static constexpr const char* SkillScene = "MiniGameSkill";
+
+    /// The match waits while this is set.
     static inline bool isActive = false;
 
-    static void Show(Action callback, MiniGames) {
-        isActive = true;
-        Tween::Call(nullptr, 0.1f, std::move(callback));
-    }
-    static void Hide(MiniGames) { isActive = false; }
+    /// Ignored while a mini-game runs. `Technique` loads nothing here: the match plays it as a stall.
+    static void Show(Action callback, MiniGames minigame);
+    static void Hide(MiniGames minigame);
+
+    /// One scoring input.
+    void IncrementScore();
+    virtual void IntroAnimCompleted();
+    /// Starts the closing transition.
+    void Callback();
+
+    [[nodiscard]] bool IsInIntro() const { return m_introState; }
+
+    void Start() override;
+
+    float m_movementDuration = 10;
+    int Score = 0;
+    int ScoreIncrement = 1;
+
+    Ref<ScorePoolingSystem> m_scorePooling;
+    Ref<Text> m_scoreText;
+    /// The controls and texts, which appear when the intro ends.
+    Ref<Node> minigameUI;
+    /// The intro fires it twice: when it covers the screen, and when it has gone.
+    Ref<GenericEventTrigger> trigger;
+    /// Inactive at first. Its own trigger fires when it covers the screen.
+    Ref<Node> minigameTransition;
+    /// Of the light behind the star.
+    Color stageColor;
+
+protected:
+    /// Counts the play time down on the combo bar. True in the frame in which it runs out.
+    bool RunClock();
+    void AddScore(int points, const std::string& popUp);
+    /// The last step of the hand-back.
+    virtual void ReturnToMatch();
+
+    /// It was started through Show.
+    static inline bool m_enabled = false;
+    bool m_introState = true;
+    bool m_ended = false;
+    /// Seconds since the last scoring input, or change of course.
+    float m_time = 0;
+
+private:
+    void OnIntroTrigger();
+    void SpawnBackgroundAnim();
+    void HandBack();
+
+    static inline Action m_callback;
+    float m_movementDelay = 0;
+    Ref<Node> m_stageBG;
+    bool m_staged = false;
+    bool m_oneTime = false;
 };
 
 } // namespace QovGameLogic

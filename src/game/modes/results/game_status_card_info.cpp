@@ -1,7 +1,6 @@
 #include "game/modes/results/game_status_card_info.h"
 
 #include "game/kit/kit.h"
-#include "game/match/hud/ingame_card_info.h"
 #include "game/tricks/cards/card_model.h"
 
 namespace QovGameLogic {
@@ -55,27 +54,18 @@ GameStatusCardInfo& GameStatusCardInfo::CreateCard(Node& slot) {
     return info;
 }
 
-void GameStatusCardInfo::SetData(const TrickPtr& trick, int trickLevel) {
-    const CardPtr own = trick->GetCardModel();
-    // Another player's record may claim any level.
-    const int topLevel =
-        trick->movementList.empty() ? 1 : static_cast<int>(trick->movementList.front()->rewardPointList.size()) - 1;
-    m_level = std::max(1, std::min(trickLevel > 0 ? trickLevel : own ? own->level : 1, topLevel));
-    const int points = CardModel{.trick = trick, .level = m_level}.averagePontuation();
-
-    ShowTrickOnCard(*card, *trick, m_level);
-    card->SetPoints(points);
+void GameStatusCardInfo::SetData(const TrickPtr& shown, int trickLevel) {
+    BaseCardInfo::SetData(shown, trickLevel);
     if (!m_title) return;
     m_title->SetText(card->title->GetText());
-    m_levelText->SetText(Localized("ResultsCardLevel", m_level));
-    m_points->SetText(ToText(points));
+    m_levelText->SetText(Localized("ResultsCardLevel", Level()));
+    m_points->SetText(ToText(Points()));
 }
 
 void GameStatusCardInfo::SetTrickCardMovementResult(int movIndex, BallHitRange ballHitRange) {
-    if (movIndex < 0 || movIndex >= std::ssize(movementImg)) return;
-    Image& image = *movementImg[movIndex];
-    image.node().SetActive(true);
-    if (const std::optional<kit::Mark> mark = MarkOf(ballHitRange)) image.sprite = kit::MarkSprite(*mark);
+    BaseCardInfo::SetTrickCardMovementResult(movIndex, ballHitRange);
+    const std::optional<kit::Mark> mark = MarkOf(ballHitRange);
+    if (Image* image = MarkAt(movIndex); image && mark) image->sprite = kit::MarkSprite(*mark);
 }
 
 } // namespace QovGameLogic

@@ -1,6 +1,5 @@
 #include "game/tricks/screens/app_trick_info.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
@@ -9,6 +8,8 @@
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/data/game_settings.h"
 #include "game/economy/store/generic_modal_helper.h"
+#include "game/kit/views/plated_text.h"
+#include "game/kit/views/styled_button.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/tricks/screens/app_trick_manager.h"
@@ -92,7 +93,7 @@ void AppTrickInfo::Fill() {
     topLevelNotice->SetActive(top);
     upgradeBTN->node().SetActive(!top && !IsStarCard(*card));
     upgradeCrackCardBTN->node().SetActive(!top && IsStarCard(*card));
-    if (top) return BlockedButton->SetActive(false);
+    if (top) return;
     IsStarCard(*card) ? OfferStarChallenge() : OfferUpgrade();
 }
 
@@ -122,26 +123,24 @@ void AppTrickInfo::ShowCopies() {
 
 void AppTrickInfo::OfferStarChallenge() {
     const bool affordable = GameSettings::coins >= card->cost();
-    crackCost->SetText(ToText(card->cost()));
-    crackNotification->SetActive(!affordable);
-    BlockedButton->SetActive(!affordable);
-    SetHandler(*upgradeCrackCardBTN,
-               affordable ? &AppTrickInfo::UpgradeCrackCard : &AppTrickInfo::HandleModalNeedCoins);
+    upgradeCrackCardBTN->badge->node().SetActive(!affordable);
+    Offer(*upgradeCrackCardBTN, !affordable,
+          affordable ? &AppTrickInfo::UpgradeCrackCard : &AppTrickInfo::HandleModalNeedCoins);
 }
 
 void AppTrickInfo::OfferUpgrade() {
     const bool hasCopies = card->CanUp(), affordable = GameSettings::coins >= card->cost();
-    cost->SetText(ToText(card->cost()));
-    notification->SetActive(!hasCopies);
-    BlockedButton->SetActive(!hasCopies || !affordable);
-    if (!hasCopies) return SetHandler(*upgradeBTN, &AppTrickInfo::HandleModalXPNeed);
+    upgradeBTN->badge->node().SetActive(!hasCopies);
+    if (!hasCopies) return Offer(*upgradeBTN, true, &AppTrickInfo::HandleModalXPNeed);
 
-    SetHandler(*upgradeBTN, affordable ? &AppTrickInfo::OnClickUpgrade : &AppTrickInfo::HandleModalNeedCoins);
+    Offer(*upgradeBTN, !affordable, affordable ? &AppTrickInfo::OnClickUpgrade : &AppTrickInfo::HandleModalNeedCoins);
     if (!TutorialManager::isActive && !TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::PressUpgrade))
         TutorialManager::CallTutorial(this, UpgradeLessons::PressUpgrade);
 }
 
-void AppTrickInfo::SetHandler(Button& button, void (AppTrickInfo::*handler)()) {
+void AppTrickInfo::Offer(kit::StyledButton& button, bool blocked, void (AppTrickInfo::*handler)()) {
+    button.cost->SetText(ToText(card->cost()));
+    button.tone = blocked ? kit::Tone::Disabled : kit::Tone::Primary;
     button.onClick.Clear();
     button.onClick.Add(this, Bind(this, handler));
 }

@@ -4,7 +4,6 @@
 #include "game/tricks/cards/card_model.h"
 
 namespace nd {
-class Button;
 class Image;
 class Text;
 } // namespace nd
@@ -12,6 +11,9 @@ class Text;
 namespace QovGameLogic {
 
 class CardInfo;
+namespace kit {
+class StyledButton;
+}
 
 /// The panel that shows one card in full and upgrades it.
 class AppTrickInfo : public Component {
@@ -55,12 +57,7 @@ public:
     /// Stands in for the copies of a star's card.
     Ref<Node> starHint;
 
-    Ref<Button> upgradeBTN, upgradeCrackCardBTN;
-    Ref<Text> cost, crackCost;
-    /// Each says that something is lacking.
-    Ref<Node> notification, crackNotification;
-    /// Dims whichever button is shown, and lets taps through.
-    Ref<Node> BlockedButton;
+    Ref<kit::StyledButton> upgradeBTN, upgradeCrackCardBTN;
     /// Stands in for the buttons at the top level.
     Ref<Node> topLevelNotice;
     Ref<Node> upgradeAnimation;
@@ -72,7 +69,8 @@ private:
     void ShowCopies();
     void OfferStarChallenge();
     void OfferUpgrade();
-    void SetHandler(Button& button, void (AppTrickInfo::*handler)());
+    /// A blocked button is grey, but answers with the reason.
+    void Offer(kit::StyledButton& button, bool blocked, void (AppTrickInfo::*handler)());
 
     void RequestUpgrade(int price);
     /// Mirrors an upgrade that was granted, whether or not the panel is still there.

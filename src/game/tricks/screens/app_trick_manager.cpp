@@ -221,7 +221,10 @@ void AppTrickManager::PointAtUpgradableCard() {
     if (found == widgets.end()) return SetOnTutorial(false);
 
     Node& face = *(*found)->view->face;
+    // The view moves only along an axis that is switched on.
+    m_tricksScroll->vertical = true;
     m_tricksScroll->ScrollTo(face);
+    m_tricksScroll->vertical = false;
     m_learnedTricksFocus->SetParent(&face);
     m_learnedTricksFocus->MoveToFirst();
     m_learnedTricksFocus->SetActive(true);

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "game/kit/kit.h"
-#include "game/match/hud/ingame_card_info.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/tricks/screens/app_trick_info.h"
+#include "game/tricks/screens/base_card_info.h"
 #include "game/ui/badges/in_game_notification_view.h"
 
 namespace QovGameLogic {

@@ -52,11 +52,10 @@ void BuildCopies(Node& body, AppTrickInfo& info) {
     info.starHint = kit::Body(body, {.name = "StarHint", .place = place, .key = "TrickStarHint", .size = 34}).node();
 }
 
-kit::StyledButton& BuildUpgradeButton(Node& body, std::string name, std::string key, kit::Tone tone) {
+kit::StyledButton& BuildUpgradeButton(Node& body, std::string name, std::string key) {
     auto& button = kit::Button(body, {.name = std::move(name),
                                       .place = ButtonPlace,
                                       .key = std::move(key),
-                                      .tone = tone,
                                       .icon = "arrow-up-bold",
                                       .costSprite = kit::CoinSprite(),
                                       .cost = "0"});
@@ -65,20 +64,8 @@ kit::StyledButton& BuildUpgradeButton(Node& body, std::string name, std::string 
 }
 
 void BuildActions(Node& body, AppTrickInfo& info) {
-    auto& upgrade = BuildUpgradeButton(body, "UpgradeButton", "TrickUpgrade", kit::Tone::Primary);
-    info.upgradeBTN = upgrade;
-    info.cost = upgrade.cost;
-    info.notification = upgrade.badge->node();
-
-    auto& star = BuildUpgradeButton(body, "StarUpgradeButton", "TrickStarUpgrade", kit::Tone::Video);
-    info.upgradeCrackCardBTN = star;
-    info.crackCost = star.cost;
-    info.crackNotification = star.badge->node();
-
-    const ShapeStyle shade{.fill = kit::Night.WithAlpha(0.55f), .radius = 26, .skew = kit::Lean};
-    info.BlockedButton = body.AddChild("BlockedButton", ButtonPlace).Add<Shape>(shade).node();
-    info.BlockedButton->SetActive(false);
-
+    info.upgradeBTN = BuildUpgradeButton(body, "UpgradeButton", "TrickUpgrade");
+    info.upgradeCrackCardBTN = BuildUpgradeButton(body, "StarUpgradeButton", "TrickStarUpgrade");
     info.topLevelNotice =
         kit::Banner(
             body,

@@ -1,0 +1,166 @@
+#include "engine/input/input.h"
+#include "game/characters/locations/scenery.h"
+#include "game/match/combo/combo_controller.h"
+#include "game/match/match_test.h"
+#include "game/modes/mini_games/mini_game_shapes_controller.h"
+#include "game/modes/mini_games/mini_game_shapes_input_behaviour.h"
+#include "game/modes/mini_games/mini_game_speed_controller.h"
+#include "game/modes/mini_games/stall_controller_ping_pong.h"
+#include "game/ui/sound/sound_manager.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr Vec2 Finger{540, 700};
+
+class MiniGameTest : public MatchTest {
+protected:
+    static inline const std::vector<int> Deck{166, 46};
+
+    /// Plays a match up to the first frame of that mini-game's intro.
+    template <class Game = MiniGameController>
+    Game& Earn(MiniGames game) {
+        ComboController::Games = {game};
+        Play(Deck, {.until = [] { return FindComponent<Game>() != nullptr; }});
+        return *FindComponent<Game>();
+    }
+
+    void SkipIntro(const MiniGameController& game) {
+        driver.Until(
+            "the intro's end", [&game] { return !game.IsInIntro(); }, 3);
+    }
+
+    void Stroke(const std::vector<float>& distances) {
+        Input::FeedPress(Finger);
+        for (const float distance : distances) {
+            driver.Step();
+            Input::FeedMove(Finger + Vec2{distance, 0});
+        }
+        driver.Step();
+        Input::FeedRelease(Finger + Vec2{distances.back(), 0});
+        driver.Step();
+    }
+};
+
+TEST_F(MiniGameTest, EachTakesTheStageAndGivesItBackWithItsScore) {
+    for (const MiniGames kind : EnumValues<MiniGames>()) {
+        SCOPED_TRACE(EnumName(kind));
+        const Ref<MiniGameController> game = Earn(kind);
+        const int before = Match().scoreCountPlayer;
+        SkipIntro(*game);
+        EXPECT_FALSE(FindTagged(Scenery::Tag));
+        EXPECT_EQ(SoundManager::instance()->PlayingMusic(), "LoopTorcida");
+
+        int bonus = 0;
+        PlayOn({.until = [&] { return !game; }, .beforeFrame = [&] { bonus = game ? game->Score : bonus; }});
+        EXPECT_GT(bonus, 0);
+        EXPECT_EQ(Match().scoreCountPlayer, before + bonus);
+        EXPECT_TRUE(FindTagged(Scenery::Tag));
+        EXPECT_FALSE(FindNode("MiniGamesBackground"));
+        EXPECT_EQ(SoundManager::instance()->PlayingMusic(), GameSettings::user->profileSceneId);
+    }
+}
+
+TEST_F(MiniGameTest, AnIdlePlayerIsHandedBackAfterTenSecondsAndPlaysOn) {
+    for (const MiniGames kind : EnumValues<MiniGames>()) {
+        SCOPED_TRACE(EnumName(kind));
+        const Ref<MiniGameController> game = Earn(kind);
+        SkipIntro(*game);
+        EXPECT_FALSE(driver.TryUntil([&] { return !game; }, 10));
+        EXPECT_TRUE(driver.TryUntil([&] { return !game; }, 1.5f));
+        PlayOn({});
+        EXPECT_EQ(Grades(), std::vector<int>(MovementsOf(Deck), 1));
+    }
+}
+
+TEST_F(MiniGameTest, APauseStopsTheClockAndLeavingInsideOneSpoilsNoLaterMatch) {
+    for (const MiniGames kind : EnumValues<MiniGames>()) {
+        SCOPED_TRACE(EnumName(kind));
+        const Ref<MiniGameController> game = Earn(kind);
+        SkipIntro(*game);
+        driver.Tap("PauseBTN");
+        driver.Wait(12);
+        Stroke({200, 0});
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->Score, 0);
+
+        Time::SetScale(1);
+        EXPECT_TRUE(Earn(kind).IsInIntro());
+        PlayOn({});
+        EXPECT_EQ(Grades(), std::vector<int>(MovementsOf(Deck), 1));
+    }
+}
+
+TEST_F(MiniGameTest, TapsCountAfterTheIntroAndHurryTheStarUntilALapse) {
+    auto& game = Earn<MiniGameSpeedController>(MiniGames::Speed);
+    driver.TapAt(Finger);
+    SkipIntro(game);
+    EXPECT_EQ(game.Score, 0);
+
+    driver.TapAt(Finger);
+    EXPECT_FLOAT_EQ(game.Speed(), 1.15f);
+    while (game.Score < 49) driver.TapAt(Finger);
+    EXPECT_FLOAT_EQ(game.Speed(), 1.5f);
+    EXPECT_TRUE(FindNode("Hints"));
+
+    driver.TapAt(Finger);
+    driver.Wait(0.6f);
+    EXPECT_FLOAT_EQ(game.Speed(), 1);
+    EXPECT_FALSE(FindNode("Hints"));
+}
+
+TEST_F(MiniGameTest, ALoopMustLeaveTheCircleAndComeBack) {
+    constexpr float Edge = MiniGameShapesInputBehaviour::MIN_RADIO, Out = Edge + 1;
+    const std::pair<std::vector<float>, int> cases[] = {
+        {{Edge, 0}, 0}, {{Out}, 0}, {{10}, 0}, {{Out, Edge}, 2}, {{Out, 0, -Out, 0, Out, 0, Out}, 6},
+    };
+    auto& game = Earn<MiniGameShapesController>(MiniGames::Skill);
+    SkipIntro(game);
+    for (const auto& [distances, points] : cases) {
+        const int before = game.Score;
+        Stroke(distances);
+        EXPECT_EQ(game.Score - before, points) << testing::PrintToString(distances);
+    }
+}
+
+TEST_F(MiniGameTest, OnlyAnUnbrokenSecondInTheGreenZoneScores) {
+    auto& game = Earn<StallController_PingPong>(MiniGames::Technique);
+    game.ballSpeed = 0;
+    SkipIntro(game);
+    const float limit = game.bar->Size().y / 2 - game.greenBarSize / 2;
+    driver.Wait(1);
+    EXPECT_FLOAT_EQ(game.greenRect->AnchoredPosition().y, -limit);
+    Input::FeedPress(Finger);
+    driver.Wait(2);
+    EXPECT_FLOAT_EQ(game.greenRect->AnchoredPosition().y, limit);
+    EXPECT_EQ(game.Score, 0);
+
+    game.barSpeed = 0;
+    game.greenRect->SetAnchoredPosition({0, 0});
+    const auto hold = [&](float height, float seconds) {
+        game.ball->SetAnchoredPosition({0, height});
+        driver.Wait(seconds);
+    };
+    hold(-game.greenBarSize, 0.9f);
+    hold(-game.greenBarSize - 1, driver.FrameSeconds());
+    hold(game.greenBarSize / 2, 0.9f);
+    EXPECT_EQ(game.Score, 0);
+    hold(-game.greenBarSize, 0.15f);
+    EXPECT_EQ(game.Score, 1);
+    hold(game.greenBarSize / 2 + 1, 1.2f);
+    EXPECT_EQ(game.Score, 1);
+}
+
+TEST_F(MiniGameTest, EachRunsWithoutAMatch) {
+    for (const char* scene : {"MiniGameSpeed", "MiniGameSkill", "MiniGameTechnique"}) {
+        Open(scene, LoadMode::Single);
+        const MiniGameController& game = *FindComponent<MiniGameController>();
+        SkipIntro(game);
+        Stroke({200, 0});
+        EXPECT_EQ(game.Score > 0, scene != std::string_view{"MiniGameTechnique"}) << scene;
+        driver.Wait(12);
+    }
+}
+
+} // namespace
+} // namespace QovGameLogic

@@ -1,0 +1,229 @@
+#include "driver/screen_reader.h"
+#include "engine/input/input.h"
+#include "engine/ui/scroll_view.h"
+#include "game/match/game_app_director.h"
+#include "game/match/game_manager.h"
+#include "game/tricks/screens/app_trick_info.h"
+#include "game/tricks/screens/app_trick_manager.h"
+#include "game/tricks/screens/card_info.h"
+#include "game/tricks/screens/reorderable_list.h"
+#include "game/ui/badges/in_game_notification_controller.h"
+#include "game/ui/localization/localization_manager.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using driving::Screen::ShowsText;
+
+/// Owned from the start, and outside the deck.
+constexpr int Spare = 50;
+constexpr int StarTrick = 166;
+const std::string UpgradePath = protocol::FunctionPath("UpgradeItem");
+
+class TrickScreensTest : public GameTest {
+protected:
+    static AppTrickManager& Manager() { return *FindComponent<AppTrickManager>(); }
+    static CardModel& Card(int id) { return *GameSettings::GetCardModel(id); }
+    static Vec2 PlaceOf(std::string_view name) { return FindNode(name)->WorldBounds().Centre(); }
+
+    static std::vector<int> IdsIn(const ReorderableList& list) {
+        std::vector<int> ids;
+        for (CardInfo* widget : list.content->GetAllInChildren<CardInfo>())
+            ids.push_back(widget->profileTrick->trick->id);
+        return ids;
+    }
+
+    /// Gives the spare card seven copies, on both sides.
+    void CollectCopies() {
+        Call("GrantSpecificTrainingLoot");
+        Card(Spare).cards = 7;
+        GameSettings::coins = ServerBalance("SC");
+    }
+
+    void OpenScreen() {
+        Open("TricksManager");
+        driver.Wait(0.5f);
+    }
+
+    void OpenPanel(int id) {
+        AppTrickInfo::OpenTrickInfo(GameSettings::GetCardModel(id), nullptr, false, {});
+        driver.Wait(0.5f);
+    }
+
+    void Carry(Vec2 from, Vec2 to) {
+        Input::FeedPress(from);
+        driver.Wait(0.3f);
+        Input::FeedMove(to);
+        driver.Wait(0.4f);
+        Input::FeedRelease(to);
+        Settle();
+    }
+};
+
+TEST_F(TrickScreensTest, TheGridShowsEachOrdinaryTrickOnceOwnedFirstAndScrollsToTheLast) {
+    Start();
+    GameSettings::AddCardToTrick(StarTrick, 1);
+    GameSettings::deactivatedTricks.push_back(GameSettings::GetCardModel(Spare));
+    OpenScreen();
+
+    const std::vector<int> ids = IdsIn(*Manager().activeTricksList);
+    EXPECT_EQ(std::vector(ids.begin(), ids.begin() + 2), (std::vector{51, Spare}));
+    EXPECT_EQ(std::ranges::count(ids, Spare), 1);
+    for (const int id : ids) {
+        EXPECT_FALSE(Card(id).trick->deactiveToPlayer || Card(id).trick->rarity == RarityType::Legendary) << id;
+        EXPECT_EQ(FindNode(Format("Card{0}", id))->Get<CardInfo>()->IsClickable(), Card(id).level > 0) << id;
+    }
+    EXPECT_EQ(IdsIn(*Manager().playerSequenceList), GameSettings::trickListIDs);
+
+    Manager().m_tricksScroll->SetVerticalPosition(0);
+    EXPECT_GT(FindNode(Format("Card{0}", ids.back()))->WorldBounds().min.y,
+              FindNode("Navigation")->WorldBounds().max.y);
+}
+
+TEST_F(TrickScreensTest, ATapOpensACardAHoldCarriesItAndAMoveScrolls) {
+    Start();
+    GameSettings::user->maxDeckLenght = 5;
+    InGameNotificationController::NewNotification(Card(Spare).trick->name, "TricksManager", 1);
+    OpenScreen();
+    const std::vector<int> deck = GameSettings::trickListIDs;
+
+    Carry(PlaceOf("Card50"), PlaceOf("Card46"));
+    EXPECT_EQ(IdsIn(*Manager().playerSequenceList).front(), Spare);
+    Carry(PlaceOf("Card51"), PlaceOf("Card46"));
+    EXPECT_EQ(IdsIn(*Manager().activeTricksList).front(), 51) << "a full deck takes no more";
+    Carry(PlaceOf("Card50"), {540, 120});
+    EXPECT_EQ(IdsIn(*Manager().playerSequenceList), deck);
+    EXPECT_EQ(GameSettings::trickListIDs, deck);
+
+    driver.DragBetween(PlaceOf("Card50"), PlaceOf("Card50") + Vec2{0, 300}, 0.5f);
+    EXPECT_LT(Manager().m_tricksScroll->VerticalPosition(), 1);
+    EXPECT_FALSE(AppTrickInfo::openned);
+
+    driver.Tap("Card50");
+    EXPECT_EQ(AppTrickInfo::card, GameSettings::GetCardModel(Spare));
+    EXPECT_EQ(InGameNotificationController::GetRootChildCountTotal("TricksManager"), 0);
+}
+
+TEST_F(TrickScreensTest, TrainingNeedsACardAndRunsUnderTheCommonController) {
+    Start();
+    OpenScreen();
+    const CardList deck = std::exchange(GameSettings::user->deckStats, {});
+    driver.Tap("TrainButton");
+    driver.Tap("OK");
+
+    GameSettings::user->deckStats = deck;
+    GameManager::GameControllerType = GameControllerTypes::Tournament;
+    driver.Tap("TrainButton");
+    EXPECT_EQ(GameManager::GameControllerType, GameControllerTypes::CommonGame);
+    EXPECT_EQ(GameAppDirector::currentModeToSet, GameMode::Training);
+}
+
+TEST_F(TrickScreensTest, TheUpgradeLessonBringsItsCardIntoView) {
+    Start();
+    TutorialManager::playTutorial = true;
+    TutorialManager::AddPlayedTutorial("Tutorial RivalRematch");
+    for (int id = 52; id < 94; ++id) {
+        if (GameSettings::GetCardModel(id)) GameSettings::AddCardToTrick(id, 1);
+    }
+    const CardPtr epic = *std::ranges::find(GameSettings::user->activatedTricks, RarityType::Epic,
+                                            [](const CardPtr& card) { return card->trick->rarity; });
+    epic->cards = 2;
+    OpenScreen();
+    EXPECT_FALSE(FindNode("BackButton"));
+    driver.TapAt(Vec2{Manager().m_trickTutorialHand->Position()});
+    EXPECT_EQ(AppTrickInfo::card, epic);
+}
+
+TEST_F(TrickScreensTest, AnUpgradeIsMirroredEvenWhenThePanelHasGone) {
+    Start();
+    CollectCopies();
+    ServiceSpy spy;
+    spy.Delay(UpgradePath, 1);
+    const int coins = GameSettings::coins;
+    OpenPanel(Spare);
+    driver.Tap("UpgradeButton");
+    Open(Stage, LoadMode::Single);
+
+    EXPECT_EQ(spy.Sent(UpgradePath).at(0)["level"].Dump(), R"("1")");
+    EXPECT_EQ(Card(Spare).level, 2);
+    EXPECT_EQ(GameSettings::coins, coins - 40);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+    EXPECT_FALSE(AppTrickInfo::openned);
+}
+
+TEST_F(TrickScreensTest, AnUpgradeThatCannotBeMadeSaysSoAndChangesNothing) {
+    Start();
+    ServiceSpy spy;
+    const std::pair<std::string, Action> cases[] = {
+        {"more copies", [] { Card(Spare).level = 2, Card(Spare).cards = 5; }},
+        {"You need more copies of this card.", [] { Card(Spare).level = 1; }},
+        {"could not be upgraded", [&] { spy.Refuse(UpgradePath); }},
+        {Localized("ErrorOnWatchVideoTitle"), [&] { spy.Delay(UpgradePath, 50); }},
+    };
+    for (const auto& [said, arrange] : cases) {
+        SCOPED_TRACE(said);
+        arrange();
+        const std::pair before{Card(Spare).level, GameSettings::coins};
+        OpenPanel(Spare);
+        driver.Tap("UpgradeButton");
+        driver.Until(
+            "an alert", [] { return Scenes::IsLoaded("AlertScreen"); }, 45);
+        Settle();
+        EXPECT_TRUE(ShowsText(said));
+        EXPECT_EQ(std::pair(Card(Spare).level, GameSettings::coins), before);
+        Scenes::Unload("AlertScreen");
+        AppTrickInfo::CloseTrickInfo();
+        Settle();
+    }
+}
+
+TEST_F(TrickScreensTest, NeitherKindOfCardIsRaisedPastTheTopLevel) {
+    Start();
+    GameSettings::coins = 99999;
+    for (const auto& [id, button] : {std::pair{Spare, "UpgradeButton"}, {StarTrick, "StarUpgradeButton"}}) {
+        GameSettings::AddCardToTrick(id, 999);
+        for (const int level : {9, 10}) {
+            Card(id).level = level;
+            OpenPanel(id);
+            EXPECT_EQ(FindNode(button) != nullptr, level == 9);
+            EXPECT_EQ(ShowsText("Max level"), level == 10);
+            driver.Tap("CloseButton");
+        }
+    }
+}
+
+TEST_F(TrickScreensTest, TheOfflineEditionUpgradesByItselfAndSaves) {
+    Start("offline");
+    Card(46).cards = 2;
+    GameSettings::coins = 50;
+    OpenScreen();
+    driver.Tap("Card46");
+    driver.Tap("UpgradeButton");
+    driver.Tap("CloseButton");
+    EXPECT_TRUE(ShowsText("126 pts"));
+
+    GameSettings::LoadSaveData();
+    EXPECT_EQ(Card(46).level, 2);
+    EXPECT_EQ(GameSettings::coins, 10);
+}
+
+TEST_F(TrickScreensTest, AReopenedPanelLeavesTheScreenThatFirstOpenedItAlone) {
+    Start();
+    bool told = false;
+    CardInfo& widget = CardInfo::Create(Node::Create("Roster"));
+    widget.SetData(GameSettings::GetCardModel(Spare), {.onClose = [&] { told = true; }});
+    widget.OnClick();
+    Settle();
+    Open(Stage, LoadMode::Single);
+
+    AppTrickInfo::OpenTrickInfo();
+    driver.Tap("CloseButton");
+    Settle();
+    EXPECT_FALSE(told);
+    EXPECT_FALSE(Scenes::IsLoaded("TrickInfo"));
+}
+
+} // namespace
+} // namespace QovGameLogic
