@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
+#include "game/tricks/data/trick_data.h"
 #include "game/tricks/screens/app_trick_info.h"
 #include "game/tricks/screens/app_trick_manager.h"
 #include "game/tricks/screens/card_info.h"
