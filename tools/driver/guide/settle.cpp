@@ -80,7 +80,8 @@ void GoOnUntil(Driver& driver, std::string_view what, const std::function<bool()
         driver.Wait(Glance);
         if (condition()) return;
         const bool moved = !IsMenuFree() && MakeMove(driver);
-        idle = moved ? 0 : idle + Glance;
+        if (platform::ServiceLink::IsIdle()) idle += Glance;
+        if (moved) idle = 0;
         if (idle > StuckSeconds) throw Failure(Format("found no way on to {0}", what));
         if (moved && ++moves > MostMoves) throw Failure(Format("goes round in circles on the way to {0}", what));
     }

@@ -10,7 +10,9 @@ namespace QovGameLogic {
 namespace {
 
 /// Long enough for a screen to hide the button while it refreshes.
-constexpr float PatienceSeconds = 1;
+constexpr float HiddenSeconds = 1;
+/// Long enough for a button to stay grey while prizes fly in.
+constexpr float DisabledSeconds = 8;
 constexpr float SpotlightPadding = 16;
 /// Below this height the hand comes from above, to stay on the screen.
 constexpr float LowTarget = 220;
@@ -45,7 +47,8 @@ ForwardTarget& ForwardTarget::Create(Node& parent, Button& button) {
 void ForwardTarget::LateUpdate() {
     const bool usable = m_target && m_target->IsInteractable();
     m_unusableSeconds = usable ? 0 : m_unusableSeconds + Time::UnscaledDelta();
-    if (m_unusableSeconds > PatienceSeconds) return Finish(onLost);
+    const bool shown = m_target && m_target->IsActiveAndEnabled();
+    if (m_unusableSeconds > (shown ? DisabledSeconds : HiddenSeconds)) return Finish(onLost);
 
     // Whatever has come to lie over the target, an alert say, needs its own buttons to be closed.
     const bool reachable = usable && Pointer::ClickTargetAt(m_target->node().WorldBounds().Centre()) == m_target.Get();
