@@ -15,7 +15,7 @@ constexpr int ExcelentMultiplier = 2;
 
 Grade DrawGrade(float skill, Random& random) {
     if (random.Chance(std::lerp(0.2f, 0.01f, skill))) return Miss;
-    if (random.Chance(std::lerp(0.05f, 0.75f, skill))) return Perfect;
+    if (random.Chance(std::lerp(0.05f, 0.9f, skill))) return Perfect;
     return random.Chance(std::lerp(0.35f, 0.8f, skill)) ? Excelent : Good;
 }
 

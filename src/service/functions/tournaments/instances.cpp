@@ -60,7 +60,7 @@ void AddRivals(const Context& context, Instance& instance, const Deck& deck, int
         for (int run = 0; run < definition.plays; ++run) {
             rival.score = std::max(rival.score, PlayRun(context.data, deck, skill, random).score);
         }
-        if (!random.Chance(EarlyShare)) {
+        if (instance.rivals.size() >= EarlyShare * definition.rivals) {
             rival.postedAt += static_cast<std::int64_t>(double{random.Value()} * (instance.end - context.now));
         }
         if (rival.score > scoreToBeat) instance.rivals.push_back(rival);

@@ -1,0 +1,229 @@
+#include "base/crypto.h"
+#include "engine/render/texture.h"
+#include "engine/ui/scroll_view.h"
+#include "game/backend/backend_controller.h"
+#include "game/competitions/inbox/app_activities.h"
+#include "game/competitions/rankings/app_ranking.h"
+#include "game/competitions/social/social_network_controller.h"
+#include "game/competitions/ticket_tournaments/tournament_manager.h"
+#include "game/competitions/tournaments/tournament_controller.h"
+#include "game/competitions/widgets/player_rows.h"
+#include "game/data/game_settings.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
+#include "game/ui/alerts/alert_box.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+using protocol::FunctionPath;
+namespace Route = protocol::Route;
+
+class CompetitionScreens : public GameTest {
+protected:
+    void SetUp() override {
+        Start();
+        platform::Preferences::SetInt(Tournament::TournamentController::UnlockKey, 1);
+    }
+
+    void Run(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) driver.Run(line);
+    }
+
+    void CloseAlert() {
+        driver.Until("an alert", AlertBox::ModalAlertIsOpen);
+        driver.Tap("OK");
+        Settle();
+    }
+
+    /// Wins a ticket tournament behind the game's back.
+    static void WinTicketTournament() {
+        const Json entry = Call("TournamentSubscription", Json::Object({{"tournament_id", "sprint"}}));
+        Call("AddPlayerTournamentScore",
+             Json::Object({{"score", 9999}, {"player_tournament_id", entry["_id"]["$oid"]}}));
+        GameSettings::coins = ServerBalance("SC");
+        WallClock::Advance(TimeSpan::FromHours(24));
+    }
+
+    void AnswerBoardWith(std::vector<LeaderboardEntry> entries) {
+        spy.Answer(Route::Leaderboard, ToJson(protocol::LeaderboardResult{std::move(entries)}).Dump());
+    }
+
+    ServiceSpy spy;
+};
+
+TEST_F(CompetitionScreens, ABoardScrollsToThePlayerAndLoadsOnce) {
+    std::vector<LeaderboardEntry> entries;
+    for (int position = 0; position < 40; ++position) entries.push_back({.Position = position});
+    entries[4].BackendId = BackendController::BackendId;
+    AnswerBoardWith(entries);
+    AppRanking::Show(AppRanking::RankingStyle::Full);
+    Run({"until text Your place", "tap TrophiesTab", "tap ScoreTab", "wait 1"});
+
+    const AppRanking& ranking = *FindComponent<AppRanking>();
+    const Node& content = *ranking.boards[0].scroll->content;
+    EXPECT_EQ(ranking.m_yourPlaceText->GetText(), "5");
+    EXPECT_NEAR(content.WorldBounds().max.y - content.Parent()->WorldBounds().max.y, 4 * TableRowPitch, 1);
+    EXPECT_EQ(spy.Sent(Route::Leaderboard).size(), 1u);
+}
+
+TEST_F(CompetitionScreens, OneStyleOffersOneTabForOneOpening) {
+    AppRanking::Show(AppRanking::RankingStyle::Champion);
+    Run({"until target TableRow", "expect no target ScoreTab", "back", "until gone RankingScreen"});
+    EXPECT_EQ(spy.Sent(Route::Leaderboard).at(0)["statistic"].Text(), "champions");
+    AppRanking::Show(0);
+    Run({"until target ScoreTab"});
+}
+
+TEST_F(CompetitionScreens, HostileNamesAndPicturesDoNoHarm) {
+    const Files::Path secret = folder.Root() / "secret.png";
+    Files::Replace(secret, Texture::Solid(Color::White())->EncodePng());
+    const std::string outside = "../../../../../../../.." + secret.string();
+    std::vector<LeaderboardEntry> entries;
+    for (const std::string& text : {secret.string(), "file://" + secret.string(), outside,
+                                    std::string("{0}{1 %s\n\xff"), std::string(5000, 'W')}) {
+        entries.push_back({.DisplayName = text, .Profile = {.AvatarUrl = text, .Look = text}});
+    }
+    AnswerBoardWith(entries);
+    AppRanking::Show(0);
+    Run({"until target TableRow", "wait 1"});
+
+    const auto avatars = FindComponent<AppRanking>()->node().GetAllInChildren<kit::AvatarView>();
+    ASSERT_EQ(avatars.size(), entries.size());
+    for (const kit::AvatarView* avatar : avatars) EXPECT_EQ(avatar->sprite, nullptr);
+}
+
+TEST_F(CompetitionScreens, AFailedListLeavesTheWayBackUsable) {
+    spy.Refuse(FunctionPath("GetPlayerTournamentInstances"));
+    Open("EventsScene", LoadMode::Single);
+    CloseAlert();
+    Run({"tap BackButton", "until scene MainMenu", "settle"});
+
+    for (const char* function : {"GetServerTime", "GetTournamentInstances"}) {
+        spy.Refuse(FunctionPath(function));
+        driver.Tap("ArenaButton");
+        CloseAlert();
+        Run({"tap ArenaBackButton", "until gone Tournament"});
+        spy.Restore(FunctionPath(function));
+    }
+}
+
+TEST_F(CompetitionScreens, AShortBalanceStopsAnEntryBeforeItIsSent) {
+    GameSettings::coins = 0;
+    for (const auto& [scene, button] : {std::pair{"Tournament", "BuyTicketButton"}, {"EventsScene", "JoinButton"}}) {
+        Open(scene, LoadMode::Single);
+        driver.Tap(button);
+        CloseAlert();
+    }
+    EXPECT_TRUE(spy.Sent(FunctionPath("TournamentSubscription")).empty());
+}
+
+TEST_F(CompetitionScreens, ACupThatEndsWhileItsRankingIsOpenOffersTheReward) {
+    const Json joined = Call("TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
+    Call("AddPlayerTournamentScore",
+         Json::Object({{"score", 9999}, {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
+    WallClock::Freeze(FromJson<DateTime>(joined["Tournament"]["end_date"]).AddSeconds(-10));
+    Open("EventsScene", LoadMode::Single);
+    Run({"tap RankingButton", "until target TableRow", "expect no target ClaimButton", "until target ClaimButton",
+         "tap ClaimButton", "until scene RewardFeedbackScene"});
+}
+
+TEST_F(CompetitionScreens, ATicketRewardIsAddedOnlyWhenItsClaimSucceeds) {
+    WinTicketTournament();
+    const int coins = GameSettings::coins;
+    spy.Refuse(FunctionPath("ClaimTournamentReward"));
+    Open("Tournament");
+    driver.Tap("ClaimButton");
+    CloseAlert();
+    driver.Tap("ArenaBackButton");
+    EXPECT_EQ(GameSettings::coins, coins);
+    EXPECT_EQ(platform::Preferences::GetInt(TournamentManager::WinsKey), 0);
+
+    spy.Restore(FunctionPath("ClaimTournamentReward"));
+    Open("Tournament");
+    Run({"tap ClaimButton", "tap SkipButton", "until target ResultsButton"});
+    EXPECT_GT(GameSettings::coins, coins);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+    EXPECT_EQ(platform::Preferences::GetInt(TournamentManager::WinsKey), 1);
+    EXPECT_EQ(GameSettings::trophys.size(), 1u);
+}
+
+TEST_F(CompetitionScreens, ATicketMatchIsNotDisturbedByTheLastMatchNorDisturbsTheNext) {
+    GameManager::GameControllerType = GameControllerTypes::Tournament;
+    Open("Tournament");
+    Run({"tap BuyTicketButton", "tap EnterButton", "tap PlayRunButton", "until scene GameScene", "play good",
+         "until target MenuButton"});
+    EXPECT_EQ(spy.Sent(FunctionPath("AddPlayerTournamentScore")).size(), 1u);
+    EXPECT_FALSE(BaseGameController::isTutorial);
+}
+
+TEST_F(CompetitionScreens, TheInboxSortsFriendsFromRivals) {
+    spy.Answer(FunctionPath("GetUnreadChallenges"), R"({"result": [
+        {"status": 1, "friend": true, "challenger": {"name": "Bia"}, "challenged": {"name": "Me"}},
+        {"status": 9, "friend": false, "challenger": {"name": "Me"}, "challenged": {"name": "Dex"}}, "no record"]})");
+    AppActivities::Show();
+    Run({"until target WatchButton"});
+
+    const auto textsOf = [](const Node& list) {
+        std::vector<std::string> texts;
+        for (const Text* text : list.GetAllInChildren<Text>()) texts.push_back(text->GetText());
+        return texts;
+    };
+    const AppActivities& inbox = *FindComponent<AppActivities>();
+    EXPECT_THAT(textsOf(*inbox.m_socialNetworkFriendsContainer),
+                testing::ElementsAre("Bia", "Challenged you", "Accept"));
+    EXPECT_THAT(textsOf(*inbox.m_unreadMessagesContainer),
+                testing::ElementsAre("Dex", "Accepted your challenge", "Watch replay"));
+    EXPECT_FALSE(inbox.m_friendText->IsActive() || inbox.m_unreadText->IsActive());
+}
+
+TEST_F(CompetitionScreens, AFriendsChallengeIsNoLevelUpChallenge) {
+    SocialNetworkController::SocialLogin();
+    driver.Tap("LoginButton");
+    GameSettings::user->SetXp(GameSettings::user->currentLevelPlayerProgression.xp);
+    AppActivities::Show();
+    Run({"tap AcceptButton", "until scene CardShuffle", "tap StartButton", "until scene GameScene", "play perfect",
+         "until target MenuButton"});
+    EXPECT_EQ(spy.Sent(FunctionPath("AnswerChallenge")).size(), 1u);
+}
+
+TEST_F(CompetitionScreens, ASocialLoginCopiesTheNameAndThePictureAndFindsFriends) {
+    int logins = 0;
+    SocialNetworkController::SocialLogin([&](bool) { ++logins; });
+    Run({"tap CloseButton", "wait 1"});
+    EXPECT_FALSE(SocialNetworkController::IsLoggedIn());
+
+    SocialNetworkController::SocialLogin([&](bool) { ++logins; });
+    Run({"tap SocialName", "key backspace 25", "type Mika Sol", "tap SocialPicture", "type http://127.0.0.1:1/me.png",
+         "tap LoginButton", "wait 1"});
+    EXPECT_EQ(logins, 1);
+    const Json account = ServiceClient::Exchange(Route::Account, Json::Object());
+    EXPECT_EQ(account["displayName"].Text(), "Mika Sol");
+    EXPECT_EQ(account["avatarUrl"].Text(), "http://127.0.0.1:1/me.png");
+    const std::string stored =
+        ServiceClient::Exchange(Route::ReadUserData, Json::Object())["Data"]["ProfilePic"]["Value"].Text();
+    const TexturePtr picture = Texture::Decode(Crypto::FromBase64(Split(stored, ',').back()).value());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 50);
+
+    SocialNetworkController::SocialSaveLeaderboard(999'999);
+    std::vector<RankingDataModel> rows;
+    SocialNetworkController::SocialGetFriendsLeaderboard([&](const auto& answer, bool) { rows = answer; });
+    driver.Until("the scores", [&] { return !rows.empty(); });
+    EXPECT_EQ(rows.front().name, "Mika Sol");
+    EXPECT_EQ(rows.back().rank, 7);
+    EXPECT_TRUE(rows.back().image);
+
+    Open("SocialNetworkFriendsList");
+    driver.Tap("InviteButton");
+    EXPECT_THAT(platform::Device::Clipboard(), testing::EndsWith("\nhttps://neverdrop.example/get"));
+}
+
+} // namespace
+
+} // namespace QovGameLogic
