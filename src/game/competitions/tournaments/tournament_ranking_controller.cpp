@@ -30,6 +30,16 @@ void TournamentRankingController::UpdateToClaim(const Model& tournamentModel) {
     if (m_ownRow && tournamentModel._id == m_tournament._id) m_ownRow->ActiveClaimButton();
 }
 
+Entries TournamentRankingController::FakeRanking() {
+    constexpr int Count = 50, PlayersIndex = 20, ScoreLimit = 999;
+    Entries entries;
+    for (int index = 0; index < Count; ++index) {
+        entries.push_back({.player_name = Format("a{}", index), .scores = {Random::Shared().Range(0, ScoreLimit)}});
+    }
+    entries[PlayersIndex].player_id = BackendController::BackendId;
+    return entries;
+}
+
 void TournamentRankingController::Fill(const Entries& entries) {
     const Action claim = Guard(this, [this] { m_callback(m_tournament); });
     for (const auto& entry :

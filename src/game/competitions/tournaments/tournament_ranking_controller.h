@@ -22,6 +22,9 @@ public:
     /// Offers the reward, if the panel shows this tournament.
     void UpdateToClaim(const Model& tournamentModel);
 
+    /// Made-up entries, for trying out the panel.
+    [[nodiscard]] static Tournament::TournamentManager::Entries FakeRanking();
+
     Ref<TournamentUI> m_tournamentUI;
     Ref<ScrollView> grid;
 

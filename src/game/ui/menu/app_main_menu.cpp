@@ -11,6 +11,7 @@
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/competitions/announcements/feature_interstitial_controller.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
+#include "game/competitions/tournaments/tournament_manager.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/economy/bags/lootbox_controller.h"
@@ -84,6 +85,8 @@ void AppMainMenu::Settings() {
     Scenes::LoadAdditive(ProfileView::SceneName);
     GameAppDirector::socialNetworkFriendBackendId.clear();
     GameAppDirector::currentChallenge = nullptr;
+    // Still set after a cup match was abandoned, it would send the next results to the cups.
+    Tournament::TournamentManager::RunningTournament = nullptr;
     NetworkManager::instance()->GetPlayerTournaments({});
     CosmeticCharacterSettings::SetLightColorRamp(user.profileSceneId);
     PlaceCharacter();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace nd::service {
 
@@ -60,10 +61,11 @@ void AddRivals(const Context& context, Instance& instance, const Deck& deck, int
         for (int run = 0; run < definition.plays; ++run) {
             rival.score = std::max(rival.score, PlayRun(context.data, deck, skill, random).score);
         }
-        if (instance.rivals.size() >= EarlyShare * definition.rivals) {
-            rival.postedAt += static_cast<std::int64_t>(double{random.Value()} * (instance.end - context.now));
-        }
         if (rival.score > scoreToBeat) instance.rivals.push_back(rival);
+    }
+    const auto early = static_cast<std::size_t>(std::ceil(EarlyShare * static_cast<double>(instance.rivals.size())));
+    for (RivalEntry& late : std::span(instance.rivals).subspan(early)) {
+        late.postedAt += static_cast<std::int64_t>(double{random.Value()} * (instance.end - context.now));
     }
 }
 
