@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "protocol/multipliers.h"
+
 namespace nd::service {
 
 namespace {
 
 enum Grade { Miss, Perfect, Excelent, Good };
-
-/// By the number of Perfects just before.
-constexpr std::array PerfectMultipliers{3, 4, 5, 6};
-constexpr int ExcelentMultiplier = 2;
 
 Grade DrawGrade(float skill, Random& random) {
     if (random.Chance(std::lerp(0.2f, 0.01f, skill))) return Miss;
@@ -24,8 +22,9 @@ int AtOrLast(const auto& values, int index) {
 }
 
 int MultiplierOf(Grade grade, int streak) {
-    if (grade == Perfect) return AtOrLast(PerfectMultipliers, streak);
-    return grade == Excelent ? ExcelentMultiplier : grade == Good ? 1 : 0;
+    static const protocol::Multipliers multipliers;
+    if (grade == Perfect) return multipliers.ForPerfect(streak);
+    return grade == Excelent ? multipliers.excelentMultiplier : grade == Good ? multipliers.goodMultiplier : 0;
 }
 
 } // namespace

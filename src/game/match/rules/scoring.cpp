@@ -14,7 +14,7 @@ const T& AtOrLast(const std::vector<T>& values, int index) {
 
 int MultiplierFor(BallHitRange grade, int streak, const Multipliers& multipliers) {
     switch (grade) {
-        case BallHitRange::Perfect: return AtOrLast(multipliers.comboMultiplier, streak);
+        case BallHitRange::Perfect: return multipliers.ForPerfect(streak);
         case BallHitRange::Excelent: return multipliers.excelentMultiplier;
         case BallHitRange::Good: return multipliers.goodMultiplier;
         default: return 1;

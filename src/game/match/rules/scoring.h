@@ -6,16 +6,11 @@
 
 #include "game/match/match_types.h"
 #include "game/tricks/data/trick_data.h"
+#include "protocol/multipliers.h"
 
 namespace QovGameLogic {
 
-/// How many times its points a movement is worth, by grade.
-struct Multipliers {
-    /// For a Perfect, by the number of Perfects just before it; longer streaks keep the last entry.
-    std::vector<int> comboMultiplier{3, 4, 5, 6};
-    int excelentMultiplier = 2;
-    int goodMultiplier = 1;
-};
+using protocol::Multipliers;
 
 [[nodiscard]] int MultiplierFor(BallHitRange grade, int streak, const Multipliers& multipliers);
 
