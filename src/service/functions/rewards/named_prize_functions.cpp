@@ -1,6 +1,8 @@
 #include "service/frame/server_function.h"
 #include "service/rules/bag_rolls.h"
+#include "service/rules/daily_deals.h"
 #include "service/rules/grants.h"
+#include "service/rules/paid_packs.h"
 #include "service/rules/prize_claims.h"
 
 namespace nd::service {
@@ -29,10 +31,12 @@ Json GrantTrainingLoot(Call& call, const Argument& argument) {
 }
 
 /// A star that is already owned only gains a copy: the game asks for its upgrade next.
-// PENDING: without an argument it gives the day's free deal.
+/// Without an argument it gives the day's free deal.
 Json GrantFreeBannerItem(Call& call, const Argument& argument) {
+    if (argument.IsEmpty()) return TryTakeFreeDeal(call.player) ? "ok" : NotDue;
     const std::string itemId = argument["itemId"].Id();
     if (!call.data.FindItem(itemId)) argument["itemId"].Reject("is not in the catalog");
+    if (IsPaidPack(itemId)) return TryGrantPaidPack(call.player, itemId) ? "ok" : NotDue;
     if (!TryClaim(call.player, {.kind = PrizeKind::Item, .id = itemId})) return NotDue;
     GrantItem(call.player, itemId);
     return "ok";
