@@ -8,6 +8,7 @@
 #include "platform/preferences.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace nd::platform {
 namespace {

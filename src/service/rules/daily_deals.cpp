@@ -5,6 +5,7 @@
 #include "service/rules/grants.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace nd::service {
 namespace {

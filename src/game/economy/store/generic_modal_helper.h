@@ -1,12 +1,15 @@
 #pragma once
+
 #include "game/prelude.h"
 
 namespace QovGameLogic {
 
-// PENDING: the question that leads to the store.
-struct GenericModalHelper {
-    enum class StoreModalType { Training, Coins, Gem };
-    static void OpenStoreModal(StoreModalType, const std::string& /*sceneToUnload*/) {}
+class GenericModalHelper {
+public:
+    ND_MEMBER_ENUM(StoreModalType, Training, Coins, Gem);
+
+    /// Asks a player who is short of something whether to open the store at it. Yes also unloads that scene.
+    static void OpenStoreModal(StoreModalType storeType, std::string sceneToUnload = {});
 };
 
 } // namespace QovGameLogic

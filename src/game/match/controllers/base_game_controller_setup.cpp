@@ -8,7 +8,7 @@
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/data/profile.h"
-#include "game/economy/ads/prize_banner_ads_triggers.h"
+#include "game/economy/banners/prize_banner_ads_triggers.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_controller_inspector.h"

@@ -2,7 +2,7 @@
 
 #include "game/characters/animation/animation_controller.h"
 #include "game/data/game_settings.h"
-#include "game/economy/ads/prize_banner_ads_triggers.h"
+#include "game/economy/banners/prize_banner_ads_triggers.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/tap_marker.h"
 #include "game/match/combo/combo_controller.h"

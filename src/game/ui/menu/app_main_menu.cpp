@@ -13,6 +13,7 @@
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/tournaments/tournament_manager.h"
 #include "game/data/constants.h"
+#include "game/economy/offers/legendary_star_pack_controller.h"
 #include "game/data/game_settings.h"
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/match/game_app_director.h"
@@ -154,7 +155,10 @@ void AppMainMenu::ShowNews() {
 }
 
 void AppMainMenu::ShowPromotion() {
-    UnlockedContentFlow(); // PENDING(lead): LegendaryStarPackController
+    LegendaryStarPackController::Show([menu = Ref{this}] {
+        LegendaryStarPackController::Hide();
+        if (menu) menu->UnlockedContentFlow();
+    });
 }
 
 void AppMainMenu::UnlockedContentFlow() {

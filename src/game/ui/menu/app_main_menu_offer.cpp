@@ -1,17 +1,57 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/records.h"
+#include "game/data/constants.h"
+#include "game/data/game_settings.h"
+#include "game/economy/deals/bundles.h"
+#include "game/economy/offers/featured_pack_store.h"
+#include "game/economy/offers/interstitial_controller.h"
+#include "game/economy/store/app_store_menu.h"
 #include "game/ui/menu/app_main_menu.h"
+#include "platform/preferences.h"
+#include "protocol/store_offers.h"
+
+#include <algorithm>
+#include "game/economy/deals/daily_deal_store.h"
 
 namespace QovGameLogic {
+namespace {
 
-void AppMainMenu::GetFeaturedOffers() {
-    // PENDING(store): "GetFeaturedPack", the featured button and its pop-up.
+using platform::Preferences;
+using protocol::RotateBanner;
+
+/// Once for each bundle.
+void HandleInsterstitial(const CatalogItem& bundle, DateTime end) {
+    const std::string shownKey = "Feature_" + bundle.ItemId;
+    if (Preferences::GetInt(shownKey) != 0 || GameSettings::user->level() < Constants::FEATURE_OFFER_LEVEL || AppMainMenu::IS_TUTORIAL || FeaturedPackStore::AlreadyBought()) return;
+    Preferences::SetInt(shownKey, 1);
+    InterstitialController::Show(Bundles::NameOf(bundle), end, Bundles::GetDiscount(bundle));
 }
 
-void AppMainMenu::HandleBannerAndButtonVisibility(const Json&) {}
+} // namespace
 
-void AppMainMenu::CallStoreSession(unsigned) {
-    // PENDING(store): AppStoreMenu::SESSION
+void AppMainMenu::GetFeaturedOffers() {
+    if (AppEventsController::OfflineMode() || AppEventsController::DisableMonetization()) return;
+    BackendController::CallFunction("GetFeaturedPack", Bind(this, &AppMainMenu::HandleBannerAndButtonVisibility));
+}
+
+void AppMainMenu::HandleBannerAndButtonVisibility(const Json& banners) {
+    const auto offers = TryFromJson<std::vector<RotateBanner>>(banners);
+    if (!offers || offers->empty() || !featuredOfferButton) return;
+    const auto marked = std::ranges::find_if(*offers, &RotateBanner::IsFeatured);
+    const RotateBanner& featured = marked == offers->end() ? offers->front() : *marked;
+    const std::optional<CatalogItem> bundle = Bundles::Find(featured.BundleName);
+    if (!bundle) return;
+
+    const DateTime end = AppStoreMenu::GetEndTime(featured);
+    HandleInsterstitial(*bundle, end);
+    featuredOfferButton->SetActive(true);
+    featuredOfferButton->SetDisplayName(Bundles::NameOf(*bundle));
+    featuredOfferButton->SetEndDate(end, false);
+}
+
+void AppMainMenu::CallStoreSession(unsigned session) {
+    AppStoreMenu::SESSION = session;
 }
 
 } // namespace QovGameLogic

@@ -4,6 +4,8 @@
 #include "game/characters/shop/shop_camera.h"
 #include "game/competitions/widgets/competition_buttons.h"
 #include "game/economy/bags/bag_slots_scene.h"
+#include "game/economy/login_rewards/login_reward_spawner.h"
+#include "game/economy/offers/menu_offers.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/progression/level_up/level_up_windows.h"
@@ -59,7 +61,7 @@ Node& BuildStage(Scene& scene) {
 void BuildServices(Node& services) {
     services.Add<InGameNotificationController>().id = AppMainMenu::SceneName;
 
-    // PENDING(store): LoginRewardSpawner.
+    services.Add<LoginRewardSpawner>();
 
     // PENDING(live): SeasonRewardVerify, and the free gift.
 }
@@ -81,7 +83,7 @@ void BuildTopRow(Node& screen, RewardFlyIns& flyIns, Node& settings) {
     button.wired.Add(&access, Bind(access, &WindowAccessBTN::OnClick));
 }
 
-void BuildLeftButtons(Node& screen, [[maybe_unused]] AppMainMenu& menu) {
+void BuildLeftButtons(Node& screen, AppMainMenu& menu) {
     Node& column = kit::Column(
         screen,
         {.name = "LeftButtons", .place = Place::TopLeft(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
@@ -91,8 +93,7 @@ void BuildLeftButtons(Node& screen, [[maybe_unused]] AppMainMenu& menu) {
                                   SceneCallBTN::Call({.scene = "SceneShop"});
                               }});
 
-    // PENDING(store): the daily chest, the featured offer (menu.featuredOfferButton) and the prize banner. Offers go
-    // into menu.monetizationGOs.
+    BuildMenuOffers(column, menu);
 }
 
 void BuildRightButtons(Node& screen) {

@@ -1,4 +1,5 @@
 #include "game/app/profile_screen/profile_manager.h"
+#include "game/economy/store/app_store_menu.h"
 #include "game/kit/kit.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/status_bar/player_profile_view.h"
@@ -7,8 +8,8 @@
 namespace QovGameLogic {
 namespace {
 
-// Where the store opens for each currency.
-constexpr unsigned GemsSession = 900, CoinsSession = 1280;
+
+
 
 void BuildPlate(Node& bar, ProfileView& view) {
     const kit::PlayerPlateParts plate = kit::PlayerPlate(bar, {}, "ProfileButton");
@@ -34,11 +35,11 @@ void BuildPlayerStatus(Scene& scene) {
     const auto coins = kit::Wallet(bar, {.name = "CoinsButton",
                                          .place = Place::TopRight(310, 62, 262, 68),
                                          .sprite = kit::CoinSprite(),
-                                         .onClick = [] { AppMainMenu::OpenStore(CoinsSession); }});
+                                         .onClick = [] { AppMainMenu::OpenStore(AppStoreMenu::CoinsSession); }});
     const auto gems = kit::Wallet(bar, {.name = "GemsButton",
                                         .place = Place::TopRight(kit::Margin, 62, 214, 68),
                                         .sprite = kit::GemSprite(),
-                                        .onClick = [] { AppMainMenu::OpenStore(GemsSession); }});
+                                        .onClick = [] { AppMainMenu::OpenStore(AppStoreMenu::GemsSession); }});
     view.coins = coins.amount;
     view.gems = gems.amount;
     view.storeCoins = coins.button;

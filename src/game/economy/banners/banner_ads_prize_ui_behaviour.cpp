@@ -1,0 +1,73 @@
+#include "game/economy/banners/banner_ads_prize_ui_behaviour.h"
+
+#include "base/package.h"
+#include "engine/paint/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/characters/pictures/figure_pictures.h"
+#include "game/economy/banners/banner_controller.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/decor/color_changers.h"
+#include "game/ui/localization/localization_manager.h"
+#include "protocol/store_offers.h"
+
+#include <algorithm>
+
+namespace QovGameLogic {
+namespace {
+
+struct BannerAdsInfo {
+    int Id = 0;
+    std::string TitleKey, DescriptionKey, BannerSprite;
+    /// RRGGBB
+    std::string OutlineColor;
+    ND_FIELDS(Id, TitleKey, DescriptionKey, BannerSprite, OutlineColor)
+};
+
+constexpr const char* RemoveAdsPrice = "$0.99";
+
+SpritePtr BannerPicture(const std::string& name) {
+    return Sprites::Load("CosmeticSkins/dinamic_banner/" + name);
+}
+
+SpritePtr PictureOf(const BannerPrize& banner, const BannerAdsInfo& look) {
+    using enum protocol::RewardsTypes;
+    if (banner.Kind() == BannerRewards::RemoveAds) return BannerPicture("no_ads");
+    if (banner.Kind() != BannerRewards::QovGift) {
+        const SpritePtr own = BannerPicture(banner.Skin.empty() ? banner.Custom : banner.Custom + "_" + banner.Skin);
+        return own ? own : ItemPicture(banner.Custom, banner.Skin);
+    }
+    if (banner.Reward == Card) return BannerPicture("cards");
+    if (banner.Reward == Gem || banner.Reward == Coin) return BannerPicture("currencies");
+    return Sprites::Load(look.BannerSprite);
+}
+
+} // namespace
+
+void BannerAdsPrizeUIBehaviour::Initialize(const BannerPrize& banner) {
+    m_payload = {banner};
+    AnalyticsController::CustomEvent("ads", EnumName(banner.Kind()) + "_Appears");
+    ApplyLook(banner);
+    node().SetActive(true);
+}
+
+void BannerAdsPrizeUIBehaviour::ApplyLook(const BannerPrize& banner) {
+    const auto looks = FromJson<std::vector<BannerAdsInfo>>(Package::ReadJson("Banner/looks.json"));
+    const auto look = std::ranges::find(looks, banner.Id, &BannerAdsInfo::Id);
+    if (look == looks.end()) return;
+
+    const Color outline = Color::Hex(std::stoul(look->OutlineColor, nullptr, 16));
+    for (const Node* text : outlineTexts) text->Get<IColor>()->ChangeColor(outline);
+    const bool forMoney = banner.Kind() == BannerRewards::RemoveAds;
+    bannerTitle->SetText(forMoney ? RemoveAdsPrice : Localized(look->TitleKey));
+    bannerDescription->SetText(Localized(look->DescriptionKey));
+    bannerAds->SetActive(!forMoney);
+    bannerImage->sprite = PictureOf(banner, *look);
+}
+
+void BannerAdsPrizeUIBehaviour::OnBannerAdsClick() {
+    AnalyticsController::CustomEvent("ads", EnumName(m_payload.Info.value().Kind()) + "_Open");
+    BannerController::Show(m_payload, BannerController::SCENE_NAME);
+}
+
+} // namespace QovGameLogic

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/economy/banners/banner_struct.h"
+#include "protocol/store_offers.h"
+
+namespace nd {
+class Image;
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+/// The prize banner's button on the main menu. Its looks are content/Banner/looks.json.
+class BannerAdsPrizeUIBehaviour : public Component {
+public:
+    void Initialize(const BannerPrize& banner);
+    void OnBannerAdsClick();
+    void Disable() { node().SetActive(false); }
+
+    Ref<Text> bannerTitle, bannerDescription;
+    Ref<Image> bannerImage;
+    /// Marks a banner that a video pays for.
+    Ref<Node> bannerAds;
+    /// Each carries an IColor.
+    std::vector<Ref<Node>> outlineTexts;
+
+private:
+    void ApplyLook(const BannerPrize& banner);
+
+    BannerStruct m_payload;
+};
+
+} // namespace QovGameLogic

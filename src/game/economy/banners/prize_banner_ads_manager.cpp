@@ -1,0 +1,29 @@
+#include "game/economy/banners/prize_banner_ads_manager.h"
+
+#include "game/backend/backend_controller.h"
+#include "game/economy/purchases/purchase_steps.h"
+#include "protocol/store_offers.h"
+
+namespace QovGameLogic {
+namespace {
+
+template <class T>
+std::optional<T> ResultOf(const Json& json) {
+    const auto reply = TryFromJson<protocol::BannerReply<T>>(json);
+    return reply && reply->Status == 1 ? reply->Result : std::nullopt;
+}
+
+} // namespace
+
+void PrizeBannerAdsManager::GetBanner(std::function<void(const std::vector<BannerPrize>&)> callback) {
+    BackendController::CallFunction("GetAdsBanner", [callback](const Json& reply) {
+        if (const auto banners = ResultOf<std::vector<BannerPrize>>(reply)) callback(*banners);
+    });
+}
+
+void PrizeBannerAdsManager::HandleBannerPrize(const BannerPrize& prize, std::function<void(bool)> callback) {
+    const Json banner = ToJson(prize).Set("Reward", EnumName(prize.Reward));
+    RequestGrant("HandleBannerPrize", Json::Object({{"Result", banner}}), [callback](const Json& reply) { callback(!ResultOf<BannerPrize>(reply)); });
+}
+
+} // namespace QovGameLogic

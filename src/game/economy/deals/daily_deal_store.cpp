@@ -1,0 +1,151 @@
+#include "game/economy/deals/daily_deal_store.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/backend/records.h"
+#include "game/backend/web_service.h"
+#include "game/competitions/daily_goals/daily_challenge_controller.h"
+#include "game/data/game_settings.h"
+#include "game/data/time/count_down_manager.h"
+#include "game/economy/ads/advertising_controller.h"
+#include "game/economy/purchases/prices.h"
+#include "game/economy/purchases/purchase_steps.h"
+#include "game/economy/store/store_tiles.h"
+#include "game/tricks/cards/card_model.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/sound/sound_manager.h"
+#include "game/ui/status_bar/profile_view.h"
+#include "platform/preferences.h"
+#include "protocol/store_offers.h"
+#include "game/kit/views/card_view.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::Preferences;
+
+// The service always lists these two first.
+constexpr int FreeIndex = 0, VideoIndex = 1;
+
+void Show(Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void Write(Text* label, std::string text) {
+    if (!label) return;
+    label->SetText(std::move(text));
+    label->node().SetActive(true);
+}
+
+} // namespace
+
+std::string DailyDealStore::DayMark(std::string_view prefix, std::string_view bundleName, int index) {
+    return Format("{0}{1}_{2}_{3}", prefix, GameSettings::user->dailyTimestamp.Ticks(), bundleName, index);
+}
+
+void DailyDealStore::Initialize(Offer offer) {
+    m_offer = std::move(offer);
+    const bool free = m_flashDealType == FlashDealType::Free, video = m_flashDealType == FlashDealType::Ads;
+    const bool card = !video && m_offer.bannerType == protocol::RotateBanner::CardDeal;
+    Show(m_freePanel, free);
+    Show(m_adsPanel, video);
+    Show(m_priceIconPanel, !free && !video);
+    Show(m_gemImage, video);
+    if (m_card) m_card->node().SetActive(card);
+    if (card || video) Write(m_quantityText, Format("X{0}", m_offer.quantity));
+
+    if (video) return SetDisplayName(Localized("Gems"));
+    if (!free) SetPrice(m_offer.price, m_offer.discount);
+    card ? ShowCard() : ShowPicture();
+}
+
+void DailyDealStore::ShowCard() {
+    const CardPtr card = GameSettings::GetCardModel(ParseInt(m_offer.id).value_or(0));
+    if (card && m_card) StoreTiles::ShowCard(*m_card, *card);
+}
+
+void DailyDealStore::ShowPicture() {
+    SetDisplayName(m_offer.displayText);
+    if (m_offer.url.empty()) return;
+    WebService::Instance()->GetSprite(m_offer.url, [image = m_offerImage](const WebService::SpriteResult& result) {
+        if (image && result.Succeeded()) image->sprite = result.Data;
+    });
+}
+
+void DailyDealStore::SetEndDate(DateTime endDate, bool fullFormattedtime) {
+    m_countdown.SetEndDate(endDate);
+    m_fullFormattedTime = fullFormattedtime;
+}
+
+void DailyDealStore::SetDisplayName(std::string displayName) {
+    Write(m_displayText, std::move(displayName));
+}
+
+void DailyDealStore::SetPrice(int price, float discountRate) {
+    Write(m_priceText, ToText(price));
+    if (discountRate > 0) ShowDiscount(ToText(FullPrice(static_cast<float>(price), discountRate)), discountRate);
+}
+
+void DailyDealStore::SetPrice(std::string priceString, float discountRate, float priceValue, std::string_view currency) {
+    Write(m_priceText, std::move(priceString));
+    if (discountRate > 0) ShowDiscount(FullPriceText(currency, priceValue, discountRate), discountRate);
+}
+
+void DailyDealStore::ShowDiscount(std::string fullPrice, float rate) {
+    Write(m_fullPriceText, std::move(fullPrice));
+    if (!m_discountText) return;
+    m_discountText->SetText(Format(m_discountText->GetText(), rate));
+    m_discountText->node().Parent()->SetActive(true);
+}
+
+void DailyDealStore::OnClick() {
+    if (m_flashDealType == FlashDealType::Free) return TakeFreeCard();
+    if (m_flashDealType == FlashDealType::Ads) return TakeVideoGems();
+    if (m_offer.onClick) m_offer.onClick(m_offer.price);
+}
+
+void DailyDealStore::TakeFreeCard() const {
+    RequestGrant("GrantFreeBannerItem", {}, [id = m_offer.id](const Json& reply) {
+        if (reply != "ok") return AdvertisingController::ShowErrorMessage();
+        DailyChallengeController::TaskCompletion({{"Daily_DailyDeal", 1}});
+        AnalyticsController::CustomEvent("DailyDealStore", "tap free trick");
+        if (const auto trickId = ParseInt(id)) GameSettings::AddCardToTrick(*trickId, 1);
+        MarkForToday(DayMark("PURCHASED_", id, FreeIndex));
+        SoundManager::instance()->PlaySound("getCard");
+    });
+}
+
+void DailyDealStore::TakeVideoGems() const {
+    const auto onReply = [id = m_offer.id](const Json& reply) {
+        if (reply != "ok") return AdvertisingController::ShowErrorMessage();
+        AnalyticsController::CustomEvent("DailyDealStore", "tap ad gem");
+        MarkForToday(DayMark("PURCHASED_", id, VideoIndex));
+        GameSettings::gems += VideoGems;
+        ProfileView::Refresh();
+    };
+    WatchVideo([onReply] {
+        RequestGrant("GiveCoinGem", Json::Object({{"currency", protocol::Currency::Gems}, {"quantity", VideoGems}}), onReply);
+    });
+}
+
+void DailyDealStore::Update() {
+    if (boughtWarning) ShowBought();
+    if (const std::optional<TimeSpan> left = m_countdown.Step(*this)) ShowTimeLeft(*left);
+}
+
+void DailyDealStore::ShowBought() {
+    const bool isBundle = m_offer.bannerType == protocol::RotateBanner::BundleDeal;
+    const bool bought = Preferences::HasKey(isBundle ? BoughtMark(m_offer.bundleName) : DayMark("PURCHASED_", m_offer.bundleName, m_offer.itemIndex));
+    boughtWarning->SetActive(bought);
+    node().Get<Button>()->interactable = !bought;
+}
+
+void DailyDealStore::ShowTimeLeft(TimeSpan left) {
+    if (left < TimeSpan{}) return node().Destroy();
+    const std::string time = m_fullFormattedTime ? CountDownManager::FormatDateWithFullLetters(left) : CountDownManager::FormatDate(left);
+    Write(countDownText, Localized("end in") + " " + time);
+}
+
+} // namespace QovGameLogic

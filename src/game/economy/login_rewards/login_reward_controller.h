@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace QovGameLogic {
+
+class LoginRewardItem;
+
+/// The calendar of a seven-day run, from the title data "loginRewardPrizes_v2". It hides the status bar while it is open.
+class LoginRewardController : public Component {
+public:
+    static constexpr const char* SceneName = "LoginRewardScreen";
+    /// Today's place in the run, from 0.
+    static inline int daySpan = 0;
+
+    void Claim();
+    /// The reward stays due, and is offered when the menu next opens.
+    static void Close() { Scenes::Unload(SceneName); }
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// The first day first.
+    std::vector<Ref<LoginRewardItem>> itemList;
+
+private:
+    Json m_today;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace QovGameLogic {
+
+class DailyDealStore;
+class IAPController;
+
+/// The pop-up that offers the featured pack for real money.
+class InterstitialController : public Component {
+public:
+    static constexpr const char* SceneName = "Interstitial";
+
+    /// The rate is in percent.
+    static void Show(std::string display, DateTime end, float discountRate);
+    static void Close() { Scenes::Unload(SceneName); }
+
+    void PurchaseProduct();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    Ref<IAPController> iapController;
+    Ref<DailyDealStore> deal;
+
+private:
+    static inline std::string m_displayName;
+    static inline DateTime m_endDate;
+    static inline float m_discount = 0;
+
+    bool m_initialized = false;
+};
+
+} // namespace QovGameLogic

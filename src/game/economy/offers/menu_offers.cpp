@@ -1,0 +1,55 @@
+#include "game/economy/offers/menu_offers.h"
+
+#include "game/economy/banners/banner_ads_prize_behaviour.h"
+#include "game/economy/banners/banner_ads_prize_ui_behaviour.h"
+#include "game/economy/daily_chest/daily_chest_button.h"
+#include "game/economy/deals/daily_deal_store.h"
+#include "game/economy/store/store_art.h"
+#include "game/kit/kit.h"
+#include "game/ui/decor/color_changers.h"
+#include "game/ui/menu/app_main_menu.h"
+
+namespace QovGameLogic {
+namespace {
+
+/// The buttons' components must run while their buttons are hidden, so they lie on the column.
+void BuildChest(Node& column) {
+    auto& chest = kit::EmojiButton(column, {.name = "ChestButton", .key = "ChestButton", .sprite = StoreArt::Chest(false), .tone = kit::Tone::Gem, .onClick = DailyChestButton::OnClick});
+    chest.badge->node().SetActive(true);
+    chest.node().SetActive(false);
+    column.Add<DailyChestButton>().button = chest.node();
+}
+
+void BuildFeaturedOffer(Node& column, AppMainMenu& menu) {
+    auto& button = kit::EmojiButton(column, {.name = "FeaturedButton", .emoji = "🛍", .tone = kit::Tone::Alert, .sound = "", .onClick = [] { AppMainMenu::OpenStore(); }});
+    button.node().SetActive(false);
+    auto& deal = button.node().Add<DailyDealStore>();
+    deal.m_displayText = button.label;
+    deal.countDownText = kit::Label(button.node(), {.name = "Countdown", .place = Place::TopBand(-16, 30, -24), .size = 22, .outlined = true});
+    menu.featuredOfferButton = deal;
+}
+
+void BuildPrizeBanner(Node& column) {
+    auto& button = kit::EmojiButton(column, {.name = "BannerButton", .tone = kit::Tone::Video});
+    Node& node = button.node();
+    node.SetActive(false);
+    auto& look = node.Add<BannerAdsPrizeUIBehaviour>();
+    button.wired.Add(&look, Bind(look, &BannerAdsPrizeUIBehaviour::OnBannerAdsClick));
+    look.bannerTitle = button.label;
+    look.bannerImage = button.icon;
+    look.bannerDescription = kit::Title(node, {.name = "Description", .place = Place::TopBand(-18, 36, -10), .size = 26});
+    look.outlineTexts = {look.bannerDescription->node().Add<OutlineColorChange>().node()};
+    look.bannerAds = kit::Icon(node, {.name = "Video", .place = Place::BottomRight(-16, 22, 52, 52), .icon = "video", .outlined = true}).node();
+    kit::Bob(button.icon->node(), 4);
+    column.Add<BannerAdsPrizeBehaviour>().bannerAdsPrizeUiBehaviour = look;
+}
+
+} // namespace
+
+void BuildMenuOffers(Node& column, AppMainMenu& menu) {
+    BuildChest(column);
+    BuildFeaturedOffer(column, menu);
+    BuildPrizeBanner(column);
+}
+
+} // namespace QovGameLogic

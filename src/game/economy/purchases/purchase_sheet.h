@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "platform/purchases/purchase_service.h"
+
+namespace QovGameLogic {
+
+/// The face of the stand-in purchase service, in the place of a device's payment sheet.
+class PurchaseSheet : public Component {
+public:
+    static constexpr const char* SceneName = "PurchaseSheet";
+
+    static void Show() { Scenes::LoadAdditive(SceneName); }
+
+    void Answer(platform::PurchaseService::SheetAnswer answer);
+    /// A sheet that is taken away unanswered cancels its purchase.
+    void OnDestroy() override;
+
+private:
+    bool m_answered = false;
+};
+
+} // namespace QovGameLogic

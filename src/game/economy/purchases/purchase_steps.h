@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace QovGameLogic {
+
+// The steps that every kind of offer shares. Their callbacks may outlive the screen that asked.
+
+/// Runs a server function under the input lock, and always answers: with null after an error or a time-out.
+void RequestGrant(const std::string& function, const Json& argument, std::function<void(const Json&)> onReply);
+
+struct CurrencyPurchase {
+    std::string itemId, catalog, store;
+    /// "SC" or "HC".
+    std::string currency;
+    int price = 0;
+};
+/// Takes the price off the shown balance and calls back, or else tells the player why not.
+void BuyWithCurrency(const CurrencyPurchase& purchase, Action onBought);
+
+/// Exactly one of the two runs. `onFailed` comes behind an alert.
+void WatchVideo(Action onWatched, Action onFailed = {});
+
+/// Sets a preference that the daily reset deletes.
+void MarkForToday(const std::string& key);
+
+} // namespace QovGameLogic

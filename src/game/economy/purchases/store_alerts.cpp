@@ -1,0 +1,36 @@
+#include "game/economy/purchases/store_alerts.h"
+
+#include "game/backend/records.h"
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
+
+namespace QovGameLogic {
+
+namespace StoreAlerts {
+
+void NotEnough(std::string_view currency) {
+    const bool gems = currency == protocol::Currency::Gems;
+    AlertBox::Alert(Localized(gems ? "NoGemsForItemAlertTitle" : "NoCoinsForItemAlertTitle"),
+                    Localized(gems ? "NoGemsForItemAlertText" : "NoCoinsForItemAlertText"));
+}
+
+void Problem(std::string_view textKey) {
+    AlertBox::Alert(Localized("StoreProblemsAlertTitle"), Localized(textKey));
+}
+
+void Good(std::string title, std::string message) {
+    AlertBox::Alert(std::move(title), std::move(message), AlertBox::ALERT_OK, {}, {}, {}, true);
+}
+
+void NicePack() {
+    Good(Localized("Wooow!"), Localized("NicePackAlertText"));
+}
+
+void Congratulate(Action then) {
+    const bool shown = AlertBox::Alert(Localized("Wow"), Localized("CongratulationAlert"), AlertBox::ALERT_OK, then, {}, {}, true);
+    if (!shown && then) then();
+}
+
+} // namespace StoreAlerts
+
+} // namespace QovGameLogic

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace QovGameLogic {
+
+/// The answers that a purchase can get. Like any alert, each is dropped while another is open.
+namespace StoreAlerts {
+
+/// `currency` is "SC" or "HC".
+void NotEnough(std::string_view currency);
+/// For a purchase that failed for any other reason.
+void Problem(std::string_view textKey = "StoreProblemsAlertText");
+void Good(std::string title, std::string message);
+void NicePack();
+/// For a real-money offer. `then` runs on OK, and at once when the alert is dropped.
+void Congratulate(Action then = {});
+
+} // namespace StoreAlerts
+
+} // namespace QovGameLogic

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "game/backend/records.h"
+#include "game/tricks/cards/card_model.h"
+#include "protocol/store_offers.h"
+
+namespace nd {
+class ScrollView;
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+class DailyDealStore;
+class IAPController;
+class InAppConsumableItem;
+
+/// The store screen. Its bodies are split by concern: the packs and bags, the deals, and the coach's card.
+class AppStoreMenu : public Component {
+public:
+    using RotateBanner = protocol::RotateBanner;
+    using BoughtAction = std::function<void(const CatalogItem&)>;
+
+    static constexpr const char* SceneName = "StoreMenu";
+    /// The values of `SESSION`. Any other opens the store at its top.
+    static constexpr unsigned GemsSession = 900, CoinsSession = 1280, SupporterSession = 600;
+    /// The preference that keeps the day's deals.
+    static constexpr const char* DealsKey = "BI";
+
+    static inline bool OPENED = false;
+    /// The section at which the store next opens.
+    static inline unsigned SESSION = 0;
+
+    /// The present local time for a bundle that names no end.
+    [[nodiscard]] static DateTime GetEndTime(const RotateBanner& rotateBanner);
+
+    void CloseStore();
+    /// Buys the coach's card. No service offers one so far, so the scene shows none.
+    void OnClickCoach();
+
+    void Wake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    Ref<IAPController> iap;
+    Ref<ScrollView> list;
+    /// The parents of the tiles. Each lies in a section that is hidden while it has none.
+    Ref<Node> featuredListContent, dealsListContent, trainingListContent, gemsListContent, coinsListContent;
+    std::vector<Ref<DailyDealStore>> dealTiles;
+    Ref<Node> supporterTile;
+    Ref<Text> dailyDealCountdownText;
+    /// Shown until the player has seen the results of a first challenge.
+    Ref<Node> resultsBlocker;
+
+    Ref<Text> coachTimeLeft;
+    /// Counts down while it is set.
+    std::optional<TimeSpan> coachTimeSpan;
+    int _coachCost = 0;
+    CardPtr _coachCardModel;
+
+private:
+    using StoreItems = std::vector<StoreItem>;
+
+    void Settings();
+    void LoadPacks(const char* store, void (AppStoreMenu::*show)(const StoreItems&));
+    void ShowCoinPacks(const StoreItems& packs);
+    void ShowGemPacks(const StoreItems& packs);
+    void LoadingTrainingItems();
+    void ShowTrainingItems(const Json& reply);
+    void CallShopLessons();
+    void KeepFocus();
+    static void ShowSection(const Node& content);
+
+    void HandleRotatingBanner();
+    void FillDealTiles(const Json& deals);
+    static void ProcessBanner(DailyDealStore& tile, const RotateBanner& banner, int itemIndex);
+    static void InitializeDealPack(const char* currency, const RotateBanner& banner, DailyDealStore& tile, BoughtAction callback);
+    static void InitializeDealPack2(const RotateBanner& banner, DailyDealStore& tile, int itemIndex);
+    static void InitializePackLink(const RotateBanner& banner, DailyDealStore& tile);
+    void SpawnFeatureOffersBannners(const Json& reply);
+    void StepDealsCountdown();
+
+    void StepCoachCountdown();
+
+    std::vector<Ref<InAppConsumableItem>> inapplist;
+    /// The time left on the deals, once it is known.
+    std::optional<TimeSpan> featuredTimeSpan;
+    /// Kept in view while tiles arrive above it, until the player scrolls.
+    Ref<Node> m_focus;
+    float m_focusedHeight = 0;
+};
+
+} // namespace QovGameLogic

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace nd {
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+class IAPController;
+struct ProductInfo;
+
+enum class CurrencyType { softCurrency, hardCurrency, realTransaction, videoAd };
+
+/// The tile of a pack of coins or gems.
+class InAppConsumableItem : public Component {
+public:
+    void SetData(std::string id, std::string tit, int quant, CurrencyType curr, IAPController* iap, int price);
+    /// Shows a real-money price as soon as it is known.
+    void UpdateInfo();
+    void onClicButton();
+
+    Ref<Text> title, cost, quantity;
+    /// Where a pack for coins or gems is bought.
+    std::string catalog, store;
+    /// The item's id, and the product's for real money.
+    std::string key;
+    /// What real money or a video gives. A video gives the coins when there are any.
+    int hcEarned = 0, scEarned = 0;
+    /// A video tile that gives nothing.
+    bool isNoAds = false;
+
+private:
+    void OnCoinsBought() const;
+    void OnPaid(const std::string& productId, bool success);
+    void OnGemsGranted(const Json& reply, const ProductInfo& product) const;
+    void OnVideoWatched() const;
+
+    Ref<IAPController> _iap;
+    CurrencyType _currency = CurrencyType::softCurrency;
+    int costValue = 0;
+    int _earnQuantity = 0;
+};
+
+} // namespace QovGameLogic

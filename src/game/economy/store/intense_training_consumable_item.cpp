@@ -1,0 +1,75 @@
+#include "game/economy/store/intense_training_consumable_item.h"
+
+#include "engine/ui/text.h"
+#include "game/backend/records.h"
+#include "game/data/game_settings.h"
+#include "game/economy/bags/lootbox_controller.h"
+#include "game/economy/purchases/purchase_steps.h"
+#include "game/economy/purchases/store_alerts.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/sound/sound_manager.h"
+#include "game/ui/status_bar/profile_view.h"
+#include "platform/preferences.h"
+#include "protocol/store_offers.h"
+
+namespace QovGameLogic {
+namespace {
+
+bool IsInShopLesson() {
+    return TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 1") && TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 2") &&
+           !TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 3");
+}
+
+void EndPurchase() {
+    IntenseTrainingConsumableItem::openingTrainingRightNow = false;
+}
+
+} // namespace
+
+void IntenseTrainingConsumableItem::SetData(std::string trainingMode, std::string trainingType, std::string name, int price) {
+    mode = std::move(trainingMode);
+    type = std::move(trainingType);
+    m_name = std::move(name);
+    hcCost = price;
+    title->SetText(m_name);
+    cost->SetText(ToText(price));
+    HandleAds();
+}
+
+void IntenseTrainingConsumableItem::HandleAds() {
+    _mCanUseAds = type == protocol::VideoTrainingType && !platform::Preferences::HasKey(VideoTakenKey);
+    adsImage->SetActive(_mCanUseAds);
+    gemImage->SetActive(!_mCanUseAds);
+}
+
+void IntenseTrainingConsumableItem::onClicButton() {
+    if (openingTrainingRightNow) return;
+    const bool free = _mCanUseAds || IsInShopLesson();
+    if (!free && GameSettings::gems < hcCost) return StoreAlerts::NotEnough(protocol::Currency::Gems);
+
+    openingTrainingRightNow = true;
+    _mCanUseAds ? WatchVideo(Keep(this, [this] { Purchase(true); }), EndPurchase) : Purchase(free);
+}
+
+void IntenseTrainingConsumableItem::Purchase(bool free) {
+    RequestGrant("PurchaseTraining", Json::Object({{"trainingMode", mode}, {"trainingType", type}, {"isTutorial", free}}),
+                 Keep(this, [this, free](const Json& reply) { OnReply(reply, free); }));
+}
+
+void IntenseTrainingConsumableItem::OnReply(const Json& reply, bool free) {
+    if (!reply.IsObject()) {
+        EndPurchase();
+        return reply.IsString() ? StoreAlerts::NotEnough(protocol::Currency::Gems) : StoreAlerts::Problem();
+    }
+    if (_mCanUseAds) MarkForToday(VideoTakenKey);
+    if (!IsDestroyed()) HandleAds();
+    if (!free) GameSettings::gems -= hcCost;
+    ProfileView::Refresh();
+
+    LootboxController::instance()->ShowPrizes(reply, m_name, {mode, type}, EndPurchase, false, true);
+    SoundManager::instance()->PlaySound("ui_buyGems");
+    AnalyticsController::CustomEvent("resource", "currencySpend", {{"resource", protocol::Currency::Gems}, {"amount", hcCost}, {"source", "intenseTraining" + type}});
+}
+
+} // namespace QovGameLogic

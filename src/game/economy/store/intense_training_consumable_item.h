@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace nd {
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+/// The tile of a bag that is bought with gems and opened on the spot. One kind can be had for a video once a day, and
+/// any is free during the store's lesson.
+class IntenseTrainingConsumableItem : public Component {
+public:
+    /// The preference that marks the day's video bag as taken.
+    static constexpr const char* VideoTakenKey = "ITA";
+    /// From the tap on any of these tiles until its bag has been shown, or the purchase has failed.
+    static inline bool openingTrainingRightNow = false;
+
+    void SetData(std::string trainingMode, std::string trainingType, std::string name, int price);
+    void onClicButton();
+
+    Ref<Node> gemImage, adsImage;
+    Ref<Text> title, cost;
+
+private:
+    void HandleAds();
+    void Purchase(bool free);
+    void OnReply(const Json& reply, bool free);
+
+    std::string mode, type, m_name;
+    int hcCost = 0;
+    bool _mCanUseAds = false;
+};
+
+} // namespace QovGameLogic

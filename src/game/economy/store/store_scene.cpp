@@ -1,0 +1,77 @@
+#include "game/economy/purchases/iap_controller.h"
+#include "game/economy/store/app_store_menu.h"
+#include "game/economy/store/store_tiles.h"
+#include "game/kit/kit.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/tutorial/widgets/play_tutorial_on_start.h"
+#include "game/ui/menu/menu_navigation.h"
+#include "game/ui/shell/back_key.h"
+#include "game/economy/deals/daily_deal_store.h"
+
+namespace QovGameLogic {
+namespace {
+
+/// Below the status bar.
+constexpr float ListTop = 164;
+/// The free card, the video's gems, and those for coins.
+constexpr int DealTiles = 6;
+
+struct Shelf {
+    Node& tiles;
+    Text& note;
+};
+
+/// Hidden until the store has filled it.
+Shelf AddShelf(Node& list, const std::string& name, std::string key) {
+    Node& section = kit::Column(list, {.name = name + "Section", .spacing = 0, .across = Justify::Stretch, .fitsContent = true});
+    section.SetActive(false);
+    Text& note = kit::Section(section, {.key = std::move(key)}).note;
+    return {kit::Grid(section, {.name = name, .cell = StoreTiles::Size, .spacing = {29, 28}, .columns = 3, .padding = {0, 16, 0, 0}}), note};
+}
+
+void BuildDeals(Node& list, AppStoreMenu& store) {
+    const Shelf deals = AddShelf(list, "Deals", "StoreDeals");
+    store.dealsListContent = deals.tiles;
+    store.dailyDealCountdownText = deals.note;
+    for (int index = 0; index < DealTiles; ++index) {
+        using enum FlashDealType;
+        store.dealTiles.push_back(StoreTiles::Deal(deals.tiles, index, index == 0 ? Free : index == 1 ? Ads : Default));
+    }
+}
+
+Node& BuildResultsBlocker(Node& screen) {
+    Node& blocker = kit::Blocker(screen, "ResultsBlocker");
+    kit::Scenery(blocker, kit::Backdrop::Scrim);
+    kit::Icon(blocker, {.place = Place::Centre(0, -150, 160, 160), .icon = "lock", .outlined = true});
+    kit::Body(blocker, {.place = Place::Centre(0, 20, 760, 160), .key = "StoreLocked", .size = 48, .outlined = true});
+    return blocker;
+}
+
+void BuildStore(Scene& scene) {
+    Node& screen = kit::Screen(scene);
+    auto& store = screen.Add<AppStoreMenu>();
+    store.iap = screen.Add<IAPController>();
+
+    const kit::ScrollParts scroll = kit::ScrollList(screen, {.place = Place::Fill(0, ListTop, 0, kit::NavigationHeight), .spacing = 30, .padding = {kit::Margin, 20, kit::Margin, 60}});
+    Node& list = scroll.content;
+    store.list = scroll.view;
+    kit::Title(list, {.place = kit::FullWidth(list, 96), .key = "StoreTitle", .align = TextAlign::Left});
+    store.featuredListContent = kit::Column(list, {.name = "Featured", .spacing = 110, .across = Justify::Stretch, .fitsContent = true});
+    BuildDeals(list, store);
+    store.gemsListContent = AddShelf(list, "Gems", "Gems").tiles;
+    store.supporterTile = StoreTiles::Supporter(list, *store.iap);
+    store.trainingListContent = AddShelf(list, "Training", "StoreBags").tiles;
+    store.coinsListContent = AddShelf(list, "Coins", "Coins").tiles;
+    StoreTiles::RemoveAds(list, *store.iap);
+
+    store.resultsBlocker = BuildResultsBlocker(screen);
+    if (TutorialManager::IsTutorialAlreadyPlayed("TutorialChallengeResults")) PlayTutorialOnStart::AddIfUnplayed(screen, "Shop Tutorial 1");
+    BuildMenuNavigation(screen, MenuTab::Store, Bind(store, &AppStoreMenu::CloseStore));
+    AddBackKey(*screen.FindDescendant("PlayTab")->Get<Button>());
+}
+
+const SceneRegistration registration{AppStoreMenu::SceneName, BuildStore};
+
+} // namespace
+
+} // namespace QovGameLogic

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "engine/paint/sprite.h"
+#include "game/backend/records.h"
+#include "game/kit/theme.h"
+
+namespace nd {
+class Text;
+} // namespace nd
+
+namespace QovGameLogic {
+
+namespace kit {
+class CardView;
+}
+
+class DailyDealStore;
+class FeaturedPackStore;
+class IAPController;
+class InAppConsumableItem;
+class IntenseTrainingConsumableItem;
+struct CardModel;
+enum class FlashDealType;
+
+/// The templates of the store's tiles. The whole of a tile is its button, named for its kind and its index.
+namespace StoreTiles {
+
+inline constexpr Vec2 Size{314, 390};
+inline constexpr Fill FeaturedFill = Fill::Across({Color::Hex(0xF02D63), Color::Hex(0xFF7A45), Color::Hex(0xFFB648)});
+inline constexpr Fill SupporterFill = Fill::Across({Color::Hex(0x5A2FD8), Color::Hex(0x8A2FE8), Color::Hex(0xF0559A)});
+
+/// Hidden until it is given its deal.
+DailyDealStore& Deal(Node& parent, int index, FlashDealType kind);
+IntenseTrainingConsumableItem& Training(Node& parent, int index, const std::string& bagId);
+InAppConsumableItem& CoinPack(Node& parent, int index);
+InAppConsumableItem& GemPack(Node& parent, int index, bool bestValue);
+
+// These fill the list's width.
+DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle);
+FeaturedPackStore& FeaturedPack(Node& parent);
+Node& Supporter(Node& parent, IAPController& iap);
+void RemoveAds(Node& parent, IAPController& iap);
+
+// Parts that other offers share.
+/// A picture over an amount, in a dark well.
+void Goods(Node& row, SpritePtr picture, std::string amount);
+/// Adds a seal, hidden, and gives its text: a format for the rate.
+Text& DiscountSeal(Node& parent, const Placement& place);
+/// A hidden text with a line through it.
+Text& OldPrice(Node& parent, const Placement& place, float size);
+void ShowCard(kit::CardView& view, const CardModel& card);
+
+} // namespace StoreTiles
+
+} // namespace QovGameLogic

@@ -1,0 +1,227 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/game_settings.h"
+#include "game/economy/deals/daily_deal_store.h"
+#include "game/economy/offers/featured_pack_store.h"
+#include "game/economy/offers/interstitial_controller.h"
+#include "game/economy/offers/star_gift.h"
+#include "game/economy/offers/store_legendary_package.h"
+#include "game/economy/purchases/iap_controller.h"
+#include "game/economy/purchases/prices.h"
+#include "game/economy/shop_tabs/shop_nav_controller.h"
+#include "game/economy/shop_tabs/shop_screen_controller.h"
+#include "game/economy/store/app_store_menu.h"
+#include "game/economy/store/generic_modal_helper.h"
+#include "game/economy/store/intense_training_consumable_item.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::Preferences;
+using protocol::FunctionPath;
+
+TEST(Prices, AreWrittenAndReadAsTheDeviceDoes) {
+    platform::Device::Facts().language = "en";
+    EXPECT_EQ(FullPrice(800, 20), 1000);
+    EXPECT_EQ(FullPriceText(CurrencySignOf("R$ 4.99"), ParseDevicePrice("4.99"), 80), "R$ 24.95");
+    platform::Device::Facts().language = "pt-BR";
+    EXPECT_EQ(FullPriceText(CurrencySignOf("4,99"), ParseDevicePrice("4,99"), 80), "24,95");
+    EXPECT_EQ(CurrencySignOf("free"), "");
+    EXPECT_EQ(MinorUnits("14,99"), 1499);
+    EXPECT_EQ(MinorUnits("15"), 0);
+}
+
+class StoreTest : public GameTest {
+protected:
+    void Play(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) driver.Run(line);
+    }
+
+    void OpenStore() {
+        Open(AppStoreMenu::SceneName);
+        Play({"until text $9.99", "wait 1"});
+    }
+
+    void ExpectMirrored() {
+        Settle();
+        EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+        EXPECT_EQ(GameSettings::gems, ServerBalance("HC"));
+        const Json inventory = ServiceClient::Exchange(protocol::Route::Inventory, Json::Object());
+        for (const ItemInstance& item : FromJson<InventoryResult>(inventory).Inventory) {
+            if (const auto trickId = ParseInt(item.ItemId)) {
+                EXPECT_TRUE(StarGift::IsOwned(GameSettings::GetCardModel(*trickId))) << item.ItemId;
+                if (item.ItemClass == protocol::StarItemClass) continue;
+                EXPECT_EQ(GameSettings::GetCardModel(*trickId)->cards, item.RemainingUses) << item.ItemId;
+            } else if (item.CustomData.contains("skins")) {
+                const auto held = std::ranges::find(GameSettings::inventory, item.ItemId, &ItemInstance::ItemId);
+                ASSERT_NE(held, GameSettings::inventory.end()) << item.ItemId;
+                EXPECT_EQ(held->CustomData["skins"], item.CustomData.at("skins")) << item.ItemId;
+            }
+        }
+    }
+
+    void GetRich() {
+        Call("GiveCoinGem", Json::Object({{"currency", "SC"}, {"quantity", 10'000}}));
+        Call("GiveCoinGem", Json::Object({{"currency", "HC"}, {"quantity", 1000}}));
+        GameSettings::coins += 10'000;
+        GameSettings::gems += 1000;
+    }
+};
+
+TEST_F(StoreTest, EveryDealLeavesTheInventoryEqualToTheServices) {
+    Start();
+    GetRich();
+    OpenStore();
+    Play({"tap DealTile0", "until text Got it", "tap DealTile2", "tap BotaoOk", "tap DealTile3", "tap BotaoOk",
+          "tap DealTile4", "tap BotaoOk", "tap FeaturedTile", "tap BotaoOk", "tap TrainingTile2", "tap SkipButton",
+          "until gone RewardFeedbackScene"});
+    ExpectMirrored();
+}
+
+TEST_F(StoreTest, AFailedRequestCostsNothingAndLeavesItsTileWorking) {
+    Start();
+    GetRich();
+    OpenStore();
+    ServiceSpy spy;
+    const std::string paths[] = {FunctionPath("GrantFreeBannerItem"), FunctionPath("GiveCoinGem"), FunctionPath("PurchaseTraining"), protocol::Route::Purchase};
+    for (const std::string& path : paths) spy.Refuse(path);
+    for (const char* tile : {"DealTile0", "DealTile1", "DealTile2", "DealTile3", "TrainingTile0", "TrainingTile1", "CoinTile0"}) {
+        SCOPED_TRACE(tile);
+        driver.Tap(tile);
+        Play({"until scene AlertScreen", "expect no text Not enough", "tap BotaoOk", "expect no text Got it"});
+        ExpectMirrored();
+    }
+    EXPECT_EQ(spy.Sent(FunctionPath("PurchaseTraining")).size(), 2u);
+    EXPECT_FALSE(Preferences::HasKey(IntenseTrainingConsumableItem::VideoTakenKey));
+
+    for (const std::string& path : paths) spy.Restore(path);
+    Play({"tap TrainingTile0", "until scene RewardFeedbackScene"});
+    EXPECT_TRUE(Preferences::HasKey(IntenseTrainingConsumableItem::VideoTakenKey));
+}
+
+TEST_F(StoreTest, TheDealsAreAskedForOnceADayAndAnOfferGoesWhenItsTimeIsUp) {
+    Start();
+    ServiceSpy spy;
+    OpenStore();
+    Play({"back", "until gone StoreMenu"});
+    EXPECT_FALSE(AppStoreMenu::OPENED);
+
+    WallClock::Freeze(WallClock::UtcNow().Date().AddDays(1).AddSeconds(-8));
+    OpenStore();
+    EXPECT_EQ(spy.Sent(FunctionPath("GetCorrectBanner")).size(), 1u);
+    EXPECT_TRUE(FindNode("FeaturedTile"));
+    driver.Wait(10);
+    EXPECT_FALSE(FindNode("FeaturedTile"));
+}
+
+TEST_F(StoreTest, ASupporterPackThatBrokeOffGoesOnWithNoSecondCharge) {
+    Start();
+    OpenStore();
+    Play({"tap SupporterTile", "tap CancelPurchaseButton", "tap BotaoOk"});
+    EXPECT_FALSE(StoreLegendaryPackage::AlreadyPurchased());
+
+    ServiceSpy spy;
+    spy.Refuse(FunctionPath("SaveCosmeticSkinData"));
+    Play({"tap SupporterTile", "tap ConfirmPurchaseButton", "tap BotaoOk", "tap PlayTab", "until gone StoreMenu"});
+    EXPECT_EQ(GameSettings::gems, 50);
+
+    // This time the gems are granted, but their reply comes too late.
+    spy.Restore(FunctionPath("SaveCosmeticSkinData"));
+    spy.Delay(FunctionPath("GiveCoinGem"), 60);
+    OpenStore();
+    Play({"tap SupporterTile", "until scene AlertScreen", "tap BotaoOk", "wait 60"});
+    spy.Restore(FunctionPath("GiveCoinGem"));
+    Play({"tap SupporterTile", "until text Congratulations", "tap BotaoOk", "wait 1"});
+
+    ExpectMirrored();
+    EXPECT_EQ(GameSettings::gems, 950);
+    EXPECT_EQ(GameSettings::coins, 10'400);
+    EXPECT_TRUE(GameSettings::RemovedAds);
+    EXPECT_FALSE(FindNode("SupporterTile"));
+}
+
+TEST_F(StoreTest, TheWrapperReportsOnlyItsOwnPurchaseAndKeepsOneThatNobodyHeard) {
+    Start();
+    const auto create = [] {
+        auto& iap = Node::Create("Wrapper").Add<IAPController>();
+        iap.AddProduct("gems_small", ProductType::Consumable);
+        iap.InitializePurchasing();
+        return &iap;
+    };
+    std::vector<bool> answers;
+    const auto record = [&](const std::string&, bool success) { answers.push_back(success); };
+
+    IAPController* iap = create();
+    iap->BuyProductID("gems_small", record);
+    Settle();
+    iap->BuyProductID("gems_large", record);
+    iap->BuyProductID("gems_small", record);
+    iap->ProcessPurchase({.id = "gems_medium"});
+    iap->node().Destroy();
+    Play({"tap ConfirmPurchaseButton", "until gone PurchaseSheet"});
+    EXPECT_EQ(answers, (std::vector{false, false}));
+
+    iap = create();
+    Settle();
+    iap->BuyProductID("gems_small", record);
+    Settle();
+    EXPECT_EQ(answers, (std::vector{false, false, true}));
+    EXPECT_FALSE(Scenes::IsPresent("PurchaseSheet"));
+}
+
+TEST_F(StoreTest, TheFeaturedPackIsRevealedOnlyWhenGranted) {
+    Start();
+    Preferences::DeleteKey(FeaturedPackStore::FEATURE_PACK_ONCE);
+    InterstitialController::Show("Rooftop Pack", WallClock::UtcNow().AddHours(5), 50);
+    ServiceSpy spy;
+    spy.Answer(FunctionPath("GrantFreeBannerItem"), R"({"result": "Error: no"})");
+    Play({"until text $5.98", "tap PurchaseButton", "tap ConfirmPurchaseButton", "tap BotaoOk"});
+    EXPECT_FALSE(FeaturedPackStore::AlreadyBought());
+
+    spy.Restore(FunctionPath("GrantFreeBannerItem"));
+    Play({"tap PurchaseButton", "until scene RewardFeedbackScene", "until gone Interstitial"});
+    EXPECT_TRUE(FeaturedPackStore::AlreadyBought());
+    EXPECT_EQ(GameSettings::gems, 550);
+    ExpectMirrored();
+}
+
+TEST_F(StoreTest, TheQuestionOpensTheStoreAtTheCoins) {
+    Start();
+    GenericModalHelper::OpenStoreModal(GenericModalHelper::StoreModalType::Coins);
+    Play({"tap BotaoSim", "until text $9.99", "wait 1"});
+    const float height = FindNode("CoinTile0")->Position().y;
+    EXPECT_TRUE(height > 300 && height < 1600) << height;
+}
+
+TEST_F(StoreTest, OneShopTabIsPressedAtATime) {
+    Start();
+    std::vector<MainMenuShopBTN*> tabs;
+    {
+        const WakeBarrier barrier;
+        Node& screen = Node::Create("Shop");
+        screen.Add<ShopScreenController>();
+        for (const char* name : {"buycoins", "ranking"}) {
+            tabs.push_back(&screen.AddChild(name).Add<MainMenuShopBTN>());
+            tabs.back()->myModal = screen.AddChild("Section").Add<ShopNavController>();
+            tabs.back()->myModal->hideModal();
+        }
+    }
+    const auto expectPressed = [&](const MainMenuShopBTN* pressed) {
+        for (const MainMenuShopBTN* tab : tabs) {
+            EXPECT_EQ(tab->myModal->node().IsActive(), tab == pressed);
+            EXPECT_FLOAT_EQ(tab->node().LocalScale().x, tab == pressed ? 1.2f : 1);
+        }
+    };
+    Settle();
+    expectPressed(tabs[0]);
+    tabs[1]->onClicButton();
+    tabs[1]->onClicButton();
+    expectPressed(tabs[1]);
+}
+
+} // namespace
+} // namespace QovGameLogic
