@@ -27,12 +27,13 @@ RotateBanner Deal(int type, std::string item, std::string store) {
     return {.Type = type, .Catalog = protocol::CatalogName, .BundleName = std::move(item), .StoreName = std::move(store)};
 }
 
-/// A low level leaves few cards to draw from, so a card may have to be offered twice.
+/// A low level leaves few cards in a table. When it has none that is not on offer already, the spare table steps in.
 std::string DrawCard(const Player& player, const Json& dropTable, const std::vector<RotateBanner>& others) {
     constexpr int Tries = 8;
+    const Json& spare = player.Surroundings().data.Table("store")["deals"]["spareCard"];
     std::string card;
-    for (int attempt = 0; attempt < Tries; ++attempt) {
-        card = DrawDrop(player, dropTable.Text()).value().id;
+    for (int attempt = 0; attempt < 2 * Tries; ++attempt) {
+        card = DrawDrop(player, (attempt < Tries ? dropTable : spare).Text()).value().id;
         if (std::ranges::count(others, card, &RotateBanner::BundleName) == 0) break;
     }
     return card;
@@ -52,7 +53,7 @@ std::vector<RotateBanner> DrawDeals(const Player& player) {
     std::vector<protocol::StoreItem> bundles = *context.data.FindStore(BundleStore);
     std::erase_if(bundles, [&](const auto& bundle) { return OwnsBundle(player, bundle.ItemId); });
     if (bundles.empty()) {
-        addCard(rules["cardInPlaceOfBundle"], protocol::DealCardsStore);
+        addCard(rules["spareCard"], protocol::DealCardsStore);
     } else {
         deals.push_back(Deal(RotateBanner::BundleDeal, context.random.Pick(bundles).ItemId, BundleStore));
     }

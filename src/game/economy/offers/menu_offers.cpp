@@ -25,7 +25,6 @@ void BuildFeaturedOffer(Node& column, AppMainMenu& menu) {
     button.node().SetActive(false);
     auto& deal = button.node().Add<DailyDealStore>();
     deal.m_displayText = button.label;
-    deal.countDownText = kit::Label(button.node(), {.name = "Countdown", .place = Place::TopBand(-16, 30, -24), .size = 22, .outlined = true});
     menu.featuredOfferButton = deal;
 }
 

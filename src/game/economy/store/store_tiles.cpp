@@ -235,7 +235,7 @@ void RemoveAds(Node& parent, IAPController& iap) {
 void Goods(Node& row, SpritePtr picture, std::string amount) {
     Node& well = row.AddChild("Well", Place::Size(144, 140));
     well.Add<Shape>(ShapeStyle{.fill = kit::Ink.WithAlpha(0.42f), .radius = kit::RowRadius});
-    kit::Picture(well, {.place = Place::Top(8, 110, 90), .sprite = std::move(picture)});
+    kit::Picture(well, {.place = Place::Top(4, 124, 100), .sprite = std::move(picture)});
     kit::Number(well, {.place = Place::BottomBand(2, 42, 8), .text = std::move(amount), .size = 38});
 }
 
@@ -249,7 +249,7 @@ Text& OldPrice(Node& parent, const Placement& place, float size) {
     Text& price = kit::Number(parent, {.name = "OldPrice", .place = place, .size = size, .outlined = true});
     kit::Sketch(price.node(), "Strike", Place::Fill(), [](Painter& painter, Vec2 room) {
         const Area area = Area::Of(room);
-        painter.Line(area.At(0.1f, 0.68f), area.At(0.9f, 0.32f), 5, kit::Volt);
+        painter.Line(area.At(0.1f, 0.68f), area.At(0.9f, 0.32f), 4, kit::Pink);
     });
     price.node().SetActive(false);
     return price;
