@@ -95,10 +95,6 @@ void LoginRewardController::Start() {
         ++day;
     }
     m_today = days[daySpan]["reward"];
-}
-
-// Every frame, because the status bar may still be loading when the calendar opens.
-void LoginRewardController::Update() {
     ProfileView::ToggleVisible(false);
 }
 

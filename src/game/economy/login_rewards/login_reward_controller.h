@@ -18,7 +18,6 @@ public:
     static void Close() { Scenes::Unload(SceneName); }
 
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     /// The first day first.

@@ -26,8 +26,7 @@ LoginRewardItem& BuildDay(Node& parent, const Placement& place, bool grand) {
 }
 
 void BuildLoginRewards(Scene& scene) {
-    // Over the pop-ups of the menu's arrival, so that these come one after another.
-    const kit::ModalParts modal = kit::Modal(scene, {.title = "LoginRewardTitle", .tone = kit::Tone::Primary, .width = 960, .onClose = LoginRewardController::Close, .order = kit::Order::Overlay + 1});
+    const kit::ModalParts modal = kit::Modal(scene, {.title = "LoginRewardTitle", .tone = kit::Tone::Primary, .width = 960, .onClose = LoginRewardController::Close});
     AddBackKey(*modal.close);
     const Ref<LoginRewardController> calendar = modal.Add<LoginRewardController>();
     kit::Body(modal.body, {.key = "LoginRewardText", .size = 36, .color = kit::Mute});

@@ -1,8 +1,6 @@
 #include "game/economy/login_rewards/login_reward_spawner.h"
 
 #include "game/app/edition/app_events_controller.h"
-#include "game/app/start_up/mock_data.h"
-#include "game/app/transition/loading_controller.h"
 #include "game/backend/network_manager.h"
 #include "game/competitions/announcements/free_rewards_interstitial_controller.h"
 #include "game/data/game_settings.h"
@@ -11,6 +9,8 @@
 #include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/ui/notifications/push_notification_controller.h"
 #include "game/ui/status_bar/profile_view.h"
+#include "game/tutorial/engine/tutorial_manager.h"
+#include "game/ui/menu/app_main_menu.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -23,19 +23,32 @@ constexpr int DaysInRun = 7;
 /// The reminder to come back for the next reward.
 constexpr int Reminder = 20;
 
+bool IsLevelUpShowing() {
+    const CharacterProgressUIManager* const windows = CharacterProgressUIManager::instance;
+    return windows && (windows->levelUpAlertWindow->IsActive() || windows->levelUpVictoryWindow->IsActive() || windows->levelUpWindow->IsActive());
+}
+
+/// What is held back comes when the menu next opens.
 bool MayInterrupt() {
-    const CharacterProgressUIManager* const progress = CharacterProgressUIManager::instance;
-    return GameSettings::user->level() >= FirstLevel && !(progress && progress->levelUpAlertWindow->IsActive());
+    return GameSettings::user->level() >= FirstLevel && !IsLevelUpShowing() && !Scenes::IsPresent(TutorialManager::SceneName);
 }
 
 } // namespace
 
 void LoginRewardSpawner::Start() {
-    if (AppEventsController::OfflineMode() || !MockData::alreadyLoaded) return;
+    if (!AppEventsController::OfflineMode()) StartRoutine(FollowArrival());
+}
+
+Routine LoginRewardSpawner::FollowArrival() {
+    // Any earlier, these pop-ups could cover a victory, or the button that a lesson points at.
+    while (AppMainMenu::Instance && AppMainMenu::Instance->m_clickBlocker) co_await NextFrame();
+    OfferGift();
+}
+
+void LoginRewardSpawner::OfferGift() {
     const std::string giftMark = GameSettings::Config("freeGift")[0].AsString();
     if (giftMark.empty() || Preferences::HasKey(giftMark) || !MayInterrupt()) return HandleLoginReward();
 
-    LoadingController::AnimationOut();
     FreeRewardsInterstitialController::Show([giftMark, self = Ref{this}] {
         Preferences::SetString(giftMark, "true");
         Preferences::Save();

@@ -4,7 +4,7 @@
 
 namespace QovGameLogic {
 
-/// Decides, as the main menu starts, whether the free gift and the calendar of login rewards are due.
+/// Decides, once the main menu has arrived, whether the free gift and the calendar of login rewards are due.
 class LoginRewardSpawner : public Component {
 public:
     void HandleLoginReward();
@@ -13,6 +13,8 @@ public:
     void Start() override;
 
 private:
+    Routine FollowArrival();
+    void OfferGift();
     void OnReset(const Json& reply);
 };
 
