@@ -95,7 +95,8 @@ void PurchaseService::AnswerSheet(SheetAnswer answer) {
     if (!sheet) return;
     if (answer != SheetAnswer::Confirm) {
         using enum PurchaseFailureReason;
-        return ReportFailed(sheet->listener, sheet->product, answer == SheetAnswer::Cancel ? UserCancelled : PaymentDeclined);
+        return ReportFailed(sheet->listener, sheet->product,
+                            answer == SheetAnswer::Cancel ? UserCancelled : PaymentDeclined);
     }
     Preferences::SetString(OpenKey(sheet->product.id), Crypto::RandomToken(16));
     if (sheet->type == ProductType::NonConsumable) Preferences::SetInt(OwnedKey(sheet->product.id), 1);

@@ -24,7 +24,8 @@ struct DayOfDeals {
 };
 
 RotateBanner Deal(int type, std::string item, std::string store) {
-    return {.Type = type, .Catalog = protocol::CatalogName, .BundleName = std::move(item), .StoreName = std::move(store)};
+    return {
+        .Type = type, .Catalog = protocol::CatalogName, .BundleName = std::move(item), .StoreName = std::move(store)};
 }
 
 /// A low level leaves few cards in a table. When it has none that is not on offer already, the spare table steps in.

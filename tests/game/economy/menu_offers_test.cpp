@@ -9,6 +9,8 @@
 #include "support/game_test.h"
 #include "support/service_spy.h"
 
+#include <set>
+
 namespace QovGameLogic {
 namespace {
 
@@ -50,7 +52,8 @@ TEST_F(MenuOffersTest, TheCalendarOpensOnTheDayThatIsDue) {
         int day, claimed, opensOn;
     } cases[] = {{0, 0, 0}, {0, 1, Closed}, {2, 1, 2}, {3, 1, 0}, {6, 6, 6}, {7, 7, 0}, {8, 7, 0}};
     for (const auto& [day, claimed, opensOn] : cases) {
-        EXPECT_EQ(CalendarOpens(day, claimed) ? LoginRewardController::daySpan : Closed, opensOn) << day << " " << claimed;
+        EXPECT_EQ(CalendarOpens(day, claimed) ? LoginRewardController::daySpan : Closed, opensOn)
+            << day << " " << claimed;
     }
 
     ServiceSpy spy;
@@ -104,10 +107,26 @@ TEST_F(MenuOffersTest, ACosmeticBannerStaysOpenUntilItsGrantGetsThrough) {
     EXPECT_TRUE(Contains(held->CustomData["skins"], '"' + banner.Skin + '"'));
 }
 
+TEST_F(MenuOffersTest, EveryKindOfGiftIsMirroredAsItWasGranted) {
+    Start();
+    for (std::set<protocol::RewardsTypes> seen; seen.size() < 3; WallClock::Advance(TimeSpan::FromHours(5))) {
+        const BannerPrize gift = OpenBanner(3);
+        seen.insert(gift.Reward);
+        const CardPtr card = GameSettings::GetCardModel(ParseInt(gift.Custom).value_or(0));
+        const int copies = card ? card->cards : 0;
+        Play({"until scene RewardFeedbackScene", "tap SkipButton", "until gone RewardFeedbackScene",
+              "expect coins == serverCoins", "expect gems == serverGems"});
+        if (gift.Reward == protocol::RewardsTypes::Card) {
+            EXPECT_EQ(card->cards, copies + gift.Amount);
+        }
+    }
+}
+
 TEST_F(MenuOffersTest, TheRemoveAdsBannerSellsForRealMoney) {
     Start();
     OpenBanner(0);
-    Play({"tap CancelPurchaseButton", "tap BotaoOk", "tap PurchaseButton", "tap ConfirmPurchaseButton", "until gone BannerAds"});
+    Play({"tap CancelPurchaseButton", "tap BotaoOk", "tap PurchaseButton", "tap ConfirmPurchaseButton",
+          "until gone BannerAds"});
     EXPECT_TRUE(GameSettings::RemovedAds);
     GameSettings::LoadInventory({}, false);
     Settle();

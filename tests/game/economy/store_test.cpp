@@ -87,9 +87,11 @@ TEST_F(StoreTest, AFailedRequestCostsNothingAndLeavesItsTileWorking) {
     GetRich();
     OpenStore();
     ServiceSpy spy;
-    const std::string paths[] = {FunctionPath("GrantFreeBannerItem"), FunctionPath("GiveCoinGem"), FunctionPath("PurchaseTraining"), protocol::Route::Purchase};
+    const std::string paths[] = {FunctionPath("GrantFreeBannerItem"), FunctionPath("GiveCoinGem"),
+                                 FunctionPath("PurchaseTraining"), protocol::Route::Purchase};
     for (const std::string& path : paths) spy.Refuse(path);
-    for (const char* tile : {"DealTile0", "DealTile1", "DealTile2", "DealTile3", "TrainingTile0", "TrainingTile1", "CoinTile0"}) {
+    for (const char* tile :
+         {"DealTile0", "DealTile1", "DealTile2", "DealTile3", "TrainingTile0", "TrainingTile1", "CoinTile0"}) {
         SCOPED_TRACE(tile);
         driver.Tap(tile);
         Play({"until scene AlertScreen", "expect no text Not enough", "tap BotaoOk", "expect no text Got it"});

@@ -45,7 +45,8 @@ TEST_F(StoreFunctions, DealsLastADayAndEachCanBeBoughtAsListed) {
     ASSERT_EQ(deals.size(), 6u);
     for (std::size_t index = 2; index < deals.size(); ++index) {
         const RotateBanner& deal = deals[index];
-        const int price = deal.Type == RotateBanner::CardDeal ? 1000 : data.FindItem(deal.BundleName)->VirtualCurrencyPrices.at("SC");
+        const int price =
+            deal.Type == RotateBanner::CardDeal ? 1000 : data.FindItem(deal.BundleName)->VirtualCurrencyPrices.at("SC");
         EXPECT_EQ(me.Buy(deal.BundleName, deal.StoreName, "SC", price), 200) << deal.BundleName;
     }
     SkipHours(12);
@@ -72,7 +73,8 @@ TEST_F(StoreFunctions, TheFeaturedBundleEndsTonightAndPassesOverWhatIsOwned) {
 
     const protocol::CatalogItem& bundle = *data.FindItem(offer.BundleName);
     me.Arrange([&](Player& player) {
-        for (const std::string& item : bundle.Bundle->BundledItems) GrantSkin(player, item, Json::Parse(bundle.CustomData)[item].Text());
+        for (const std::string& item : bundle.Bundle->BundledItems)
+            GrantSkin(player, item, Json::Parse(bundle.CustomData)[item].Text());
     });
     EXPECT_NE(me.Call("GetFeaturedPack")[0]["BundleName"], offer.BundleName);
 }
@@ -82,13 +84,16 @@ TEST_F(StoreFunctions, EveryBundleNamesARealSkinForEachCosmetic) {
         if (!item.Bundle || !item.HasTag(protocol::ItemTag::Cosmetic)) continue;
         for (const std::string& id : item.Bundle->BundledItems) {
             ASSERT_TRUE(data.FindCosmetic(id)) << id;
-            EXPECT_EQ(std::ranges::count(data.FindCosmetic(id)->skins, Json::Parse(item.CustomData)[id].Text()), 1) << item.ItemId;
+            EXPECT_EQ(std::ranges::count(data.FindCosmetic(id)->skins, Json::Parse(item.CustomData)[id].Text()), 1)
+                << item.ItemId;
         }
     }
 }
 
 TEST_F(StoreFunctions, BagsArePaidForButForOneLessonAndOneVideoADay) {
-    const auto gets = [&](const char* type, bool free) { return me.Call("PurchaseTraining", Training(type, free)).IsObject(); };
+    const auto gets = [&](const char* type, bool free) {
+        return me.Call("PurchaseTraining", Training(type, free)).IsObject();
+    };
     EXPECT_FALSE(gets("silver", false));
     EXPECT_EQ(me.Gems(), 50);
     EXPECT_TRUE(gets("bronze", false));

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* WaysOn[] = {"BotaoOk",       "BotaoNao",       "NewStarsButton", "NewVersionButton",
                                   "ConfirmButton", "LaterButton",    "StartButton",    "SkipButton",
                                   "MenuButton",    "ContinueButton", "NextButton",     "ResumeButton"};
-constexpr const char* WaysBack[] = {"CloseButton", "BackButton", "HomeButton"};
+constexpr const char* WaysBack[] = {"CloseButton", "BackButton", "HomeButton", "PlayTab"};
 
 template <std::size_t Count>
 bool TapFirstOf(Driver& driver, const char* const (&names)[Count]) {

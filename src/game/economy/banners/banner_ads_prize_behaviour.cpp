@@ -3,16 +3,18 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/start_up/mock_data.h"
 #include "game/data/data_event.h"
+#include "game/economy/banners/banner_ads_prize_ui_behaviour.h"
 #include "game/economy/banners/banner_struct.h"
 #include "game/economy/banners/prize_banner_ads_manager.h"
 #include "game/economy/banners/prize_banner_ads_triggers.h"
 #include "protocol/store_offers.h"
-#include "game/economy/banners/banner_ads_prize_ui_behaviour.h"
 
 namespace QovGameLogic {
 
 void BannerAdsPrizeBehaviour::Start() {
-    if (AppEventsController::Settings().DisablePromoBanner || AppEventsController::OfflineMode() || !MockData::alreadyLoaded) return;
+    if (AppEventsController::Settings().DisablePromoBanner || AppEventsController::OfflineMode() ||
+        !MockData::alreadyLoaded)
+        return;
     DataEvent::Register(this, &BannerAdsPrizeBehaviour::OnBannerEvent);
     PrizeBannerAdsManager::GetBanner(Bind(this, &BannerAdsPrizeBehaviour::OnBanners));
 }

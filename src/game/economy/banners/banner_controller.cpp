@@ -12,12 +12,12 @@ namespace {
 BaseBannerInterstitialBehaviour* BehaviourFor(const Node& node, const BannerPrize& banner) {
     using enum protocol::RewardsTypes;
     switch (banner.Kind()) {
-    case BannerRewards::RemoveAds: return node.Get<RemoveAdsBannerPurchaseBehaviour>();
-    case BannerRewards::BradingItem:
-    case BannerRewards::Customize: return node.Get<CosmeticBannerPurchaseBehaviour>();
-    case BannerRewards::QovGift:
-        if (banner.Reward == Card) return node.Get<CardBannerPurchaseBehaviour>();
-        if (banner.Reward == Gem || banner.Reward == Coin) return node.Get<CoinBannerPurchaseBehaviour>();
+        case BannerRewards::RemoveAds: return node.Get<RemoveAdsBannerPurchaseBehaviour>();
+        case BannerRewards::BradingItem:
+        case BannerRewards::Customize: return node.Get<CosmeticBannerPurchaseBehaviour>();
+        case BannerRewards::QovGift:
+            if (banner.Reward == Card) return node.Get<CardBannerPurchaseBehaviour>();
+            if (banner.Reward == Gem || banner.Reward == Coin) return node.Get<CoinBannerPurchaseBehaviour>();
     }
     return nullptr;
 }

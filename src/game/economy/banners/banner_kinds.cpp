@@ -11,9 +11,9 @@
 #include "game/economy/purchases/store_alerts.h"
 #include "game/economy/store/store_art.h"
 #include "game/economy/store/store_tiles.h"
+#include "game/kit/views/card_view.h"
 #include "game/tricks/cards/card_model.h"
 #include "game/ui/localization/localization_manager.h"
-#include "game/kit/views/card_view.h"
 
 namespace QovGameLogic {
 namespace {
@@ -67,7 +67,8 @@ void CosmeticBannerPurchaseBehaviour::HandlePurchaseSuccessful() {
 void RemoveAdsBannerPurchaseBehaviour::ShowOffer() {
     UpdateText("banner_Title_RemoveADs", "popup_text_RemoveADs");
     currentImage->sprite = StoreArt::NoAds();
-    BackendController::CallFunction("UpdateCountDown", {}, Json::Object({{"id", _mBanner.Id}, {"minutes", RemoveAdsRestMinutes}}), false);
+    BackendController::CallFunction("UpdateCountDown", {},
+                                    Json::Object({{"id", _mBanner.Id}, {"minutes", RemoveAdsRestMinutes}}), false);
 }
 
 void RemoveAdsBannerPurchaseBehaviour::HandlePurchaseSuccessful() {

@@ -18,10 +18,10 @@ void BaseBannerInterstitialBehaviour::Initialize(const BannerPrize& banner) {
 
 void BaseBannerInterstitialBehaviour::Purchase() {
     PrizeBannerAdsManager::HandleBannerPrize(_mBanner, Keep(this, [this](bool error) {
-        if (error) return AdvertisingController::ShowErrorMessage();
-        HandlePurchaseSuccessful();
-        DataEvent::Notify(BannerStruct{.CloseBanner = true});
-    }));
+                                                 if (error) return AdvertisingController::ShowErrorMessage();
+                                                 HandlePurchaseSuccessful();
+                                                 DataEvent::Notify(BannerStruct{.CloseBanner = true});
+                                             }));
 }
 
 void BaseBannerInterstitialBehaviour::UpdateText(std::string_view titleKey, std::string_view descriptionKey) {

@@ -14,7 +14,8 @@ void BaseInAppBanner::StartPayment() {
 
     // Its own wrapper: another screen's has fixed its products already.
     iapController = node().Add<IAPController>();
-    iapController->AddProduct(_mBanner.Custom, Contains(_mBanner.Custom, "remove_ads") ? ProductType::NonConsumable : ProductType::Consumable);
+    iapController->AddProduct(_mBanner.Custom, Contains(_mBanner.Custom, "remove_ads") ? ProductType::NonConsumable
+                                                                                       : ProductType::Consumable);
     iapController->StartSetup(Bind(this, &BaseInAppBanner::OnStoreLoaded), [] { StoreAlerts::Problem(); });
 }
 
@@ -28,7 +29,7 @@ void BaseInAppBanner::OnPurchaseClick() {
 }
 
 void BaseInAppBanner::OnPurchaseCompleted(const std::string& productId, bool success) {
-    success && productId == _mBanner.Custom ? Purchase() : StoreAlerts::Problem();
+    success&& productId == _mBanner.Custom ? Purchase() : StoreAlerts::Problem();
 }
 
 } // namespace QovGameLogic

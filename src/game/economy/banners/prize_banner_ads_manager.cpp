@@ -23,7 +23,8 @@ void PrizeBannerAdsManager::GetBanner(std::function<void(const std::vector<Banne
 
 void PrizeBannerAdsManager::HandleBannerPrize(const BannerPrize& prize, std::function<void(bool)> callback) {
     const Json banner = ToJson(prize).Set("Reward", EnumName(prize.Reward));
-    RequestGrant("HandleBannerPrize", Json::Object({{"Result", banner}}), [callback](const Json& reply) { callback(!ResultOf<BannerPrize>(reply)); });
+    RequestGrant("HandleBannerPrize", Json::Object({{"Result", banner}}),
+                 [callback](const Json& reply) { callback(!ResultOf<BannerPrize>(reply)); });
 }
 
 } // namespace QovGameLogic

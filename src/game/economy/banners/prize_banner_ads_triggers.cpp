@@ -18,10 +18,11 @@ constexpr float SecondsForCustomize = 300;
 bool PrizeBannerAdsTriggers::IsThisIDTriggered(int id) {
     const PrizeBannerAdsTriggers& played = *instance();
     switch (static_cast<BannerRewards>(id)) {
-    case BannerRewards::RemoveAds: return !GameSettings::RemovedAds && played.m_totalGamesPlayed >= GamesForRemoveAds;
-    case BannerRewards::BradingItem: return played.m_totalGamesPlayed >= GamesForBrandedItem;
-    case BannerRewards::Customize: return played.m_totalGamePlayTime >= SecondsForCustomize;
-    case BannerRewards::QovGift: return true;
+        case BannerRewards::RemoveAds:
+            return !GameSettings::RemovedAds && played.m_totalGamesPlayed >= GamesForRemoveAds;
+        case BannerRewards::BradingItem: return played.m_totalGamesPlayed >= GamesForBrandedItem;
+        case BannerRewards::Customize: return played.m_totalGamePlayTime >= SecondsForCustomize;
+        case BannerRewards::QovGift: return true;
     }
     return false;
 }

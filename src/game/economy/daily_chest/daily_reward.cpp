@@ -26,21 +26,25 @@ constexpr const char* FillerPrize = "DailyRewardPrize";
 
 DailyChestModel ModelOf(const std::string& itemId) {
     const CatalogItem item = Bundles::Find(itemId).value_or(CatalogItem{});
-    return {Bundles::NameOf(item), item.ItemClass == protocol::ChestCoinsClass ? ChestType::COINS : ChestType::CUSTOM, item};
+    return {Bundles::NameOf(item), item.ItemClass == protocol::ChestCoinsClass ? ChestType::COINS : ChestType::CUSTOM,
+            item};
 }
 
 void Receive(const DailyChestModel& prize) {
     const int before = GameSettings::coins;
     Bundles::Receive(prize.customItem);
     if (prize.type != ChestType::COINS) return;
-    AnalyticsController::CustomEvent("resource", "currencyAcquire", {{"resource", protocol::Currency::Coins}, {"amount", GameSettings::coins - before}, {"source", "dailyReward"}});
+    AnalyticsController::CustomEvent(
+        "resource", "currencyAcquire",
+        {{"resource", protocol::Currency::Coins}, {"amount", GameSettings::coins - before}, {"source", "dailyReward"}});
 }
 
 } // namespace
 
 bool DailyReward::IsDue() {
-    return !_isChecked && !AppEventsController::OfflineMode() && GameSettings::user && GameSettings::user->level() >= MIN_REAWARD_LEVEL &&
-           !platform::Preferences::HasKey(AskedTodayKey) && TutorialManager::IsTutorialAlreadyPlayed("Tutorial Stall");
+    return !_isChecked && !AppEventsController::OfflineMode() && GameSettings::user &&
+           GameSettings::user->level() >= MIN_REAWARD_LEVEL && !platform::Preferences::HasKey(AskedTodayKey) &&
+           TutorialManager::IsTutorialAlreadyPlayed("Tutorial Stall");
 }
 
 void DailyReward::CheckDailyReward(Action then) {
@@ -81,7 +85,8 @@ void DailyReward::Settings() {
     m_finished = 0;
     earned = ModelOf(_rewards["earned"].AsString());
     possibilities.assign(chests.size(), ModelOf(FillerPrize));
-    for (const Json& possible : _rewards["possibles"].Items()) Random::Shared().Pick(possibilities) = ModelOf(possible["id"].AsString());
+    for (const Json& possible : _rewards["possibles"].Items())
+        Random::Shared().Pick(possibilities) = ModelOf(possible["id"].AsString());
 }
 
 void DailyReward::Choose(DailyChest& chest) {

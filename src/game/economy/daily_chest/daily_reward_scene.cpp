@@ -15,14 +15,16 @@ DailyChest& BuildChest(Node& row, int index) {
     kit::Tappable(node, Bind(chest, &DailyChest::OnClick));
     chest.shine = kit::Rays(node, {.place = Place::Centre(0, -50, 520, 520), .color = kit::Sun}).node();
     chest.shine->SetActive(false);
-    chest.chestImage = kit::Picture(node, {.name = "Box", .place = Place::Bottom(70, 270, 240), .sprite = StoreArt::Chest(false)});
+    chest.chestImage =
+        kit::Picture(node, {.name = "Box", .place = Place::Bottom(70, 270, 240), .sprite = StoreArt::Chest(false)});
     chest.prizeIcon = kit::Picture(node, {.name = "Prize", .place = Place::Top(40, 240, 200)});
     chest.prizeName = kit::Title(node, {.name = "PrizeName", .place = Place::BottomBand(6, 56), .size = 40});
     return chest;
 }
 
 void BuildDailyReward(Scene& scene) {
-    const kit::ModalParts modal = kit::Modal(scene, {.title = "ChestTitle", .tone = kit::Tone::Gem, .width = 1000, .onClose = DailyReward::RemoveScreen});
+    const kit::ModalParts modal = kit::Modal(
+        scene, {.title = "ChestTitle", .tone = kit::Tone::Gem, .width = 1000, .onClose = DailyReward::RemoveScreen});
     AddBackKey(*modal.close);
     const Ref<DailyReward> screen = modal.Add<DailyReward>();
     screen->hint = kit::Heading(modal.body, {.name = "Hint", .key = "ChestText"});

@@ -22,9 +22,11 @@ Json CustomDataOf(const CatalogItem& item) {
 SpritePtr PictureOf(std::string_view id) {
     const std::optional<CatalogItem> bundle = Find(id);
     if (!bundle || !bundle->Bundle) return nullptr;
-    CosmeticProfile look = RandomLook(bundle->ItemId).With(CosmeticType::Hats, NoCosmetic).With(CosmeticType::Glasses, NoCosmetic);
+    CosmeticProfile look =
+        RandomLook(bundle->ItemId).With(CosmeticType::Hats, NoCosmetic).With(CosmeticType::Glasses, NoCosmetic);
     for (const std::string& itemId : bundle->Bundle->BundledItems) {
-        if (const auto item = Wardrobe::Find(itemId)) look = look.With(item->type, itemId + ":" + SkinOf(*bundle, itemId));
+        if (const auto item = Wardrobe::Find(itemId))
+            look = look.With(item->type, itemId + ":" + SkinOf(*bundle, itemId));
     }
     return LookHalfFigure(look);
 }

@@ -12,6 +12,7 @@
 #include "game/economy/purchases/prices.h"
 #include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/store/store_tiles.h"
+#include "game/kit/views/card_view.h"
 #include "game/tricks/cards/card_model.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/localization/localization_manager.h"
@@ -19,7 +20,6 @@
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
 #include "protocol/store_offers.h"
-#include "game/kit/views/card_view.h"
 
 namespace QovGameLogic {
 namespace {
@@ -88,7 +88,8 @@ void DailyDealStore::SetPrice(int price, float discountRate) {
     if (discountRate > 0) ShowDiscount(ToText(FullPrice(static_cast<float>(price), discountRate)), discountRate);
 }
 
-void DailyDealStore::SetPrice(std::string priceString, float discountRate, float priceValue, std::string_view currency) {
+void DailyDealStore::SetPrice(std::string priceString, float discountRate, float priceValue,
+                              std::string_view currency) {
     Write(m_priceText, std::move(priceString));
     if (discountRate > 0) ShowDiscount(FullPriceText(currency, priceValue, discountRate), discountRate);
 }
@@ -126,7 +127,8 @@ void DailyDealStore::TakeVideoGems() const {
         ProfileView::Refresh();
     };
     WatchVideo([onReply] {
-        RequestGrant("GiveCoinGem", Json::Object({{"currency", protocol::Currency::Gems}, {"quantity", VideoGems}}), onReply);
+        RequestGrant("GiveCoinGem", Json::Object({{"currency", protocol::Currency::Gems}, {"quantity", VideoGems}}),
+                     onReply);
     });
 }
 
@@ -137,14 +139,16 @@ void DailyDealStore::Update() {
 
 void DailyDealStore::ShowBought() {
     const bool isBundle = m_offer.bannerType == protocol::RotateBanner::BundleDeal;
-    const bool bought = Preferences::HasKey(isBundle ? BoughtMark(m_offer.bundleName) : DayMark("PURCHASED_", m_offer.bundleName, m_offer.itemIndex));
+    const bool bought = Preferences::HasKey(isBundle ? BoughtMark(m_offer.bundleName)
+                                                     : DayMark("PURCHASED_", m_offer.bundleName, m_offer.itemIndex));
     boughtWarning->SetActive(bought);
     node().Get<Button>()->interactable = !bought;
 }
 
 void DailyDealStore::ShowTimeLeft(TimeSpan left) {
     if (left < TimeSpan{}) return node().Destroy();
-    const std::string time = m_fullFormattedTime ? CountDownManager::FormatDateWithFullLetters(left) : CountDownManager::FormatDate(left);
+    const std::string time =
+        m_fullFormattedTime ? CountDownManager::FormatDateWithFullLetters(left) : CountDownManager::FormatDate(left);
     Write(countDownText, Localized("end in") + " " + time);
 }
 

@@ -28,7 +28,8 @@ void ShowFailure() {
 
 std::string TitleOf(const Json& reward) {
     const std::string title = Localized(reward["title"].AsString());
-    return reward["type"] == "bag" || reward["type"] == "qov_star" ? title : Format("{0} {1}", reward["amount"].AsInt(), title);
+    return reward["type"] == "bag" || reward["type"] == "qov_star" ? title
+                                                                   : Format("{0} {1}", reward["amount"].AsInt(), title);
 }
 
 SpritePtr GetIconSprite(const Json& reward) {
@@ -40,21 +41,26 @@ SpritePtr GetIconSprite(const Json& reward) {
 }
 
 void GrantCurrency(const char* currency, int amount, int& balance, void (AppMainMenu::*burst)(int)) {
-    RequestGrant("GiveCoinGem", Json::Object({{"currency", currency}, {"quantity", amount}}), [amount, &balance, burst](const Json& reply) {
-        if (reply != "ok") return ShowFailure();
-        balance += amount;
-        AppMainMenu* const menu = AppMainMenu::Instance;
-        // The burst counts the status bar up to the new balance.
-        menu ? (menu->*burst)(amount) : ProfileView::Refresh();
-    });
+    RequestGrant("GiveCoinGem", Json::Object({{"currency", currency}, {"quantity", amount}}),
+                 [amount, &balance, burst](const Json& reply) {
+                     if (reply != "ok") return ShowFailure();
+                     balance += amount;
+                     AppMainMenu* const menu = AppMainMenu::Instance;
+                     // The burst counts the status bar up to the new balance.
+                     menu ? (menu->*burst)(amount) : ProfileView::Refresh();
+                 });
 }
 
 void GrantBag(const std::string& bag) {
     const LootBoxInfo box = LootBoxInfo::Common(bag);
-    RequestGrant("GrantTrainingLoot", Json::Object({{"trainingMode", box.TrainingMode}, {"trainingType", bag}, {"isTutorial", false}}), [box](const Json& reply) {
-        if (!reply.IsObject()) return ShowFailure();
-        LootboxController::instance()->ShowPrizes(reply, LootboxController::GetTitleByType(box.TrainingType), box, ProfileView::Refresh, false, true);
-    });
+    RequestGrant("GrantTrainingLoot",
+                 Json::Object({{"trainingMode", box.TrainingMode}, {"trainingType", bag}, {"isTutorial", false}}),
+                 [box](const Json& reply) {
+                     if (!reply.IsObject()) return ShowFailure();
+                     LootboxController::instance()->ShowPrizes(reply,
+                                                               LootboxController::GetTitleByType(box.TrainingType), box,
+                                                               ProfileView::Refresh, false, true);
+                 });
 }
 
 void GrantQovStar(int starID) {
@@ -73,10 +79,13 @@ void GrantQovStar(int starID) {
 
 void GrantLoginReward(const Json& reward) {
     const int amount = reward["amount"].AsInt();
-    if (reward["type"] == "coin") GrantCurrency(protocol::Currency::Coins, amount, GameSettings::coins, &AppMainMenu::SpawnCoins);
-    if (reward["type"] == "gem") GrantCurrency(protocol::Currency::Gems, amount, GameSettings::gems, &AppMainMenu::SpawnGems);
+    if (reward["type"] == "coin")
+        GrantCurrency(protocol::Currency::Coins, amount, GameSettings::coins, &AppMainMenu::SpawnCoins);
+    if (reward["type"] == "gem")
+        GrantCurrency(protocol::Currency::Gems, amount, GameSettings::gems, &AppMainMenu::SpawnGems);
     if (reward["type"] == "bag") GrantBag(reward["bagType"].AsString());
-    if (reward["type"] == "qov_star" && reward["ids"].Size() > 0) GrantQovStar(Random::Shared().Pick(reward["ids"].Items()).AsInt());
+    if (reward["type"] == "qov_star" && reward["ids"].Size() > 0)
+        GrantQovStar(Random::Shared().Pick(reward["ids"].Items()).AsInt());
 }
 
 } // namespace
@@ -84,14 +93,19 @@ void GrantLoginReward(const Json& reward) {
 void LoginRewardController::Start() {
     const Json& days = GameSettings::Config("loginRewardPrizes_v2");
     if (days.Size() != itemList.size()) {
-        Log::Error(Format("[LoginRewardController]: The lists of Data are of different size! UI Item List: {0} | Cloud Data: {1}", itemList.size(), days.Size()));
+        Log::Error(Format(
+            "[LoginRewardController]: The lists of Data are of different size! UI Item List: {0} | Cloud Data: {1}",
+            itemList.size(), days.Size()));
         node().SetActive(false);
         return Close();
     }
-    for (int day = 0; LoginRewardItem* item : itemList) {
+    for (int day = 0; LoginRewardItem * item : itemList) {
         using enum LoginRewardItemState;
         const Json& reward = days[day]["reward"];
-        item->Initialize(TitleOf(reward), GetIconSprite(reward), days[day]["day"].AsInt(), day < daySpan ? Done : day == daySpan ? Ready : Blocked);
+        item->Initialize(TitleOf(reward), GetIconSprite(reward), days[day]["day"].AsInt(),
+                         day < daySpan    ? Done
+                         : day == daySpan ? Ready
+                                          : Blocked);
         ++day;
     }
     m_today = days[daySpan]["reward"];

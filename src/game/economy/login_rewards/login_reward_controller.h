@@ -6,7 +6,8 @@ namespace QovGameLogic {
 
 class LoginRewardItem;
 
-/// The calendar of a seven-day run, from the title data "loginRewardPrizes_v2". It hides the status bar while it is open.
+/// The calendar of a seven-day run, from the title data "loginRewardPrizes_v2". It hides the status bar while it is
+/// open.
 class LoginRewardController : public Component {
 public:
     static constexpr const char* SceneName = "LoginRewardScreen";

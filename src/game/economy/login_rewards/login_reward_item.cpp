@@ -8,7 +8,8 @@
 
 namespace QovGameLogic {
 
-void LoginRewardItem::Initialize(std::string rewardTitle, SpritePtr rewardIcon, int dayNumber, LoginRewardItemState state) {
+void LoginRewardItem::Initialize(std::string rewardTitle, SpritePtr rewardIcon, int dayNumber,
+                                 LoginRewardItemState state) {
     title->SetText(std::move(rewardTitle));
     icon->sprite = std::move(rewardIcon);
     blockText->SetText(Format("{0} {1}", Localized("Day"), dayNumber));

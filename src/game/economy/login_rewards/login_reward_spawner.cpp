@@ -7,10 +7,10 @@
 #include "game/data/time/count_down_manager.h"
 #include "game/economy/login_rewards/login_reward_controller.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
-#include "game/ui/notifications/push_notification_controller.h"
-#include "game/ui/status_bar/profile_view.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/menu/app_main_menu.h"
+#include "game/ui/notifications/push_notification_controller.h"
+#include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -25,12 +25,14 @@ constexpr int Reminder = 20;
 
 bool IsLevelUpShowing() {
     const CharacterProgressUIManager* const windows = CharacterProgressUIManager::instance;
-    return windows && (windows->levelUpAlertWindow->IsActive() || windows->levelUpVictoryWindow->IsActive() || windows->levelUpWindow->IsActive());
+    return windows && (windows->levelUpAlertWindow->IsActive() || windows->levelUpVictoryWindow->IsActive() ||
+                       windows->levelUpWindow->IsActive());
 }
 
 /// What is held back comes when the menu next opens.
 bool MayInterrupt() {
-    return GameSettings::user->level() >= FirstLevel && !IsLevelUpShowing() && !Scenes::IsPresent(TutorialManager::SceneName);
+    return GameSettings::user->level() >= FirstLevel && !IsLevelUpShowing() &&
+           !Scenes::IsPresent(TutorialManager::SceneName);
 }
 
 } // namespace

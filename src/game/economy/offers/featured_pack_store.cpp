@@ -28,17 +28,20 @@ void FeaturedPackStore::FlagAlreadyBought() {
 }
 
 void FeaturedPackStore::GrantFeaturePack(const std::string& productId, Action callback) {
-    RequestGrant("GrantFreeBannerItem", Json::Object({{"itemId", productId}}), [productId, callback](const Json& reply) {
-        if (reply != "ok") return AdvertisingController::ShowErrorMessage();
-        FlagAlreadyBought();
-        IAPController::CompletePurchase(productId);
-        CosmeticController::GrantItem(Shirt.itemId);
-        CosmeticController::GrantSkin(Shirt.itemId, Shirt.skin);
+    RequestGrant(
+        "GrantFreeBannerItem", Json::Object({{"itemId", productId}}), [productId, callback](const Json& reply) {
+            if (reply != "ok") return AdvertisingController::ShowErrorMessage();
+            FlagAlreadyBought();
+            IAPController::CompletePurchase(productId);
+            CosmeticController::GrantItem(Shirt.itemId);
+            CosmeticController::GrantSkin(Shirt.itemId, Shirt.skin);
 
-        const RewardRoll shirt{.id = Shirt.itemId, .Skin = Shirt.skin, .type = Enums::LootBoxItens::CommonCosmetic, .quantity = 1};
-        LootboxController::instance()->ShowPrizes(RewardBagPrize{.rolls = {shirt}, .gem = Gems}, Localized("FEATURED PACK"));
-        if (callback) callback();
-    });
+            const RewardRoll shirt{
+                .id = Shirt.itemId, .Skin = Shirt.skin, .type = Enums::LootBoxItens::CommonCosmetic, .quantity = 1};
+            LootboxController::instance()->ShowPrizes(RewardBagPrize{.rolls = {shirt}, .gem = Gems},
+                                                      Localized("FEATURED PACK"));
+            if (callback) callback();
+        });
 }
 
 void FeaturedPackStore::Wake() {
@@ -64,7 +67,8 @@ void FeaturedPackStore::Update() {
 void FeaturedPackStore::ShowPrice() {
     const ProductInfo product = iapController->GetProductInfo(FEATURE_PACK_KEY);
     priceTXT->SetText(product.priceText);
-    totalPriceTXT->SetText(FullPriceText(CurrencySignOf(product.priceText), ParseDevicePrice(product.price), DiscountRate));
+    totalPriceTXT->SetText(
+        FullPriceText(CurrencySignOf(product.priceText), ParseDevicePrice(product.price), DiscountRate));
     totalPriceTXT->node().SetActive(true);
     discountTXT->SetText(Format(discountTXT->GetText(), DiscountRate));
     discountTXT->node().Parent()->SetActive(true);

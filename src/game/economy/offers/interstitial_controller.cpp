@@ -1,12 +1,12 @@
 #include "game/economy/offers/interstitial_controller.h"
 
+#include "game/economy/deals/daily_deal_store.h"
 #include "game/economy/offers/featured_pack_store.h"
+#include "game/economy/purchases/iap_controller.h"
 #include "game/economy/purchases/prices.h"
 #include "game/economy/purchases/store_alerts.h"
 #include "platform/purchases/purchase_service.h"
 #include "protocol/store_offers.h"
-#include "game/economy/purchases/iap_controller.h"
-#include "game/economy/deals/daily_deal_store.h"
 
 namespace QovGameLogic {
 namespace {

@@ -12,22 +12,34 @@ namespace QovGameLogic {
 namespace {
 
 void BuildInterstitial(Scene& scene) {
-    const kit::ModalParts modal = kit::Modal(scene, {.title = "FEATURED PACK", .onClose = InterstitialController::Close});
+    const kit::ModalParts modal =
+        kit::Modal(scene, {.title = "FEATURED PACK", .onClose = InterstitialController::Close});
     AddBackKey(*modal.close);
     const Ref<InterstitialController> popUp = modal.Add<InterstitialController>();
     popUp->iapController = modal.Add<IAPController>();
 
-    Node& offer = kit::Panel(modal.body, {.name = "Offer", .place = kit::FullWidth(modal.body, 600), .fill = StoreTiles::FeaturedFill, .rays = true});
+    Node& offer = kit::Panel(
+        modal.body,
+        {.name = "Offer", .place = kit::FullWidth(modal.body, 600), .fill = StoreTiles::FeaturedFill, .rays = true});
     auto& deal = offer.Add<DailyDealStore>();
     popUp->deal = deal;
     deal.m_displayText = kit::Title(offer, {.name = "Name", .place = Place::TopBand(24, 80, 100), .size = 66});
-    kit::Picture(offer, {.place = Place::Centre(-170, -50, 300, 300), .sprite = ItemPicture(FeaturedPackStore::Shirt.itemId, FeaturedPackStore::Shirt.skin)});
+    kit::Picture(offer, {.place = Place::Centre(-170, -50, 300, 300),
+                         .sprite = ItemPicture(FeaturedPackStore::Shirt.itemId, FeaturedPackStore::Shirt.skin)});
     kit::Picture(offer, {.place = Place::Centre(170, -80, 300, 214), .sprite = StoreArt::Gems(2)});
-    kit::Number(offer, {.place = Place::Centre(170, 60, 300, 80), .text = ToText(FeaturedPackStore::Gems), .size = 80, .outlined = true});
+    kit::Number(offer, {.place = Place::Centre(170, 60, 300, 80),
+                        .text = ToText(FeaturedPackStore::Gems),
+                        .size = 80,
+                        .outlined = true});
     deal.m_discountText = StoreTiles::DiscountSeal(offer, Place::TopRight(-30, -30, 164, 164));
     deal.m_fullPriceText = StoreTiles::OldPrice(offer, Place::BottomLeft(60, 100, 140, 56), 52);
-    deal.countDownText = kit::Label(offer, {.name = "Countdown", .place = Place::BottomBand(14, 44), .size = 30, .outlined = true});
-    deal.m_priceText = kit::Button(offer, {.name = "PurchaseButton", .place = Place::Bottom(70, 340, 116), .text = "...", .onClick = Bind(popUp, &InterstitialController::PurchaseProduct)}).label;
+    deal.countDownText =
+        kit::Label(offer, {.name = "Countdown", .place = Place::BottomBand(14, 44), .size = 30, .outlined = true});
+    deal.m_priceText = kit::Button(offer, {.name = "PurchaseButton",
+                                           .place = Place::Bottom(70, 340, 116),
+                                           .text = "...",
+                                           .onClick = Bind(popUp, &InterstitialController::PurchaseProduct)})
+                           .label;
 }
 
 const SceneRegistration registration{InterstitialController::SceneName, BuildInterstitial};

@@ -14,14 +14,21 @@ namespace {
 
 /// The buttons' components must run while their buttons are hidden, so they lie on the column.
 void BuildChest(Node& column) {
-    auto& chest = kit::EmojiButton(column, {.name = "ChestButton", .key = "ChestButton", .sprite = StoreArt::Chest(false), .tone = kit::Tone::Gem, .onClick = DailyChestButton::OnClick});
+    auto& chest = kit::EmojiButton(column, {.name = "ChestButton",
+                                            .key = "ChestButton",
+                                            .sprite = StoreArt::Chest(false),
+                                            .tone = kit::Tone::Gem,
+                                            .onClick = DailyChestButton::OnClick});
     chest.badge->node().SetActive(true);
     chest.node().SetActive(false);
     column.Add<DailyChestButton>().button = chest.node();
 }
 
 void BuildFeaturedOffer(Node& column, AppMainMenu& menu) {
-    auto& button = kit::EmojiButton(column, {.name = "FeaturedButton", .emoji = "🛍", .tone = kit::Tone::Alert, .sound = "", .onClick = [] { AppMainMenu::OpenStore(); }});
+    auto& button = kit::EmojiButton(
+        column, {.name = "FeaturedButton", .emoji = "🛍", .tone = kit::Tone::Alert, .sound = "", .onClick = [] {
+                     AppMainMenu::OpenStore();
+                 }});
     button.node().SetActive(false);
     auto& deal = button.node().Add<DailyDealStore>();
     deal.m_displayText = button.label;
@@ -36,9 +43,13 @@ void BuildPrizeBanner(Node& column) {
     button.wired.Add(&look, Bind(look, &BannerAdsPrizeUIBehaviour::OnBannerAdsClick));
     look.bannerTitle = button.label;
     look.bannerImage = button.icon;
-    look.bannerDescription = kit::Title(node, {.name = "Description", .place = Place::TopBand(-18, 36, -10), .size = 26});
+    look.bannerDescription =
+        kit::Title(node, {.name = "Description", .place = Place::TopBand(-18, 36, -10), .size = 26});
     look.outlineTexts = {look.bannerDescription->node().Add<OutlineColorChange>().node()};
-    look.bannerAds = kit::Icon(node, {.name = "Video", .place = Place::BottomRight(-16, 22, 52, 52), .icon = "video", .outlined = true}).node();
+    look.bannerAds =
+        kit::Icon(node,
+                  {.name = "Video", .place = Place::BottomRight(-16, 22, 52, 52), .icon = "video", .outlined = true})
+            .node();
     kit::Bob(button.icon->node(), 4);
     column.Add<BannerAdsPrizeBehaviour>().bannerAdsPrizeUiBehaviour = look;
 }

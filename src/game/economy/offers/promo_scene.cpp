@@ -14,7 +14,9 @@ void BuildPromo(Scene& scene) {
     const kit::ModalParts modal = kit::Modal(scene, {.title = "StoreSupporterPack", .onClose = Promo::Close});
     AddBackKey(*modal.close);
 
-    Node& stage = kit::Panel(modal.body, {.name = "Stage", .place = kit::FullWidth(modal.body, 500), .fill = StoreTiles::SupporterFill, .rays = true});
+    Node& stage = kit::Panel(
+        modal.body,
+        {.name = "Stage", .place = kit::FullWidth(modal.body, 500), .fill = StoreTiles::SupporterFill, .rays = true});
     kit::Picture(stage, {.place = Place::Bottom(3, 560, 490), .sprite = StoreArt::Supporter()});
     kit::Sparkles(stage);
 
@@ -26,7 +28,11 @@ void BuildPromo(Scene& scene) {
     StoreTiles::Goods(goods, StoreArt::NoAds(), "∞");
 
     modal.Add<Promo>()->txtDescription = kit::Body(modal.body, {.name = "Description"});
-    kit::Pulse(kit::Button(modal.actions, {.name = "PromoBuyButton", .place = Place::Size(520, 130), .key = "StoreSeeOffer", .onClick = Promo::Purchase}).node());
+    kit::Pulse(kit::Button(modal.actions, {.name = "PromoBuyButton",
+                                           .place = Place::Size(520, 130),
+                                           .key = "StoreSeeOffer",
+                                           .onClick = Promo::Purchase})
+                   .node());
 }
 
 const SceneRegistration registration{LegendaryStarPackController::SceneName, BuildPromo};

@@ -4,11 +4,11 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/data/game_settings.h"
 #include "game/economy/offers/supporter_pack_grant.h"
+#include "game/economy/purchases/iap_controller.h"
 #include "game/economy/purchases/store_alerts.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "protocol/store_offers.h"
-#include "game/economy/purchases/iap_controller.h"
 
 namespace QovGameLogic {
 
@@ -28,7 +28,8 @@ bool StoreLegendaryPackage::IsOnOffer() {
 void StoreLegendaryPackage::Start() {
     if (!IsOnOffer() && !SupporterPackGrant::IsUnfinished()) return container->Destroy();
     txtPrice->SetText("...");
-    title->SetText(Format("VARSKO\n{0}\n{1} {2}\n{3}  {4}", Localized("UniformKit2022"), protocol::SupporterPack::Gems, Localized("Gems"), protocol::SupporterPack::Coins, Localized("Coins")));
+    title->SetText(Format("VARSKO\n{0}\n{1} {2}\n{3}  {4}", Localized("UniformKit2022"), protocol::SupporterPack::Gems,
+                          Localized("Gems"), protocol::SupporterPack::Coins, Localized("Coins")));
 }
 
 void StoreLegendaryPackage::Update() {
@@ -41,7 +42,8 @@ void StoreLegendaryPackage::Update() {
 
 void StoreLegendaryPackage::Purchase() {
     if (SupporterPackGrant::IsUnfinished()) return Grant();
-    if (!iapController->IsPurchasing()) iapController->BuyProductID(STORE_KEY, Bind(this, &StoreLegendaryPackage::OnPurchaseCompleted));
+    if (!iapController->IsPurchasing())
+        iapController->BuyProductID(STORE_KEY, Bind(this, &StoreLegendaryPackage::OnPurchaseCompleted));
 }
 
 void StoreLegendaryPackage::OnPurchaseCompleted(const std::string& productId, bool success) {

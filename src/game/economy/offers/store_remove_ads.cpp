@@ -11,7 +11,9 @@
 namespace QovGameLogic {
 
 void StoreRemoveAds::Start() {
-    if (GameSettings::RemovedAds || AppEventsController::DisableMonetization() || AppEventsController::Settings().DisableAds) return container->Destroy();
+    if (GameSettings::RemovedAds || AppEventsController::DisableMonetization() ||
+        AppEventsController::Settings().DisableAds)
+        return container->Destroy();
     txtPrice->SetText("...");
     title->SetText(Localized("banner_Title_RemoveADs"));
 }
@@ -19,7 +21,8 @@ void StoreRemoveAds::Start() {
 void StoreRemoveAds::Update() {
     // The supporter pack removes ads too.
     if (GameSettings::RemovedAds && !AlertBox::ModalAlertIsOpen()) return container->Destroy();
-    if (iapController->IsInitialized() && !std::exchange(m_initialized, true)) txtPrice->SetText(iapController->GetProductInfo(REMOVE_ADS).priceText);
+    if (iapController->IsInitialized() && !std::exchange(m_initialized, true))
+        txtPrice->SetText(iapController->GetProductInfo(REMOVE_ADS).priceText);
 }
 
 void StoreRemoveAds::Purchase() {

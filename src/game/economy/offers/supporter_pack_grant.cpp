@@ -51,7 +51,8 @@ Step ItemStep(const char* itemId, std::function<void(const Json&)> receive = {})
 }
 
 Step PieceStep(const Pack::Piece& piece) {
-    Step step = ItemStep(piece.itemId, [piece](const Json&) { GameSettings::inventory.push_back({.ItemId = piece.itemId}); });
+    Step step =
+        ItemStep(piece.itemId, [piece](const Json&) { GameSettings::inventory.push_back({.ItemId = piece.itemId}); });
     step.isNeedless = [piece] { return FindInInventory(piece.itemId) != nullptr; };
     return step;
 }
@@ -59,22 +60,28 @@ Step PieceStep(const Pack::Piece& piece) {
 Step SkinStep(const Pack::Piece& piece) {
     const auto receive = [piece](const Json& reply) {
         if (Contains(reply.Text(), "Error:")) {
-            Log::Error(Format("There was an error while trying to grant the item '{0}' skin '{1}'. \n{2}", piece.itemId, piece.skin, reply));
+            Log::Error(Format("There was an error while trying to grant the item '{0}' skin '{1}'. \n{2}", piece.itemId,
+                              piece.skin, reply));
         } else if (protocol::ItemInstance* item = FindInInventory(piece.itemId)) {
             item->CustomData["skins"] = reply.Text();
         }
     };
-    return {.function = "SaveCosmeticSkinData", .argument = Json::Object({{"itemId", piece.itemId}, {"skinDataId", piece.skin}}), .receive = receive, .takesAnyReply = true};
+    return {.function = "SaveCosmeticSkinData",
+            .argument = Json::Object({{"itemId", piece.itemId}, {"skinDataId", piece.skin}}),
+            .receive = receive,
+            .takesAnyReply = true};
 }
 
 Step CurrencyStep(const char* currency, int amount, int& balance) {
-    return {"GiveCoinGem", Json::Object({{"currency", currency}, {"quantity", amount}}), [&balance, amount](const Json&) { balance += amount; }};
+    return {"GiveCoinGem", Json::Object({{"currency", currency}, {"quantity", amount}}),
+            [&balance, amount](const Json&) { balance += amount; }};
 }
 
 /// Stored progress counts in this list: only append to it.
 std::vector<Step> Steps() {
-    std::vector<Step> steps{ItemStep(protocol::ProductId::SupporterPack),
-                            ItemStep(Pack::StarCard, [](const Json&) { starIsSecondCopy = StarCard() && StarGift::IsOwned(StarCard()); })};
+    std::vector<Step> steps{ItemStep(protocol::ProductId::SupporterPack), ItemStep(Pack::StarCard, [](const Json&) {
+                                starIsSecondCopy = StarCard() && StarGift::IsOwned(StarCard());
+                            })};
     for (const Pack::Piece& piece : Pack::Uniform) steps.insert(steps.end(), {PieceStep(piece), SkinStep(piece)});
     steps.push_back(CurrencyStep(protocol::Currency::Gems, Pack::Gems, GameSettings::gems));
     steps.push_back(CurrencyStep(protocol::Currency::Coins, Pack::Coins, GameSettings::coins));

@@ -27,9 +27,10 @@ void IAPController::StartSetup(Action callbackWhenStoreLoaded, Action callbackWh
 
 void IAPController::InitializePurchasing() {
     if (m_initialized) return;
-    m_service.emplace(builder, platform::PurchaseService::Listener{
-        Bind(this, &IAPController::OnInitialized), Bind(this, &IAPController::OnInitializeFailed),
-        Bind(this, &IAPController::ProcessPurchase), Bind(this, &IAPController::OnPurchaseFailed)});
+    m_service.emplace(builder, platform::PurchaseService::Listener{Bind(this, &IAPController::OnInitialized),
+                                                                   Bind(this, &IAPController::OnInitializeFailed),
+                                                                   Bind(this, &IAPController::ProcessPurchase),
+                                                                   Bind(this, &IAPController::OnPurchaseFailed)});
 }
 
 void IAPController::OnInitialized() {
@@ -80,10 +81,10 @@ void IAPController::OnPurchaseFailed(const platform::Product& product, PurchaseF
     Log::Info(Format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.id, failureReason));
     m_purchasing = false;
     switch (failureReason) {
-    case PurchaseFailureReason::DuplicateTransaction: return ProcessPurchase(product);
-    case PurchaseFailureReason::UserCancelled: return StoreAlerts::Problem("PurchaseCancelledText");
-    case PurchaseFailureReason::PaymentDeclined: return StoreAlerts::Problem("PurchaseDeclinedText");
-    case PurchaseFailureReason::ExistingPurchasePending: return StoreAlerts::Problem();
+        case PurchaseFailureReason::DuplicateTransaction: return ProcessPurchase(product);
+        case PurchaseFailureReason::UserCancelled: return StoreAlerts::Problem("PurchaseCancelledText");
+        case PurchaseFailureReason::PaymentDeclined: return StoreAlerts::Problem("PurchaseDeclinedText");
+        case PurchaseFailureReason::ExistingPurchasePending: return StoreAlerts::Problem();
     }
 }
 

@@ -12,16 +12,27 @@ using platform::PurchaseService;
 using enum PurchaseService::SheetAnswer;
 
 void BuildPurchaseSheet(Scene& scene) {
-    const kit::ModalParts modal = kit::Modal(scene, {.title = "PurchaseSheetTitle", .tone = kit::Tone::Gem, .order = kit::Order::Cover + 1});
+    const kit::ModalParts modal =
+        kit::Modal(scene, {.title = "PurchaseSheetTitle", .tone = kit::Tone::Gem, .order = kit::Order::Cover + 1});
     const Ref<PurchaseSheet> sheet = modal.Add<PurchaseSheet>();
     if (const platform::Product* product = PurchaseService::ProductOnSheet()) {
-        kit::Heading(modal.body, {.name = "Product", .text = LocalizationManager::GetValue("Pack_" + product->id).value_or(product->title), .size = 60});
+        kit::Heading(modal.body, {.name = "Product",
+                                  .text = LocalizationManager::GetValue("Pack_" + product->id).value_or(product->title),
+                                  .size = 60});
         kit::Number(modal.body, {.name = "Price", .text = product->PriceText(), .size = 130, .color = kit::Volt});
     }
     kit::Body(modal.body, {.name = "Notice", .key = "PurchaseSheetNotice"});
-    kit::Button(modal.body, {.name = "FailPurchaseButton", .place = Place::Size(460, 96), .key = "PurchaseSheetDecline", .tone = kit::Tone::Alert, .onClick = Bind(sheet, &PurchaseSheet::Answer, Decline)});
-    AddBackKey(kit::SecondaryButton(modal.actions, {.name = "CancelPurchaseButton", .key = "PurchaseSheetCancel", .onClick = Bind(sheet, &PurchaseSheet::Answer, Cancel)}));
-    kit::Button(modal.actions, {.name = "ConfirmPurchaseButton", .key = "PurchaseSheetConfirm", .onClick = Bind(sheet, &PurchaseSheet::Answer, Confirm)});
+    kit::Button(modal.body, {.name = "FailPurchaseButton",
+                             .place = Place::Size(460, 96),
+                             .key = "PurchaseSheetDecline",
+                             .tone = kit::Tone::Alert,
+                             .onClick = Bind(sheet, &PurchaseSheet::Answer, Decline)});
+    AddBackKey(kit::SecondaryButton(modal.actions, {.name = "CancelPurchaseButton",
+                                                    .key = "PurchaseSheetCancel",
+                                                    .onClick = Bind(sheet, &PurchaseSheet::Answer, Cancel)}));
+    kit::Button(modal.actions, {.name = "ConfirmPurchaseButton",
+                                .key = "PurchaseSheetConfirm",
+                                .onClick = Bind(sheet, &PurchaseSheet::Answer, Confirm)});
 }
 
 const SceneRegistration registration{PurchaseSheet::SceneName, BuildPurchaseSheet};

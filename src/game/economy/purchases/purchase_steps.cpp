@@ -25,7 +25,8 @@ void BuyWithCurrency(const CurrencyPurchase& purchase, Action onBought) {
         onBought();
         ProfileView::Refresh();
     };
-    BackendController::PurchaseItem(purchase.itemId, purchase.catalog, purchase.store, purchase.currency, purchase.price, onReply, true);
+    BackendController::PurchaseItem(purchase.itemId, purchase.catalog, purchase.store, purchase.currency,
+                                    purchase.price, onReply, true);
 }
 
 void WatchVideo(Action onWatched, Action onFailed) {

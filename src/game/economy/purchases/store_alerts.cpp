@@ -27,7 +27,8 @@ void NicePack() {
 }
 
 void Congratulate(Action then) {
-    const bool shown = AlertBox::Alert(Localized("Wow"), Localized("CongratulationAlert"), AlertBox::ALERT_OK, then, {}, {}, true);
+    const bool shown =
+        AlertBox::Alert(Localized("Wow"), Localized("CongratulationAlert"), AlertBox::ALERT_OK, then, {}, {}, true);
     if (!shown && then) then();
 }
 

@@ -13,7 +13,8 @@ public:
     static inline std::string START_OPTION = "buycoins";
 
     void Wake() override {
-        for (MainMenuShopBTN* tab : Instances<MainMenuShopBTN>::Active()) tab->active = tab->node().name == START_OPTION;
+        for (MainMenuShopBTN* tab : Instances<MainMenuShopBTN>::Active())
+            tab->active = tab->node().name == START_OPTION;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "game/economy/store/app_store_menu.h"
 
+#include "engine/ui/scroll_view.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/start_up/mock_data.h"
 #include "game/backend/backend_controller.h"
@@ -11,6 +12,7 @@
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/store/in_app_consumable_item.h"
+#include "game/economy/store/intense_training_consumable_item.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
@@ -18,8 +20,6 @@
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/purchases/purchase_service.h"
 #include "protocol/store_offers.h"
-#include "game/economy/store/intense_training_consumable_item.h"
-#include "engine/ui/scroll_view.h"
 
 namespace QovGameLogic {
 namespace {
@@ -28,7 +28,8 @@ using namespace protocol::Currency;
 
 constexpr const char *CoinsStore = "coins", *GemsStore = "gems";
 
-void Fill(InAppConsumableItem& tile, const CatalogItem& pack, const char* store, int quantity, CurrencyType currency, IAPController* iap, int cost) {
+void Fill(InAppConsumableItem& tile, const CatalogItem& pack, const char* store, int quantity, CurrencyType currency,
+          IAPController* iap, int cost) {
     tile.catalog = protocol::CatalogName;
     tile.store = store;
     tile.SetData(pack.ItemId, Bundles::NameOf(pack), quantity, currency, iap, cost);
@@ -90,7 +91,8 @@ void AppStoreMenu::ShowCoinPacks(const StoreItems& packs) {
         const std::optional<CatalogItem> pack = Bundles::Find(offer.ItemId);
         if (!pack) continue;
         InAppConsumableItem& tile = StoreTiles::CoinPack(*coinsListContent, index++);
-        Fill(tile, *pack, CoinsStore, AmountIn(*pack, Coins), CurrencyType::hardCurrency, iap, protocol::AmountOf(offer.VirtualCurrencyPrices, Gems));
+        Fill(tile, *pack, CoinsStore, AmountIn(*pack, Coins), CurrencyType::hardCurrency, iap,
+             protocol::AmountOf(offer.VirtualCurrencyPrices, Gems));
         inapplist.push_back(tile);
     }
     ShowSection(*coinsListContent);
@@ -123,7 +125,8 @@ void AppStoreMenu::ShowTrainingItems(const Json& reply) {
 
     trainingListContent->DestroyChildren();
     for (int index = 0; const protocol::TrainingOffer& offer : *offers) {
-        StoreTiles::Training(*trainingListContent, index++, offer.type).SetData("intenseTraining", offer.type, Localized(offer.name), offer.cost);
+        StoreTiles::Training(*trainingListContent, index++, offer.type)
+            .SetData("intenseTraining", offer.type, Localized(offer.name), offer.cost);
     }
     ShowSection(*trainingListContent);
     CallShopLessons();
@@ -132,9 +135,12 @@ void AppStoreMenu::ShowTrainingItems(const Json& reply) {
 }
 
 void AppStoreMenu::CallShopLessons() {
-    if (!TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 1") || TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 2")) return;
+    if (!TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 1") ||
+        TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 2"))
+        return;
     m_focus = trainingListContent;
-    TutorialManager::CallTutorial(this, "Shop Tutorial 2", {}, true, true, Guard(this, [this] { TutorialManager::CallTutorial(this, "Shop Tutorial 3"); }));
+    TutorialManager::CallTutorial(this, "Shop Tutorial 2", {}, true, true,
+                                  Guard(this, [this] { TutorialManager::CallTutorial(this, "Shop Tutorial 3"); }));
 }
 
 void AppStoreMenu::ShowSection(const Node& content) {

@@ -77,7 +77,8 @@ private:
     void HandleRotatingBanner();
     void FillDealTiles(const Json& deals);
     static void ProcessBanner(DailyDealStore& tile, const RotateBanner& banner, int itemIndex);
-    static void InitializeDealPack(const char* currency, const RotateBanner& banner, DailyDealStore& tile, BoughtAction callback);
+    static void InitializeDealPack(const char* currency, const RotateBanner& banner, DailyDealStore& tile,
+                                   BoughtAction callback);
     static void InitializeDealPack2(const RotateBanner& banner, DailyDealStore& tile, int itemIndex);
     static void InitializePackLink(const RotateBanner& banner, DailyDealStore& tile);
     void SpawnFeatureOffersBannners(const Json& reply);

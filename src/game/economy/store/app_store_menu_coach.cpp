@@ -12,26 +12,31 @@
 namespace QovGameLogic {
 
 void AppStoreMenu::OnClickCoach() {
-    BackendController::CallFunction("PurchaseCoachCard", Keep(this, [this](const Json& reply) {
-        if (reply.IsNull()) return;
-        if (Json::TryParse(reply.Text())) {
-            GameSettings::coins -= _coachCost;
-            ProfileView::Refresh();
-            const int trickId = _coachCardModel ? _coachCardModel->trick->id : 0;
-            AnalyticsController::CustomEvent("resource", "currencySpend", {{"resource", protocol::Currency::Coins}, {"amount", _coachCost}, {"source", ToText(trickId)}});
-        } else {
-            Log::Error(reply.Text());
-            StoreAlerts::NotEnough(protocol::Currency::Coins);
-        }
-        if (!IsDestroyed()) LoadingTrainingItems();
-    }));
+    BackendController::CallFunction(
+        "PurchaseCoachCard", Keep(this, [this](const Json& reply) {
+            if (reply.IsNull()) return;
+            if (Json::TryParse(reply.Text())) {
+                GameSettings::coins -= _coachCost;
+                ProfileView::Refresh();
+                const int trickId = _coachCardModel ? _coachCardModel->trick->id : 0;
+                AnalyticsController::CustomEvent(
+                    "resource", "currencySpend",
+                    {{"resource", protocol::Currency::Coins}, {"amount", _coachCost}, {"source", ToText(trickId)}});
+            } else {
+                Log::Error(reply.Text());
+                StoreAlerts::NotEnough(protocol::Currency::Coins);
+            }
+            if (!IsDestroyed()) LoadingTrainingItems();
+        }));
 }
 
 void AppStoreMenu::StepCoachCountdown() {
     if (!coachTimeSpan || !coachTimeLeft) return;
     const TimeSpan left = std::max(TimeSpan{}, *coachTimeSpan - TimeSpan::FromSeconds(Time::Delta()));
     coachTimeSpan = left;
-    coachTimeLeft->SetText(left >= TimeSpan::FromMinutes(1) ? Format("Ends in: {0:D2}:{1:D2}", left.Hours(), left.Minutes()) : Format("Ends in: {0:D2}s", left.Seconds()));
+    coachTimeLeft->SetText(left >= TimeSpan::FromMinutes(1)
+                               ? Format("Ends in: {0:D2}:{1:D2}", left.Hours(), left.Minutes())
+                               : Format("Ends in: {0:D2}s", left.Seconds()));
 }
 
 } // namespace QovGameLogic

@@ -7,6 +7,7 @@
 #include "game/data/time/count_down_manager.h"
 #include "game/economy/deals/bundles.h"
 #include "game/economy/deals/daily_deal_store.h"
+#include "game/economy/offers/featured_pack_store.h"
 #include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/purchases/store_alerts.h"
 #include "game/economy/store/in_app_consumable_item.h"
@@ -15,7 +16,6 @@
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "protocol/store_offers.h"
-#include "game/economy/offers/featured_pack_store.h"
 
 namespace QovGameLogic {
 namespace {
@@ -50,12 +50,12 @@ DateTime AppStoreMenu::GetEndTime(const RotateBanner& rotateBanner) {
 void AppStoreMenu::HandleRotatingBanner() {
     if (const std::optional<Json> kept = Json::TryParse(Preferences::GetString(DealsKey))) return FillDealTiles(*kept);
     BackendController::CallFunction("GetCorrectBanner", Guard(this, [this](const Json& deals) {
-        if (!deals.IsArray()) return;
-        Preferences::SetString(DealsKey, deals.Dump());
-        CountDownManager::AddToRemove(DealsKey);
-        Preferences::Save();
-        FillDealTiles(deals);
-    }));
+                                        if (!deals.IsArray()) return;
+                                        Preferences::SetString(DealsKey, deals.Dump());
+                                        CountDownManager::AddToRemove(DealsKey);
+                                        Preferences::Save();
+                                        FillDealTiles(deals);
+                                    }));
 }
 
 void AppStoreMenu::FillDealTiles(const Json& deals) {
@@ -68,20 +68,22 @@ void AppStoreMenu::FillDealTiles(const Json& deals) {
 
 void AppStoreMenu::ProcessBanner(DailyDealStore& tile, const RotateBanner& banner, int itemIndex) {
     switch (banner.Type) {
-    case RotateBanner::CardDeal: return InitializeDealPack2(banner, tile, itemIndex);
-    case RotateBanner::PackLink: return InitializePackLink(banner, tile);
-    case RotateBanner::BundleDeal:
-        return InitializeDealPack(protocol::Currency::Coins, banner, tile, [itemIndex](const CatalogItem& bundle) {
-            MarkForToday(DailyDealStore::DayMark("F", bundle.ItemId, itemIndex));
-        });
+        case RotateBanner::CardDeal: return InitializeDealPack2(banner, tile, itemIndex);
+        case RotateBanner::PackLink: return InitializePackLink(banner, tile);
+        case RotateBanner::BundleDeal:
+            return InitializeDealPack(protocol::Currency::Coins, banner, tile, [itemIndex](const CatalogItem& bundle) {
+                MarkForToday(DailyDealStore::DayMark("F", bundle.ItemId, itemIndex));
+            });
     }
 }
 
-void AppStoreMenu::InitializeDealPack(const char* currency, const RotateBanner& banner, DailyDealStore& tile, BoughtAction callback) {
+void AppStoreMenu::InitializeDealPack(const char* currency, const RotateBanner& banner, DailyDealStore& tile,
+                                      BoughtAction callback) {
     const std::optional<CatalogItem> found = Bundles::Find(banner.BundleName);
     if (!found) return;
     const CatalogItem& bundle = *found;
-    const CurrencyPurchase purchase{banner.BundleName, banner.Catalog, banner.StoreName, currency, protocol::AmountOf(bundle.VirtualCurrencyPrices, currency)};
+    const CurrencyPurchase purchase{banner.BundleName, banner.Catalog, banner.StoreName, currency,
+                                    protocol::AmountOf(bundle.VirtualCurrencyPrices, currency)};
     const auto onBought = [bundle, callback, shown = Ref{&tile}] {
         Preferences::SetInt(DailyDealStore::BoughtMark(bundle.ItemId), 1);
         Preferences::Save();
@@ -110,7 +112,8 @@ void AppStoreMenu::InitializeDealPack2(const RotateBanner& banner, DailyDealStor
         MarkForToday(DailyDealStore::DayMark("PURCHASED_", id, itemIndex));
     };
     const auto buy = [banner, onBought](int price) {
-        BuyWithCurrency({banner.BundleName, banner.Catalog, banner.StoreName, protocol::Currency::Coins, price}, onBought);
+        BuyWithCurrency({banner.BundleName, banner.Catalog, banner.StoreName, protocol::Currency::Coins, price},
+                        onBought);
     };
     tile.Initialize({.price = IsFree(banner) ? 0 : CardPrice,
                      .bannerType = banner.Type,
@@ -155,7 +158,8 @@ void AppStoreMenu::SpawnFeatureOffersBannners(const Json& reply) {
 void AppStoreMenu::StepDealsCountdown() {
     if (!featuredTimeSpan) return;
     featuredTimeSpan = std::max(TimeSpan{}, *featuredTimeSpan - TimeSpan::FromSeconds(Time::Delta()));
-    dailyDealCountdownText->SetText(Localized("end in") + " " + CountDownManager::FormatDateWithLetters(*featuredTimeSpan));
+    dailyDealCountdownText->SetText(Localized("end in") + " " +
+                                    CountDownManager::FormatDateWithLetters(*featuredTimeSpan));
 }
 
 } // namespace QovGameLogic

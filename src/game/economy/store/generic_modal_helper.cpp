@@ -10,10 +10,13 @@ namespace QovGameLogic {
 void GenericModalHelper::OpenStoreModal(StoreModalType storeType, std::string sceneToUnload) {
     const auto openStore = [storeType, sceneToUnload] {
         if (!sceneToUnload.empty()) Scenes::Unload(sceneToUnload);
-        AppMainMenu::OpenStore(storeType == StoreModalType::Gem ? AppStoreMenu::GemsSession : storeType == StoreModalType::Coins ? AppStoreMenu::CoinsSession : 0);
+        AppMainMenu::OpenStore(storeType == StoreModalType::Gem     ? AppStoreMenu::GemsSession
+                               : storeType == StoreModalType::Coins ? AppStoreMenu::CoinsSession
+                                                                    : 0);
     };
     const std::string wanted = Localized("StoreWanted_" + EnumName(storeType));
-    AlertBox::Alert(Localized("Ooops"), Localized("You don't have enought {0}, do you wanna buy some?", wanted), AlertBox::ALERT_YN, {}, openStore);
+    AlertBox::Alert(Localized("Ooops"), Localized("You don't have enought {0}, do you wanna buy some?", wanted),
+                    AlertBox::ALERT_YN, {}, openStore);
 }
 
 } // namespace QovGameLogic

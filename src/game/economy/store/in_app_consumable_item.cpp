@@ -18,7 +18,8 @@ namespace QovGameLogic {
 
 using namespace protocol::Currency;
 
-void InAppConsumableItem::SetData(std::string id, std::string tit, int quant, CurrencyType curr, IAPController* iap, int price) {
+void InAppConsumableItem::SetData(std::string id, std::string tit, int quant, CurrencyType curr, IAPController* iap,
+                                  int price) {
     key = std::move(id);
     _currency = curr;
     _iap = iap;
@@ -31,15 +32,18 @@ void InAppConsumableItem::SetData(std::string id, std::string tit, int quant, Cu
 
 void InAppConsumableItem::UpdateInfo() {
     if (_currency == CurrencyType::videoAd) cost->SetText(Localized("BannerWatch"));
-    if (_currency == CurrencyType::realTransaction && _iap->IsInitialized()) cost->SetText(_iap->GetProductInfo(key).priceText);
+    if (_currency == CurrencyType::realTransaction && _iap->IsInitialized())
+        cost->SetText(_iap->GetProductInfo(key).priceText);
 }
 
 void InAppConsumableItem::onClicButton() {
     switch (_currency) {
-    case CurrencyType::softCurrency: return BuyWithCurrency({key, catalog, store, Coins, costValue}, StoreAlerts::NicePack);
-    case CurrencyType::hardCurrency: return BuyWithCurrency({key, catalog, store, Gems, costValue}, Keep(this, [this] { OnCoinsBought(); }));
-    case CurrencyType::realTransaction: return _iap->BuyProductID(key, Bind(this, &InAppConsumableItem::OnPaid));
-    case CurrencyType::videoAd: return WatchVideo(Keep(this, [this] { OnVideoWatched(); }));
+        case CurrencyType::softCurrency:
+            return BuyWithCurrency({key, catalog, store, Coins, costValue}, StoreAlerts::NicePack);
+        case CurrencyType::hardCurrency:
+            return BuyWithCurrency({key, catalog, store, Gems, costValue}, Keep(this, [this] { OnCoinsBought(); }));
+        case CurrencyType::realTransaction: return _iap->BuyProductID(key, Bind(this, &InAppConsumableItem::OnPaid));
+        case CurrencyType::videoAd: return WatchVideo(Keep(this, [this] { OnVideoWatched(); }));
     }
 }
 
@@ -47,7 +51,8 @@ void InAppConsumableItem::OnCoinsBought() const {
     GameSettings::coins += _earnQuantity;
     StoreAlerts::Good(Localized("InAppBuyCoinsAlertTitle"), Localized("InAppBuyCoinsAlertText", _earnQuantity));
     SoundManager::instance()->PlaySound("ui_buyGems");
-    AnalyticsController::CustomEvent("resource", "currencySpend", {{"resource", Gems}, {"amount", costValue}, {"source", "purchase" + key}});
+    AnalyticsController::CustomEvent("resource", "currencySpend",
+                                     {{"resource", Gems}, {"amount", costValue}, {"source", "purchase" + key}});
     platform::Preferences::SetInt(DailyDealStore::BoughtMark(key), 1);
     platform::Preferences::Save();
 }
@@ -56,8 +61,9 @@ void InAppConsumableItem::OnPaid(const std::string& productId, bool success) {
     if (productId != key) return;
     const std::optional<std::string> transaction = platform::PurchaseService::OpenTransaction(key);
     if (!success || !transaction) return StoreAlerts::Problem();
-    RequestGrant("GrantGemPack", Json::Object({{"productId", key}, {"transactionId", *transaction}}),
-                 Keep(this, [this, product = _iap->GetProductInfo(key)](const Json& reply) { OnGemsGranted(reply, product); }));
+    RequestGrant(
+        "GrantGemPack", Json::Object({{"productId", key}, {"transactionId", *transaction}}),
+        Keep(this, [this, product = _iap->GetProductInfo(key)](const Json& reply) { OnGemsGranted(reply, product); }));
 }
 
 void InAppConsumableItem::OnGemsGranted(const Json& reply, const ProductInfo& product) const {
@@ -72,14 +78,16 @@ void InAppConsumableItem::OnGemsGranted(const Json& reply, const ProductInfo& pr
     AnalyticsController::Transation(key, hcEarned, product.currencyCode);
     AnalyticsController::BusinessEvent(product.currencyCode, MinorUnits(product.price), "Currency", key, "shop", false);
     AnalyticsController::BusinessEvent(product.currencyCode, product.price, "Currency", key);
-    AnalyticsController::CustomEvent("resource", "currencyAcquire", {{"resource", Gems}, {"amount", hcEarned}, {"source", "purchase" + key}});
+    AnalyticsController::CustomEvent("resource", "currencyAcquire",
+                                     {{"resource", Gems}, {"amount", hcEarned}, {"source", "purchase" + key}});
 }
 
 void InAppConsumableItem::OnVideoWatched() const {
     if (!isNoAds && scEarned > 0) GameSettings::coins += scEarned;
     if (!isNoAds && scEarned <= 0) GameSettings::gems += hcEarned;
     ProfileView::Refresh();
-    AnalyticsController::CustomEvent("resource", "currencyAcquire", {{"resource", Coins}, {"amount", scEarned}, {"source", "videoAd"}});
+    AnalyticsController::CustomEvent("resource", "currencyAcquire",
+                                     {{"resource", Coins}, {"amount", scEarned}, {"source", "videoAd"}});
 }
 
 } // namespace QovGameLogic

@@ -17,7 +17,8 @@ namespace QovGameLogic {
 namespace {
 
 bool IsInShopLesson() {
-    return TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 1") && TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 2") &&
+    return TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 1") &&
+           TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 2") &&
            !TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 3");
 }
 
@@ -27,7 +28,8 @@ void EndPurchase() {
 
 } // namespace
 
-void IntenseTrainingConsumableItem::SetData(std::string trainingMode, std::string trainingType, std::string name, int price) {
+void IntenseTrainingConsumableItem::SetData(std::string trainingMode, std::string trainingType, std::string name,
+                                            int price) {
     mode = std::move(trainingMode);
     type = std::move(trainingType);
     m_name = std::move(name);
@@ -53,7 +55,8 @@ void IntenseTrainingConsumableItem::onClicButton() {
 }
 
 void IntenseTrainingConsumableItem::Purchase(bool free) {
-    RequestGrant("PurchaseTraining", Json::Object({{"trainingMode", mode}, {"trainingType", type}, {"isTutorial", free}}),
+    RequestGrant("PurchaseTraining",
+                 Json::Object({{"trainingMode", mode}, {"trainingType", type}, {"isTutorial", free}}),
                  Keep(this, [this, free](const Json& reply) { OnReply(reply, free); }));
 }
 
@@ -69,7 +72,9 @@ void IntenseTrainingConsumableItem::OnReply(const Json& reply, bool free) {
 
     LootboxController::instance()->ShowPrizes(reply, m_name, {mode, type}, EndPurchase, false, true);
     SoundManager::instance()->PlaySound("ui_buyGems");
-    AnalyticsController::CustomEvent("resource", "currencySpend", {{"resource", protocol::Currency::Gems}, {"amount", hcCost}, {"source", "intenseTraining" + type}});
+    AnalyticsController::CustomEvent(
+        "resource", "currencySpend",
+        {{"resource", protocol::Currency::Gems}, {"amount", hcCost}, {"source", "intenseTraining" + type}});
 }
 
 } // namespace QovGameLogic

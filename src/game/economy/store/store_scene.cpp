@@ -1,3 +1,4 @@
+#include "game/economy/deals/daily_deal_store.h"
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/store/app_store_menu.h"
 #include "game/economy/store/store_tiles.h"
@@ -6,7 +7,6 @@
 #include "game/tutorial/widgets/play_tutorial_on_start.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/shell/back_key.h"
-#include "game/economy/deals/daily_deal_store.h"
 
 namespace QovGameLogic {
 namespace {
@@ -23,10 +23,14 @@ struct Shelf {
 
 /// Hidden until the store has filled it.
 Shelf AddShelf(Node& list, const std::string& name, std::string key) {
-    Node& section = kit::Column(list, {.name = name + "Section", .spacing = 0, .across = Justify::Stretch, .fitsContent = true});
+    Node& section =
+        kit::Column(list, {.name = name + "Section", .spacing = 0, .across = Justify::Stretch, .fitsContent = true});
     section.SetActive(false);
     Text& note = kit::Section(section, {.key = std::move(key)}).note;
-    return {kit::Grid(section, {.name = name, .cell = StoreTiles::Size, .spacing = {29, 28}, .columns = 3, .padding = {0, 16, 0, 0}}), note};
+    return {kit::Grid(
+                section,
+                {.name = name, .cell = StoreTiles::Size, .spacing = {29, 28}, .columns = 3, .padding = {0, 16, 0, 0}}),
+            note};
 }
 
 void BuildDeals(Node& list, AppStoreMenu& store) {
@@ -52,11 +56,14 @@ void BuildStore(Scene& scene) {
     auto& store = screen.Add<AppStoreMenu>();
     store.iap = screen.Add<IAPController>();
 
-    const kit::ScrollParts scroll = kit::ScrollList(screen, {.place = Place::Fill(0, ListTop, 0, kit::NavigationHeight), .spacing = 30, .padding = {kit::Margin, 20, kit::Margin, 60}});
+    const kit::ScrollParts scroll = kit::ScrollList(screen, {.place = Place::Fill(0, ListTop, 0, kit::NavigationHeight),
+                                                             .spacing = 30,
+                                                             .padding = {kit::Margin, 20, kit::Margin, 60}});
     Node& list = scroll.content;
     store.list = scroll.view;
     kit::Title(list, {.place = kit::FullWidth(list, 96), .key = "StoreTitle", .align = TextAlign::Left});
-    store.featuredListContent = kit::Column(list, {.name = "Featured", .spacing = 110, .across = Justify::Stretch, .fitsContent = true});
+    store.featuredListContent =
+        kit::Column(list, {.name = "Featured", .spacing = 110, .across = Justify::Stretch, .fitsContent = true});
     BuildDeals(list, store);
     store.gemsListContent = AddShelf(list, "Gems", "Gems").tiles;
     store.supporterTile = StoreTiles::Supporter(list, *store.iap);
@@ -65,7 +72,8 @@ void BuildStore(Scene& scene) {
     StoreTiles::RemoveAds(list, *store.iap);
 
     store.resultsBlocker = BuildResultsBlocker(screen);
-    if (TutorialManager::IsTutorialAlreadyPlayed("TutorialChallengeResults")) PlayTutorialOnStart::AddIfUnplayed(screen, "Shop Tutorial 1");
+    if (TutorialManager::IsTutorialAlreadyPlayed("TutorialChallengeResults"))
+        PlayTutorialOnStart::AddIfUnplayed(screen, "Shop Tutorial 1");
     BuildMenuNavigation(screen, MenuTab::Store, Bind(store, &AppStoreMenu::CloseStore));
     AddBackKey(*screen.FindDescendant("PlayTab")->Get<Button>());
 }

@@ -15,9 +15,9 @@
 #include "game/economy/store/intense_training_consumable_item.h"
 #include "game/economy/store/store_art.h"
 #include "game/kit/kit.h"
+#include "game/tricks/cards/card_model.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/localization/localization_manager.h"
-#include "game/tricks/cards/card_model.h"
 
 namespace QovGameLogic {
 
@@ -51,7 +51,8 @@ Node& VideoPrice(Node& tile) {
 }
 
 Text& Name(Node& tile) {
-    return kit::Caption(tile, {.name = "Name", .place = Place::BottomBand(120, 40, 16), .size = 30, .color = kit::White});
+    return kit::Caption(tile,
+                        {.name = "Name", .place = Place::BottomBand(120, 40, 16), .size = 30, .color = kit::White});
 }
 
 Node& BoughtCover(Node& tile) {
@@ -69,8 +70,10 @@ InAppConsumableItem& Pack(Node& tile, SpritePtr picture, Color glow) {
     kit::Tappable(tile, Bind(pack, &InAppConsumableItem::onClicButton));
     kit::Glow(tile, {.place = Place::Top(0, 240, 220), .color = glow.WithAlpha(0.5f)});
     kit::Picture(tile, {.name = "CardImage", .place = Place::Top(20, 250, 168), .sprite = std::move(picture)});
-    pack.quantity = kit::Number(tile, {.name = "Quantity", .place = Place::Top(178, 280, 66), .size = 66, .outlined = true});
-    pack.title = kit::Caption(tile, {.name = "Name", .place = Place::Top(242, 280, 32), .size = 24, .color = kit::Paper});
+    pack.quantity =
+        kit::Number(tile, {.name = "Quantity", .place = Place::Top(178, 280, 66), .size = 66, .outlined = true});
+    pack.title =
+        kit::Caption(tile, {.name = "Name", .place = Place::Top(242, 280, 32), .size = 24, .color = kit::Paper});
     return pack;
 }
 
@@ -84,13 +87,15 @@ struct WideParts {
 WideParts Wide(Node& parent, std::string name, const Fill& fill, const Placement& place) {
     Node& panel = kit::Panel(parent, {.name = std::move(name), .place = place, .fill = fill, .rays = true});
     Image& figure = kit::Picture(panel, {.name = "Figure", .place = Place::BottomRight(-20, 3, 572, 500)});
-    Text& title = kit::Title(panel, {.name = "Name", .place = Place::TopLeft(34, 24, 540, 80), .size = 66, .align = TextAlign::Left});
+    Text& title = kit::Title(
+        panel, {.name = "Name", .place = Place::TopLeft(34, 24, 540, 80), .size = 66, .align = TextAlign::Left});
     kit::Enter(panel);
     return {panel, title, figure};
 }
 
 Node& GoodsRow(Node& panel) {
-    return kit::Row(panel, {.name = "Goods", .place = Place::TopLeft(36, 118, 480, 140), .spacing = 14, .along = Justify::Start});
+    return kit::Row(
+        panel, {.name = "Goods", .place = Place::TopLeft(36, 118, 480, 140), .spacing = 14, .along = Justify::Start});
 }
 
 Placement WidePrice() {
@@ -98,7 +103,11 @@ Placement WidePrice() {
 }
 
 Text& WideCountdown(Node& panel) {
-    return kit::Label(panel, {.name = "Countdown", .place = Place::BottomLeft(346, 24, 290, 40), .size = 25, .align = TextAlign::Left, .outlined = true});
+    return kit::Label(panel, {.name = "Countdown",
+                              .place = Place::BottomLeft(346, 24, 290, 40),
+                              .size = 25,
+                              .align = TextAlign::Left,
+                              .outlined = true});
 }
 
 Text& WideOldPrice(Node& panel) {
@@ -120,9 +129,11 @@ DailyDealStore& Deal(Node& parent, int index, FlashDealType kind) {
 
     deal.m_card = kit::Card(tile, {.place = Place::Top(24, 184, 240)});
     deal.m_offerImage = kit::Picture(tile, {.name = "Offer", .place = Place::Top(14, 240, 210)});
-    deal.m_gemImage = kit::Picture(tile, {.name = "Gems", .place = Place::Top(40, 250, 180), .sprite = StoreArt::Gems(1)}).node();
+    deal.m_gemImage =
+        kit::Picture(tile, {.name = "Gems", .place = Place::Top(40, 250, 180), .sprite = StoreArt::Gems(1)}).node();
     deal.m_displayText = Name(tile);
-    deal.m_quantityText = kit::Tag(tile, {.name = "Quantity", .place = Place::TopRight(22, 18, 90, 50), .color = kit::White});
+    deal.m_quantityText =
+        kit::Tag(tile, {.name = "Quantity", .place = Place::TopRight(22, 18, 90, 50), .color = kit::White});
     deal.m_quantityText->node().SetActive(false);
     deal.m_fullPriceText = OldPrice(tile, Place::TopLeft(14, 20, 84, 40), 36);
     deal.m_discountText = DiscountSeal(tile, Place::TopRight(-12, -14, 112, 112));
@@ -141,7 +152,8 @@ IntenseTrainingConsumableItem& Training(Node& parent, int index, const std::stri
     auto& training = tile.Add<IntenseTrainingConsumableItem>();
     kit::Tappable(tile, Bind(training, &IntenseTrainingConsumableItem::onClicButton));
     kit::Glow(tile, {.place = Place::Top(0, 280, 250), .color = kit::Violet});
-    kit::Picture(tile, {.name = "CardImage", .place = Place::Top(14, 256, 220), .sprite = Sprites::Load("Bags/" + bagId)});
+    kit::Picture(tile,
+                 {.name = "CardImage", .place = Place::Top(14, 256, 220), .sprite = Sprites::Load("Bags/" + bagId)});
     training.title = Name(tile);
     kit::StyledButton& price = GemPrice(tile);
     training.gemImage = price.node();
@@ -174,7 +186,8 @@ DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle) {
 
     Node& goods = GoodsRow(tile);
     const protocol::CatalogBundle contents = bundle.Bundle.value_or(protocol::CatalogBundle{});
-    for (const std::string& itemId : contents.BundledItems) Goods(goods, ItemPicture(itemId, Bundles::SkinOf(bundle, itemId)), "×1");
+    for (const std::string& itemId : contents.BundledItems)
+        Goods(goods, ItemPicture(itemId, Bundles::SkinOf(bundle, itemId)), "×1");
     for (const auto& [currency, amount] : contents.BundledVirtualCurrencies) {
         Goods(goods, currency == protocol::Currency::Gems ? kit::GemSprite() : kit::CoinSprite(), GroupDigits(amount));
     }
@@ -187,7 +200,8 @@ DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle) {
 
 FeaturedPackStore& FeaturedPack(Node& parent) {
     const WakeBarrier barrier;
-    const auto [tile, title, figure] = Wide(parent, "FeaturedPackTile", FeaturedFill, kit::FullWidth(parent, WideHeight));
+    const auto [tile, title, figure] =
+        Wide(parent, "FeaturedPackTile", FeaturedFill, kit::FullWidth(parent, WideHeight));
     auto& pack = tile.Add<FeaturedPackStore>();
     kit::Tappable(tile, Bind(pack, &FeaturedPackStore::PurchaseItem));
     kit::SetKey(title, "FEATURED PACK");
@@ -206,7 +220,8 @@ FeaturedPackStore& FeaturedPack(Node& parent) {
 Node& Supporter(Node& parent, IAPController& iap) {
     constexpr float Headroom = 76;
     Node& container = parent.AddChild("Supporter", kit::FullWidth(parent, WideHeight + Headroom));
-    const auto [tile, title, figure] = Wide(container, "SupporterTile", SupporterFill, Place::BottomBand(0, WideHeight));
+    const auto [tile, title, figure] =
+        Wide(container, "SupporterTile", SupporterFill, Place::BottomBand(0, WideHeight));
     auto& pack = tile.Add<StoreLegendaryPackage>();
     kit::Tappable(tile, Bind(pack, &StoreLegendaryPackage::Purchase));
     kit::SetKey(title, "StoreSupporterPack");
@@ -214,7 +229,11 @@ Node& Supporter(Node& parent, IAPController& iap) {
 
     pack.iapController = iap;
     pack.container = container;
-    pack.title = kit::Label(tile, {.name = "Goods", .place = Place::TopLeft(40, 108, 400, 156), .size = 34, .color = kit::Paper, .align = TextAlign::Left});
+    pack.title = kit::Label(tile, {.name = "Goods",
+                                   .place = Place::TopLeft(40, 108, 400, 156),
+                                   .size = 34,
+                                   .color = kit::Paper,
+                                   .align = TextAlign::Left});
     kit::Picture(tile, {.name = "NoAds", .place = Place::BottomLeft(350, 24, 96, 96), .sprite = StoreArt::NoAds()});
     pack.txtPrice = Price(tile, {.name = "Price", .place = WidePrice()}).label;
     return container;
@@ -227,8 +246,13 @@ void RemoveAds(Node& parent, IAPController& iap) {
     offer.iapController = iap;
     offer.container = tile;
     kit::Picture(tile, {.place = Place::Left(30, 156, 156), .sprite = StoreArt::NoAds()});
-    offer.title = kit::Title(tile, {.name = "Name", .place = Place::TopLeft(210, 32, 470, 70), .size = 60, .align = TextAlign::Left});
-    kit::Body(tile, {.place = Place::TopLeft(212, 104, 470, 76), .key = "StoreNoAdsText", .size = 32, .color = kit::Mute, .align = TextAlign::Left});
+    offer.title = kit::Title(
+        tile, {.name = "Name", .place = Place::TopLeft(210, 32, 470, 70), .size = 60, .align = TextAlign::Left});
+    kit::Body(tile, {.place = Place::TopLeft(212, 104, 470, 76),
+                     .key = "StoreNoAdsText",
+                     .size = 32,
+                     .color = kit::Mute,
+                     .align = TextAlign::Left});
     offer.txtPrice = Price(tile, {.name = "Price", .place = Place::Right(30, 262, 100)}).label;
 }
 
@@ -249,7 +273,7 @@ Text& OldPrice(Node& parent, const Placement& place, float size) {
     Text& price = kit::Number(parent, {.name = "OldPrice", .place = place, .size = size, .outlined = true});
     kit::Sketch(price.node(), "Strike", Place::Fill(), [](Painter& painter, Vec2 room) {
         const Area area = Area::Of(room);
-        painter.Line(area.At(0.1f, 0.68f), area.At(0.9f, 0.32f), 4, kit::Pink);
+        painter.Line(area.At(0.1f, 0.68f), area.At(0.9f, 0.32f), 4, kit::Volt);
     });
     price.node().SetActive(false);
     return price;

@@ -23,7 +23,9 @@ using protocol::RotateBanner;
 /// Once for each bundle.
 void HandleInsterstitial(const CatalogItem& bundle, DateTime end) {
     const std::string shownKey = "Feature_" + bundle.ItemId;
-    if (Preferences::GetInt(shownKey) != 0 || GameSettings::user->level() < Constants::FEATURE_OFFER_LEVEL || AppMainMenu::IS_TUTORIAL || FeaturedPackStore::AlreadyBought()) return;
+    if (Preferences::GetInt(shownKey) != 0 || GameSettings::user->level() < Constants::FEATURE_OFFER_LEVEL ||
+        AppMainMenu::IS_TUTORIAL || FeaturedPackStore::AlreadyBought())
+        return;
     Preferences::SetInt(shownKey, 1);
     InterstitialController::Show(Bundles::NameOf(bundle), end, Bundles::GetDiscount(bundle));
 }
@@ -32,7 +34,9 @@ void HandleInsterstitial(const CatalogItem& bundle, DateTime end) {
 
 void AppMainMenu::GetFeaturedOffers() {
     if (AppEventsController::OfflineMode() || AppEventsController::DisableMonetization()) return;
-    BackendController::CallFunction("GetFeaturedPack", Bind(this, &AppMainMenu::HandleBannerAndButtonVisibility));
+    // Without the input lock: the menu is in use by now, and the lock would swallow a tap.
+    BackendController::CallFunction("GetFeaturedPack", Bind(this, &AppMainMenu::HandleBannerAndButtonVisibility), {},
+                                    false);
 }
 
 void AppMainMenu::HandleBannerAndButtonVisibility(const Json& banners) {
@@ -43,11 +47,9 @@ void AppMainMenu::HandleBannerAndButtonVisibility(const Json& banners) {
     const std::optional<CatalogItem> bundle = Bundles::Find(featured.BundleName);
     if (!bundle) return;
 
-    const DateTime end = AppStoreMenu::GetEndTime(featured);
-    HandleInsterstitial(*bundle, end);
+    HandleInsterstitial(*bundle, AppStoreMenu::GetEndTime(featured));
     featuredOfferButton->SetActive(true);
     featuredOfferButton->SetDisplayName(Bundles::NameOf(*bundle));
-    featuredOfferButton->SetEndDate(end, false);
 }
 
 void AppMainMenu::CallStoreSession(unsigned session) {

@@ -8,9 +8,6 @@
 namespace QovGameLogic {
 namespace {
 
-
-
-
 void BuildPlate(Node& bar, ProfileView& view) {
     const kit::PlayerPlateParts plate = kit::PlayerPlate(bar, {}, "ProfileButton");
     kit::Tappable(plate.root, ProfileManager::ShowOwnProfile);

@@ -65,7 +65,8 @@ std::optional<BannerPrize> Draw(Call& call, const BannerRule& rule) {
 }
 
 bool IsWorthOffering(const Call& call, const BannerPrize& prize) {
-    if (prize.Kind() == BannerRewards::RemoveAds) return call.options.honourPurchases && !call.player.Owns(prize.Custom);
+    if (prize.Kind() == BannerRewards::RemoveAds)
+        return call.options.honourPurchases && !call.player.Owns(prize.Custom);
     return prize.Reward != RewardsTypes::Cosmetic || !OwnsSkin(call.player, prize.Custom, prize.Skin);
 }
 
@@ -101,11 +102,11 @@ BannerPrize ReadBanner(const Argument& banner) {
 bool TryGrant(Player& player, const BannerPrize& prize) {
     if (prize.Kind() == BannerRewards::RemoveAds) return TryGrantPaidPack(player, prize.Custom);
     switch (prize.Reward) {
-    case RewardsTypes::Card: GrantItem(player, prize.Custom, prize.Amount); return true;
-    case RewardsTypes::Cosmetic: GrantSkin(player, prize.Custom, prize.Skin); return true;
-    case RewardsTypes::Gem: player.Earn(protocol::Currency::Gems, prize.Amount); return true;
-    case RewardsTypes::Coin: player.Earn(protocol::Currency::Coins, prize.Amount); return true;
-    default: return false;
+        case RewardsTypes::Card: GrantItem(player, prize.Custom, prize.Amount); return true;
+        case RewardsTypes::Cosmetic: GrantSkin(player, prize.Custom, prize.Skin); return true;
+        case RewardsTypes::Gem: player.Earn(protocol::Currency::Gems, prize.Amount); return true;
+        case RewardsTypes::Coin: player.Earn(protocol::Currency::Coins, prize.Amount); return true;
+        default: return false;
     }
 }
 

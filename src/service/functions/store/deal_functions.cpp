@@ -19,12 +19,12 @@ Json GetFeaturedPack(Call& call) {
     for (std::size_t step = 0; step < bundles.size(); ++step) {
         const std::string& id = bundles[(DayNumber(call.now) + step) % bundles.size()].ItemId;
         if (OwnsBundle(call.player, id)) continue;
-        return Json::Array({ToJson(protocol::RotateBanner{
-            .Catalog = protocol::CatalogName,
-            .BundleName = id,
-            .StoreName = FeaturedStore,
-            .IsFeatured = true,
-            .EndDate = DateTime::FromUnixMilliseconds(EndOfDay(call.now))})});
+        return Json::Array(
+            {ToJson(protocol::RotateBanner{.Catalog = protocol::CatalogName,
+                                           .BundleName = id,
+                                           .StoreName = FeaturedStore,
+                                           .IsFeatured = true,
+                                           .EndDate = DateTime::FromUnixMilliseconds(EndOfDay(call.now))})});
     }
     return Json::Array();
 }
@@ -37,7 +37,8 @@ Json PurchaseCoachCard(Call&) {
 /// Gives the chest's prize at once; the game only shows it. Answers 0 when there is no chest today.
 Json GetDailyReward(Call& call) {
     const Json& rules = call.data.Table("store")["chest"];
-    if (call.player.Profile().level < rules["level"].AsInt() || !TryUse(call.player, "dailyChest", Period::Day)) return 0;
+    if (call.player.Profile().level < rules["level"].AsInt() || !TryUse(call.player, "dailyChest", Period::Day))
+        return 0;
 
     auto lots = FromJson<std::vector<std::string>>(rules["lots"]);
     std::erase_if(lots, [&](const std::string& id) { return OwnsBundle(call.player, id); });

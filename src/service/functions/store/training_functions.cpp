@@ -30,7 +30,8 @@ Json PurchaseTraining(Call& call, const Argument& argument) {
     const auto offer = std::ranges::find(offers, type, &protocol::TrainingOffer::type);
     if (offer == offers.end()) argument["trainingType"].Reject("is not on sale");
 
-    const bool paid = free ? TryTakeFreeBag(call.player, type) : call.player.TrySpend(protocol::Currency::Gems, offer->cost);
+    const bool paid =
+        free ? TryTakeFreeBag(call.player, type) : call.player.TrySpend(protocol::Currency::Gems, offer->cost);
     if (!paid) return "Error: not enough gems";
     return ToJson(GrantBag(call.player, *call.data.FindBag(type), mode));
 }
