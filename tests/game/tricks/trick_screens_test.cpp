@@ -121,6 +121,16 @@ TEST_F(TrickScreensTest, TrainingNeedsACardAndRunsUnderTheCommonController) {
     EXPECT_EQ(GameAppDirector::currentModeToSet, GameMode::Training);
 }
 
+TEST_F(TrickScreensTest, BeforeItsLessonThePlayButtonStartsAPracticeRun) {
+    Start();
+    OpenScreen();
+    TutorialManager::playTutorial = true;
+    driver.Tap("PlayDeckButton");
+    driver.Until("the match", [] { return GameManager::Instance() != nullptr; });
+    EXPECT_EQ(GameAppDirector::currentModeToSet, GameMode::Challenge);
+    EXPECT_EQ(GameAppDirector::deckActor.type, ActorList::Tutorial);
+}
+
 TEST_F(TrickScreensTest, TheUpgradeLessonBringsItsCardIntoView) {
     Start();
     TutorialManager::playTutorial = true;
@@ -162,6 +172,7 @@ TEST_F(TrickScreensTest, AnUpgradeThatCannotBeMadeSaysSoAndChangesNothing) {
         {"You need more copies of this card.", [] { Card(Spare).level = 1; }},
         {"could not be upgraded", [&] { spy.Refuse(UpgradePath); }},
         {Localized("ErrorOnWatchVideoTitle"), [&] { spy.Delay(UpgradePath, 50); }},
+        {"coins", [] { GameSettings::coins = 39; }},
     };
     for (const auto& [said, arrange] : cases) {
         SCOPED_TRACE(said);
