@@ -3,6 +3,7 @@
 #include "driver/guide/settle.h"
 #include "driver/screen_reader.h"
 #include "engine/ui/control.h"
+#include "game/app/widgets/android_back_button.h"
 
 namespace QovGameLogic::driving {
 namespace {
@@ -30,6 +31,18 @@ bool GiveConsent(Driver& driver) {
     return true;
 }
 
+/// The last resort, for a screen whose way out has a name of its own.
+bool PressBack(Driver& driver) {
+    if (!Scenes::IsLoaded("MainMenu") || Screen::Reach("PlayButton") || Scenes::IsPresent("Tutorial")) return false;
+    for (const Control* control : Screen::Targets()) {
+        if (!control->node().Get<AndroidBackButton>()) continue;
+        driver.PressKey(Key::Back);
+        return true;
+    }
+    return false;
+}
+
+const ObstacleRegistration backKey{-10, PressBack};
 const ObstacleRegistration consent{20, GiveConsent};
 const ObstacleRegistration onward{10, [](Driver& driver) { return TapFirstOf(driver, WaysOn); }};
 const ObstacleRegistration backward{0, [](Driver& driver) { return TapFirstOf(driver, WaysBack); }};

@@ -135,9 +135,14 @@ void AppStoreMenu::ShowTrainingItems(const Json& reply) {
 }
 
 void AppStoreMenu::CallShopLessons() {
-    if (!TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 1") ||
+    if (!TutorialManager::IsTutorialAlreadyPlayed("TutorialChallengeResults") ||
         TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 2"))
         return;
+    // All three in one visit, since the next launch forgets them unless the last was played.
+    if (!TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 1")) {
+        return TutorialManager::CallTutorial(this, "Shop Tutorial 1", {}, true, true,
+                                             Bind(this, &AppStoreMenu::CallShopLessons));
+    }
     m_focus = trainingListContent;
     TutorialManager::CallTutorial(this, "Shop Tutorial 2", {}, true, true,
                                   Guard(this, [this] { TutorialManager::CallTutorial(this, "Shop Tutorial 3"); }));

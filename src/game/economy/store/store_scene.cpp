@@ -3,8 +3,6 @@
 #include "game/economy/store/app_store_menu.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
-#include "game/tutorial/engine/tutorial_manager.h"
-#include "game/tutorial/widgets/play_tutorial_on_start.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/shell/back_key.h"
 
@@ -72,8 +70,6 @@ void BuildStore(Scene& scene) {
     StoreTiles::RemoveAds(list, *store.iap);
 
     store.resultsBlocker = BuildResultsBlocker(screen);
-    if (TutorialManager::IsTutorialAlreadyPlayed("TutorialChallengeResults"))
-        PlayTutorialOnStart::AddIfUnplayed(screen, "Shop Tutorial 1");
     BuildMenuNavigation(screen, MenuTab::Store, Bind(store, &AppStoreMenu::CloseStore));
     AddBackKey(*screen.FindDescendant("PlayTab")->Get<Button>());
 }
