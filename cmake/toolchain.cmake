@@ -21,9 +21,10 @@ endif()
 
 find_program(ND_CCACHE ccache)
 if(ND_CCACHE)
-    # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers.
+    # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers, and
+    # the inode cache spares it hashing a hundred megabytes of one for every file.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${ND_CCACHE})
 endif()
 

@@ -54,7 +54,7 @@ public:
     struct promise_type {
         promise_type() = default;
         /// A method of a component keeps that component's memory, so it may run on another host and outlive it.
-        template <class Self, class... Rest, class = std::enable_if_t<std::is_convertible_v<Self*, const Object*>>>
+        template <class Self, class... Rest, class = std::enable_if_t<std::is_convertible_v<Self&, const Object&>>>
         explicit promise_type(Self& object, const Rest&...) : self{&object} {}
 
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }

@@ -9,6 +9,10 @@
 #include "engine/input/input.h"
 #include "engine/render/gl/gpu.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace nd {
 namespace {
 
@@ -87,6 +91,10 @@ Vec2 WindowToScreen(Vec2 position, glm::ivec2 window) {
 }
 
 Window::Window(const WindowDesc& desc) {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver is unloaded with what it allocated while starting, which is no leak of ours.
+    const __lsan::ScopedDisabler driversOwnMemory;
+#endif
     try {
         Open(desc);
     } catch (const WindowError&) {
