@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include "driver/command.h"
+#include "driver/film.h"
 #include "driver/screen_reader.h"
 #include "engine/window/window.h"
 
@@ -30,6 +31,7 @@ void Driver::Step(float seconds) {
     WallClock::Advance(TimeSpan::FromSeconds(seconds));
     Application::Step(seconds);
     if (const auto faults = Log::TakeFaults(); !faults.empty()) throw Failure{"fault: " + Join(faults, "; ")};
+    FilmFrame(*this);
 }
 
 void Driver::Wait(float seconds) {

@@ -3,6 +3,7 @@
 #include "game/match/game_manager.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
+#include "game/progression/stars/star_names.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "platform/preferences.h"
 #include "stars_fixture.h"
@@ -87,7 +88,8 @@ TEST_F(LevelUpTest, AStarWithoutACardIsReplacedByTheOneShown) {
     Run({"tap PlayButton", "until target ChallengeButton", "wait 1"});
     const std::string shown = CharacterProgressUIManager::instance->m_selectedActonName->GetText();
     Run({"tap ChallengeButton", "until scene GameScene"});
-    EXPECT_EQ(GameAppDirector::currentChallenge->challenger.charaterPrefab, shown);
+    const auto played = ParseEnum<ActorList>(GameAppDirector::currentChallenge->challenger.charaterPrefab);
+    EXPECT_EQ(DisplayNameOf(played.value()), shown);
 }
 
 TEST_F(LevelUpTest, WithoutStarsTheLevelComesForATap) {

@@ -22,6 +22,9 @@ constexpr float StuckSeconds = 60;
 /// More moves than this go round in circles.
 constexpr int MostMoves = 400;
 
+/// How long a screen is looked at after a move, as a person would who reads it.
+float readingSeconds = 0;
+
 auto& Obstacles() {
     static std::multimap<int, std::function<bool(Driver&)>, std::greater<>> obstacles;
     return obstacles;
@@ -66,6 +69,7 @@ void Onboard(Driver& driver, Words&) {
 }
 
 const CommandRegistration settle{"settle", Settle};
+const CommandRegistration dawdle{"dawdle", [](Driver&, Words& words) { readingSeconds = words.Number(); }};
 const CommandRegistration onboard{"onboard", Onboard};
 
 } // namespace
@@ -81,7 +85,10 @@ void GoOnUntil(Driver& driver, std::string_view what, const std::function<bool()
         if (condition()) return;
         const bool moved = !IsMenuFree() && MakeMove(driver);
         if (platform::ServiceLink::IsIdle()) idle += Glance;
-        if (moved) idle = 0;
+        if (moved) {
+            idle = 0;
+            driver.TryUntil(condition, readingSeconds);
+        }
         if (idle > StuckSeconds) throw Failure(Format("found no way on to {0}", what));
         if (moved && ++moves > MostMoves) throw Failure(Format("goes round in circles on the way to {0}", what));
     }

@@ -14,7 +14,7 @@ struct View {
 };
 
 constexpr View Views[]{
-    {Base, {0, 0.88f, 0}, 3.6f, 2, 0},        {Top, {0, 1.55f, 0}, 1.6f, 0, 10},    {Ball, BallSpot, 0.9f, 14, 10},
+    {Base, {0, 0.88f, 0}, 3.6f, 2, 0},        {Top, {0, 1.55f, 0}, 1.6f, 0, 10},    {Ball, BallSpot, 0.9f, 14, 22},
     {Middle, {0, 1.33f, 0}, 2.05f, 0, -8},    {Bottom, {0, 0.62f, 0}, 2.1f, 4, 10}, {Foot, {0, 0.25f, 0}, 1.4f, 10, 24},
     {Celebration, {0, 1.05f, 0}, 4.1f, 0, 0}, {Gender, {0, 1.38f, 0}, 2.1f, 0, 0},
 };

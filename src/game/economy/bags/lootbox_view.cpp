@@ -6,6 +6,7 @@
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/bags/lootbox_modal_view.h"
 #include "game/kit/kit.h"
+#include "game/tutorial/widgets/lesson_hint.h"
 #include "game/ui/effects/punch_behaviour.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/menu/app_main_menu.h"
@@ -59,6 +60,8 @@ LootboxView& LootboxView::Create(Node& container, int id) {
     view.lockedIcon =
         kit::Icon(*view.m_startRow, {.place = Place::Size(34, 34), .icon = "lock", .color = kit::Mute}).node();
     view.m_startLabel = kit::Caption(*view.m_startRow, {.size = 30});
+    LessonHint::AddIfUnplayed(root, "TutorialRetrieveTraining",
+                              [&view] { return view._model.state == State::Oppened; });
     root.SetActive(false);
     return view;
 }

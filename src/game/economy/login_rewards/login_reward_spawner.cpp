@@ -60,7 +60,8 @@ void LoginRewardSpawner::OfferGift() {
 
 void LoginRewardSpawner::HandleLoginReward() {
     if (AppEventsController::DisableMonetization()) return;
-    ProfileView::ToggleVisible(true);
+    // The victory window has put the bar away, and brings it back itself.
+    if (!IsLevelUpShowing()) ProfileView::ToggleVisible(true);
     if (!MayInterrupt()) return;
     LoginRewardController::daySpan = (WallClock::LocalNow() - GameSettings::user->loginRewardTimeStamp).Days();
     OpenLoginReward();

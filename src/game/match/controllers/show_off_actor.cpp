@@ -4,8 +4,10 @@
 #include "game/data/data_controller.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/game_manager.h"
+#include "game/match/hud/show_off_caption.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/rules/scoring.h"
+#include "game/progression/stars/star_names.h"
 
 namespace QovGameLogic {
 
@@ -59,11 +61,13 @@ void ShowOffActor::HandleLastSettingsOnStart() {
     UIController::instance()->HidePauseButton();
     UIController::instance()->m_showPerfectFeedback = false;
     UIController::instance()->inGameScore->SetActive(false);
+    m_caption = AddShowOffCaption(node(), DisplayNameOf(m_myShowOff.Actor));
 }
 
 void ShowOffActor::FinishedState() {
     if (!ball->onGround) return;
     HandleStopCallingFinishedState();
+    m_caption->Destroy();
     if (m_myShowOff.callback) m_myShowOff.callback();
 }
 

@@ -43,6 +43,7 @@ private:
     void FinishedState() override;
 
     ShowOffStruct m_myShowOff;
+    Ref<Node> m_caption;
 };
 
 } // namespace QovGameLogic

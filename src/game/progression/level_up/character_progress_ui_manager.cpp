@@ -49,6 +49,10 @@ void RaiseLevel(Profile& user) {
     UnlockLevelAchievement(user.level());
 }
 
+void CloseWindowGroup(std::string_view tag) {
+    for (Node* window : FindAllTagged(tag)) window->SetActive(false);
+}
+
 void ResumeMenu() {
     if (!AppMainMenu::Instance) return;
     AppMainMenu::Instance->RemoveBlock();
@@ -67,7 +71,7 @@ void CharacterProgressUIManager::SetCanvasPlaneDistance(int distance) {
 }
 
 void CharacterProgressUIManager::HideMenu() {
-    for (Node* screen : FindAllTagged(AppMainMenu::ScreenName)) screen->SetActive(false);
+    CloseWindowGroup(AppMainMenu::ScreenName);
     AppMainMenu::ShowCharacter(false);
 }
 

@@ -26,6 +26,11 @@ constexpr std::array Celebrations{"CelebrationOruvo",   "CelebrationMortal",    
                                   "CelebrationWalking", "CelebrationSignature", "CelebrationItsme"};
 constexpr float CelebrationDelay = 2, CelebrationFade = 0.1f;
 
+void PlayActorAnimation(ActorAnimation& animation) {
+    SoundManager::instance()->PlaySound("win");
+    animation.CrossFade(Random::Shared().Pick(Celebrations), CelebrationFade);
+}
+
 } // namespace
 
 void CharacterProgressUIManager::ShowChallengeVictoryWindow(const CardPtr& card) {
@@ -51,10 +56,7 @@ void CharacterProgressUIManager::ShowActorModel(ActorList star) {
     model.SetLocalEuler({0, 180, 0});
     CosmeticCharacterSettings::SummonMaterialSetup(model);
     ActorAnimation& animation = *model.Get<ActorAnimation>();
-    animation.After(CelebrationDelay, [&animation] {
-        SoundManager::instance()->PlaySound("win");
-        animation.CrossFade(Random::Shared().Pick(Celebrations), CelebrationFade);
-    });
+    animation.After(CelebrationDelay, [&animation] { PlayActorAnimation(animation); });
 }
 
 void CharacterProgressUIManager::ShowTutorialVictory() {

@@ -91,7 +91,10 @@ void AppCrackManager::LoadActorList(const std::vector<StoreItem>* items) {
     if (items) {
         for (const StoreItem& item : *items) actorsPrices[item.ItemId] = item.VirtualCurrencyPrices;
     }
-    if (actors.empty()) return;
+    if (!actors.empty()) ActivateInitialActor();
+}
+
+void AppCrackManager::ActivateInitialActor() {
     const auto initial = std::ranges::find(actors, InitialActor(), &Actor::type);
     selectedActorIndex = initial == actors.end() ? 0 : static_cast<int>(initial - actors.begin());
     SelectCurrenctActor();
@@ -147,8 +150,12 @@ void AppCrackManager::SelectCurrenctActor() {
     }
     m_shown = actors[selectedActorIndex].type;
     ShowModel(actors[selectedActorIndex]);
-    quantityActors->SetText(Format("{} / {}", selectedActorIndex + 1, actors.size()));
+    CountActors();
     ActivateSelectedActor();
+}
+
+void AppCrackManager::CountActors() {
+    quantityActors->SetText(Format("{} / {}", selectedActorIndex + 1, actors.size()));
 }
 
 void AppCrackManager::ShowModel(Actor& actor) {
@@ -176,7 +183,8 @@ void AppCrackManager::ActivateSelectedActor() {
     playBTN->SetActive(owned && IsPickingForAMatch());
     selected->SetActive(owned && !IsPickingForAMatch() && isActive);
     selectPlayer->SetActive(owned && !IsPickingForAMatch() && !isActive);
-    ShowOffer(!owned);
+    EnableBuyButton(!owned);
+    if (!owned) SetActorPrice(*CardOf(m_shown, GameSettings::deactivatedTricks));
     m_trialButton->UpdateButton(!owned && CanBeTried(m_shown), m_shown);
 }
 
@@ -185,15 +193,19 @@ void AppCrackManager::HandleCrackLevel(const CardPtr& card) {
     if (card) m_crackLevel->SetText(Localized("Level: {0}", card->level));
 }
 
-void AppCrackManager::ShowOffer(bool offered) {
-    buyPlayer->SetActive(false);
-    if (!offered) return;
-    const std::optional<Price> price = PriceOf(*CardOf(m_shown, GameSettings::deactivatedTricks));
-    if (!price) return Log::Error(Format("Error : Price not set for player : {}", EnumName(m_shown)));
-    buyPlayer->SetActive(!AppEventsController::DisableMonetization());
+void AppCrackManager::EnableBuyButton(bool active) {
+    buyPlayer->SetActive(active && !AppEventsController::DisableMonetization());
+}
+
+void AppCrackManager::SetActorPrice(const CardModel& card) {
+    const std::optional<Price> price = PriceOf(card);
+    if (!price) {
+        Log::Error(Format("Error : Price not set for player : {}", EnumName(m_shown)));
+        return EnableBuyButton(false);
+    }
     hardCurrencyImage->SetActive(price->currency == protocol::Currency::Gems);
     softCurrencyImage->SetActive(price->currency == protocol::Currency::Coins);
-    priceActor->SetText(ToText(price->amount));
+    priceActor->SetText(GroupDigits(price->amount));
 }
 
 std::optional<AppCrackManager::Price> AppCrackManager::PriceOf(const CardModel& card) const {
@@ -211,7 +223,9 @@ void AppCrackManager::BuyActor() {
     if (!price) return;
     const auto onAnswer = Keep(this, [this, card, price](bool bought) {
         if (bought) return OnPurchased(card, *price);
-        AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"));
+        const std::string alert =
+            price->currency == protocol::Currency::Gems ? "NoGemsForItemAlert" : "NoCoinsForItemAlert";
+        AlertBox::Alert(Localized(alert + "Title"), Localized(alert + "Text"));
     });
     BackendController::PurchaseItem(std::to_string(card->trick->id), Catalog, Store, price->currency, price->amount,
                                     onAnswer, true);

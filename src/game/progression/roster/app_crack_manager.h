@@ -67,14 +67,17 @@ private:
     void LoadActors();
     /// Null when the store could not be loaded.
     void LoadActorList(const std::vector<StoreItem>* items);
+    void ActivateInitialActor();
     [[nodiscard]] static ActorList InitialActor();
     void Browse(int step, Vec3 exit, Vec3 entrance);
     Routine Sweep(Vec3 exit, Vec3 entrance);
     Routine Glide(Vec3 target, bool arriving);
     void SelectCurrenctActor();
+    void CountActors();
     void ShowModel(Actor& actor);
     void ActivateSelectedActor();
-    void ShowOffer(bool offered);
+    void EnableBuyButton(bool active);
+    void SetActorPrice(const CardModel& card);
     void HandleCrackLevel(const CardPtr& card);
     [[nodiscard]] std::optional<Price> PriceOf(const CardModel& card) const;
     void OnPurchased(const CardPtr& card, const Price& price);

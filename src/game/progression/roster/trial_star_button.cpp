@@ -27,13 +27,25 @@ void TrialStarButton::ShowStatus(TrialStarManager::StarStatus status, TimeSpan l
     m_button->interactable = status != Blocked;
     m_button->onClick.Clear();
     m_punch->CancelPunch(true);
-    if (status == WatchAds) {
-        m_punch->DoPunch();
-        m_button->onClick.Add(this, Bind(this, &TrialStarButton::WatchAds));
-        return;
+    switch (status) {
+        case WatchAds: return HandleWatchAds();
+        case CanPlay: return HandlePlay(left);
+        case Blocked: return HandleBlocked(left);
     }
-    if (status == CanPlay) m_button->onClick.Add(this, Bind(this, &TrialStarButton::Play));
-    m_countDown = StartRoutine(UpdateCountDown(status == CanPlay ? m_countdownPlay : m_countdownBlocked, left));
+}
+
+void TrialStarButton::HandleWatchAds() {
+    m_punch->DoPunch();
+    m_button->onClick.Add(this, Bind(this, &TrialStarButton::WatchAds));
+}
+
+void TrialStarButton::HandlePlay(TimeSpan left) {
+    m_button->onClick.Add(this, Bind(this, &TrialStarButton::Play));
+    m_countDown = StartRoutine(UpdateCountDown(m_countdownPlay, left));
+}
+
+void TrialStarButton::HandleBlocked(TimeSpan left) {
+    m_countDown = StartRoutine(UpdateCountDown(m_countdownBlocked, left));
 }
 
 Routine TrialStarButton::UpdateCountDown(Ref<Text> text, TimeSpan left) {

@@ -29,6 +29,9 @@ public:
 private:
     void InitializeRefresh();
     void ShowStatus(TrialStarManager::StarStatus status, TimeSpan left);
+    void HandleWatchAds();
+    void HandlePlay(TimeSpan left);
+    void HandleBlocked(TimeSpan left);
     Routine UpdateCountDown(Ref<Text> text, TimeSpan left);
     void WatchAds();
     void Play();

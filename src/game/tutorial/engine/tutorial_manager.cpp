@@ -23,6 +23,10 @@
 namespace QovGameLogic {
 namespace {
 
+void FinishedTutorials() {
+    LoadingController::AnimationIn("MainMenu");
+}
+
 TutorialPtr FirstOfWalk() {
     for (const TutorialPtr& lesson : TutorialManager::GetTutorialList()) {
         if (lesson->deckName == "Tutorial 0" && lesson->mode == TutorialMode::Gameplay) return lesson;
@@ -80,7 +84,7 @@ void TutorialManager::SetupTutorialInfo() {
         return LoadingManager::instance()->Show(Bind(this, &TutorialManager::LeaveTutorial));
     }
     const TutorialPtr lesson = fromStart ? FirstOfWalk() : LessonAfter(played.back());
-    if (!lesson) return LoadingController::AnimationIn("MainMenu");
+    if (!lesson) return FinishedTutorials();
     if (fromStart) GameSettings::detectTouchSide = false;
 
     Begin(lesson, true);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/kit/theme.h"
 #include "game/tutorial/catalogue/lesson_names.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/tutorial/views/forward_target.h"
@@ -57,7 +58,7 @@ void TutorialManager::ToggleInfoPanel(bool state) {
 
 void TutorialManager::SetBackdrop() {
     const bool dims = currentTutorial && CurrentTutorialModal->ModaType != TutorialModalType::Normal;
-    CurrentTutorialModal->Dim(dims ? currentTutorial->backgroundAlpha : 0);
+    CurrentTutorialModal->ChangeButtonColor(kit::Gloom.WithAlpha(dims ? currentTutorial->backgroundAlpha : 0));
 }
 
 void TutorialManager::SetModalText(const std::string& key) {

@@ -25,7 +25,7 @@ void AddLevelUpText(Node& parent) {
     Node& root = parent.AddChild("LevelUpText");
     AddCanvas(root, kit::Order::Tutorial + 1);
     kit::Confetti(root, {.place = Place::TopBand(0, 1100)});
-    Node& text = kit::Hero(root, {.place = Place::Top(420, 960, 200), .key = "LessonLevelUp", .size = 160}).node();
+    Node& text = kit::Hero(root, {.place = Place::Top(150, 960, 200), .key = "LessonLevelUp", .size = 160}).node();
     kit::Enter(text, kit::Entrance::Burst);
     kit::Bob(text);
     root.DestroyAfter(Seconds);
@@ -118,6 +118,7 @@ void StallSwipeBaseTutorial::Succeed() {
     currentState = GameState::WaitingForPlayer;
     ball->RestartBall();
 
+    UIController::instance()->inGameScore->SetActive(false);
     AddLevelUpText(node());
     CharacterProgressManager::state = CharacterProgressState::ChallengeWin;
     AnalyticsController::OnBoardEvent("LevelUp", "28", ToText(GameSettings::user->level()));

@@ -38,8 +38,8 @@ void TutorialUI::StopAllSpecificAnimation() {
     for (const Ref<Node>& animation : SpecificsAnimations) animation->SetActive(false);
 }
 
-void TutorialUI::Dim(float alpha) {
-    backdrop->color = kit::Gloom.WithAlpha(alpha);
+void TutorialUI::ChangeButtonColor(Color colour) {
+    backdrop->color = colour;
 }
 
 void TutorialUI::TakeTaps(bool takes) {

@@ -31,8 +31,8 @@ public:
     /// An index beyond the list shows nothing.
     void PlayAVerySpecificAnimation(int index);
     void StopAllSpecificAnimation();
-    /// Darkens the screen behind the view.
-    void Dim(float alpha);
+    /// The forward button fills the screen, so this is the colour of the backdrop.
+    void ChangeButtonColor(Color colour);
     /// While off, touches pass through to the screen below.
     void TakeTaps(bool takes);
     /// Moves the speaker and the words to the half of the screen that the node is not in.

@@ -20,7 +20,7 @@ TutorialUI& AddView(Node& screen, TutorialModalType kind, const Placement& dialo
     Node& forward = view.InfoPanel->AddChild("FowardButton", Place::Fill());
     view.backdrop = forward.Add<Shape>();
     view.FowardButton = forward.Add<Button>();
-    view.Dim(kind == TutorialModalType::Normal ? 0 : UsualDimming);
+    view.ChangeButtonColor(kit::Gloom.WithAlpha(kind == TutorialModalType::Normal ? 0 : UsualDimming));
     kit::Enter(forward, kit::Entrance::Fade);
 
     view.DialogArea = view.InfoPanel->AddChild("DialogArea", dialogPlace);

@@ -54,10 +54,11 @@ void StartStarLesson(const StarLesson& lesson) {
 
 void StartShowOff(const StarLesson& lesson) {
     const ShowOff run = BaseVariable::GetGameDesignStruct<ShowOff>(lesson.showOff).value();
-    const auto introduce = [&lesson] {
+    const auto goOn = [&lesson] { LoadingManager::instance()->Show([&lesson] { StartStarLesson(lesson); }); };
+    const auto introduce = [&lesson, goOn] {
         ModalMessageController::ShowMessage({.CoachSpriteName = lesson.coach,
                                              .Message = lesson.message,
-                                             .Callback = [&lesson] { StartStarLesson(lesson); },
+                                             .Callback = goOn,
                                              .CloseOnClick = true,
                                              .ModalType = TutorialModalType::Interstitial});
     };

@@ -6,6 +6,9 @@
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/wardrobe.h"
 #include "game/characters/shop/new_skin_count_behaviour.h"
+#include "game/competitions/inbox/app_activities.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -19,6 +22,26 @@ using Cosmetics = CosmeticController;
 using Codes = std::vector<std::string>;
 
 const std::string SkinPath = protocol::FunctionPath("SaveCosmeticSkinData");
+
+/// A second account on the same service.
+struct OtherPlayer {
+    OtherPlayer() {
+        login = FromJson<protocol::LoginResult>(
+            Post(protocol::Route::Login, ToJson(protocol::LoginRequest{"Development", "another device"})));
+        Call("CustomizeNewPlayer");
+    }
+
+    Json Post(std::string path, const Json& body) const {
+        const protocol::Request request{.path = std::move(path), .ticket = login.sessionTicket, .body = body.Dump()};
+        return Json::Parse(platform::ServiceLink::Exchange(request).body);
+    }
+
+    Json Call(std::string_view function, const Json& argument = Json::Object()) const {
+        return Post(protocol::FunctionPath(function), argument)["result"];
+    }
+
+    protocol::LoginResult login;
+};
 
 class LockerTest : public GameTest {
 protected:
@@ -89,6 +112,28 @@ TEST_F(LockerTest, ABoughtSkinShowsInTheMenuInAMatchAndToOtherPlayers) {
     driver.Run("until scene GameScene");
     driver.Wait(1);
     EXPECT_TRUE(Shows(Cosmetics::character, Shirt, "TShirt_Colors", "b"));
+}
+
+TEST_F(LockerTest, ALookTravelsWithAChallengeAndIsWornInItsReplay) {
+    OpenLocker();
+    ServiceSpy spy;
+    Tap({"ShirtButton", "Skin2", "BuyWithCoins", "BackButton", "TricksButton", "PlayDeckButton"});
+    driver.Run("settle");
+    const OtherPlayer other;
+    Json sent = spy.Sent(protocol::FunctionPath("CreateChallenge")).at(0);
+    Call("CreateChallenge",
+         sent.Set("status", 1).Set("challenged", Json::Object({{"backendId", other.login.playerId}})));
+
+    Json received = other.Call("GetUnreadChallenges")[0];
+    const Json run = received["challenger"];
+    EXPECT_TRUE(Contains(run["actor"]["customization"].Text(), "TShirt_Colors:b"));
+
+    // The other player answers in that look, which this one has taken off meanwhile.
+    other.Call("AnswerChallenge", received.Set("challenged", run));
+    Cosmetics::EquipItem(Shirt, "TShirt_Colors", "t");
+    AppActivities::Show();
+    for (const char* line : {"tap WatchButton", "until scene GameScene", "wait 1"}) driver.Run(line);
+    EXPECT_TRUE(Shows(GameManager::Instance()->character, Shirt, "TShirt_Colors", "b"));
 }
 
 TEST_F(LockerTest, ASkinPaidForIsNotLostWithTheCallThatNamesIt) {
