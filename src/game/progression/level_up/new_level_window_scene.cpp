@@ -77,6 +77,18 @@ void AddAnimation(Node& window, UI& ui, Node& seal, Node& strip, Node& confetti)
     animator.AddTransition({.to = "Preview", .when = "startTutorialAnimation"});
 }
 
+/// The menu is still put away while the prizes fly off, so this has a backdrop of its own.
+Node& BuildWayBack(Node& canvas, UI& ui) {
+    Node& sheet = canvas.AddChild("LevelUpWayBack", Place::Fill());
+    kit::Scenery(sheet, kit::Backdrop::Reveal);
+    kit::IconButton(sheet, {.name = "LevelUpBackButton",
+                            .place = Place::TopLeft(kit::Margin, 165, 104, 110),
+                            .icon = "arrow-left",
+                            .onClick = Bind(ui, &UI::BackToMenu)});
+    sheet.SetActive(false);
+    return sheet;
+}
+
 } // namespace
 
 void BuildNewLevelWindow(Node& canvas, CharacterProgressUIManager& ui) {
@@ -103,12 +115,7 @@ void BuildNewLevelWindow(Node& canvas, CharacterProgressUIManager& ui) {
     AddAnimation(window, ui, seal, strip, confetti);
     window.SetActive(false);
 
-    ui.backButton = kit::IconButton(canvas, {.name = "LevelUpBackButton",
-                                             .place = Place::TopLeft(kit::Margin, 165, 104, 110),
-                                             .icon = "arrow-left",
-                                             .onClick = Bind(ui, &UI::BackToMenu)})
-                        .node();
-    ui.backButton->SetActive(false);
+    ui.backButton = BuildWayBack(canvas, ui);
 }
 
 } // namespace QovGameLogic

@@ -8,7 +8,7 @@ namespace QovGameLogic {
 
 void LessonHint::AddIfUnplayed(Node& target, std::string lesson, std::function<bool()> leadsThere) {
     if (TutorialManager::IsTutorialAlreadyPlayed(lesson)) return;
-    Node& hand = AddTappingHand(target, Place::Centre(60, 30, 0, 0));
+    Node& hand = AddTappingHand(target, Place::Centre(36, -50, 0, 0));
     hand.name = "LessonHint";
     hand.SetActive(false);
 
