@@ -35,7 +35,7 @@ TEST_F(RosterTest, AStarIsBoughtOnlyWhenTheServiceAgrees) {
     OpenOn(star);
     ServiceSpy spy;
     spy.Refuse(protocol::Route::Purchase);
-    Run({"tap BuyStarButton", "until target BotaoOk", "tap BotaoOk", "until target BuyStarButton"});
+    Run({"tap BuyStarButton", "until text Not enough coins", "tap BotaoOk", "until target BuyStarButton"});
     EXPECT_EQ(GameSettings::coins, coins);
     EXPECT_EQ(CardOf(star)->level, 0);
 
