@@ -15,12 +15,18 @@ void FaceExpression::Show(const Node& figure, Expression expression) {
     if (skin) skin->SetTexture("_Texture", WithExpression(skin->GetTexture("_Texture"), expression));
 }
 
+void FaceExpression::React(Expression expression, float seconds) {
+    m_reaction = expression;
+    m_reactionLeft = seconds;
+}
+
 void FaceExpression::Start() {
     m_animator = node().Get<Animator>();
 }
 
 void FaceExpression::LateUpdate() {
-    Show(node(), OfClip(m_animator->CurrentState().name));
+    m_reactionLeft -= Time::Delta();
+    Show(node(), m_reactionLeft > 0 ? m_reaction : OfClip(m_animator->CurrentState().name));
 }
 
 } // namespace QovGameLogic

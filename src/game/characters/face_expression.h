@@ -16,11 +16,16 @@ public:
     static Expression OfClip(std::string_view clip);
     static void Show(const Node& figure, Expression expression);
 
+    /// Overrides the clip's expression for a while.
+    void React(Expression expression, float seconds);
+
     void Start() override;
     void LateUpdate() override;
 
 private:
     Ref<Animator> m_animator;
+    Expression m_reaction = Expression::Smile;
+    float m_reactionLeft = 0;
 };
 
 } // namespace QovGameLogic

@@ -9,12 +9,12 @@ namespace {
 
 /// The highest ball that shows clear of the top bar with the camera at rest, and how much higher a ball may be for
 /// each metre of retreat.
-constexpr float RestingCeiling = 2.25f;
+constexpr float RestingCeiling = 2.2f;
 constexpr float CeilingPerMetre = 0.7f;
 constexpr float LongestRetreat = 2;
 /// Along the camera's rig, for each metre.
 constexpr Vec3 RetreatDirection{0, 0.36f, -1};
-constexpr Vec3 StallOffset{0, -0.14f, -0.6f};
+constexpr Vec3 StallOffset{0, -0.14f, -0.5f};
 /// It leaves quickly, ahead of the ball, and returns slowly, so that it does not pump with every touch.
 constexpr float ReturnSpeed = 0.55f;
 constexpr float Responsiveness = 5;

@@ -7,6 +7,7 @@
 #include "game/characters/animation/animation_controller.h"
 #include "game/kit/theme.h"
 #include "game/match/ball/ball_behaviour.h"
+#include "game/match/ball/ball_over_hair.h"
 #include "game/match/ball/ball_shadow.h"
 #include "game/match/ball/ball_trail.h"
 #include "game/match/camera_framing.h"
@@ -22,10 +23,10 @@ namespace QovGameLogic {
 namespace {
 
 // The player's star stands at the origin and faces the camera, along +z. Metres and degrees.
-constexpr Vec3 CameraPosition{0, 1.4f, 2.9f};
+constexpr Vec3 CameraPosition{0, 1.4f, 3.05f};
 constexpr float CameraPitch = 7;
 /// As far from the camera as the first star, and just out of the picture until the camera turns.
-constexpr Vec3 SummonPosition{-1.6f, 0, 0.45f};
+constexpr Vec3 SummonPosition{-1.66f, 0, 0.49f};
 constexpr float SummonYaw = 33;
 /// A thrown ball counts as coming down from when it is this near the top of its arc.
 constexpr float ApexRadius = 0.2f;
@@ -103,7 +104,9 @@ BallBehaviour& BuildBall(Node& pitch) {
     ball.heightObj = pitch.AddChild("HeightPoint").Add<SphereTrigger>();
     ball.heightObj->radius = ApexRadius;
     ball.heightObj->watched = ball._physics;
-    pitch.AddChild("BallShadow").Add<BallShadow>().model = ball.node().FindChild("Model");
+    Node& model = *ball.node().FindChild("Model");
+    model.Add<BallOverHair>();
+    pitch.AddChild("BallShadow").Add<BallShadow>().model = model;
 
     Node& trail = ball.node().AddChild("Trail");
     trail.SetActive(false);

@@ -50,6 +50,8 @@ public:
         return lowest;
     }
 
+    Vec3 Joint(const std::string& bone) const { return m_root.FindDescendant(bone)->Position(); }
+
 private:
     static std::string MainBone(const Mesh& mesh, std::size_t index) {
         const Vertex& vertex = mesh.vertices[index];
@@ -137,6 +139,27 @@ TEST(Clips, NoFootGoesThroughTheFloor) {
         }
         // The ink outline is a centimetre wide.
         EXPECT_NEAR(lowest, 0, 0.01f) << clip.name;
+    }
+}
+
+TEST(Clips, NoHandLeavesTheMatchsPicture) {
+    // The camera at its nearest, and half the picture's width for each metre from it, less a fingertip.
+    constexpr float CameraDistance = 2.98f, HalfWidth = 0.31f;
+    Athlete athlete{CosmeticGender::Male};
+    for (const FigureClip& clip : FigureClips()) {
+        if (clip.mirrored || !(Contains(clip.name, "Juggle") || Contains(clip.name, "Special"))) continue;
+        float widest = 0;
+        std::string where;
+        for (float time = 0; time <= clip.length; time += 0.04f) {
+            athlete.Pose(clip.name, time);
+            for (const char* bone : {"LeftFingerTips", "RightFingerTips"}) {
+                const Vec3 tip = athlete.Joint(bone);
+                const float width = std::abs(tip.x) / (CameraDistance - tip.z);
+                if (width > widest) where = Format("{0} at {1} s", bone, time);
+                widest = std::max(widest, width);
+            }
+        }
+        EXPECT_LT(widest, HalfWidth) << clip.name << ": " << where;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/app/transition/loading_controller.h"
+#include "game/backend/network_manager.h"
 #include "game/competitions/tournaments/tournament_manager.h"
 #include "game/data/profile.h"
 #include "game/match/combo/combo_controller.h"
@@ -102,6 +103,45 @@ TEST_F(MatchModesTest, TheVersusBarEndsOnBothTotals) {
     EXPECT_EQ(Match().currentMode, GameMode::ChallengeReceived);
     EXPECT_EQ(Match().challengeProgressionBar->enemyProgressCount, 1001);
     EXPECT_EQ(Match().challengeProgressionBar->playerProgressCount, Match().scoreCountPlayer);
+}
+
+TEST_F(MatchModesTest, AWatchedRunCountsTowardNoEventOrGoal) {
+    const auto credited = [] {
+        return std::ranges::any_of(Log::Recent(), [](auto& line) { return Contains(line, "Set player score!"); });
+    };
+    HandOverChallenge({46}).challenged.emplace().mementos = {1};
+    Launch(GameMode::SeeingChallengeResult);
+    driver.Until("the results", [] { return Scenes::IsPresent("GameStatus"); });
+    EXPECT_FALSE(credited());
+
+    Play({46}, {});
+    EXPECT_TRUE(credited());
+}
+
+TEST_F(MatchModesTest, ALeftOverChallengeGivesTheRivalNoRunningScore) {
+    HandOverChallenge({46}).challenger.score = 500;
+    Launch(GameMode::Training);
+    PlayOn({.skill = Skill::Good});
+    EXPECT_EQ(Match().scoreCountChallenger, 0);
+    EXPECT_GT(Match().scoreCountPlayer, 0);
+    EXPECT_EQ(Match().challengeProgressionBar->playerProgressCount, Match().scoreCountPlayer);
+}
+
+TEST_F(MatchModesTest, AnUnknownLocationIsNamedByItsId) {
+    driver.Until("the locations", [] { return NetworkManager::instance()->GetCatalog("Scenes") != nullptr; });
+    EXPECT_EQ(BaseGameController::GetCorrectScenaryName("Atlantis"), "Atlantis");
+    EXPECT_THAT(BaseGameController::GetCorrectScenaryName("FranceTallowmere"),
+                testing::Not(testing::StartsWith("France")));
+}
+
+TEST_F(MatchModesTest, TheReplayBehindAStagesResultsFillsNoComboBar) {
+    HandOverStage({46, 47});
+    Launch(GameMode::Champion);
+    PlayOn({.skill = Skill::Good});
+    ComboController::Show(nullptr);
+    driver.Until("the replay", [] { return Match().isReplay && Match().MovementNumber() == 0; });
+    WatchReplay();
+    EXPECT_EQ(ComboController::Instance->m_bar->FilledCount(), 0);
 }
 
 TEST_F(MatchModesTest, AChallengeWithoutTricksLeadsBackToTheMenu) {

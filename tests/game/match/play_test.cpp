@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/game_configs.h"
+#include "game/match/hud/ui_controller.h"
 #include "game/match/pause/pause_screen.h"
 #include "game/tricks/data/trick_path_list.h"
 #include "match_test.h"
@@ -163,6 +165,16 @@ TEST_F(MatchTest, PausingInAnyStateChangesNoGrade) {
     };
     Play(MixedDeck, {.beforeFrame = pause});
     EXPECT_EQ(Grades(), std::vector<int>(MovementsOf(MixedDeck), 1));
+}
+
+TEST_F(MatchTest, AfterAMiniGameTheHudShowsTheWholeScoreAndPlayGoesOn) {
+    ComboController::Games = {MiniGames::Speed};
+    const std::vector<int> deck{166, 47};
+    Play(deck, {.until = [] { return Match().currentTrickIndex == 1; }});
+    EXPECT_EQ(UIController::instance()->inGameScoreText->GetText(), GroupDigits(Match().scoreCountPlayer));
+    EXPECT_GT(Match().scoreCountPlayer, ScoreOfRun({Match().trickList.front()}, BallHitRange::Perfect));
+    PlayOn({});
+    EXPECT_EQ(Grades(), std::vector<int>(MovementsOf(deck), 1));
 }
 
 TEST_F(MatchTest, AFullComboBarEarnsOneMiniGameThatIsNoMovement) {

@@ -3,6 +3,7 @@
 #include "game/characters/cosmetics/cosmetic_profile.h"
 #include "game/modes/challenges/name_randomizer.h"
 #include "game/modes/challenges/new_challegens_creation.h"
+#include "game/progression/stars/character_progress_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -64,18 +65,43 @@ TEST(NameRandomizerTest, GivesSixDigitsAndALookOfEitherGender) {
     EXPECT_THAT(hair, testing::ElementsAre("Female Bun:V", "Male KenHair:K"));
 }
 
-/// A measurement for whoever tunes points or bots: run it with --gtest_also_run_disabled_tests.
-TEST_F(BotsTest, DISABLED_WinRateOfAnUnsteadyHand) {
+/// Every card is owned, at the level that is typical of the player's.
+void GiveTypicalCards(int playerLevel) {
     Profile& user = *GameSettings::user;
     for (const CardPtr& card : std::exchange(GameSettings::deactivatedTricks, {})) user.activatedTricks.push_back(card);
-    for (const int level : {1, 3, 5, 10, 20, 35, 50}) {
-        for (const CardList* cards : {&user.deckStats, &user.activatedTricks}) {
-            for (const CardPtr& card : *cards) card->level = 1 + level / 8;
+    for (const CardList* cards : {&user.deckStats, &user.activatedTricks}) {
+        for (const CardPtr& card : *cards) card->level = 1 + playerLevel / 8;
+    }
+}
+
+// Measurements for whoever tunes points, bots or stars: run them with --gtest_also_run_disabled_tests.
+
+TEST_F(BotsTest, DISABLED_WinRateAgainstTheStars) {
+    constexpr int Tries = 10;
+    for (const int level : {3, 10, 20, 30, 35, 40, 45, 50}) {
+        GiveTypicalCards(level);
+        const Json run = GameSettings::Config("playerLevelUpChallenge")[level - 1];
+        const Challenge star = *CharacterProgressManager::GenerateChallengeObject(
+            TrickData::GetCardModel(ActorList::Dravik), FromJson<std::vector<int>>(run["Trick"]),
+            FromJson<std::vector<int>>(run["Mementos"]));
+        int wins = 0;
+        for (int attempt = 0; attempt < Tries; ++attempt) {
+            Launch(GameMode::ShowingChallenge, star);
+            PlayOn({.skill = Skill::Human});
+            wins += Match().scoreCountPlayer > star.challenger.score;
         }
+        std::printf("level %d: won %d of %d\n", level, wins, Tries);
+    }
+}
+
+TEST_F(BotsTest, DISABLED_WinRateOfAnUnsteadyHand) {
+    constexpr int Bots = BotChallenges::CHALLENGES_PER_LEVEL - 1;
+    for (const int level : {1, 5, 10, 15, 20, 28, 35, 50}) {
+        GiveTypicalCards(level);
         int wins = 0, own = 0, rival = 0;
-        for (int number = 1; number <= 10; ++number) {
+        for (int number = 1; number <= Bots; ++number) {
             const Challenge bot = Bot(level, number);
-            user.xpWon = 0;
+            GameSettings::user->xpWon = 0;
             Launch(GameMode::ShowingChallenge, bot);
             PlayOn({.skill = Skill::Human});
             wins += Match().scoreCountPlayer > bot.challenger.score;
@@ -83,7 +109,7 @@ TEST_F(BotsTest, DISABLED_WinRateOfAnUnsteadyHand) {
             rival += bot.challenger.score;
             Settle();
         }
-        std::printf("level %d: won %d of 10, %d against %d on average\n", level, wins, own / 10, rival / 10);
+        std::printf("level %d: won %d of %d, %d against %d on average\n", level, wins, Bots, own / Bots, rival / Bots);
     }
 }
 

@@ -25,8 +25,7 @@ void HeadBehaviour::Start() {
     target = FindTagged("Ball");
     followTarget = false;
     const BaseGameController* const match = GameManager::Instance();
-    const MovementPtr movement = match ? match->GetCurrentMovement() : nullptr;
-    m_playsWithHead = movement && movement->bodyPart == BodyPartName::Head;
+    m_movementDataCached = match ? match->GetCurrentMovement() : nullptr;
 }
 
 void HeadBehaviour::LateUpdate() {
@@ -48,13 +47,13 @@ void HeadBehaviour::CorrectNeck() {
 }
 
 void HeadBehaviour::UpdateInfluence() {
-    if (followTarget != m_oldFollowTarget) {
-        m_oldFollowTarget = followTarget;
-        m_newInfluence = followTarget ? FollowInfluence : 0;
+    if (followTarget != oldFollowTarget) {
+        oldFollowTarget = followTarget;
+        newInfluence = followTarget ? FollowInfluence : 0;
     }
-    if (isCorrection && followTarget) m_newInfluence = fixedInfluence * influencePercentage;
-    if (m_playsWithHead) m_newInfluence = 0;
-    influence = Lerp(influence, m_newInfluence, headSpeed * Time::Delta());
+    if (isCorrection && followTarget) newInfluence = fixedInfluence * influencePercentage;
+    if (m_movementDataCached && m_movementDataCached->bodyPart == BodyPartName::Head) newInfluence = 0;
+    influence = Lerp(influence, newInfluence, headSpeed * Time::Delta());
     if (influence < 0.001f || !target) influence = 0;
 }
 
@@ -64,9 +63,9 @@ void HeadBehaviour::AimAtTarget() {
     const Vec3 wanted = helper->LocalEuler() + Vec3{0, 0, zRotationCorrection};
     for (int axis = 0; axis < 3; ++axis) {
         const float angle = AngleBetween(0, wanted[axis]);
-        if (std::abs(angle) <= Limits[axis]) m_lastFinalAngle[axis] = angle <= 0 ? angle + 360 : angle;
+        if (std::abs(angle) <= Limits[axis]) lastFinalAngle[axis] = angle <= 0 ? angle + 360 : angle;
     }
-    finalRotation = m_lastFinalAngle;
+    finalRotation = lastFinalAngle;
 }
 
 } // namespace QovGameLogic

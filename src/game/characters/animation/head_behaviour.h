@@ -2,7 +2,11 @@
 
 #include "game/prelude.h"
 
+#include <memory>
+
 namespace QovGameLogic {
+
+struct MovementData;
 
 /// Turns a head bone part of the way towards the ball, on top of whatever the clips did.
 class HeadBehaviour : public Component {
@@ -39,11 +43,11 @@ private:
     void UpdateInfluence();
     void AimAtTarget();
 
-    float m_newInfluence = 0;
-    bool m_oldFollowTarget = false;
-    Vec3 m_lastFinalAngle{0};
-    /// The match's movement at the start was a header, for which the head must stay as keyed.
-    bool m_playsWithHead = false;
+    float newInfluence = 0;
+    bool oldFollowTarget = false;
+    Vec3 lastFinalAngle{0};
+    /// The match's movement at the start. For a header the head must stay as keyed.
+    std::shared_ptr<MovementData> m_movementDataCached;
 };
 
 } // namespace QovGameLogic

@@ -26,9 +26,10 @@ void BallAnimation::LateUpdate() {
     }
     if (m_followed == 0) m_caughtAt = ball->Position();
     m_followed += Time::Delta();
-    const Node& animated = node().Child(0);
+    const Node& animationBallRef = node().Child(0);
     const float hold = Eased(Ease::InQuad, m_followed / CatchSeconds);
-    ball->Carry(Lerp(m_caughtAt, animated.Position(), hold), Blend(ball->node().Rotation(), animated.Rotation(), hold));
+    ball->Carry(Lerp(m_caughtAt, animationBallRef.Position(), hold),
+                Blend(ball->node().Rotation(), animationBallRef.Rotation(), hold));
 }
 
 } // namespace QovGameLogic

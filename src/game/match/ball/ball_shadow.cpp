@@ -10,7 +10,7 @@ void BallShadow::Wake() {
 
 void BallShadow::LateUpdate() {
     constexpr float FaintestAt = 3;
-    const Vec3 ball = model->Position();
+    const Vec3 ball = model->Parent()->Position();
     const float height = Clamp01(ball.y / FaintestAt);
     node().SetPosition({ball.x, 0, ball.z});
     node().SetLocalScale(model->LocalScale().x * Lerp(1.0f, 0.6f, height));

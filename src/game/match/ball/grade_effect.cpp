@@ -1,7 +1,6 @@
 #include "game/match/ball/grade_effect.h"
 
 #include "engine/paint/painter.h"
-#include "engine/ui/group.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
@@ -15,8 +14,8 @@ constexpr float BurstSeconds = 0.42f;
 
 // The pop-up, in seconds and points.
 constexpr float PopSeconds = 0.14f;
-constexpr float HoldSeconds = 0.3f;
-constexpr float LeaveSeconds = 0.25f;
+constexpr float HoldSeconds = 0.36f;
+constexpr float LeaveSeconds = 0.2f;
 constexpr float Rise = 60;
 
 void PaintSpikes(Painter& painter, Vec2 centre, float from, float length, Color color) {
@@ -47,8 +46,8 @@ void GradeEffect::Create(Node& parent, BallHitRange grade, Vec3 position) {
 void GradeEffect::Update() {
     m_age += Time::Delta();
     // The ball is usually still a little short of the limb when the tap comes.
-    constexpr float FollowSeconds = 0.06f;
-    if (const BallBehaviour* ball = BallBehaviour::instance(); ball && m_age < FollowSeconds)
+    constexpr float totalDuration = 0.06f;
+    if (const BallBehaviour* ball = BallBehaviour::instance(); ball && m_age < totalDuration)
         m_position = ball->Position();
     if (m_age >= BurstSeconds) node().Destroy();
 }
@@ -77,9 +76,9 @@ void ShowGradePopUp(Node& parent, BallHitRange grade, const std::string& points)
     Node& popUp = parent.AddChild("GradePopUp", Place::Fill());
     const std::string word = Localized(IsSuccess(grade) ? "Grade" + EnumName(grade) : "GradeMiss");
     kit::Number(popUp,
-                {.name = "Points", .place = Place::Top(100, 440, 84), .text = points, .size = 76, .outlined = true});
+                {.name = "Points", .place = Place::Top(100, 400, 84), .text = points, .size = 76, .outlined = true});
     kit::Title(popUp, {.name = "Grade",
-                       .place = Place::Top(0, 460, 110),
+                       .place = Place::Top(0, 410, 110),
                        .text = word,
                        .size = 92,
                        .color = kit::ColorOf(MarkOf(grade))});
@@ -88,7 +87,10 @@ void ShowGradePopUp(Node& parent, BallHitRange grade, const std::string& points)
     popUp.SetLocalScale(0.5f);
     Tween::Scale(popUp, Vec3{1}, PopSeconds).With(Ease::OutBack);
     Tween::MoveAnchored(popUp, {0, Rise}, LeaveSeconds).Delay(Stay);
-    Fade(popUp, 0, LeaveSeconds).Delay(Stay);
+    // Fading would let the dark outline show through the letters.
+    Tween::Value(&popUp, 1, 0, LeaveSeconds, [&popUp](float scale) { popUp.SetLocalScale(scale); })
+        .With(Ease::InBack)
+        .Delay(Stay);
     popUp.DestroyAfter(Stay + LeaveSeconds);
 }
 

@@ -37,11 +37,13 @@ void ComboController::HitCombo(BallHitRange hit) {
     }
 }
 
+void ComboController::HandleBarAnimation() {
+    Tween::MoveAnchored(node(), {m_comboData.InPositionX, node().AnchoredPosition().y}, m_comboData.AnimationSpeed)
+        .With(m_comboData.BarAnimationCurve);
+}
+
 void ComboController::AddItem(int bars) {
-    if (ComboState == ComboStates::Empty) {
-        Tween::MoveAnchored(node(), {m_comboData.InPositionX, node().AnchoredPosition().y}, m_comboData.AnimationSpeed)
-            .With(m_comboData.BarAnimationCurve);
-    }
+    if (ComboState == ComboStates::Empty) HandleBarAnimation();
     m_bar->AddItens(bars);
     ComboState = m_bar->isFull() ? ComboStates::AllDone : ComboStates::Doing;
     if (ComboState != ComboStates::AllDone) return;

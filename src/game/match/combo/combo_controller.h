@@ -43,6 +43,8 @@ public:
     Ref<Node> m_fillAnimation;
 
 private:
+    /// Slides the bar into view.
+    void HandleBarAnimation();
     void AddItem(int bars);
 };
 

@@ -1,6 +1,7 @@
 // Turns grades into points, streaks and progress.
 
 #include "engine/ui/text.h"
+#include "game/characters/face_expression.h"
 #include "game/data/game_settings.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
@@ -31,8 +32,10 @@ int BaseGameController::CurrentCardLevel() const {
 }
 
 void BaseGameController::CalculateScore() {
+    constexpr float DismaySeconds = 1.1f;
     if (MovementSucceeded()) return PlayerHit();
     HitFeedback(BallHitRange::OutOfRange, BallFeedback::NoScore);
+    if (auto* face = GetCurrentActorGO()->Get<FaceExpression>()) face->React(Expression::Dismay, DismaySeconds);
     CallRandomMissKick(CurrentMovementIs(MovementType::Juggle));
     PlayerMiss();
     HandleComboHit(BallHitRange::OutOfRange);

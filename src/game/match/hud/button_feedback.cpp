@@ -29,7 +29,7 @@ void ButtonFeedback::BumpIn() {
 }
 
 void ButtonFeedback::Shake() {
-    if (!IsShaking()) m_shake = Tween::Scale(node(), Vec3{PressedScale}, shakeTapButtonTime).With(Ease::Punch);
+    if (!IsShaking()) shakeTweenId = Tween::Scale(node(), Vec3{PressedScale}, shakeTapButtonTime).With(Ease::Punch);
 }
 
 void ButtonFeedback::Update() {

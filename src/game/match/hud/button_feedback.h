@@ -14,7 +14,7 @@ public:
     void BumpOut();
     void BumpIn();
     void Shake();
-    [[nodiscard]] bool IsShaking() const { return m_shake.IsRunning(); }
+    [[nodiscard]] bool IsShaking() const { return shakeTweenId.IsRunning(); }
 
     void Update() override;
     void Paint(Painter& painter, Vec2 size) override;
@@ -25,7 +25,7 @@ private:
     void ScaleTo(float scale);
 
     bool m_highlighted = false;
-    Tween m_shake;
+    Tween shakeTweenId;
 };
 
 } // namespace QovGameLogic

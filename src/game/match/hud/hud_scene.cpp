@@ -1,6 +1,7 @@
 #include "game/match/hud/hud_scene.h"
 
 #include "engine/paint/painter.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
@@ -24,9 +25,6 @@ namespace {
 constexpr int OpponentCardSlots = 8;
 
 void BuildTopBar(Node& gameUi, UIController& hud, GameControllerInspector& inspector) {
-    gameUi.AddChild("Shade", Place::TopBand(0, 340))
-        .Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0.45f), kit::Ink.WithAlpha(0)}});
-
     auto& pause = kit::IconButton(
         gameUi, {.name = "PauseBTN", .place = Place::TopLeft(kit::Margin, 48, 104, 110), .icon = "pause", .sound = ""});
     // On the press: by the time of a release the ball would have dropped.
@@ -41,8 +39,17 @@ void BuildTopBar(Node& gameUi, UIController& hud, GameControllerInspector& inspe
     hud.inGameMovmentCountDownImage = left;
 }
 
+/// It hangs in the sky behind the star, so that a high ball passes in front of it.
 void BuildScore(Node& gameUi, UIController& hud) {
-    hud.inGameScore = gameUi.AddChild("Score", Place::Top(156, 440, 230));
+    constexpr float BehindTheBall = 5.8f;
+    Node& sky = gameUi.AddChild("Sky", Place::Fill());
+    auto& canvas = sky.Add<Canvas>();
+    canvas.mode = Canvas::Mode::CameraSpace;
+    canvas.planeDistance = BehindTheBall;
+    sky.AddChild("Shade", Place::TopBand(0, 340))
+        .Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0.45f), kit::Ink.WithAlpha(0)}});
+
+    hud.inGameScore = sky.AddChild("Score", Place::Top(156, 440, 230));
     hud.inGameScoreText = kit::Number(
         *hud.inGameScore,
         {.name = "ScoreText", .place = Place::Top(0, 400, 166), .text = "0", .size = 156, .outlined = true});
@@ -64,7 +71,7 @@ void BuildSwipeGrid(Node& gameUi, GameControllerInspector& inspector, InputContr
     inspector.grid = grid.Add<GridBehaviour>();
     grid.SetActive(false);
     kit::Enter(kit::Tag(grid, {.name = "SwipeTag",
-                               .place = Place::TopRight(-210, -430, 290, 104),
+                               .place = Place::TopRight(-262, -640, 290, 104),
                                .key = "MatchSwipe",
                                .color = kit::Volt})
                    .node(),
@@ -158,7 +165,7 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
                    {.name = "startFrame", .place = Place::Top(340, 900, 110), .key = "MatchTapToStart", .size = 76})
             .node();
     kit::Pulse(*hud.startFrame, 0.05f);
-    ball.ballFeedback->tapTextFeedbackParent = gameUi.AddChild("GradePopUps", Place::TopRight(24, 450, 460, 190));
+    ball.ballFeedback->tapTextFeedbackParent = gameUi.AddChild("GradePopUps", Place::TopRight(32, 456, 410, 190));
     inspector.actorNameParent = gameUi.AddChild("ActorNameParent", Place::TopBand(1500, 130));
     inspector.TutorialHand = gameUi.AddChild("TutorialHand", Place::Bottom(190, 0, 0));
     inspector.TutorialHand->SetActive(false);

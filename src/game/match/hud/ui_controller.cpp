@@ -1,10 +1,8 @@
 #include "game/match/hud/ui_controller.h"
 
-#include "engine/render/camera.h"
 #include "engine/ui/group.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
-#include "game/match/ball/ball_behaviour.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/hud/button_feedback.h"
@@ -33,20 +31,6 @@ UIController* UIController::instance() {
 
 void UIController::Wake() {
     _instance = this;
-}
-
-/// A high ball passes behind the score, which makes way for it.
-void UIController::LateUpdate() {
-    constexpr float FadeSeconds = 0.12f;
-    constexpr float SeeThrough = 0.18f;
-    // It starts to fade while the ball is still this far below it.
-    constexpr Vec2 Reach{0, 90};
-    if (!inGameScore->IsActiveInHierarchy() || !Camera::Main()) return;
-    const Vec2 ball{Camera::Main()->WorldToScreen(Match().ball->Position())};
-    const Bounds2 score = inGameScore->WorldBounds();
-    const bool inTheWay = Bounds2{score.min - Reach, score.max}.Contains(ball);
-    float& alpha = inGameScore->GetOrAdd<Group>().alpha;
-    alpha = MoveTowards(alpha, inTheWay ? SeeThrough : 1, Time::Delta() / FadeSeconds);
 }
 
 std::string UIController::FixAvatarURL(const std::string& path) {
@@ -97,6 +81,10 @@ void UIController::HidePauseButton() {
     inGameMovmentCountDownImage->SetActive(false);
 }
 
+IngameCardInfo& UIController::CreateTrickCard(const TrickData& trick) {
+    return IngameCardInfo::Create(*cardListRoot, trick);
+}
+
 void UIController::UpdateTrickCards() {
     if (!GameSettings::user || Match().isReplay) return;
     const TrickList& tricks = Match().trickList;
@@ -106,11 +94,11 @@ void UIController::UpdateTrickCards() {
     if (currentCard) {
         currentCard->SlideUp();
     } else if (index < tricks.size()) {
-        currentCard = IngameCardInfo::Create(*cardListRoot, *tricks[index]);
+        currentCard = CreateTrickCard(*tricks[index]);
         currentCard->FadeIn();
     }
     if (index + 1 >= tricks.size()) return;
-    nextCard = IngameCardInfo::Create(*cardListRoot, *tricks[index + 1]);
+    nextCard = CreateTrickCard(*tricks[index + 1]);
     nextCard->FadeInNext();
 }
 

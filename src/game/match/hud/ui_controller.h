@@ -73,7 +73,6 @@ public:
     void ShowCountdown(float timeLeft);
 
     void Wake() override;
-    void LateUpdate() override;
 
     Ref<Node> gameUIRoot;
     Ref<Node> inGameScore;
@@ -102,6 +101,7 @@ public:
     bool m_showPerfectFeedback = true;
 
 private:
+    IngameCardInfo& CreateTrickCard(const TrickData& trick);
     void ShowOpponentCards(TrickList cards, std::vector<int> levels);
 
     Ref<IngameCardInfo> currentCard, nextCard;

@@ -12,6 +12,8 @@ namespace {
 /// Generous, yet a straight stroke between any two points touches none that is not on its line.
 constexpr float TouchRadius = 86;
 constexpr float CircleRadius = 52;
+constexpr float bumpFactor = 1.3f;
+constexpr Ease showCircleCurve = Ease::OutBack;
 constexpr float circleTimeIn = 0.15f;
 constexpr float circleOverBumpTime = 0.2f;
 
@@ -126,7 +128,7 @@ void GridBehaviour::PaintCircle(Painter& painter, int id, const std::vector<int>
     const Point& point = m_points[id];
     if (point.circle <= 0) return;
     const Vec2 centre = PaintPosition(id);
-    const float radius = CircleRadius * Eased(Ease::OutBack, point.circle) * (1 + 0.3f * point.bump);
+    const float radius = CircleRadius * Eased(showCircleCurve, point.circle) * Lerp(1.0f, bumpFactor, point.bump);
     const size_t step = std::find(path.begin() + static_cast<long>(done), path.end(), id) - path.begin();
     if (step == path.size()) {
         painter.Circle(centre, radius, {.fill = color, .border = 6, .borderColor = kit::Ink});

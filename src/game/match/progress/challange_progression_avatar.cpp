@@ -8,19 +8,26 @@
 namespace QovGameLogic {
 namespace {
 
-constexpr float WinnerSize = 1.2f;
-constexpr float AnimationTime = 0.2f;
+/// How an avatar grows when its side takes the lead.
+struct ComboChallengeProgressionData {
+    float LooserSize = 1;
+    float WinnerSize = 1.2f;
+    float AnimationTime = 0.2f;
+    Ease Curve = Ease::InOutQuad;
+};
+constexpr ComboChallengeProgressionData Data;
 
 } // namespace
 
 ChallangeProgressionAvatar& ChallangeProgressionAvatar::Create(Node& parent, std::string name,
-                                                               const Placement& placement, Color rim) {
+                                                               const Placement& placement, Color rim,
+                                                               SpritePtr picture) {
     Node& node = parent.AddChild(std::move(name), placement);
     auto& avatar = node.Add<ChallangeProgressionAvatar>();
     avatar.color = rim;
-    avatar.playerAvatar = Sprites::Load("UI/defaultAvatar");
+    avatar.playerAvatar = std::move(picture);
     avatar.playerPointsText = kit::Number(
-        node, {.name = "Points", .place = Place::Bottom(-60, 130, 48), .text = "0", .size = 46, .outlined = true});
+        node, {.name = "Points", .place = Place::Bottom(-70, 130, 60), .text = "0", .size = 58, .outlined = true});
     return avatar;
 }
 
@@ -47,12 +54,12 @@ void ChallangeProgressionAvatar::UpdatePoints(int points) {
 }
 
 void ChallangeProgressionAvatar::Update() {
-    m_lead = MoveTowards(m_lead, isWinner ? 1 : 0, Time::Delta() / AnimationTime);
+    m_lead = MoveTowards(m_lead, isWinner ? 1 : 0, Time::Delta() / Data.AnimationTime);
 }
 
 void ChallangeProgressionAvatar::Paint(Painter& painter, Vec2 size) {
     const Vec2 centre = size / 2.0f;
-    const float radius = size.x / 2 * Lerp(1.0f, WinnerSize, Eased(Ease::InOutQuad, m_lead));
+    const float radius = size.x / 2 * Lerp(Data.LooserSize, Data.WinnerSize, Eased(Data.Curve, m_lead));
     const float inner = radius - 9;
     painter.Circle(centre, radius, kit::Inked(color, 0));
     painter.Circle(centre, inner, {.fill = kit::Night});

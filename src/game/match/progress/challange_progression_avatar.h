@@ -14,7 +14,8 @@ namespace QovGameLogic {
 /// One side of the versus bar: a round picture, which grows while that side leads, over its points.
 class ChallangeProgressionAvatar : public Graphic {
 public:
-    static ChallangeProgressionAvatar& Create(Node& parent, std::string name, const Placement& placement, Color rim);
+    static ChallangeProgressionAvatar& Create(Node& parent, std::string name, const Placement& placement, Color rim,
+                                              SpritePtr picture);
 
     void Initialize(int points, bool newIsWinner);
     /// Keeps its picture when the address is empty or gives none.

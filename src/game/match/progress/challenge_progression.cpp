@@ -1,6 +1,10 @@
 #include "game/match/progress/challenge_progression.h"
 
 #include "engine/paint/painter.h"
+#include "game/characters/cosmetics/cosmetic_profile.h"
+#include "game/characters/pictures/figure_pictures.h"
+#include "game/data/game_settings.h"
+#include "game/data/profile.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/art/surfaces.h"
 #include "game/match/ball/ball_behaviour.h"
@@ -11,19 +15,25 @@ namespace {
 
 /// The share of the bar that a side keeps however far behind it is.
 constexpr float progressBarOffset = 0.08f;
+constexpr Ease fillEaseCurve = Ease::OutCubic;
 constexpr float AvatarSize = 92;
 
 Ref<ChallengeProgression> _instance;
+
+/// Stays unless the player has a picture of their own.
+SpritePtr OwnFace() {
+    return LookAvatar(CosmeticProfile{GameSettings::user ? GameSettings::user->cosmeticProfile : ""});
+}
 
 } // namespace
 
 ChallengeProgression& ChallengeProgression::Create(Node& parent) {
     Node& node = parent.AddChild("NewChallengeProgressionBar", Place::Fill());
     auto& bar = node.Add<ChallengeProgression>();
-    bar.playerAvatarObject =
-        ChallangeProgressionAvatar::Create(node, "Player", Place::Left(-6, AvatarSize, AvatarSize), kit::Volt);
-    bar.enemyAvatarObject =
-        ChallangeProgressionAvatar::Create(node, "Opponent", Place::Right(4, AvatarSize, AvatarSize), kit::Pink);
+    bar.playerAvatarObject = ChallangeProgressionAvatar::Create(node, "Player", Place::Left(-6, AvatarSize, AvatarSize),
+                                                                kit::Volt, OwnFace());
+    bar.enemyAvatarObject = ChallangeProgressionAvatar::Create(
+        node, "Opponent", Place::Right(4, AvatarSize, AvatarSize), kit::Pink, Sprites::Load("UI/defaultAvatar"));
     _instance = bar;
     return bar;
 }
@@ -61,7 +71,7 @@ void ChallengeProgression::UpdateProgress(int totalScoreGainByPlayer, int totalS
         const Vec2 totals = Lerp(from, to, ratio);
         UpdatePlayerProgress(totals.x);
         UpdateEnemyProgress(totals.y);
-    }).With(Ease::OutCubic);
+    }).With(fillEaseCurve);
 }
 
 void ChallengeProgression::UpdatePlayerProgress(float value) {

@@ -10,6 +10,8 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float fillSpeed = 0.5f;
+constexpr Ease fillEaseCurve = Ease::OutCubic;
+constexpr Ease starBumpCurve = Ease::OutBack;
 constexpr float StarRadius = 38;
 constexpr float BumpSize = 2;
 constexpr float BumpSeconds = 0.32f;
@@ -30,10 +32,10 @@ Node& AddMark(Node& bar, float fraction) {
     return lit;
 }
 
-void Bump(Node& star) {
+void StarBump(Node& star) {
     star.SetActive(true);
     star.SetLocalScale(BumpSize);
-    Tween::Scale(star, Vec3{1}, BumpSeconds).With(Ease::OutBack);
+    Tween::Scale(star, Vec3{1}, BumpSeconds).With(starBumpCurve);
 }
 
 } // namespace
@@ -70,7 +72,7 @@ void StarsProgression::UpdateProgress(int points) {
     m_fill.Cancel();
     m_fill = Tween::Value(this, progressValue, static_cast<float>(points), fillSpeed, [this](float value) {
                  progressValue = value;
-             }).With(Ease::OutCubic);
+             }).With(fillEaseCurve);
 }
 
 void StarsProgression::Update() {
@@ -87,7 +89,7 @@ void StarsProgression::LightStars() {
     const auto light = [this](bool& lit, int index, float threshold) {
         if (lit || progressValue < threshold) return;
         lit = true;
-        Bump(*starList[index]);
+        StarBump(*starList[index]);
     };
     const auto& stage = ChampionManager::ChampionTrick;
     if (!stage) return light(threeStars, 2, maxProgressValue);

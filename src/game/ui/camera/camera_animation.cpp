@@ -13,7 +13,7 @@ struct Move {
     Vec3 offset;
     Vec3 degrees;
 };
-constexpr Move Moves[] = {{"Special", {0.16f, -0.1f, 0.12f}, {-1.5f, -3, 1.2f}},
+constexpr Move Moves[] = {{"Special", {0.16f, -0.1f, 0}, {-1.5f, -3, 1.2f}},
                           {"Stall", {0, 0.02f, 0.2f}, {0.8f, 0, 0}},
                           {"Juggle", {0, -0.02f, 0.07f}, {0, 0, 0}}};
 constexpr Move Rest{"", {0, 0, 0}, {0, 0, 0}};
