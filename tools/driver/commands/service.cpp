@@ -41,6 +41,7 @@ void ReportPlayer(Json& state) {
         ServiceClient::IsLoggedIn() ? ServiceClient::Exchange(protocol::Route::Inventory, Json::Object()) : Json();
     const Json& balances = inventory["VirtualCurrency"];
     state.Set("serverCoins", balances[protocol::Currency::Coins]).Set("serverGems", balances[protocol::Currency::Gems]);
+    state.Set("serverEnergy", balances[protocol::Currency::Energy]);
 }
 
 const CommandRegistration net{"net", Net};

@@ -48,10 +48,8 @@ void AppEventsController::WatchFrameRate() {
 void AppEventsController::SetupSpectacleGameScreen() {
     platform::Preferences::DeleteKey("LastTutorialPlayed");
     platform::Preferences::Save();
-    // PENDING(champions): pick one of the challenges under "Offline/Champion" at random, make it
-    // ChampionManager::ChampionTrick (the match also needs a ChampionStage), and set
-    // BaseGameController::scenarioToBeLoaded to its location's scene.
-    if (!ChampionManager::ChampionTrick) return;
+    ChampionManager::SelectChallenge(Random::Shared().Range(1, ChampionManager::GetAllTricks() + 1));
+    BaseGameController::scenarioToBeLoaded = ChampionManager::ChampionTrick->Location().ombrelSceneName;
     GameManager::SelectCommonGame();
     GameAppDirector::currentModeToSet = GameMode::Spectacle;
     LoadingController::AnimationIn("GameScene");

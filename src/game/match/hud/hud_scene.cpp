@@ -18,6 +18,7 @@
 #include "game/match/input/input_controller.h"
 #include "game/match/input/light_trail.h"
 #include "game/match/pause/pause_btn.h"
+#include "game/ui/shell/spectacle_mode_button.h"
 
 namespace QovGameLogic {
 namespace {
@@ -125,6 +126,14 @@ void BuildDebugTexts(Node& ui, UIController& hud, GameControllerInspector& inspe
     column.SetActive(false);
 }
 
+/// The whole screen is the button.
+void BuildSpectacleButton(Node& ui) {
+    Node& sheet = kit::Blocker(ui, "SpectacleModeButton");
+    sheet.Add<SpectacleModeButton>();
+    sheet.Add<Button>().wired.Add(&sheet, SpectacleModeButton::OnClick);
+    kit::Pulse(kit::Banner(sheet, {.place = Place::Bottom(290, 0, 124), .key = "SpectacleTapToPlay"}).node());
+}
+
 } // namespace
 
 Node& AddPointingHand(Node& parent, std::string name, const Placement& placement) {
@@ -170,6 +179,7 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
     inspector.TutorialHand = gameUi.AddChild("TutorialHand", Place::Bottom(190, 0, 0));
     inspector.TutorialHand->SetActive(false);
     BuildDebugTexts(ui, hud, inspector);
+    BuildSpectacleButton(ui);
 }
 
 } // namespace QovGameLogic

@@ -7,6 +7,8 @@
 #include "game/progression/energy/energy_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/shell/scene_call_btn.h"
+#include "game/progression/champions/champion_manager.h"
+#include "game/app/edition/app_events_controller.h"
 
 namespace QovGameLogic {
 
@@ -14,7 +16,7 @@ void ChampionGameStatusHandler::ContinueButtonClick() {
     if (std::exchange(m_lockButton, true)) return;
     EnergyManager::instance()->ConsumeEnergy(Guard(this, [this](EnergyRequestStatus status) {
         m_lockButton = status == EnergyRequestStatus::Success;
-        // PENDING(champions): on success, ChampionManager::PlayNextChallenge.
+        if (m_lockButton) ChampionManager::PlayNextChallenge(AppEventsController::instance());
     }));
 }
 

@@ -2,43 +2,57 @@
 
 #include "game/prelude.h"
 
-#include "game/characters/animation/actor.h"
-#include "game/tricks/data/trick_data.h"
+#include "game/progression/champions/champion_stage.h"
 
 namespace QovGameLogic {
 
-// PENDING: the champions map. This is only what a match reads of it.
-
-struct ChampionStage {
-    ActorList Actor = ActorList::Default;
-
-    [[nodiscard]] std::string ActorToLoad() const { return EnumName(Actor); }
-};
-
-struct ChampionTrick {
-    int Id = 0;
-    std::vector<int> TrickID;
-    int maxPoints = 0;
-    int perMovementPoints = 0;
-    int oneStarPoints = 0, twoStarPoints = 0, threeStarPoints = 0;
-    float oneStarPercentage = 0, twoStarPercentage = 0, threeStarPercentage = 0;
-    void SavePlayerResult(int /*score*/) {}
-    void SavePlayerResultNoMiss(bool /*noMiss*/) {}
-};
-
+/// The campaign of the champions map: its stages, the player's saves, and the challenge being played.
 class ChampionManager {
 public:
-    static inline std::shared_ptr<QovGameLogic::ChampionStage> ChampionStage;
-    static inline std::shared_ptr<QovGameLogic::ChampionTrick> ChampionTrick;
+    static constexpr const char* CHAMPION_TRICK_PATH = "Offline/Champion/{0}";
+    static constexpr const char* CHAMPION_STAGE_PATH = "Offline/ChampionStage";
+    static constexpr const char* CHAMPION_SAVE_PATH = "CS";
 
-    static bool IsATutorialFromChampion() { return false; }
-    static void StartChapionChallenge() {}
-    static void PlayerWin(int /*score*/) {}
-    static TrickList GetTricks() {
-        TrickList tricks = TrickData::LoadOnDemandTrickList(ChampionTrick->TrickID);
-        for (const TrickPtr& trick : tricks) trick->actor = ChampionStage->Actor;
-        return tricks;
-    }
+    /// They stay current after the match, until another challenge starts.
+    static inline ChampionStagePtr ChampionStage;
+    static inline ChampionTrickPtr ChampionTrick;
+    static inline int currentChampionChallenge = 0;
+
+    [[nodiscard]] static const ChampionStages& GetAllStages();
+    /// How many challenges there are.
+    [[nodiscard]] static int GetAllTricks();
+    /// Each star's cheapest stage.
+    [[nodiscard]] static ChampionStages GetPreWorldFilter(const ChampionStages& stages);
+    /// From the cheapest up.
+    [[nodiscard]] static ChampionStages GetAllStagesByActor(const ChampionStages& stages, ActorList actor);
+
+    /// Makes that challenge and its stage current.
+    static void SelectChallenge(int id);
+    /// Selects the next challenge by the number of wins, or calls back true when there is none left.
+    static void GetMyState(const std::function<void(bool allPlayed)>& callback);
+    /// Plays the challenge's lesson first, if it is due. `caller` must outlive the screen.
+    static void StartChampionChallenge(ChampionTrickPtr trick, ChampionStagePtr stage, Component* caller);
+    /// Launches the current challenge's match.
+    static void StartChapionChallenge();
+    /// Whether the lesson now running leads on to the current challenge.
+    [[nodiscard]] static bool IsATutorialFromChampion() { return m_awaitsLesson; }
+    /// After a stage's last challenge, the map.
+    static void PlayNextChallenge(Component* caller);
+    /// The current challenge's tricks, played by its star.
+    [[nodiscard]] static TrickList GetTricks();
+
+    [[nodiscard]] static ChampionSaves LoadState();
+    static void PlayerWin(int pointsGain);
+    /// The name of this edition's leaderboard.
+    [[nodiscard]] static std::string GetCorrectStatistic();
+    /// For developers: three stars everywhere, without telling the leaderboard.
+    static void TestSave();
+
+private:
+    static void Select(ChampionTrickPtr trick, ChampionStagePtr stage);
+    static void SaveChampionState(const ChampionSaves& saves);
+
+    static inline bool m_awaitsLesson = false;
 };
 
 } // namespace QovGameLogic

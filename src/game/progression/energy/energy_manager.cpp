@@ -1,5 +1,14 @@
 #include "game/progression/energy/energy_manager.h"
 
+#include "game/app/transition/loading_manager.h"
+#include "game/backend/backend_controller.h"
+#include "game/backend/network_manager.h"
+#include "game/data/game_settings.h"
+#include "game/progression/energy/energy_modal_behaviour.h"
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/status_bar/profile_view.h"
+
 namespace QovGameLogic {
 
 EnergyManager* EnergyManager::instance() {
@@ -7,10 +16,63 @@ EnergyManager* EnergyManager::instance() {
 }
 
 void EnergyManager::Initialize(const protocol::InventoryResult& inventory) {
-    const char* const code = protocol::Currency::Energy;
-    if (inventory.VirtualCurrency.contains(code)) Energy = inventory.VirtualCurrency.at(code);
-    if (inventory.VirtualCurrencyRechargeTimes.contains(code))
-        RechargeEnergy = inventory.VirtualCurrencyRechargeTimes.at(code);
+    if (inventory.VirtualCurrency.contains(ENERGY_CURRENCY)) Energy = inventory.VirtualCurrency.at(ENERGY_CURRENCY);
+    if (inventory.VirtualCurrencyRechargeTimes.contains(ENERGY_CURRENCY))
+        RechargeEnergy = inventory.VirtualCurrencyRechargeTimes.at(ENERGY_CURRENCY);
+}
+
+void EnergyManager::RefreshEnergy(Action isRefreshedCallback, bool showLoading) {
+    if (m_disableEnergy) return;
+    const auto apply = [this, isRefreshedCallback](const protocol::InventoryResult* inventory) {
+        if (!inventory) return;
+        Initialize(*inventory);
+        if (isRefreshedCallback) isRefreshedCallback();
+    };
+    NetworkManager::instance()->LoadInventory(Guard(this, apply), showLoading);
+}
+
+void EnergyManager::ConsumeEnergy(StatusCallback callback) {
+    if (!m_disableEnergy)
+        return Request("ConsumeEnergy", std::move(callback), {}, [this] { StartRoutine(ShowModalOnceSettled()); });
+    if (callback) callback(EnergyRequestStatus::Success);
+}
+
+void EnergyManager::RefillEnergy(StatusCallback callback) {
+    const auto refilled = [this] {
+        UpdatePlayerProfile();
+        OnRefillCompleted();
+    };
+    Request("RefilEnergy", std::move(callback), refilled,
+            [] { AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText")); });
+}
+
+bool EnergyManager::ValidateEnergy() const {
+    if (Energy <= 0) AlertBox::Alert("Hello there", "You dont have energy enought");
+    return Energy > 0;
+}
+
+void EnergyManager::Request(const char* function, StatusCallback callback, Action onDone, Action onRefused) {
+    const auto settle = [this, callback, onDone, onRefused](const Json& result) {
+        const auto reply = TryFromJson<protocol::EnergyReply>(result);
+        const bool done = reply && reply->Status == 1;
+        if (done) Energy = reply->Result.Balance;
+        if (done && onDone) onDone();
+        if (reply && !done) onRefused();
+        if (callback) callback(done ? EnergyRequestStatus::Success : EnergyRequestStatus::Error);
+    };
+    BackendController::CallFunction(function, Guard(this, settle), {}, true,
+                                    Guard(this, [settle](const protocol::ErrorReply&) { settle(Json()); }));
+}
+
+void EnergyManager::UpdatePlayerProfile() {
+    GameSettings::gems -= EnergyRefillPrice;
+    ProfileView::Refresh();
+}
+
+/// A change of screen that is under way would take the modal with it.
+Routine EnergyManager::ShowModalOnceSettled() {
+    while (LoadingManager::instance()->LoadingState == LoadingManager::LoadingStates::Showing) co_await NextFrame();
+    EnergyModalBehaviour::Show();
 }
 
 } // namespace QovGameLogic

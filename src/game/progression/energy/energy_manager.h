@@ -8,20 +8,38 @@ namespace QovGameLogic {
 
 enum class EnergyRequestStatus { Error, Success };
 
-// PENDING: energy. This is only what start-up hands to it.
+/// Mirrors the energy that the service holds and recharges, and asks it to spend and to refill.
 class EnergyManager : public Component {
 public:
+    using StatusCallback = std::function<void(EnergyRequestStatus)>;
+
+    static constexpr const char* ENERGY_CURRENCY = protocol::Currency::Energy;
+
+    /// Never null: made on first use.
     static EnergyManager* instance();
 
     void Initialize(const protocol::InventoryResult& inventory);
-    void ConsumeEnergy(std::function<void(EnergyRequestStatus)> callback) {
-        if (callback) callback(EnergyRequestStatus::Success);
-    }
+    [[nodiscard]] bool IsDisabled() const { return m_disableEnergy; }
 
+    /// Calls back only when the mirror has been brought up to date.
+    void RefreshEnergy(Action isRefreshedCallback, bool showLoading);
+    /// Both always call back. A refusal is explained to the player here; a service that gives no answer is an `Error`.
+    void ConsumeEnergy(StatusCallback callback);
+    void RefillEnergy(StatusCallback callback);
+    /// Whether the mirror holds any energy. If not, an alert says so.
+    bool ValidateEnergy() const;
+
+    Event<> OnRefillCompleted;
     int Energy = 0;
     std::optional<protocol::CurrencyRecharge> RechargeEnergy;
+    /// In gems.
     int EnergyRefillPrice = 0;
     bool m_disableEnergy = false;
+
+private:
+    void Request(const char* function, StatusCallback callback, Action onDone, Action onRefused);
+    void UpdatePlayerProfile();
+    Routine ShowModalOnceSettled();
 };
 
 } // namespace QovGameLogic

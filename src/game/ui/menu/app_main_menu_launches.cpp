@@ -15,6 +15,8 @@
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/shell/scene_call_btn.h"
 #include "game/ui/sound/sound_manager.h"
+#include "game/progression/champions/champion_manager.h"
+#include "game/progression/champions/map/app_champions_map.h"
 
 namespace QovGameLogic {
 namespace {
@@ -81,11 +83,20 @@ void AppMainMenu::SetChallenge(const std::string& nextScene) {
 }
 
 void AppMainMenu::ChampionClick() {
-    // PENDING(lead): ChampionManager
+    ChampionManager::GetMyState([](bool allPlayed) {
+        if (allPlayed) {
+            AlertBox::Alert(Localized("Sorry"), Localized("NoMoreChallengeAlertText"));
+            return;
+        }
+        GameManager::SelectCommonGame();
+        BaseGameController::scenarioToBeLoaded = "starChallengeScenario";
+        GameAppDirector::currentModeToSet = GameMode::Champion;
+        LoadingController::AnimationIn(PreMatchScene);
+    });
 }
 
 void AppMainMenu::OnStarRoadClick() {
-    // PENDING(champions): AppChampionsMap::OpenChampionWorld = true;
+    AppChampionsMap::OpenChampionWorld = true;
 }
 
 void AppMainMenu::OpenTournament() {

@@ -21,6 +21,7 @@
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/shell/scene_call_btn.h"
 #include "game/ui/shell/window_access_btn.h"
+#include "game/app/widgets/button_notification.h"
 
 namespace QovGameLogic {
 namespace {
@@ -140,7 +141,7 @@ void BuildChampionsButton(Node& actions) {
                                          .stacked = true,
                                          .sound = "",
                                          .onClick = open});
-    // PENDING(champions): its ButtonNotification.
+    kit::Badge(button.node(), {.name = "NewBadge"}).node().Add<ButtonNotification>().Level = ChampionsLevel;
 
     auto& block = button.node().Add<TutorialClickUIBlock>();
     block.LevelToUnlock = ChampionsLevel;

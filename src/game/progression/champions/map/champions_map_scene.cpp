@@ -1,0 +1,104 @@
+#include "game/kit/kit.h"
+#include "game/progression/champions/map/app_champions_map.h"
+#include "game/progression/champions/map/rooftops.h"
+#include "game/progression/energy/energy_button_behaviour.h"
+#include "game/ui/shell/back_key.h"
+#include "game/ui/shell/scene_call_btn.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+constexpr float SummaryTop = 196, SummaryHeight = 150;
+
+ChampionStarUIBehaviour& AddStarCounter(Node& parent, const Placement& place) {
+    Node& row = kit::Row(parent, {.name = "StarCounter", .place = place, .spacing = 6, .along = Justify::End});
+    auto& counter = row.Add<ChampionStarUIBehaviour>();
+    kit::Picture(row, {.place = Place::Size(64, 64), .sprite = kit::StarSprite()});
+    counter.m_totalPlayerStar = kit::Number(row, {.name = "PlayerStars", .color = kit::Sun});
+    kit::Number(row, {.text = "/", .color = kit::Mute});
+    counter.m_totalStar = kit::Number(row, {.name = "TotalStars", .color = kit::Mute});
+    return counter;
+}
+
+struct ListPage {
+    Node& root;
+    Node& summary;
+    Node& list;
+};
+
+ListPage AddListPage(Node& screen, std::string name) {
+    Node& page = screen.AddChild(std::move(name), Place::Fill());
+    kit::Scenery(page, kit::Backdrop::Skyline);
+    Node& list = kit::ScrollList(page, {.place = Place::Fill(0, SummaryTop + SummaryHeight, 0, 0),
+                                        .spacing = 30,
+                                        .padding = {kit::Margin, 36, kit::Margin, kit::Margin}})
+                     .content;
+    Node& summary =
+        kit::Panel(page, {.name = "Summary", .place = Place::TopBand(SummaryTop, SummaryHeight, kit::Margin)});
+    return {page, summary, list};
+}
+
+void BuildChallengesPage(Node& screen, AppChampionsMap& map) {
+    map.m_stageImage = kit::Picture(screen, {.name = "StagePage", .fit = ImageFit::Cover});
+    Node& page = map.m_stageImage->node();
+    kit::Sketch(page, "Dusk", Place::Fill(), Rooftops::PaintDusk);
+    map.m_layoutList = page.AddChild("Pages", Place::Fill());
+    page.SetActive(false);
+}
+
+void BuildStagesPage(Node& screen, AppChampionsMap& map) {
+    const ListPage page = AddListPage(screen, "WorldPanel");
+    map.m_worldPanel = page.root;
+    map.m_worldList = page.list;
+    map.m_starNameOnTitle = kit::Heading(
+        page.summary, {.name = "StarName", .place = Place::Left(44, 600, 100), .size = 68, .align = TextAlign::Left});
+    map.m_worldStars = AddStarCounter(page.summary, Place::Right(40, 280, 70));
+    page.root.SetActive(false);
+}
+
+void BuildStarsPage(Node& screen, AppChampionsMap& map) {
+    const ListPage page = AddListPage(screen, "PreWorldPanel");
+    map.m_preWorldStage = page.root;
+    map.m_preWorldList = page.list;
+
+    Node& row = kit::Row(page.summary, {.padding = {44, 0, 24, 0}});
+    Node& total = kit::Flexible(row.AddChild("Total", Place::Size(0, SummaryHeight)));
+    kit::Label(total, {.place = Place::TopLeft(0, 18, 480, 60),
+                       .key = "ChampionsYourStars",
+                       .size = 46,
+                       .align = TextAlign::Left});
+    map.m_mapStars = AddStarCounter(total, Place::TopRight(10, 12, 280, 70));
+    map.m_fillTotalStarsImage = kit::Bar(total, {.place = Place::TopBand(88, 40), .tone = kit::Tone::Video});
+
+    Node& ranking = kit::IconButton(row, {.name = "RankingButton",
+                                          .icon = "trophy",
+                                          .tone = kit::Tone::Video,
+                                          .onClick = AppChampionsMap::OnRankingClick})
+                        .node();
+    map.m_activateObjectsMultiplayer.emplace_back(ranking);
+    map.m_activateObjectsOtt.emplace_back(ranking);
+}
+
+void BuildChampionsMap(Scene& scene) {
+    Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::None});
+    auto& map = screen.Add<AppChampionsMap>();
+    screen.Add<SceneCallBTN>(SceneCall{.scene = "MainMenu", .newScene = true, .useLoadingScreen = true});
+    BuildChallengesPage(screen, map);
+    BuildStagesPage(screen, map);
+    BuildStarsPage(screen, map);
+
+    const auto header =
+        kit::Header(screen, {.key = "MenuChampions", .onBack = Bind(map, &AppChampionsMap::OnBackButtonClick)});
+    AddBackKey(*header.back);
+    constexpr Vec2 EnergySize = EnergyButtonBehaviour::Size;
+    Node& energy = header.trailing.AddChild("Energy", Place::Size(EnergySize.x, EnergySize.y));
+    EnergyButtonBehaviour::Create(energy);
+    map.m_activateObjectsMultiplayer.emplace_back(energy);
+}
+
+const SceneRegistration registration{"ChampionsMap", BuildChampionsMap};
+
+} // namespace
+
+} // namespace QovGameLogic

@@ -1,0 +1,163 @@
+#include "../match/match_test.h"
+#include "driver/screen_reader.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/data/game_settings.h"
+#include "game/match/game_app_director.h"
+#include "game/progression/champions/champion_game_status_handler.h"
+#include "game/progression/champions/champion_manager.h"
+#include "game/progression/champions/map/champions_map_button.h"
+#include "game/progression/energy/energy_manager.h"
+#include "game/ui/menu/app_main_menu.h"
+#include "platform/preferences.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::Preferences;
+
+class ChampionsTest : public MatchTest {
+protected:
+    static const ChampionStages& Stages() { return ChampionManager::GetAllStages(); }
+
+    static void Win(int id, int points) {
+        ChampionManager::SelectChallenge(id);
+        ChampionManager::PlayerWin(points);
+    }
+
+    void OpenMap() {
+        Preferences::SetInt("UNLOCK_STAR_ROAD", 3);
+        Open("ChampionsMap", LoadMode::Single);
+        driver.Wait(1);
+    }
+
+    void Run(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) driver.Run(line);
+    }
+
+    void PlayToResults(int id) {
+        ChampionManager::SelectChallenge(id);
+        ChampionManager::StartChapionChallenge();
+        Run({"until scene LoadingGameMode", "play perfect", "until target MenuButton"});
+    }
+};
+
+TEST_F(ChampionsTest, EveryStageOpensWithTwoStarsAChallengeFromThoseBefore) {
+    int challenges = 0;
+    for (const ChampionStagePtr& stage : Stages()) {
+        EXPECT_LE(stage->Stars, 2 * challenges) << stage->name;
+        EXPECT_LE(stage->Tricks.size(), Rooftops::Slots.size()) << stage->name;
+        EXPECT_TRUE(stage->ActorSprite() && stage->FigureSprite()) << stage->name;
+        EXPECT_TRUE(SceneLocationItem::Load(stage->location)) << stage->name;
+        for (const ChampionTrickPtr& trick : stage->Tricks) EXPECT_EQ(trick->Id, ++challenges);
+    }
+    EXPECT_GE(challenges, 100) << "an achievement asks for that many wins";
+}
+
+class ChampionsOfStar : public ChampionsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ChampionsOfStar, PerfectPlayEarnsThreeStarsAndTheFullMark) {
+    const ActorList star = ChampionManager::GetPreWorldFilter(Stages()).at(GetParam())->Actor;
+    for (const ChampionStagePtr& stage : ChampionManager::GetAllStagesByActor(Stages(), star)) {
+        for (const ChampionTrickPtr& trick : stage->Tricks) {
+            PlayToResults(trick->Id);
+            const ChampionSave save = ChampionManager::LoadState().back();
+            EXPECT_EQ(save.TrickId, trick->Id);
+            EXPECT_EQ(save.Stars, 3) << trick->Id;
+            EXPECT_GE(save.Points, trick->maxPoints) << trick->Id;
+            EXPECT_EQ(trick->LoadPlayerResultNoMiss(), 1) << trick->Id;
+            printf("DBG %d %d/%d x%d\n", trick->Id, save.Points, trick->maxPoints, trick->perMovementPoints);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Champions, ChampionsOfStar, testing::Range(0, 5));
+
+TEST_F(ChampionsTest, KeepsTheBestScoresAndReportsTheirSum) {
+    const ServiceSpy spy;
+    const ChampionTrick& first = *Stages()[0]->Tricks[0];
+    Preferences::SetString("CS", "{not a list");
+
+    Win(1, first.twoStarPoints - 1);
+    EXPECT_EQ(ChampionManager::LoadState().at(0).Stars, 1);
+    Win(1, first.twoStarPoints);
+    Win(1, first.oneStarPoints);
+    Win(2, 9000);
+    Settle();
+
+    const ChampionSaves saves = ChampionManager::LoadState();
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0].Stars, 2);
+    EXPECT_EQ(saves[0].Points, first.twoStarPoints);
+    const std::vector<Json> sent = spy.Sent(protocol::Route::Statistics);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent.back()["statistics"][0]["StatisticName"], "champions");
+    EXPECT_EQ(sent.back()["statistics"][0]["Value"], first.twoStarPoints + 9000);
+}
+
+TEST_F(ChampionsTest, TheMapOpensWhatHasBeenEarned) {
+    ASSERT_EQ(Stages()[1]->Stars, 7);
+    Win(1, 9000);
+    Win(3, 9000);
+    OpenMap();
+    Run({"tap Elsabri", "wait 1", "expect text 6/15", "expect text 2/2", "expect text 0/2"});
+    Run({"tap Stage2", "wait 1", "expect no target Challenge1", "tap Stage1", "wait 1"});
+    std::vector<Rooftops::Look> looks;
+    for (int number = 1; number <= 4; ++number)
+        looks.push_back(FindNode(Format("Challenge{}", number))->Get<ChampionsMapButton>()->ShownLook());
+    using enum Rooftops::Look;
+    EXPECT_EQ(looks, (std::vector{Won, Next, Won, Locked}));
+
+    Win(2, Stages()[0]->Tricks[1]->oneStarPoints);
+    OpenMap();
+    Run({"tap Elsabri", "tap Stage2", "until target Challenge1"});
+}
+
+TEST_F(ChampionsTest, TheMenusShortcutPlaysTheNextChallengeUntilNoneIsLeft) {
+    for (int id = 1; id <= 5; ++id) Win(id, 9000);
+    GameManager::GameControllerType = GameControllerTypes::ShowOff;
+    AppMainMenu::ChampionClick();
+    Run({"play perfect", "until target ContinueButton"});
+    EXPECT_EQ(ChampionManager::LoadState().back().TrickId, 6);
+    EXPECT_EQ(ChampionManager::LoadState().back().Stage, Stages()[1]->name);
+
+    ChampionManager::TestSave();
+    AppMainMenu::ChampionClick();
+    driver.Run("until text played every champion challenge");
+}
+
+TEST_F(ChampionsTest, ContinueAsksOnceSurvivesAFailureAndEndsTheStageOnTheMap) {
+    PlayToResults(5);
+    ServiceSpy spy;
+    const std::string consume = protocol::FunctionPath("ConsumeEnergy");
+    spy.Refuse(consume);
+    auto& handler = *FindComponent<ChampionGameStatusHandler>();
+    handler.ContinueButtonClick();
+    handler.ContinueButtonClick();
+    Settle();
+    EXPECT_EQ(spy.Sent(consume).size(), 1u);
+
+    spy.Restore(consume);
+    Run({"tap ContinueButton", "until scene ChampionsMap"});
+    EXPECT_EQ(ServerBalance("ED"), 4);
+}
+
+TEST_F(ChampionsTest, EnergyCountsDownToItsNextPointAndIsNotRefilledWithoutGems) {
+    Call("ConsumeEnergy");
+    Call("ConsumeEnergy");
+    const Json allGems = ToJson(protocol::CurrencyRequest{"HC", GameSettings::gems});
+    ASSERT_EQ(ServiceClient::Exchange("/v1/currency/subtract", allGems)["Balance"], 0);
+    GameSettings::gems = 0;
+    driver.Run("skip 0.16");
+    OpenMap();
+    EXPECT_EQ(EnergyManager::instance()->Energy, 3);
+    Run({"until text More in 00:02", "until text More in 09:5"});
+    EXPECT_EQ(EnergyManager::instance()->Energy, 4);
+
+    Run({"tap EnergyButton", "tap RefillButton", "until text Not enough gems"});
+    EXPECT_EQ(GameSettings::gems, 0);
+    EXPECT_EQ(ServerBalance("ED"), 4);
+}
+
+} // namespace
+} // namespace QovGameLogic
