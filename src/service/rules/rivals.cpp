@@ -87,7 +87,7 @@ void GenerateRival(const Context& context, const Population& population, std::st
     rival.SetScore(Statistics::TotalVictories, career.ChallengeVictories);
     rival.SetScore(Statistics::AllTimeBest, Around(population.GoodScore(level), random));
     for (const char* board : {Statistics::Champions, Statistics::SpectacleChampions}) {
-        rival.SetScore(board, Around(population.GoodScore(1) * level, random));
+        rival.SetScore(board, Around(population.GoodScore((level + 1) / 2) * level, random));
     }
 }
 

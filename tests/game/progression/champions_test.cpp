@@ -66,7 +66,6 @@ TEST_P(ChampionsOfStar, PerfectPlayEarnsThreeStarsAndTheFullMark) {
             EXPECT_EQ(save.Stars, 3) << trick->Id;
             EXPECT_GE(save.Points, trick->maxPoints) << trick->Id;
             EXPECT_EQ(trick->LoadPlayerResultNoMiss(), 1) << trick->Id;
-            printf("DBG %d %d/%d x%d\n", trick->Id, save.Points, trick->maxPoints, trick->perMovementPoints);
         }
     }
 }

@@ -22,13 +22,12 @@ MovementCounts CountMovements(const Workshop& workshop) {
 
 /// The sum of the multipliers of a run in which every movement is Perfect.
 int PerfectRunWeight(const Json& tricks, const MovementCounts& counts) {
-    const std::vector<int> byStreak = protocol::Multipliers{}.comboMultiplier;
+    const protocol::Multipliers multipliers;
     int weight = 0;
-    std::size_t streak = 0;
+    int streak = 0;
     for (const Json& trick : tricks.Items()) {
         if (!counts.contains(trick.AsInt())) throw std::runtime_error(Format("There is no trick {}", trick.AsInt()));
-        for (int left = counts.at(trick.AsInt()); left > 0; --left)
-            weight += byStreak[std::min(streak++, byStreak.size() - 1)];
+        for (int left = counts.at(trick.AsInt()); left > 0; --left) weight += multipliers.ForPerfect(streak++);
     }
     return weight;
 }

@@ -128,7 +128,7 @@ void BuildDebugTexts(Node& ui, UIController& hud, GameControllerInspector& inspe
 
 /// The whole screen is the button.
 void BuildSpectacleButton(Node& ui) {
-    Node& sheet = kit::Blocker(ui, "SpectacleModeButton");
+    Node& sheet = ui.AddChild("SpectacleModeButton", Place::Fill());
     sheet.Add<SpectacleModeButton>();
     sheet.Add<Button>().wired.Add(&sheet, SpectacleModeButton::OnClick);
     kit::Pulse(kit::Banner(sheet, {.place = Place::Bottom(290, 0, 124), .key = "SpectacleTapToPlay"}).node());

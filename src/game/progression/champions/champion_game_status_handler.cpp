@@ -1,14 +1,14 @@
 #include "game/progression/champions/champion_game_status_handler.h"
 
+#include "game/app/edition/app_events_controller.h"
 #include "game/competitions/tournaments/tournament_manager.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
+#include "game/progression/champions/champion_manager.h"
 #include "game/progression/energy/energy_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/shell/scene_call_btn.h"
-#include "game/progression/champions/champion_manager.h"
-#include "game/app/edition/app_events_controller.h"
 
 namespace QovGameLogic {
 

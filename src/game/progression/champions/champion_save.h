@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-
 namespace QovGameLogic {
 
 /// The best result in a challenge that the player has won.

@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-
 namespace QovGameLogic {
 
 /// A widget that shows the energy. It asks the service when it appears, and again whenever a point is due.

@@ -40,7 +40,7 @@ void BuildEnergyModal(Scene& scene) {
     energy.refillButton = refill;
     energy.m_refillPriceText = refill.cost;
     kit::Wallet(modal.root, {.name = "Gems",
-                             .place = Place::TopRight(kit::Margin, 230, 240, 68),
+                             .place = Place::Top(400, 240, 68),
                              .sprite = kit::GemSprite(),
                              .text = ToText(GameSettings::gems)});
 }

@@ -7,6 +7,8 @@
 #include "game/match/game_manager.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/modes/challenges/new_challegens_creation.h"
+#include "game/progression/champions/champion_manager.h"
+#include "game/progression/champions/map/app_champions_map.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/alerts/alert_box.h"
@@ -15,8 +17,6 @@
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/shell/scene_call_btn.h"
 #include "game/ui/sound/sound_manager.h"
-#include "game/progression/champions/champion_manager.h"
-#include "game/progression/champions/map/app_champions_map.h"
 
 namespace QovGameLogic {
 namespace {

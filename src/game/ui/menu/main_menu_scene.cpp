@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "game/app/widgets/button_notification.h"
 #include "game/characters/locations/scenery.h"
 #include "game/characters/shop/new_skin_count_behaviour.h"
 #include "game/characters/shop/shop_camera.h"
@@ -21,7 +22,6 @@
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/shell/scene_call_btn.h"
 #include "game/ui/shell/window_access_btn.h"
-#include "game/app/widgets/button_notification.h"
 
 namespace QovGameLogic {
 namespace {

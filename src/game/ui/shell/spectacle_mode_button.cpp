@@ -13,6 +13,8 @@ void SpectacleModeButton::Wake() {
 void SpectacleModeButton::OnClick() {
     platform::Preferences::DeleteKey("LastTutorialPlayed");
     platform::Preferences::Save();
+    // The intro has a match of its own, which must not show this button.
+    GameAppDirector::currentModeToSet = GameMode::SeeingChallengeResult;
     LoadingController::AnimationIn("AnimationIntro");
 }
 

@@ -23,10 +23,9 @@ void AddTrophy(Node& skyline, Vec2 roof) {
 }
 
 void AddThresholds(Node& panel, const ChampionTrick& challenge) {
-    Node& row = kit::Row(panel, {.name = "Thresholds",
-                                 .place = Place::BottomLeft(40, 28, 500, 56),
-                                 .spacing = 6,
-                                 .along = Justify::Start});
+    Node& row = kit::Row(
+        panel,
+        {.name = "Thresholds", .place = Place::BottomLeft(40, 28, 500, 56), .spacing = 6, .along = Justify::Start});
     for (const int points : {challenge.oneStarPoints, challenge.twoStarPoints, challenge.threeStarPoints}) {
         kit::Picture(row, {.place = Place::Size(48, 48), .sprite = kit::StarSprite()});
         kit::Number(row, {.place = Place::Size(104, 56),
@@ -88,8 +87,9 @@ void ChampionStageBehaviour::AddStar(const ChampionStage& stage, std::size_t slo
     kit::Sketch(*playerPosition, "Shadow", Place::Fill(), [](Painter& painter, Vec2 size) {
         painter.Ellipse(size / 2.0f, size / 2.0f, {.fill = kit::Ink.WithAlpha(0.4f), .blur = 10});
     });
-    kit::Picture(*playerPosition,
-                 {.name = "Star", .place = Place::Bottom(-8, FigureSize.x, FigureSize.y), .sprite = stage.FigureSprite()});
+    kit::Picture(
+        *playerPosition,
+        {.name = "Star", .place = Place::Bottom(-8, FigureSize.x, FigureSize.y), .sprite = stage.FigureSprite()});
     kit::Enter(*playerPosition, kit::Entrance::Burst);
 }
 

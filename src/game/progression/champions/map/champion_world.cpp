@@ -29,7 +29,8 @@ ChampionWorld& ChampionWorld::Create(Node& list, std::string name) {
     entry.animator = AddInOutAnimator(card);
 
     entry.m_locationImage = kit::Picture(
-        card, {.name = "Location", .place = Place::Fill(12, 12, 12, FooterHeight), .fit = ImageFit::Cover, .radius = 26});
+        card,
+        {.name = "Location", .place = Place::Fill(12, 12, 12, FooterHeight), .fit = ImageFit::Cover, .radius = 26});
     entry.m_actorImage = kit::Avatar(card, {.place = Place::TopRight(30, 28, 104, 104), .rival = true});
     entry.AddVeil();
     entry.m_locationNameText = kit::Title(card, {.name = "Name",

@@ -21,8 +21,7 @@ constexpr float Lip = 12;
 ChampionsMapButton& ChampionsMapButton::Create(Node& slot, std::string name) {
     const WakeBarrier barrier;
     // Wider than the disc, to be easy to hit.
-    Node& root = kit::Blocker(slot, std::move(name));
-    root.SetPlacement(Place::Centre(0, -32, 220, 170));
+    Node& root = slot.AddChild(std::move(name), Place::Centre(0, -32, 220, 170));
     auto& button = root.Add<ChampionsMapButton>();
     kit::Tappable(root, Bind(button, &ChampionsMapButton::PlayChallenge));
 

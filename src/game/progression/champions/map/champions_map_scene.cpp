@@ -64,10 +64,9 @@ void BuildStarsPage(Node& screen, AppChampionsMap& map) {
 
     Node& row = kit::Row(page.summary, {.padding = {44, 0, 24, 0}});
     Node& total = kit::Flexible(row.AddChild("Total", Place::Size(0, SummaryHeight)));
-    kit::Label(total, {.place = Place::TopLeft(0, 18, 480, 60),
-                       .key = "ChampionsYourStars",
-                       .size = 46,
-                       .align = TextAlign::Left});
+    kit::Label(
+        total,
+        {.place = Place::TopLeft(0, 18, 480, 60), .key = "ChampionsYourStars", .size = 46, .align = TextAlign::Left});
     map.m_mapStars = AddStarCounter(total, Place::TopRight(10, 12, 280, 70));
     map.m_fillTotalStarsImage = kit::Bar(total, {.place = Place::TopBand(88, 40), .tone = kit::Tone::Video});
 
