@@ -92,6 +92,33 @@ TEST_P(SkillLessonTest, EveryErrorIsExplainedAndTheWinCountsAsALevelUpChallenge)
 
 INSTANTIATE_TEST_SUITE_P(Lessons, SkillLessonTest, testing::Values("Tutorial Swipe", "Tutorial Stall"));
 
+TEST_F(LessonMatchTest, OneErrorMessageAfterAnotherCanBeClosed) {
+    TutorialManager::CallTutorial(caller, "Tutorial Swipe", {}, false);
+    driver.Wait(1);
+    for (const ErrorType error : {ErrorType::EarlyTap, ErrorType::LateTap}) {
+        TutorialManager::manager->InjectErrorMessage(error);
+        EXPECT_FALSE(TutorialManager::manager->errorMessageClosed);
+        GoOn();
+        EXPECT_TRUE(TutorialManager::manager->errorMessageClosed);
+    }
+}
+
+TEST_F(LessonMatchTest, AStallIsPausedForItsHintAndCanBePausedAgainAfterARest) {
+    TutorialManager::CallTutorial(caller, "Tutorial Stall");
+    driver.Run("until scene StallUI");
+    TutorialManager& manager = *TutorialManager::manager;
+    manager.PauseStall();
+    driver.Step();
+    EXPECT_TRUE(Match().stallPaused && Says("Tutorial Stall Dialog 1 - 1"));
+
+    manager.ResumeStall();
+    manager.PauseStall();
+    EXPECT_FALSE(Match().stallPaused);
+    driver.Wait(0.2f);
+    manager.PauseStall();
+    EXPECT_TRUE(Match().stallPaused);
+}
+
 TEST_F(LessonMatchTest, TheWalkPlaysTheJugglingLessonsInOneMatch) {
     TutorialManager::autoInit = true;
     Open("Tutorial", LoadMode::Single);

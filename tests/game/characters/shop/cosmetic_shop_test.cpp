@@ -170,6 +170,13 @@ TEST_F(LockerTest, TheSameSkinCodeOnAnotherItemIsNotEquipped) {
     EXPECT_FALSE(Cosmetics::shopCharacter->FindDescendant("Socks-0"));
 }
 
+TEST_F(LockerTest, AFreeItemThatIsInNoInventoryComesWithAllItsSkins) {
+    OpenMenu();
+    for (protocol::StoreItem& item : Cosmetics::cosmeticStoreItemList.at("Socks")) item.VirtualCurrencyPrices.clear();
+    Tap({"LockerButton", "SocksButton", "NextItem", "Skin1", "EquipButton"});
+    EXPECT_EQ(Worn(Socks), "MatchSocks:" + Wardrobe::Load(Socks, "MatchSocks")->GetSkinCode(1));
+}
+
 TEST_F(LockerTest, OfflineGemsAreCheckedAgainstGemsAndTheStartingKitIsOwned) {
     OpenLocker("offline");
     driver.Run("expect text Equipped");
