@@ -87,6 +87,14 @@ TEST_F(RestartTest, NoDamagedLocalFileLosesWhatAServerHolds) {
     ExpectToSurviveDamage(flags, SeasonedPlayer(flags));
 }
 
+TEST_F(RestartTest, LostPreferencesAskForTheConsentAgainAndNotForANewCharacter) {
+    Drive("settle target NameInput\ntap NameInput\ntype Kairo\nonboard\n", Data());
+    ASSERT_EQ(status, 0);
+    Files::Replace(Data() / "preferences.json", "garbled");
+    const std::string last = Drive("until scene GDPR\nsettle\nexpect text Kairo\nstate\n", Data());
+    EXPECT_EQ(status, 0) << last;
+}
+
 TEST_F(RestartTest, TheOfflineEditionStartsAlikeWithoutItsSaveFilesAndWithDamagedOnes) {
     const std::string player = Player(Data(), "--edition offline");
     for (const char* damage : {"", R"({"Profile": {"level": 3, "deckStats": [{}]}})", "[1, {"}) {

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StartUpFailureTest,
                          testing::Values(BrokenStep{"SetUp", SetUpPath}, BrokenStep{"TitleData", Route::TitleData},
                                          BrokenStep{"SilentTitleData", Route::TitleData, true},
                                          BrokenStep{"Inventory", Route::Inventory},
-                                         BrokenStep{"Catalog", Route::Catalog},
+                                         BrokenStep{"Catalog", Route::Catalog}, BrokenStep{"Account", Route::Account},
                                          BrokenStep{"UserData", Route::ReadUserData}),
                          [](const auto& test) { return test.param.name; });
 

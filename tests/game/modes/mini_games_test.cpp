@@ -2,10 +2,10 @@
 #include "game/characters/locations/scenery.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/match_test.h"
-#include "game/modes/mini_games/mini_game_shapes_controller.h"
-#include "game/modes/mini_games/mini_game_shapes_input_behaviour.h"
-#include "game/modes/mini_games/mini_game_speed_controller.h"
-#include "game/modes/mini_games/stall_controller_ping_pong.h"
+#include "game/modes/mini_games/skill/mini_game_shapes_controller.h"
+#include "game/modes/mini_games/skill/mini_game_shapes_input_behaviour.h"
+#include "game/modes/mini_games/speed/mini_game_speed_controller.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "game/ui/sound/sound_manager.h"
 
 namespace QovGameLogic {
@@ -61,13 +61,16 @@ TEST_F(MiniGameTest, EachTakesTheStageAndGivesItBackWithItsScore) {
     }
 }
 
-TEST_F(MiniGameTest, AnIdlePlayerIsHandedBackAfterTenSecondsAndPlaysOn) {
+TEST_F(MiniGameTest, AnIdlePlayerIsHandedBackAfterTenSecondsWithNoPointsForFree) {
     for (const MiniGames kind : EnumValues<MiniGames>()) {
         SCOPED_TRACE(EnumName(kind));
         const Ref<MiniGameController> game = Earn(kind);
+        const int before = Match().scoreCountPlayer;
         SkipIntro(*game);
         EXPECT_FALSE(driver.TryUntil([&] { return !game; }, 10));
+        const int bonus = game->Score;
         EXPECT_TRUE(driver.TryUntil([&] { return !game; }, 1.5f));
+        EXPECT_EQ(Match().scoreCountPlayer, before + bonus);
         PlayOn({});
         EXPECT_EQ(Grades(), std::vector<int>(MovementsOf(Deck), 1));
     }

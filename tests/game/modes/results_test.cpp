@@ -2,6 +2,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "game/competitions/achievements/achievment_list.h"
+#include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
 #include "game/modes/results/app_game_status.h"
@@ -11,6 +13,8 @@
 #include "game/modes/results/results_banner.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/ui/alerts/alert_box.h"
+#include "platform/analytics/analytics_log.h"
+#include "platform/games_service/games_service.h"
 #include "platform/preferences.h"
 #include "support/service_spy.h"
 
@@ -32,6 +36,17 @@ protected:
     void TapWhenOffered(const std::string& button) {
         driver.Run("until target " + button);
         driver.Tap(button);
+    }
+
+    static bool IsUnlocked(AchievmentManager::Achievments which) {
+        const std::string id = AchievmentList::ForThisPlatform()->GetAchievment(which)->Id;
+        const auto& all = platform::GamesService::Achievements();
+        return std::ranges::find(all, id, &platform::GamesAchievement::id)->IsUnlocked();
+    }
+
+    static std::string Reported(std::string_view event) {
+        const auto entries = platform::AnalyticsLog::Recent(platform::AnalyticsService::Engine, event);
+        return entries.empty() ? "nothing" : entries.back().data.Dump();
     }
 
     ServiceSpy spy;
@@ -207,6 +222,47 @@ TEST_F(ResultsTest, AHostileRecordDoesNoHarm) {
         EXPECT_TRUE(Shows("VICTORY"));
         EXPECT_EQ(Results().m_rightTrickStatus->m_playerImage->sprite, designed);
     }
+}
+
+TEST_F(ResultsTest, FiveWinsInARowEarnTheirAchievementAndOneAdvert) {
+    SocialManager::Authenticate(nullptr);
+    Settle();
+    for (int wins = 1; wins <= 5; ++wins) {
+        SCOPED_TRACE(wins);
+        // Or a level-up challenge would come between.
+        GameSettings::user->SetXp(0);
+        Answer(Rival(20), Skill::Good);
+        EXPECT_EQ(IsUnlocked(AchievmentManager::Achievments::Win3Quick), wins >= 3);
+        TapWhenOffered("MenuButton");
+        driver.Run("until scene MainMenu");
+        EXPECT_EQ(Offers("CloseAdButton"), wins == 5);
+        driver.Wait(8);
+    }
+    EXPECT_FALSE(IsUnlocked(AchievmentManager::Achievments::Win10Quick));
+    EXPECT_THAT(Reported("quickChallengeComplete"), testing::HasSubstr(R"("goal":20,"score":30,"result":"Win")"));
+}
+
+TEST_F(ResultsTest, TheRematchLessonIsPassedOnlyByAWinAndOffersNoWayOutBefore) {
+    TutorialManager::playTutorial = true;
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won);
+        Challenge answered = Rival(won ? 90 : 10);
+        answered.challenged = PlayerChallenge{.name = "Paulo", .mementos = {3, 3, 3}, .score = 30};
+        BaseGameController::isTutorial = true;
+        Launch(GameMode::SeeingChallengeResult, answered);
+        driver.Run("until scene GameStatus");
+        Settle();
+        EXPECT_EQ(TutorialManager::IsTutorialAlreadyPlayed("Tutorial RivalRematch"), won);
+        EXPECT_EQ(Offers("MenuButton"), won);
+        EXPECT_EQ(BaseGameController::isTutorial, !won);
+        if (won) break;
+
+        TapWhenOffered("RetryButton");
+        driver.Run("until gone GameStatus");
+        AwaitMatch();
+        EXPECT_EQ(Match().currentMode, GameMode::Challenge);
+    }
+    EXPECT_TRUE(Sent("MarkAsRead").empty());
 }
 
 TEST_F(ResultsTest, TheStreakOfQuickWinsStopsAtTwoAndEndsWithAnythingElse) {

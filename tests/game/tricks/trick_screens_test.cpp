@@ -91,10 +91,11 @@ TEST_F(TrickScreensTest, ATapOpensACardAHoldCarriesItAndAMoveScrolls) {
     const std::vector<int> deck = GameSettings::trickListIDs;
 
     Carry(PlaceOf("Card50"), PlaceOf("Card46"));
-    EXPECT_EQ(IdsIn(*Manager().playerSequenceList).front(), Spare);
-    Carry(PlaceOf("Card51"), PlaceOf("Card46"));
-    EXPECT_EQ(IdsIn(*Manager().activeTricksList).front(), 51) << "a full deck takes no more";
-    Carry(PlaceOf("Card50"), {540, 120});
+    driver.Run("until text comes out of a bag");
+    driver.Tap("OK");
+    driver.Wait(1);
+    Carry(PlaceOf("Card51"), {540, 120});
+    EXPECT_EQ(IdsIn(*Manager().activeTricksList).front(), 51);
     EXPECT_EQ(IdsIn(*Manager().playerSequenceList), deck);
     EXPECT_EQ(GameSettings::trickListIDs, deck);
 
@@ -209,10 +210,12 @@ TEST_F(TrickScreensTest, NeitherKindOfCardIsRaisedPastTheTopLevel) {
 TEST_F(TrickScreensTest, TheOfflineEditionUpgradesByItselfAndSaves) {
     Start("offline");
     Card(46).cards = 2;
+    Card(47).cards = 2;
     GameSettings::coins = 50;
     OpenScreen();
-    driver.Tap("Card46");
-    driver.Tap("UpgradeButton");
+    for (const char* target : {"Card46", "UpgradeButton", "CloseButton", "Card47", "UpgradeButton"}) driver.Tap(target);
+    driver.Run("until text Not enough coins");
+    driver.Tap("OK");
     driver.Tap("CloseButton");
     EXPECT_TRUE(ShowsText("126 pts"));
 

@@ -1,10 +1,13 @@
 #include <cstdio>
 
 #include "driver/command.h"
+#include "engine/ui/text.h"
 #include "game/backend/client/service_client.h"
 #include "game/data/game_settings.h"
 #include "game/tricks/data/trick_data.h"
+#include "game/ui/status_bar/profile_view.h"
 #include "platform/backend/service_link.h"
+#include "protocol/account.h"
 
 namespace QovGameLogic::driving {
 namespace {
@@ -44,6 +47,34 @@ void ReportPlayer(Json& state) {
     state.Set("serverEnergy", balances[protocol::Currency::Energy]);
 }
 
+std::string Holdings(const auto& coins, const auto& gems, const auto& xp) {
+    return Format("{} coins, {} gems and {} experience", coins, gems, xp);
+}
+
+std::string ShownHoldings() {
+    const ProfileView* const bar = FindComponent<ProfileView>();
+    if (!bar) return "no status bar";
+    return Holdings(bar->coins->GetText(), bar->gems->GetText(), bar->xp->GetText());
+}
+
+std::string ServerHoldings() {
+    const Json balances = ServiceClient::Exchange(protocol::Route::Inventory, Json::Object())["VirtualCurrency"];
+    const Json data =
+        ServiceClient::Exchange(protocol::Route::ReadUserData, ToJson(protocol::KeysRequest{{"profile"}}));
+    const Json profile = Json::TryParse(data["Data"]["profile"]["Value"].Text()).value_or(Json());
+    return Holdings(balances[protocol::Currency::Coins].AsInt(), balances[protocol::Currency::Gems].AsInt(),
+                    profile["xp"].AsInt());
+}
+
+void Audit(Driver& driver, Words&) {
+    constexpr float FlyInSeconds = 15;
+    driver.Until("the status bar", [] { return FindComponent<ProfileView>() && platform::ServiceLink::IsIdle(); });
+    const std::string held = ServerHoldings();
+    if (!driver.TryUntil([&] { return ShownHoldings() == held; }, FlyInSeconds))
+        throw Failure{Format("the screen shows {}, and the service holds {}", ShownHoldings(), held)};
+}
+
+const CommandRegistration audit{"audit", Audit};
 const CommandRegistration net{"net", Net};
 const CommandRegistration call{"call", Call};
 const StateRegistration player{ReportPlayer};

@@ -6,9 +6,9 @@
 #include "game/match/combo/combo_controller.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
-#include "game/modes/mini_games/mini_game_shapes_controller.h"
-#include "game/modes/mini_games/mini_game_speed_controller.h"
-#include "game/modes/mini_games/stall_controller_ping_pong.h"
+#include "game/modes/mini_games/skill/mini_game_shapes_controller.h"
+#include "game/modes/mini_games/speed/mini_game_speed_controller.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 
 namespace QovGameLogic::driving {
 namespace {

@@ -5,12 +5,15 @@
 #include "game/characters/creation/character_creation.h"
 #include "game/match/controllers/show_off_actor.h"
 #include "game/match/game_manager.h"
+#include "game/tutorial/catalogue/lesson_names.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/modals/modal_message_controller.h"
 
 namespace QovGameLogic {
 namespace {
+
+constexpr auto WasPlayed = TutorialManager::IsTutorialAlreadyPlayed;
 
 void StartFirstLesson() {
     AnalyticsController::OnBoardEvent("LoadingAfterDialog", "4");
@@ -29,7 +32,7 @@ void GreetPlayer() {
 } // namespace
 
 void AnimIntroController::EndIntroAnimation() {
-    if (TutorialManager::IsTutorialAlreadyPlayed("Tutorial Perfect Jungle")) return NextScreen();
+    if (WasPlayed(Lessons::PerfectJuggle)) return NextScreen();
     ShowOffActor::Show({.Actor = AppEventsController::Settings().SpectacleActor,
                         .TrickList = IntroShowOff.Tricks.Value,
                         .Mementos = IntroShowOff.Mementos.Value,
@@ -38,8 +41,9 @@ void AnimIntroController::EndIntroAnimation() {
 }
 
 void AnimIntroController::NextScreen() {
+    // The service knows of the first match even when the preferences are lost, and then holds a name and a look too.
     const bool hasCharacter =
-        CharacterCreation::IsDone() && TutorialManager::IsTutorialAlreadyPlayed("Tutorial One Side Juggle");
+        (CharacterCreation::IsDone() && WasPlayed(Lessons::OneSideJuggle)) || WasPlayed(Lessons::RivalChallenge);
     if (!hasCharacter && !AppEventsController::SpectacleMode()) {
         return LoadingController::AnimationIn("InitialCosmeticSettings");
     }

@@ -51,8 +51,9 @@ bool CharacterCreation::IsDone() {
 }
 
 void CharacterCreation::GoOnToTutorial() {
-    if (Preferences::GetInt(FirstTimePreference) == 0) return OpenTutorial();
-    // A player who quit at the consent comes here from the intro, under the overlay.
+    const int whenUnknown = AppEventsController::SpectacleMode() ? 0 : 1;
+    if (Preferences::GetInt(FirstTimePreference, whenUnknown) == 0) return OpenTutorial();
+    // A player who quit at the consent, or whose record of it is lost, comes here from the intro, under the overlay.
     LoadingController::AnimationOut();
     EnhanceController::CallGDPR(OpenTutorial);
 }

@@ -9,7 +9,7 @@
 #include "game/match/input/input_controller.h"
 #include "game/match/match_sounds.h"
 #include "game/match/stall/stall_controller.h"
-#include "game/modes/mini_games/stall_controller_ping_pong.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "game/ui/camera/camera_animation.h"
 
 namespace QovGameLogic {

@@ -49,8 +49,8 @@ void BaseGameController::PlayerHit() {
     HandleComboHit(grade);
     CountHit(grade);
     HandleHitAchievments(grade);
-    if (m_miniGameScore > 0) {
-        points = std::exchange(m_miniGameScore, 0);
+    if (m_miniGameScore != 0) {
+        points = std::max(std::exchange(m_miniGameScore, 0), 0);
         multiplier = 1;
     }
     score = points * multiplier;
@@ -149,7 +149,9 @@ void BaseGameController::UpdatePlayerBar() {
 }
 
 void BaseGameController::AddMiniGameScoreToSum(int miniGameScore) {
-    m_miniGameScore = miniGameScore;
+    // Zero would read as "no mini-game", and the movement's own points would pay an idle player better than a poor one.
+    constexpr int ScoredNothing = -1;
+    m_miniGameScore = miniGameScore > 0 ? miniGameScore : ScoredNothing;
 }
 
 void BaseGameController::HitFeedback(BallHitRange grade, int points) {

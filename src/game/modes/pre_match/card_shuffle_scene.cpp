@@ -1,5 +1,7 @@
+#include "game/app/transition/loading_controller.h"
 #include "game/kit/kit.h"
 #include "game/modes/pre_match/cards_shuffle_controller.h"
+#include "game/ui/shell/back_handler.h"
 
 namespace QovGameLogic {
 namespace {
@@ -15,6 +17,16 @@ Node& AddSlot(Node& row, int index) {
                {.name = "Order", .place = Place::Bottom(-26, 56, 56), .text = ToText(index + 1), .color = kit::Volt});
     kit::Enter(holder, kit::Entrance::Burst, 0.2f + SecondsBetweenCards * static_cast<float>(index));
     return slot;
+}
+
+/// Nothing is spent or sent before the match, so the challenge can still be turned down.
+void AddBackButton(Node& screen) {
+    kit::StyledButton& back = kit::IconButton(screen, {.name = "BackButton",
+                                                       .place = Place::BottomLeft(kit::Margin, 110, 124, 130),
+                                                       .icon = "arrow-left",
+                                                       .sound = "ui_return",
+                                                       .onClick = [] { LoadingController::AnimationIn("MainMenu"); }});
+    back.node().Add<BackHandler>();
 }
 
 void BuildCardShuffle(Scene& scene) {
@@ -38,6 +50,7 @@ void BuildCardShuffle(Scene& scene) {
                                                     .icon = "play",
                                                     .onClick = Bind(reveal, &CardsShuffleController::OnClick)});
     kit::Pulse(start.node());
+    AddBackButton(screen);
 }
 
 const SceneRegistration registration{CardsShuffleController::SceneName, BuildCardShuffle};

@@ -154,6 +154,9 @@ void AppGameStatus::FinishQuickChallenge(ResultTypes result) {
     AnswerChallengeReceived(answer);
     if (won) DailyChallengeController::TaskCompletion({{"Daily_WinChallenge", 1}});
     HandleFinishChallengeServices(result, m_score, true);
+    // A loss has had its advert above.
+    if (won && !AppEventsController::DisableMonetization())
+        menuButton->wired.Add(this, Bind(this, &AppGameStatus::CallAd));
 }
 
 void AppGameStatus::BackAfterLoss() {

@@ -102,7 +102,7 @@ void AppTrickInfo::ShowNames() {
     if (card->Description.empty()) card->Description = CatalogDescription(trick.id);
     const std::string name = LocalizationManager::GetValue(card->Description).value_or("");
     title->SetText(name.empty() ? ToUpper(trick.name) : name);
-    type->SetText(Format("{0} {1}", ToUpper(Localized(EnumName(trick.rarity))), Localized(EnumName(trick.type))));
+    type->SetText(Localized("TrickKind", ToUpper(Localized(EnumName(trick.rarity))), Localized(EnumName(trick.type))));
 }
 
 void AppTrickInfo::ShowPoints() {
@@ -204,7 +204,9 @@ void AppTrickInfo::UpgradeCrackCard() {
 }
 
 void AppTrickInfo::HandleModalNeedCoins() {
-    if (AppEventsController::OfflineMode()) return;
+    // That edition has no store to send the player to.
+    if (AppEventsController::OfflineMode())
+        return AlertBox::Alert(Localized("NoCoinsForItemAlertTitle"), Localized("NoCoinsForItemAlertText"));
     GenericModalHelper::OpenStoreModal(GenericModalHelper::StoreModalType::Coins, SceneName);
 }
 

@@ -196,7 +196,15 @@ void AppTrickManager::OnDragCards(bool dropOnCancel) {
 }
 
 void AppTrickManager::OnDropCardOnCancel() {
-    Node& card = cancelArea->content->Child(0);
+    ReturnToGrid(cancelArea->content->Child(0));
+}
+
+void AppTrickManager::OnDropCardOnDeck() {
+    ReturnToGrid(playerSequenceList->content->GetInChildren<ReorderableListElement>()->node());
+    AlertBox::Alert(Localized("TricksMyDeck"), Localized("TricksHowToEquip", Localized("RewardEquip")));
+}
+
+void AppTrickManager::ReturnToGrid(Node& card) {
     card.SetParent(activeTricksList->content);
     card.MoveToFirst();
 }

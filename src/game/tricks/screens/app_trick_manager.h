@@ -17,8 +17,8 @@ class CardInfo;
 class InGameNotificationController;
 class ReorderableList;
 
-/// The screen of the player's cards, from which the deck is played. It never changes the deck: a drag moves only the
-/// widget, and the reward screen is where a card joins the deck.
+/// The screen of the player's cards, from which the deck is played. It never changes the deck: a drag only sorts the
+/// collection, and the reward screen is where a card joins the deck.
 class AppTrickManager : public Component {
 public:
     static constexpr const char* SceneName = "TricksManager";
@@ -42,6 +42,8 @@ public:
     void OnDragActiveCards();
     void OnDragCards(bool dropOnCancel);
     void OnDropCardOnCancel();
+    /// Takes the card out again and says how one joins the deck: left there, it would seem to be played.
+    void OnDropCardOnDeck();
     void OnDragEnded();
 
     void Wake() override;
@@ -66,6 +68,7 @@ private:
     void FillDeck();
     void FillGrid(CardList cards, bool owned);
     CardInfo& AddCard(Node& parent, const CardPtr& card, bool owned);
+    void ReturnToGrid(Node& card);
     void ToggleCardInfoClick(bool enabled);
 
     void CheckTutorial();

@@ -122,8 +122,8 @@ void BuildDragging(Node& screen, AppTrickManager& manager) {
     manager.dragger->onReleased.Add(&manager, Bind(manager, &AppTrickManager::OnDragEnded));
     manager.cancelArea->onAdded.Add(&manager, Bind(manager, &AppTrickManager::OnDropCardOnCancel));
     manager.activeTricksList->onGrabbed.Add(&manager, Bind(manager, &AppTrickManager::OnDragActiveCards));
-    for (ReorderableList* list : {manager.playerSequenceList, manager.activeTricksList})
-        list->onGrabbed.Add(&manager, [&manager] { manager.OnDragCards(true); });
+    manager.activeTricksList->onGrabbed.Add(&manager, Bind(manager, &AppTrickManager::OnDragCards, true));
+    manager.playerSequenceList->onAdded.Add(&manager, Bind(manager, &AppTrickManager::OnDropCardOnDeck));
 }
 
 void BuildLessonHints(Node& screen, AppTrickManager& manager) {

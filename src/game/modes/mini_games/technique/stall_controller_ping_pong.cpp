@@ -1,4 +1,4 @@
-#include "game/modes/mini_games/stall_controller_ping_pong.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 
 #include "engine/input/input.h"
 

@@ -1,8 +1,8 @@
-#include "game/modes/mini_games/mini_game_shapes_input_behaviour.h"
+#include "game/modes/mini_games/skill/mini_game_shapes_input_behaviour.h"
 
 #include "engine/input/input.h"
 #include "game/match/input/input_controller.h"
-#include "game/modes/mini_games/mini_game_shapes_controller.h"
+#include "game/modes/mini_games/skill/mini_game_shapes_controller.h"
 
 namespace QovGameLogic {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/clip.h"
 #include "game/kit/kit.h"
 #include "game/modes/mini_games/mini_game_frame.h"
-#include "game/modes/mini_games/stall_controller_ping_pong.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 
 namespace QovGameLogic {
 namespace {

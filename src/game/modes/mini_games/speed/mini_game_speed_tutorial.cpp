@@ -1,4 +1,4 @@
-#include "game/modes/mini_games/mini_game_speed_tutorial.h"
+#include "game/modes/mini_games/speed/mini_game_speed_tutorial.h"
 
 namespace QovGameLogic {
 

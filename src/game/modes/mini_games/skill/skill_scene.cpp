@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "game/kit/kit.h"
 #include "game/modes/mini_games/mini_game_frame.h"
-#include "game/modes/mini_games/mini_game_shapes_controller.h"
-#include "game/modes/mini_games/mini_game_shapes_input_behaviour.h"
+#include "game/modes/mini_games/skill/mini_game_shapes_controller.h"
+#include "game/modes/mini_games/skill/mini_game_shapes_input_behaviour.h"
 
 namespace QovGameLogic {
 namespace {

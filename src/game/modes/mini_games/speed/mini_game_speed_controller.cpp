@@ -1,4 +1,4 @@
-#include "game/modes/mini_games/mini_game_speed_controller.h"
+#include "game/modes/mini_games/speed/mini_game_speed_controller.h"
 
 #include "game/characters/animation/animation_controller.h"
 #include "game/match/input/input_controller.h"

@@ -1,4 +1,4 @@
-#include "game/modes/mini_games/mini_game_shapes_controller.h"
+#include "game/modes/mini_games/skill/mini_game_shapes_controller.h"
 
 #include "game/characters/animation/animation_controller.h"
 

@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "game/kit/kit.h"
 #include "game/modes/mini_games/mini_game_frame.h"
-#include "game/modes/mini_games/mini_game_speed_controller.h"
-#include "game/modes/mini_games/mini_game_speed_tutorial.h"
+#include "game/modes/mini_games/speed/mini_game_speed_controller.h"
+#include "game/modes/mini_games/speed/mini_game_speed_tutorial.h"
 #include "game/tutorial/views/tapping_hand.h"
 
 namespace QovGameLogic {
