@@ -76,6 +76,14 @@ TEST_F(StartUpTest, AProfileThatStaysMissingIsSetUpOnlyOnceMore) {
     EXPECT_EQ(spy.Sent(SetUpPath).size(), 2u);
 }
 
+TEST_F(StartUpTest, AnEmptyAccountReplyAfterTheLoginEndsInTheAlertThatQuits) {
+    Begin();
+    driver.Until("the login", [this] { return !spy.Sent(Route::TitleData).empty(); });
+    spy.Refuse(Route::Account);
+    CloseAlert("ConnectionErrorText");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
 TEST_F(StartUpTest, TheSpectacleGoesOnFromPackagedDataWhenTheLoginFails) {
     spy.Refuse(Route::Login);
     Begin("spectacle");
@@ -138,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StartUpFailureTest,
                          testing::Values(BrokenStep{"SetUp", SetUpPath}, BrokenStep{"TitleData", Route::TitleData},
                                          BrokenStep{"SilentTitleData", Route::TitleData, true},
                                          BrokenStep{"Inventory", Route::Inventory},
-                                         BrokenStep{"Catalog", Route::Catalog}, BrokenStep{"Account", Route::Account},
+                                         BrokenStep{"Catalog", Route::Catalog},
                                          BrokenStep{"UserData", Route::ReadUserData}),
                          [](const auto& test) { return test.param.name; });
 

@@ -204,10 +204,12 @@ void AppTrickInfo::UpgradeCrackCard() {
 }
 
 void AppTrickInfo::HandleModalNeedCoins() {
-    // That edition has no store to send the player to.
-    if (AppEventsController::OfflineMode())
-        return AlertBox::Alert(Localized("NoCoinsForItemAlertTitle"), Localized("NoCoinsForItemAlertText"));
-    GenericModalHelper::OpenStoreModal(GenericModalHelper::StoreModalType::Coins, SceneName);
+    if (AppEventsController::OfflineMode()) {
+        // That edition has no store to send the player to.
+        AlertBox::Alert(Localized("NoCoinsForItemAlertTitle"), Localized("NoCoinsForItemAlertText"));
+    } else {
+        GenericModalHelper::OpenStoreModal(GenericModalHelper::StoreModalType::Coins, SceneName);
+    }
 }
 
 void AppTrickInfo::HandleModalXPNeed() {
