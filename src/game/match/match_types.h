@@ -41,6 +41,8 @@ ND_ENUM(MiniGames, Technique, Speed, Skill);
 }
 
 /// The same test for a grade as it is recorded.
-[[nodiscard]] constexpr bool IsSuccess(int memento) { return IsSuccess(static_cast<BallHitRange>(memento)); }
+[[nodiscard]] constexpr bool IsSuccess(int memento) {
+    return IsSuccess(static_cast<BallHitRange>(memento));
+}
 
 } // namespace QovGameLogic
