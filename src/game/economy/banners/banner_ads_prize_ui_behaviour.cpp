@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/economy/banners/banner_controller.h"
+#include "game/kit/kit.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/decor/color_changers.h"
 #include "game/ui/localization/localization_manager.h"
@@ -59,8 +60,9 @@ void BannerAdsPrizeUIBehaviour::ApplyLook(const BannerPrize& banner) {
     const Color outline = Color::Hex(std::stoul(look->OutlineColor, nullptr, 16));
     for (const Node* text : outlineTexts) text->Get<IColor>()->ChangeColor(outline);
     const bool forMoney = banner.Kind() == BannerRewards::RemoveAds;
-    bannerTitle->SetText(forMoney ? RemoveAdsPrice : Localized(look->TitleKey));
-    bannerDescription->SetText(Localized(look->DescriptionKey));
+    // Keyed, so that both follow a change of language.
+    forMoney ? bannerTitle->SetText(RemoveAdsPrice) : kit::SetKey(*bannerTitle, look->TitleKey);
+    kit::SetKey(*bannerDescription, look->DescriptionKey);
     bannerAds->SetActive(!forMoney);
     bannerImage->sprite = PictureOf(banner, *look);
 }

@@ -7,6 +7,7 @@
 #include "game/economy/offers/featured_pack_store.h"
 #include "game/economy/offers/interstitial_controller.h"
 #include "game/economy/store/app_store_menu.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "platform/preferences.h"
 #include "protocol/store_offers.h"
@@ -50,6 +51,9 @@ void AppMainMenu::HandleBannerAndButtonVisibility(const Json& banners) {
     HandleInsterstitial(*bundle, AppStoreMenu::GetEndTime(featured));
     featuredOfferButton->SetActive(true);
     featuredOfferButton->SetDisplayName(Bundles::NameOf(*bundle));
+    LocalizationManager::OnLanguageChanged().Add(this, [this, shown = *bundle] {
+        if (featuredOfferButton) featuredOfferButton->SetDisplayName(Bundles::NameOf(shown));
+    });
 }
 
 void AppMainMenu::CallStoreSession(unsigned session) {
