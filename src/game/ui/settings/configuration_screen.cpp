@@ -46,10 +46,17 @@ void ConfigurationScreen::RefreshSwitches() {
     ShowSwitch(*audioButton, sound);
     audioButton->icon->sprite = kit::IconSprite(sound ? "volume-high" : "volume-off");
 
+    RefreshPushNotificationColor();
+    if (!HideSocialNetwork) OnConfigSocialNetworkButton();
+}
+
+void ConfigurationScreen::RefreshPushNotificationColor() {
     const bool reminders = PushNotificationController::IsNotificationActive();
     ShowSwitch(*notificationButton, reminders);
     notificationButton->label->SetText(Localized(reminders ? "YesAlert" : "NoAlert"));
+}
 
+void ConfigurationScreen::OnConfigSocialNetworkButton() {
     const bool connected = SocialNetworkController::IsLoggedIn();
     socialNetworkButton->tone = connected ? kit::Tone::Primary : kit::Tone::Gem;
     socialNetworkButton->label->SetText(Localized(connected ? "connected" : "connect"));
@@ -69,12 +76,12 @@ void ConfigurationScreen::OnClickSound() {
 
 void ConfigurationScreen::OnClickNotification() {
     PushNotificationController::Instance()->ActiveNotification(!PushNotificationController::IsNotificationActive());
-    RefreshSwitches();
+    RefreshPushNotificationColor();
 }
 
 void ConfigurationScreen::OnClickSocialNetworkConnect() {
     const SocialNetworkController::LoginCallback switched = Guard(this, [this](bool connected) {
-        RefreshSwitches();
+        OnConfigSocialNetworkButton();
         ReportSocial(connected ? "on" : "off");
     });
     if (!SocialNetworkController::IsLoggedIn()) return SocialNetworkController::SocialLogin(switched);

@@ -24,6 +24,8 @@ public:
     static void OnExitClick();
     /// Shows the present state of every switch, in the present language.
     void RefreshSwitches();
+    void RefreshPushNotificationColor();
+    void OnConfigSocialNetworkButton();
 
     void Start() override;
     void OnEnable() override;
