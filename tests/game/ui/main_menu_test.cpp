@@ -33,8 +33,11 @@ class FlyInTest : public MainMenuTest, public testing::WithParamInterface<Interr
 TEST_P(FlyInTest, WinningsAreCreditedExactlyOnce) {
     Start();
     const int coins = GameSettings::coins, xp = GameSettings::user->xp();
+    // The service's figure already holds the reputation won, so the menu only counts up to it.
+    const float reputation = GameSettings::user->Reputation;
     GameSettings::user->coinsWon = 52;
     GameSettings::user->xpWon = 3;
+    GameSettings::user->repWon = 6;
     OpenMenu();
     driver.Wait(1.5f);
     EXPECT_EQ(GameSettings::coins, coins) << "the coins are still in the air";
@@ -44,6 +47,7 @@ TEST_P(FlyInTest, WinningsAreCreditedExactlyOnce) {
     driver.Wait(8);
     EXPECT_EQ(GameSettings::coins, coins + 52);
     EXPECT_EQ(GameSettings::user->xp(), xp + 3);
+    EXPECT_EQ(GameSettings::user->Reputation, reputation);
     if (AppMainMenu::Instance) driver.Run("expect target PlayButton");
 
     OpenMenu();
