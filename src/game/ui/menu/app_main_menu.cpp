@@ -163,10 +163,13 @@ void AppMainMenu::ShowPromotion() {
 
 void AppMainMenu::UnlockedContentFlow() {
     UnlockedContentByLevel(Guard(this, [this] {
-        if (AppEventsController::Settings().EnableRateUs)
-            EnhanceController::CallRateThisGame(GameSettings::user->level());
+        HandleRateGameLogic();
         HandleTutorialCalls();
     }));
+}
+
+void AppMainMenu::HandleRateGameLogic() {
+    if (AppEventsController::Settings().EnableRateUs) EnhanceController::CallRateThisGame(GameSettings::user->level());
 }
 
 void AppMainMenu::UnlockedContentByLevel(Action continuation) {

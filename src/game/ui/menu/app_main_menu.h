@@ -35,6 +35,8 @@ public:
     /// Announces what the player's level has opened, once, and then goes on.
     void UnlockedContentByLevel(Action continuation);
     void UnlockedContentFlow();
+    /// The rate prompt decides by the level and its own preferences whether to open.
+    static void HandleRateGameLogic();
     void CallTricksTutorial();
     /// Whether a level-up challenge is due. Shows its button, or the victory over it.
     bool checkLevelUp();

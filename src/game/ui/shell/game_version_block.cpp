@@ -18,8 +18,12 @@ std::optional<std::vector<int>> ParseVersion(std::string_view text) {
 
 } // namespace
 
+std::string GameVersionBlock::GetVersion() {
+    return std::string{Package::Version()};
+}
+
 bool GameVersionBlock::IsOutOfDate(std::string_view newVersion) {
-    return IsNewer(newVersion, Package::Version());
+    return IsNewer(newVersion, GetVersion());
 }
 
 bool GameVersionBlock::IsNewer(std::string_view version, std::string_view than) {

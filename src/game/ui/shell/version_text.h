@@ -2,15 +2,15 @@
 
 #include "game/prelude.h"
 
-#include "base/package.h"
 #include "engine/ui/text.h"
+#include "game/ui/shell/game_version_block.h"
 
 namespace QovGameLogic {
 
 /// Writes the game's version into the text on its node.
 class VersionText : public Component {
 public:
-    void Start() override { node().Get<Text>()->SetText(std::string{Package::Version()}); }
+    void Start() override { node().Get<Text>()->SetText(GameVersionBlock::GetVersion()); }
 };
 
 } // namespace QovGameLogic
