@@ -10,6 +10,7 @@
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/competitions/announcements/feature_interstitial_controller.h"
+#include "game/competitions/seasons/season_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/tournaments/tournament_manager.h"
 #include "game/data/constants.h"
@@ -233,7 +234,8 @@ void AppMainMenu::RemoveBlock() {
 
 void AppMainMenu::BackFromLevelUp() {
     LootboxController::instance()->LoadLootboxes(false);
-    // PENDING(lead): SeasonManager
+    // The season check that the victory held back.
+    SeasonManager::VerifyCallback();
 }
 
 void AppMainMenu::OnXpChanged(int) {

@@ -3,6 +3,9 @@
 #include "game/characters/locations/scenery.h"
 #include "game/characters/shop/new_skin_count_behaviour.h"
 #include "game/characters/shop/shop_camera.h"
+#include "game/competitions/daily_goals/daily_challenge_controller.h"
+#include "game/competitions/daily_goals/daily_challenge_events_ui.h"
+#include "game/competitions/seasons/season_reward_verify.h"
 #include "game/competitions/widgets/competition_buttons.h"
 #include "game/economy/bags/bag_slots_scene.h"
 #include "game/economy/login_rewards/login_reward_spawner.h"
@@ -62,9 +65,25 @@ Node& BuildStage(Scene& scene) {
 void BuildServices(Node& services) {
     services.Add<InGameNotificationController>().id = AppMainMenu::SceneName;
 
+    // The login rewards come with the free gift, when one is due.
     services.Add<LoginRewardSpawner>();
+    services.Add<DailyChallengeController>();
+    // After the star windows, which it needs awake.
+    services.Add<SeasonRewardVerify>();
+}
 
-    // PENDING(live): SeasonRewardVerify, and the free gift.
+/// Today's goals, and the time left to finish them. It opens the season.
+void BuildGoalsButton(Node& column, DailyChallengeController& goals) {
+    auto& button = kit::EmojiButton(column, {.name = "GoalsButton",
+                                             .key = "Daily Quests",
+                                             .emoji = "🎯",
+                                             .onClick = Bind(goals, &DailyChallengeController::OpenPop)});
+    auto& widget = button.node().Add<DailyChallengeEventsUI>();
+    widget.titleText = button.label;
+    widget.timerText = kit::Tag(
+        button.node(), {.name = "GoalsTimer", .place = Place::Bottom(20, 0, 50), .text = " ", .color = kit::Night});
+    widget.prizeText = button.badge;
+    button.badge->node().SetActive(true);
 }
 
 void BuildTopRow(Node& screen, RewardFlyIns& flyIns, Node& settings) {
@@ -84,11 +103,11 @@ void BuildTopRow(Node& screen, RewardFlyIns& flyIns, Node& settings) {
     button.wired.Add(&access, Bind(access, &WindowAccessBTN::OnClick));
 }
 
-void BuildLeftButtons(Node& screen, AppMainMenu& menu) {
+void BuildLeftButtons(Node& screen, AppMainMenu& menu, DailyChallengeController& goals) {
     Node& column = kit::Column(
         screen,
         {.name = "LeftButtons", .place = Place::TopLeft(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
-    // PENDING(live): the daily goals' widget, which opens the season screen.
+    BuildGoalsButton(column, goals);
 
     kit::EmojiButton(column, {.name = "PlacesButton", .key = "MenuPlaces", .emoji = "🌇", .sound = "", .onClick = [] {
                                   SceneCallBTN::Call({.scene = "SceneShop"});
@@ -177,7 +196,7 @@ void BuildMainMenu(Scene& scene) {
     menu.flyIns->particlesCenterSpawn = character;
 
     BuildTopRow(screen, *menu.flyIns, BuildSettingsPanel(scene));
-    BuildLeftButtons(screen, menu);
+    BuildLeftButtons(screen, menu, *services.Get<DailyChallengeController>());
     BuildRightButtons(screen);
     Node& actions = screen.AddChild("Actions", Place::BottomBand(ActionsBottom, ActionsHeight, kit::Margin));
     BuildChampionsButton(actions);

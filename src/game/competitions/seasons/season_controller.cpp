@@ -1,0 +1,100 @@
+#include "game/competitions/seasons/season_controller.h"
+
+#include "engine/ui/text.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/app/widgets/countdown_ui.h"
+#include "game/competitions/daily_goals/daily_challenge_controller.h"
+#include "game/competitions/daily_goals/daily_challenge_popup.h"
+#include "game/competitions/daily_goals/task_data_ui.h"
+#include "game/competitions/seasons/season_prize_behaviour.h"
+#include "game/data/game_settings.h"
+#include "game/data/time/count_down_manager.h"
+#include "game/kit/kit.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
+
+namespace QovGameLogic {
+
+void SeasonController::Show(Action callback) {
+    m_finishLoading = std::move(callback);
+    // Asked for again while it is open, it starts afresh with the latest records.
+    if (Scenes::IsPresent(SceneName)) Scenes::Unload(SceneName);
+    Scenes::LoadAdditive(SceneName);
+}
+
+void SeasonController::Hide() {
+    if (Scenes::IsPresent(SceneName)) Scenes::Unload(SceneName);
+}
+
+void SeasonController::Finish() {
+    if (const Action finish = std::exchange(m_finishLoading, {})) finish();
+}
+
+void SeasonController::Start() {
+    AnalyticsController::CustomEvent("Tap", "Daily Goals");
+    BuildTasks();
+    SeasonManager::GetOpenSeasons(Guard(this, [this](const GetOpenSeasonResult& open) {
+        if (open.Status != SeasonRequestStatus::Success) return Finish();
+        SeasonManager::GetPlayerPrizes(Keep(this, [this, open](const AddSeasonPrizeResult& records) {
+            if (!IsDestroyed() && !open.Seasons.empty()) Draw(open.Seasons.front(), records);
+            Finish();
+        }));
+    }));
+}
+
+void SeasonController::HandleTasks() {
+    BuildTasks();
+}
+
+void SeasonController::BuildTasks() {
+    Node& list = *m_dailyChallengeTasks->taskListParent;
+    list.DestroyChildren();
+    for (const TaskData& task : DailyChallengeController::taskList) TaskDataUI::Create(list).Initialize(task);
+}
+
+void SeasonController::Draw(const SeasonModel& season, const AddSeasonPrizeResult& records) {
+    m_seasonName->SetText(Localized("season_title", season.TitleName));
+    StartRoutine(SeasonCountDown(season.EndDate));
+    if (GameSettings::user) StartRoutine(DailyGoalsCountDown(GameSettings::user->dailyTimestamp));
+
+    const auto record = std::ranges::find(records.PlayerPrizes, season._id.oid, &PlayerSeason::SeasonId);
+    int points = 0;
+    if (record != records.PlayerPrizes.end()) {
+        points = record->Points;
+        m_seasonSlider->fillAmount =
+            season.Prizes.empty() ? 0.0f : static_cast<float>(record->Prizes.size()) / season.Prizes.size();
+    }
+    m_points->SetText(ToText(points));
+    DrawPrizes(season, points);
+}
+
+void SeasonController::DrawPrizes(const SeasonModel& season, int points) {
+    m_seasonPrizeParent->DestroyChildren();
+    constexpr int PerPrize = SeasonPrizeBehaviour::PointsPerPrize;
+    for (std::size_t index = 0; index < season.Prizes.size(); ++index) {
+        const SeasonPrize& prize = season.Prizes[index];
+        // Skipped, it keeps the places of the others: each prize needs its own points.
+        if (prize.Reward == protocol::RewardsTypes::Gem && AppEventsController::DisableMonetization()) continue;
+        const int completed = points - PerPrize * static_cast<int>(index) - PerPrize;
+        SeasonPrizeBehaviour::Create(*m_seasonPrizeParent)
+            .Initialize(Format("x {0}", prize.Amount), completed, prize.Reward, prize.Custom);
+    }
+}
+
+Routine SeasonController::SeasonCountDown(DateTime end) {
+    const std::function<void(TimeSpan)> show = [this](TimeSpan left) {
+        m_countDown->UpdateCountDown(left.Days() > 0 ? Format("{0} {1}", left.Days(), Localized("DaysLeft"))
+                                                     : CountDownManager::FormatDateWithToTalHours(left));
+    };
+    co_await CountDownManager::GenericTimeRoutine(end, show);
+}
+
+Routine SeasonController::DailyGoalsCountDown(DateTime end) {
+    const std::function<void(TimeSpan)> show = [this](TimeSpan left) {
+        m_countDownDailyGoals->UpdateCountDown(
+            Format("{0} {1}", Localized("New_Goals_In"), CountDownManager::FormatDateWithToTalHours(left)));
+    };
+    co_await CountDownManager::GenericTimeRoutine(end, show);
+}
+
+} // namespace QovGameLogic

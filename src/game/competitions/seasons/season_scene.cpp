@@ -1,0 +1,74 @@
+#include "game/app/widgets/countdown_ui.h"
+#include "game/competitions/daily_goals/daily_challenge_popup.h"
+#include "game/competitions/seasons/season_controller.h"
+#include "game/kit/kit.h"
+#include "game/ui/shell/back_key.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+constexpr float StatusBarHeight = 140;
+constexpr float TrackTop = kit::HeaderHeight + 30, TrackHeight = 560;
+constexpr float PrizesHeight = 320;
+constexpr float GoalsTop = TrackTop + TrackHeight + kit::Gap;
+
+Ref<CountdownUI> AddCountdown(Node& parent, const Placement& place, std::string name) {
+    Node& pill = kit::Pill(parent, place, name).node();
+    auto& countdown = pill.Add<CountdownUI>();
+    countdown.TimeText = kit::Countdown(pill, Place::Fill(14, 4, 14, 4));
+    return countdown;
+}
+
+void BuildTrack(Node& page, SeasonController& season) {
+    Node& panel = kit::Panel(page, {.name = "Track", .place = Place::TopBand(TrackTop, TrackHeight, kit::Margin)});
+    season.m_seasonName =
+        kit::Title(panel, {.name = "SeasonName", .place = Place::TopLeft(36, 24, 560, 90), .align = TextAlign::Left});
+    season.m_countDown = AddCountdown(panel, Place::TopRight(36, 40, 300, 60), "SeasonClock");
+
+    kit::Icon(panel, {.place = Place::TopLeft(36, 136, 64, 64), .emoji = "🏅"});
+    season.m_points = kit::Number(
+        panel, {.name = "Points", .place = Place::TopLeft(112, 128, 120, 80), .text = "0", .align = TextAlign::Left});
+    season.m_seasonSlider = kit::Bar(panel, {.name = "SeasonProgress", .place = Place::TopLeft(240, 148, 680, 46)});
+    season.m_seasonSlider->glides = false;
+
+    season.m_seasonPrizeParent = kit::ScrollList(panel, {.name = "Prizes",
+                                                         .place = Place::BottomBand(24, PrizesHeight, 12),
+                                                         .axis = Axis::Horizontal,
+                                                         .spacing = 20})
+                                     .content;
+}
+
+void BuildGoals(Node& page, SeasonController& season) {
+    auto section = kit::Section(page, {.place = Place::TopBand(GoalsTop, 60, kit::Margin), .key = "DailyGoalsSection"});
+    season.m_countDownDailyGoals = AddCountdown(section.root, Place::Right(0, 420, 56), "GoalsClock");
+    kit::Caption(page, {.name = "Hint",
+                        .place = Place::TopBand(GoalsTop + 70, 44, kit::Margin),
+                        .key = "DailyGoalsHint",
+                        .align = TextAlign::Left});
+
+    Node& list = page.AddChild("Goals", Place::Fill(0, GoalsTop + 120, 0, 0));
+    auto& popup = list.Add<DailyChallengePopup>();
+    popup.taskListParent =
+        kit::ScrollList(list, {.name = "GoalList", .place = Place::Fill(28, 0, 28, kit::Margin)}).content;
+    season.m_dailyChallengeTasks = popup;
+}
+
+void BuildSeason(Scene& scene) {
+    Node& screen = kit::Screen(scene, {.order = kit::Order::Overlay - 10});
+    auto& season = screen.Add<SeasonController>();
+    kit::Enter(screen, kit::Entrance::Slide);
+
+    Node& page = screen.AddChild("Page", Place::Fill(0, StatusBarHeight, 0, 0));
+    AddBackKey(*kit::Header(page, {.key = "SeasonScreenTitle",
+                                   .backName = "SeasonBackButton",
+                                   .onBack = Bind(season, &SeasonController::Close)})
+                    .back);
+    BuildTrack(page, season);
+    BuildGoals(page, season);
+}
+
+const SceneRegistration registration{SeasonController::SceneName, BuildSeason};
+
+} // namespace
+} // namespace QovGameLogic
