@@ -13,13 +13,16 @@ public:
         platform::ServiceLink::Interfere([this](const protocol::Request& request) {
             m_seen.push_back(request);
             const auto rule = m_rules.find(request.path);
-            return rule == m_rules.end() ? platform::Interference{} : rule->second;
+            if (rule != m_rules.end()) return rule->second;
+            return m_refusingAll ? Refusal() : platform::Interference{};
         });
     }
     ServiceSpy(const ServiceSpy&) = delete;
     ~ServiceSpy() { platform::ServiceLink::Interfere(nullptr); }
 
-    void Refuse(const std::string& path) { m_rules[path] = {protocol::Response{500, R"({"message": "refused"})"}}; }
+    void Refuse(const std::string& path) { m_rules[path] = Refusal(); }
+    /// Every path without a rule of its own.
+    void RefuseAll() { m_refusingAll = true; }
     void Answer(const std::string& path, std::string body) {
         m_rules[path] = {protocol::Response{200, std::move(body)}};
     }
@@ -36,7 +39,10 @@ public:
     }
 
 private:
+    static platform::Interference Refusal() { return {protocol::Response{500, R"({"message": "refused"})"}}; }
+
     std::map<std::string, platform::Interference> m_rules;
+    bool m_refusingAll = false;
     std::vector<protocol::Request> m_seen;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/notifications/notification_center.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/service_spy.h"
 
 namespace QovGameLogic {
 namespace {
@@ -63,7 +64,9 @@ class ArrivalTest : public MainMenuTest, public testing::WithParamInterface<cons
 
 TEST_P(ArrivalTest, EndsInAMenuThatResponds) {
     Start();
-    driver.Run(GetParam());
+    ServiceSpy spy;
+    const std::string trouble = GetParam();
+    trouble == "refusing" ? spy.RefuseAll() : driver.Run(trouble);
     OpenMenu();
     WaitUntilFree();
     driver.Wait(3);
@@ -72,7 +75,7 @@ TEST_P(ArrivalTest, EndsInAMenuThatResponds) {
     driver.Run("until target MusicButton");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ArrivalTest, testing::Values("net slow", "net down"));
+INSTANTIATE_TEST_SUITE_P(, ArrivalTest, testing::Values("net slow", "net down", "refusing"));
 
 TEST_F(MainMenuTest, TheTricksButtonShowsTheTotalOfTheTrickScreensBadges) {
     Start();
