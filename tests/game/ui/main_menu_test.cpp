@@ -1,9 +1,11 @@
+#include "engine/ui/image.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/badges/in_game_notification_controller.h"
 #include "game/ui/badges/in_game_notification_view.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/notifications/push_notification_controller.h"
+#include "game/ui/status_bar/player_profile_view.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -76,6 +78,18 @@ TEST_P(ArrivalTest, EndsInAMenuThatResponds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ArrivalTest, testing::Values("net slow", "net down", "refusing"));
+
+TEST_F(MainMenuTest, TheExperienceBarNeverOutgrowsItsFrame) {
+    Start();
+    OpenMenu();
+    driver.Until("the status bar", [] { return FindComponent<PlayerProfileView>() != nullptr; });
+    PlayerProfileView& view = *FindComponent<PlayerProfileView>();
+    GameSettings::user->SetXp(GameSettings::user->currentLevelPlayerProgression.xp * 3);
+    view.UpdateData();
+    EXPECT_FLOAT_EQ(view.xpBar->fillAmount, 1);
+    view.UpdateXPBar(-5);
+    EXPECT_FLOAT_EQ(view.xpBar->fillAmount, 0);
+}
 
 TEST_F(MainMenuTest, TheTricksButtonShowsTheTotalOfTheTrickScreensBadges) {
     Start();
