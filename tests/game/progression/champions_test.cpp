@@ -1,5 +1,6 @@
 #include "../match/match_test.h"
 #include "driver/screen_reader.h"
+#include "engine/input/input.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/data/game_settings.h"
 #include "game/match/game_app_director.h"
@@ -156,6 +157,27 @@ TEST_F(ChampionsTest, EnergyCountsDownToItsNextPointAndIsNotRefilledWithoutGems)
     Run({"tap EnergyButton", "tap RefillButton", "until text Not enough gems"});
     EXPECT_EQ(GameSettings::gems, 0);
     EXPECT_EQ(ServerBalance("ED"), 4);
+}
+
+TEST_F(ChampionsTest, EnergyWithoutARechargeTimeShowsItsBalanceAlone) {
+    Call("ConsumeEnergy");
+    Json inventory = ServiceClient::Exchange(protocol::Route::Inventory, Json::Object());
+    inventory.Set("VirtualCurrencyRechargeTimes", Json::Object());
+    ServiceSpy spy;
+    spy.Answer(protocol::Route::Inventory, inventory.Dump());
+    EnergyManager::instance()->RechargeEnergy.reset();
+    OpenMap();
+    Run({"wait 2", "expect no text More in"});
+    EXPECT_EQ(EnergyManager::instance()->Energy, 4);
+}
+
+TEST_F(ChampionsTest, ABackKeyHeldDownClimbsOnePage) {
+    OpenMap();
+    Run({"tap Elsabri", "wait 1", "tap Stage1", "wait 1"});
+    Input::FeedKey(Key::Back, true);
+    for (int frame = 0; frame < 10; ++frame) driver.Step();
+    Input::FeedKey(Key::Back, false);
+    Run({"wait 1", "expect target Stage1", "expect scene ChampionsMap"});
 }
 
 } // namespace
