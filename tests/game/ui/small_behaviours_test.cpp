@@ -8,6 +8,9 @@
 #include "game/ui/decor/mesh_explosion_controller.h"
 #include "game/ui/effects/juiciness_utility.h"
 #include "game/ui/effects/punch_behaviour.h"
+#include "game/ui/shell/equip_button.h"
+#include "game/ui/shell/equipment_item_btn.h"
+#include "game/ui/shell/map_level_btn.h"
 #include "support/frames.h"
 
 namespace QovGameLogic {
@@ -45,6 +48,33 @@ TEST(BadgeTree, ADeeperNodeIsOneRecordAgainAfterSavingAndLoading) {
     loaded.Put("leaf", 5, "", "");
     EXPECT_EQ(loaded.Total(), 5);
     EXPECT_EQ(loaded.node->FindChildNode("branch")->GetSumChildCounts(), 5);
+}
+
+TEST(ShellButtons, TilesWriteTheirTextsUpwardsAndAnEquipButtonMarksItsPanel) {
+    Node& panel = Node::Create("Panel");
+    auto& modal = panel.Add<ModalController>();
+    modal._autoInit = true;
+    Node& outer = panel.AddChild("Outer");
+    Node& inner = outer.AddChild("Inner");
+    for (Node* tile : {&outer, &inner}) {
+        auto& item = tile->Add<EquipmentItemBTN>();
+        item.Title = tile->name;
+        tile->AddChild("title").Add<Text>();
+    }
+    auto& equip = outer.AddChild("Equip").Add<EquipButton>();
+    StepFrames();
+    inner.Get<EquipmentItemBTN>()->Title = "Renamed";
+    outer.Get<EquipmentItemBTN>()->Title = "Outer again";
+    inner.Get<EquipmentItemBTN>()->OnEquipEquippable();
+    EXPECT_EQ(outer.FindChild("title")->Get<Text>()->GetText(), "Outer again");
+    EXPECT_EQ(inner.FindChild("title")->Get<Text>()->GetText(), "Renamed");
+
+    EXPECT_FALSE(modal._active);
+    equip.RemoveEvidence();
+    EXPECT_TRUE(modal._active);
+    MapLevelBTN::SetLevel();
+    panel.Destroy();
+    StepFrames();
 }
 
 TEST(IndexedList, WrapsAtBothEnds) {
