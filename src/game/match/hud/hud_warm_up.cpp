@@ -19,6 +19,8 @@ void HudWarmUp::Paint(Painter& painter, Vec2 size) {
     }
     painter.TextAt("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!×", centre, kit::Type(Font::Display, size.y));
     painter.TextAt("0123456789+,", centre, kit::Type(Font::Number, size.y));
+    // A mini-game's intro explains it in sentences.
+    painter.TextAt("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!.,", centre, kit::Type(Font::Body, size.y));
     for (const char* icon : {"star", "check", "check-all", "close"}) painter.Icon(icon, centre, size.y, kit::White);
     painter.Emoji("🔥", centre, size.y);
 }
