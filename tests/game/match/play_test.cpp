@@ -1,4 +1,6 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/scene/look_up.h"
 #include "engine/ui/text.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/game_configs.h"
@@ -144,6 +146,34 @@ TEST_F(MatchTest, AJuggleIsLostByTheWrongSideOrAnEarlyTapOrNone) {
     driver.Until("the third miss", [] { return Grades().size() == 3; });
     EXPECT_THAT(Grades(), testing::ElementsAre(0, 0, 4));
     EXPECT_EQ(Match().MissJungleWrong, 1);
+}
+
+TEST_F(MatchTest, AJuggleIsAnsweredInTheFrameOfItsTap) {
+    const auto sounding = [](std::string_view name) {
+        return std::ranges::count_if(Instances<AudioSource>::Active(), [name](const AudioSource* channel) {
+            return channel->IsPlaying() && channel->clip && Contains(channel->clip->Path(), name);
+        });
+    };
+    driving::OpenExhibition({46}); // A juggle with the right foot comes first.
+    AwaitMatch();
+    driver.TapAt({540, 900});
+    driver.Until("the middle of the Perfect window", [&] {
+        return Match().currentState == GameState::Game && Match().ball->goingDown &&
+               Match().ball->timeLeftToEndpoint < 0.05f;
+    });
+    const long perfects = sounding("perfect");
+    ASSERT_TRUE(Grades().empty());
+
+    Input::FeedPress({200, 300});
+    Input::FeedRelease({200, 300});
+    driver.Step();
+    EXPECT_THAT(Grades(), testing::ElementsAre(1));
+    EXPECT_GT(Match().scoreCountPlayer, 0);
+    EXPECT_EQ(UIController::instance()->inGameScoreText->GetText(), GroupDigits(Match().scoreCountPlayer));
+    ASSERT_TRUE(FindNode("GradePopUp"));
+    EXPECT_EQ(FindNode("GradePopUp")->FindChild("Points")->Get<Text>()->GetText(),
+              "+" + GroupDigits(Match().scoreCountPlayer));
+    EXPECT_GT(sounding("perfect"), perfects);
 }
 
 TEST_F(MatchTest, PausingInAnyStateChangesNoGrade) {
