@@ -157,6 +157,30 @@ TEST_F(ResultsTest, ASeenResultPaysAtOnce) {
     EXPECT_FALSE(Preferences::HasKey("CQ"));
 }
 
+TEST_F(ResultsTest, DoubledCoinsArePaidOnceAndABadReplyKeepsTheButton) {
+    const std::string doubling = protocol::FunctionPath("GivePlayerDoubleXImmediately");
+    Answer(Rival(20), Skill::Perfect);
+    const int coins = GameSettings::coins;
+    const auto watch = [&] {
+        TapWhenOffered("DoubleCoinButton");
+        driver.Until("an alert", AlertBox::ModalAlertIsOpen);
+        driver.PressKey(Key::Back);
+        Settle();
+    };
+    const auto usable = [] { return FindNode("DoubleCoinButton")->Get<Button>()->interactable; };
+
+    spy.Answer(doubling, R"({"result": "busy"})");
+    watch();
+    EXPECT_EQ(GameSettings::coins, coins);
+    EXPECT_TRUE(usable());
+
+    spy.Restore(doubling);
+    watch();
+    EXPECT_GT(GameSettings::coins, coins);
+    EXPECT_EQ(GameSettings::coins + GameSettings::user->coinsWon, ServerBalance("SC"));
+    EXPECT_FALSE(usable());
+}
+
 TEST_F(ResultsTest, TrainingMeasuresAgainstTheNearestGoalAndCanBeRetried) {
     GameSettings::user->practiceLevel = 99;
     Launch(GameMode::Training);
