@@ -94,22 +94,44 @@ TEST_F(BotsTest, DISABLED_WinRateAgainstTheStars) {
     }
 }
 
-TEST_F(BotsTest, DISABLED_WinRateOfAnUnsteadyHand) {
-    constexpr int Bots = BotChallenges::CHALLENGES_PER_LEVEL - 1;
-    for (const int level : {1, 5, 10, 15, 20, 28, 35, 50}) {
-        GiveTypicalCards(level);
+class BotsMeasure : public BotsTest {
+protected:
+    struct Tally {
         int wins = 0, own = 0, rival = 0;
+    };
+
+    /// An unsteady hand with cards typical of the level, against every bot of that level that can be drawn.
+    Tally PlayAllBots(int level) {
+        GiveTypicalCards(level);
+        Tally tally;
         for (int number = 1; number <= Bots; ++number) {
             const Challenge bot = Bot(level, number);
             GameSettings::user->xpWon = 0;
             Launch(GameMode::ShowingChallenge, bot);
             PlayOn({.skill = Skill::Human});
-            wins += Match().scoreCountPlayer > bot.challenger.score;
-            own += Match().scoreCountPlayer;
-            rival += bot.challenger.score;
+            tally.wins += Match().scoreCountPlayer > bot.challenger.score;
+            tally.own += Match().scoreCountPlayer;
+            tally.rival += bot.challenger.score;
             Settle();
         }
-        std::printf("level %d: won %d of %d, %d against %d on average\n", level, wins, Bots, own / Bots, rival / Bots);
+        return tally;
+    }
+
+    static constexpr int Bots = BotChallenges::CHALLENGES_PER_LEVEL - 1;
+};
+
+TEST_F(BotsMeasure, FirstLevelBotsNearlyAlwaysLoseAndLaterOnesOftenWin) {
+    EXPECT_GE(PlayAllBots(1).wins * 10, Bots * 9);
+    const int laterWins = PlayAllBots(20).wins + PlayAllBots(50).wins;
+    EXPECT_GE(laterWins, Bots * 2 * 4 / 10);
+    EXPECT_LE(laterWins, Bots * 2 * 8 / 10);
+}
+
+TEST_F(BotsMeasure, DISABLED_WinRateOfAnUnsteadyHand) {
+    for (const int level : {1, 5, 10, 15, 20, 28, 35, 50}) {
+        const Tally tally = PlayAllBots(level);
+        std::printf("level %d: won %d of %d, %d against %d on average\n", level, tally.wins, Bots, tally.own / Bots,
+                    tally.rival / Bots);
     }
 }
 
