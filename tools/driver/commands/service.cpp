@@ -35,6 +35,14 @@ Json DeckOf(const Profile* user) {
     return ids;
 }
 
+/// The profile that the service holds for the player; null before a login.
+Json ServerProfile() {
+    if (!ServiceClient::IsLoggedIn()) return {};
+    const Json data =
+        ServiceClient::Exchange(protocol::Route::ReadUserData, ToJson(protocol::KeysRequest{{"profile"}}));
+    return Json::TryParse(data["Data"]["profile"]["Value"].Text()).value_or(Json());
+}
+
 void ReportPlayer(Json& state) {
     const Profile* const user = GameSettings::user.get();
     state.Set("level", user ? Json(user->level()) : Json()).Set("xp", user ? Json(user->xp()) : Json());
@@ -45,6 +53,7 @@ void ReportPlayer(Json& state) {
     const Json& balances = inventory["VirtualCurrency"];
     state.Set("serverCoins", balances[protocol::Currency::Coins]).Set("serverGems", balances[protocol::Currency::Gems]);
     state.Set("serverEnergy", balances[protocol::Currency::Energy]);
+    state.Set("serverDeck", ServerProfile()["deck"][0]);
 }
 
 std::string Holdings(const auto& coins, const auto& gems, const auto& xp) {
@@ -59,11 +68,8 @@ std::string ShownHoldings() {
 
 std::string ServerHoldings() {
     const Json balances = ServiceClient::Exchange(protocol::Route::Inventory, Json::Object())["VirtualCurrency"];
-    const Json data =
-        ServiceClient::Exchange(protocol::Route::ReadUserData, ToJson(protocol::KeysRequest{{"profile"}}));
-    const Json profile = Json::TryParse(data["Data"]["profile"]["Value"].Text()).value_or(Json());
     return Holdings(balances[protocol::Currency::Coins].AsInt(), balances[protocol::Currency::Gems].AsInt(),
-                    profile["xp"].AsInt());
+                    ServerProfile()["xp"].AsInt());
 }
 
 void Audit(Driver& driver, Words&) {
