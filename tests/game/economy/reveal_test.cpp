@@ -1,4 +1,6 @@
 #include "engine/ui/text.h"
+#include "game/competitions/daily_goals/daily_challenge_controller.h"
+#include "game/data/constants.h"
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/rewards/app_reward_feedback.h"
 #include "game/economy/rewards/reward_entries.h"
@@ -87,6 +89,26 @@ TEST_F(RevealTest, RequestsWaitTheirTurnEvenWhenEmptyOrCutShort) {
     driver.Wait(3);
     EXPECT_EQ(gainedAtClose, (std::vector{1, 1, 11, 111}));
     EXPECT_FALSE(AppRewardFeedback::IsOpen());
+}
+
+TEST_F(RevealTest, EachRevealOpensItsBagForTheDailyGoalsOnce) {
+    GameSettings::user->SetLevel(Constants::DAILY_MIN_LEVEL);
+    DailyChallengeController::taskList = {{.Name = "OpenBag", .QuantityToComplete = 9, .IsEnable = true}};
+    DailyChallengeController::SaveChallenges();
+    const auto counted = [] { return DailyChallengeController::taskList.at(0).CurrentQuantityToCompletion; };
+
+    // Opened by a tap, then skipped; skipped while closed; left by a change of scene.
+    for (const bool tapFirst : {true, false}) {
+        Bags().ShowPrize({}, RewardsTypes::Coin, 5);
+        Settle();
+        if (tapFirst) NextPage();
+        SkipReveal();
+    }
+    EXPECT_EQ(counted(), 2);
+    Bags().ShowPrize({}, RewardsTypes::Coin, 5);
+    NextPage();
+    Open(Stage, LoadMode::Single);
+    EXPECT_EQ(counted(), 3);
 }
 
 TEST_F(RevealTest, AVideoDoublesTheCoinsAndABadReplyKeepsTheOffer) {
