@@ -204,6 +204,10 @@ bool Window::IsMinimised() const {
 }
 
 void Window::Draw() {
+#ifdef __SANITIZE_ADDRESS__
+    // A software driver compiles its shaders while drawing, and keeps them for the life of the process.
+    const __lsan::ScopedDisabler driversOwnMemory;
+#endif
     Renderer::DrawFrame(GetViewport());
 }
 
