@@ -1,6 +1,7 @@
 #include "protocol/account.h"
 #include "service/routes/direct_calls.h"
 #include "service/rules/upkeep.h"
+#include "service/rules/weekly_event.h"
 
 namespace nd::service {
 
@@ -21,10 +22,9 @@ std::vector<std::string> ReadKeys(const Argument& argument) {
 }
 
 Json WeeklyEvent(const Context& context) {
-    const int challenges = context.data.Tuned().weeklyChallenges;
     const DateTime end = DateTime::FromUnixMilliseconds(EndOfWeek(context.now));
-    return Json::Object(
-        {{"challengeId", WeekNumber(context.now) % challenges}, {"endtime", end.Text("dd/MM/yyyy HH:mm:ss")}});
+    return Json::Object({{"challengeId", WeeklyChallengeId(context, WeekNumber(context.now))},
+                         {"endtime", end.Text("dd/MM/yyyy HH:mm:ss")}});
 }
 
 } // namespace
@@ -62,7 +62,12 @@ Json DirectCalls::WriteUserData(Call& call, const Argument& argument) {
         if (std::ranges::count(ClientKeys, key) == 0) {
             throw ServiceError(ErrorCode::Forbidden, "Only the service may write this key", key);
         }
-        call.player.SetUserData(key, data[key].TextOrEmpty(LongestUserData));
+        const std::string value = data[key].TextOrEmpty(LongestUserData);
+        if (key == protocol::WeeklyProgressKey) {
+            const std::optional<StoredText> previous = PlayerTable{call.link, call.player.Row()}.UserData(key);
+            FollowWeeklyProgress(call.player, previous ? previous->value : "", value);
+        }
+        call.player.SetUserData(key, value);
     }
     return Json::Object();
 }

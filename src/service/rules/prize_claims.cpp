@@ -1,5 +1,7 @@
 #include "service/rules/prize_claims.h"
 
+#include "service/rules/weekly_event.h"
+
 namespace nd::service {
 
 namespace {
@@ -39,7 +41,7 @@ void OweOneOf(Player& player, const std::vector<Prize>& choices) {
 }
 
 bool TryClaim(Player& player, const Prize& prize) {
-    return TrySettleDebt(player, prize) || TryTakeOffer(player, prize);
+    return TrySettleDebt(player, prize) || TryClaimWeeklyPrize(player, prize) || TryTakeOffer(player, prize);
 }
 
 } // namespace nd::service

@@ -3,7 +3,7 @@
 #include "service/frame/limits.h"
 
 /// With "GiveCoinGem", "GrantTrainingLoot" and "GrantFreeBannerItem" the game names its own prize. It gets only one
-/// that an earlier call left owing, or that a standing offer holds.
+/// that an earlier call left owing, that the weekly event has reached, or that a standing offer holds.
 namespace nd::service {
 
 ND_ENUM(PrizeKind, Coins, Gems, Bag, Item);

@@ -2,16 +2,70 @@
 
 #include "game/prelude.h"
 
+#include "game/backend/sceneling_singleton.h"
+#include "game/competitions/weekly_event/live_ops_progression.h"
+
 namespace QovGameLogic::LiveOps {
 
-// PENDING: the weekly event.
-class LiveOpsController {
+/// The weekly event: which challenge runs, the player's score in it and the prizes claimed. Every finished match adds
+/// its score. A week ends online when the service announces another challenge, offline when the stored end has
+/// passed; both are seen only when the game starts.
+class LiveOpsController : public ScenelingSingleton<LiveOpsController> {
 public:
-    static LiveOpsController* Instance() {
-        static LiveOpsController controller;
-        return &controller;
-    }
-    void UpdateCurrentProgress(int /*scoreToIncrement*/) {}
+    static constexpr const char* liveops_key = protocol::WeeklyProgressKey;
+    static constexpr const char* SceneName = "LiveOps";
+    static constexpr const char* ChallengesFolder = "LiveOps/Challenges";
+    static constexpr const char* ProgressFile = "liveopsprogress";
+    static constexpr const char* TitleDataKey = "liveopsScoreGettering";
+
+    void Start() override;
+
+    static void Show();
+    static void Hide();
+
+    /// With a progress loaded: adds to its score and sends it.
+    void UpdateCurrentProgress(int scoreToIncrement);
+    /// With a progress loaded: records the prize at that position of the sorted list as claimed, and sends it.
+    void SetItemUnlocked(int itemId);
+    [[nodiscard]] bool AnyRewardAvailableToClaim() const;
+    /// The active challenge's prizes in its order, without gems when the edition sells nothing.
+    [[nodiscard]] std::vector<LiveOpsPrize> GetLiveOpsPrizes() const;
+    /// The same, by score: the order in which prizes are shown and claimed prizes are counted.
+    [[nodiscard]] std::vector<LiveOpsPrize> GetSortedPrizes() const;
+    /// Nothing while no progress is loaded, or when its challenge is not packaged.
+    [[nodiscard]] std::optional<LiveOpsItem> GetActiveLiveOpsChallenge() const;
+    /// "06d 23h 59m"
+    [[nodiscard]] std::string GetActiveCountDown() const;
+    [[nodiscard]] const std::optional<LiveOpsProgression>& GetCurrentProgression() const { return m_activeLiveOps; }
+    [[nodiscard]] bool IsLoaded() const { return m_activeLiveOps.has_value(); }
+    void SaveNewProgress(LiveOpsProgression progress);
+
+    /// The first such weekday (Sunday 0) from `start` on, at the same time of day.
+    [[nodiscard]] static DateTime GetNextWeekday(DateTime start, int day);
+    /// The packaged challenge of that name; nothing, with a logged error, when there is none.
+    [[nodiscard]] static std::optional<LiveOpsItem> FindChallenge(std::string_view name);
+    /// The end of a week that begins now: the coming Monday at this time of day, a week ahead on a Monday.
+    [[nodiscard]] static DateTime WeekEnd(DateTime utcNow);
+    /// "dd/MM/yyyy HH:mm:ss"
+    [[nodiscard]] static std::optional<DateTime> ReadEndTime(std::string_view text);
+    [[nodiscard]] static std::string FormatTimeLeft(TimeSpan left);
+
+private:
+    Routine StartUp();
+    void LoadChallenge();
+    void LoadProgress();
+    void CheckProgress(const LiveOpsProgression& stored);
+    void StartNewChallenge();
+    void SendProgress();
+    [[nodiscard]] DateTime ServerNow() const;
+
+    std::optional<LiveOpsProgression> m_activeLiveOps;
+    /// The server's time when the game started, and the device's UTC clock at that moment.
+    DateTime m_serverTime;
+    DateTime m_serverTimeTakenAt;
+    std::optional<LiveOpsOnServer> m_activeLiveOpsOnServer;
+    /// The challenge that the progress names, read once.
+    std::optional<LiveOpsItem> m_challenge;
 };
 
 } // namespace QovGameLogic::LiveOps

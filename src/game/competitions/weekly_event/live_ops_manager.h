@@ -4,12 +4,28 @@
 
 namespace QovGameLogic {
 
-// PENDING: the bonus events. This is only what the coin multiplier's label reads.
+/// A bonus event as the service announces it.
+struct LiveOpsBonus {
+    /// A `LiveOpsManager::LiveOps` value.
+    int Id = 0;
+    std::string Name;
+    bool IsEnable = false;
+    /// Localization keys.
+    std::string TitleKey, DescriptionKey, BonusKey;
+    ND_FIELDS(Id, Name, IsEnable, TitleKey, DescriptionKey, BonusKey)
+};
+
+/// The running bonus event. Only a bonus for videos changes anything: the coin multipliers. Nothing asks for it yet,
+/// so none runs.
 class LiveOpsManager {
 public:
     ND_MEMBER_ENUM(LiveOps, None = 404, RewardAdsBonus = 0, DailyGoalGems = 1, DoubleXP = 2, SpecialBags = 3);
+    ND_MEMBER_ENUM(LiveOpsStatus, Error, Success);
 
     static inline LiveOps LiveOpsRunnings = LiveOps::None;
+
+    /// Asks the service for today's bonus, and keeps it as the running one. The bonus is absent after an error.
+    static void VerifyLiveOps(std::function<void(LiveOpsStatus, const std::optional<LiveOpsBonus>&)> callback);
 };
 
 } // namespace QovGameLogic

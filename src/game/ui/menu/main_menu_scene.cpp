@@ -3,9 +3,11 @@
 #include "game/characters/locations/scenery.h"
 #include "game/characters/shop/new_skin_count_behaviour.h"
 #include "game/characters/shop/shop_camera.h"
+#include "game/competitions/bonus_event/bonus_banner.h"
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/competitions/daily_goals/daily_challenge_events_ui.h"
 #include "game/competitions/seasons/season_reward_verify.h"
+#include "game/competitions/weekly_event/live_ops_main_menu_button.h"
 #include "game/competitions/widgets/competition_buttons.h"
 #include "game/economy/bags/bag_slots_scene.h"
 #include "game/economy/login_rewards/login_reward_spawner.h"
@@ -120,7 +122,7 @@ void BuildRightButtons(Node& screen) {
     Node& column = kit::Column(
         screen,
         {.name = "RightButtons", .place = Place::TopRight(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
-    // PENDING(live): the weekly event's button.
+    LiveOps::LiveOpsMainMenuButton::Create(column);
 
     kit::EmojiButton(column, {.name = "StarsButton", .key = "MenuStars", .emoji = "🌟", .sound = "", .onClick = [] {
                                   AppMainMenu::SendChallengeConfig("CrackManager");
@@ -206,6 +208,7 @@ void BuildMainMenu(Scene& scene) {
 
     BuildMenuNavigation(screen, MenuTab::Play);
     BuildBadges(*services.Get<InGameNotificationController>());
+    BuildBonusBanner(screen);
 
     // Over the status bar too, but under whatever the arrival opens.
     Node& blockers =

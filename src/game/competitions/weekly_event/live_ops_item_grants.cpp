@@ -1,0 +1,130 @@
+#include "game/app/edition/app_events_controller.h"
+#include "game/backend/backend_controller.h"
+#include "game/competitions/weekly_event/live_ops_item_behaviour.h"
+#include "game/data/constants.h"
+#include "game/data/game_settings.h"
+#include "game/economy/ads/advertising_controller.h"
+#include "game/economy/bags/lootbox_controller.h"
+#include "game/economy/offers/star_gift.h"
+#include "game/economy/rewards/app_reward_feedback.h"
+#include "game/progression/stars/character_progress_manager.h"
+#include "game/tricks/data/trick_data.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/status_bar/profile_view.h"
+
+// How a tile's prize is granted: by the service online, on the spot offline. A prize is marked claimed only once it has
+// been granted, so one that fails can be claimed again.
+namespace QovGameLogic::LiveOps {
+namespace {
+
+constexpr int OfflineBagCoins = 300;
+
+/// The first card of the star: in the deck, among the owned cards, then among the others.
+CardPtr FindStarCard(ActorList star) {
+    for (const CardList* cards :
+         {&GameSettings::user->deckStats, &GameSettings::user->activatedTricks, &GameSettings::deactivatedTricks}) {
+        for (const CardPtr& card : *cards) {
+            if (card->trick && card->trick->actor == star) return card;
+        }
+    }
+    return nullptr;
+}
+
+/// The service's "ok" grants; anything else, an error or no answer at all is a refusal.
+void Request(const std::string& function, const Json& argument, std::function<void(const Json&)> onReply) {
+    BackendController::CallFunction(function, onReply, argument, true,
+                                    [onReply](const ErrorReply&) { onReply(Json()); });
+}
+
+} // namespace
+
+void LiveOpsItemBehaviour::Fail() {
+    m_claiming = false;
+    AdvertisingController::ShowErrorMessage();
+}
+
+void LiveOpsItemBehaviour::GrantCurrency() {
+    if (AppEventsController::OfflineMode()) {
+        if (m_prize.prizeType == PrizeType::Coins) GameSettings::SaveData();
+        return ReceiveCurrency();
+    }
+    m_claiming = true;
+    const bool coins = m_prize.prizeType == PrizeType::Coins;
+    const Json argument = Json::Object(
+        {{"currency", coins ? protocol::Currency::Coins : protocol::Currency::Gems}, {"quantity", m_prize.amount}});
+    Request("GiveCoinGem", argument,
+            Keep(this, [this](const Json& reply) { reply == "ok" ? ReceiveCurrency() : Fail(); }));
+}
+
+void LiveOpsItemBehaviour::ReceiveCurrency() {
+    m_claiming = false;
+    const bool coins = m_prize.prizeType == PrizeType::Coins;
+    (coins ? GameSettings::coins : GameSettings::gems) += m_prize.amount;
+    ProfileView::Refresh();
+
+    auto reward = std::make_shared<RewardModel>();
+    reward->currency = coins ? protocol::Currency::Coins : protocol::Currency::Gems;
+    reward->title = reward->description = Localized(coins ? "Coins" : "Gems");
+    reward->quantity = static_cast<unsigned>(m_prize.amount);
+    reward->rewardType = coins ? Enums::RewardsTypes::Coin : Enums::RewardsTypes::Gem;
+    // No bag was rolled, so there is nothing for a video to double.
+    reward->ShowButton = false;
+    AppRewardFeedback::REWARDS = {reward};
+    AppRewardFeedback::Show();
+    MarkClaimed();
+    AnalyticsController::CustomEvent(
+        "LiveOps", "Score Gathering Claim",
+        {{coins ? "Coins Granted" : "Gems Granted", m_prize.amount}, {"Player Score", Score()}});
+}
+
+void LiveOpsItemBehaviour::GrantBag(const char* bag) {
+    const std::string bagId = bag;
+    if (AppEventsController::OfflineMode()) {
+        const RewardBagPrize contents{.rolls = CharacterProgressManager::GetOfflineRolls(), .coins = OfflineBagCoins};
+        return RevealBag(ToJson(contents), bagId);
+    }
+    m_claiming = true;
+    const Json argument =
+        Json::Object({{"trainingMode", "commonTraining"}, {"trainingType", bagId}, {"isTutorial", false}});
+    Request("GrantTrainingLoot", argument,
+            Keep(this, [this, bagId](const Json& reply) { reply.IsObject() ? RevealBag(reply, bagId) : Fail(); }));
+}
+
+void LiveOpsItemBehaviour::RevealBag(const Json& bag, const std::string& bagId) {
+    m_claiming = false;
+    // The reveal adds the bag's coins and gems to the balances itself.
+    LootboxController::instance()->ShowPrizes(bag, LootboxController::GetTitleByType(bagId), LootBoxInfo::Common(bagId),
+                                              ProfileView::Refresh, false, true);
+    MarkClaimed();
+    AnalyticsController::CustomEvent("LiveOps", "Score Gathering Claim",
+                                     {{Format("Bag {0} Granted", bagId), bagId}, {"Player Score", Score()}});
+}
+
+void LiveOpsItemBehaviour::GrantStar() {
+    const CardPtr card = FindStarCard(m_prize.prizeActor);
+    // A star without a card has nothing to give.
+    if (!card) return Fail();
+    if (AppEventsController::OfflineMode()) return ReceiveStar(card);
+    m_claiming = true;
+    Request("GrantFreeBannerItem", Json::Object({{"itemId", card->trick->id}}),
+            Keep(this, [this, card](const Json& reply) { reply == "ok" ? ReceiveStar(card) : Fail(); }));
+}
+
+void LiveOpsItemBehaviour::ReceiveStar(const CardPtr& card) {
+    m_claiming = false;
+    const std::string name = Constants::ACTOR_TO_STRING[card->trick->actor];
+    auto reward = std::make_shared<RewardCard>();
+    reward->cardModel = card;
+    reward->quantity = 1;
+    reward->title = name;
+    AppRewardFeedback::REWARDS = {reward};
+    AppRewardFeedback::Show();
+    // An owned star rises a level; the card is left queued for nothing else.
+    StarGift::Receive(card);
+    MarkClaimed();
+    AnalyticsController::CustomEvent("LiveOps", "Score Gathering Claim",
+                                     {{"Qov Star Granted", Score()}, {"Prize", name}});
+}
+
+} // namespace QovGameLogic::LiveOps

@@ -1,0 +1,57 @@
+#include "game/competitions/weekly_event/live_ops_main_menu_button.h"
+
+#include "engine/paint/sprite.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/competitions/weekly_event/live_ops_controller.h"
+#include "game/kit/kit.h"
+
+namespace QovGameLogic::LiveOps {
+
+LiveOpsMainMenuButton& LiveOpsMainMenuButton::Create(Node& column) {
+    kit::StyledButton& button = kit::EmojiButton(column, {.name = "EventButton", .key = "MenuEvent", .emoji = "🔥"});
+    auto& entry = button.node().Add<LiveOpsMainMenuButton>();
+    button.wired.Add(&entry, Bind(entry, &LiveOpsMainMenuButton::OnClick));
+    entry.actorImage = button.icon;
+    entry.notificationImage = button.badge->node();
+    Node& clock = kit::Pill(button.node(), Place::Top(-30, 176, 44), "EventClock").node();
+    entry.endingTxt = kit::Caption(clock, {.name = "EventTime", .place = Place::Fill(8, 0, 8, 0), .color = kit::Volt});
+    return entry;
+}
+
+void LiveOpsMainMenuButton::Start() {
+    SetVisible(false);
+    StartRoutine(WaitForProgress());
+}
+
+Routine LiveOpsMainMenuButton::WaitForProgress() {
+    // The first touch of the event starts it, if nothing has yet.
+    while (!LiveOpsController::Instance()->IsLoaded()) co_await NextFrame();
+    notificationImage->SetActive(LiveOpsController::Instance()->AnyRewardAvailableToClaim());
+    if (const std::optional<LiveOpsItem> challenge = LiveOpsController::Instance()->GetActiveLiveOpsChallenge()) {
+        actorImage->sprite = Sprites::Load(challenge->LeftImage);
+    }
+    SetVisible(true);
+}
+
+void LiveOpsMainMenuButton::FixedUpdate() {
+    const LiveOpsController* const controller = LiveOpsController::Instance();
+    if (!m_shown || !controller->IsLoaded()) return;
+    endingTxt->SetText(controller->GetActiveCountDown());
+    notificationImage->SetActive(controller->AnyRewardAvailableToClaim());
+}
+
+void LiveOpsMainMenuButton::OnClick() {
+    LiveOpsController::Show();
+}
+
+void LiveOpsMainMenuButton::SetVisible(bool visible) {
+    m_shown = visible;
+    Group& group = node().GetOrAdd<Group>();
+    group.alpha = visible ? 1 : 0;
+    // Invisible, it lets touches through to what lies behind.
+    group.catchesTouches = visible;
+}
+
+} // namespace QovGameLogic::LiveOps

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace nd {
+class Image;
+class Text;
+} // namespace nd
+
+namespace QovGameLogic::LiveOps {
+
+/// The main menu's way into the weekly event. It stays invisible until the event has loaded.
+class LiveOpsMainMenuButton : public Component {
+public:
+    /// The button, in a column of the menu's side buttons.
+    static LiveOpsMainMenuButton& Create(Node& column);
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnClick();
+
+    Ref<Image> actorImage;
+    /// Shown while a prize waits to be claimed.
+    Ref<Node> notificationImage;
+    Ref<Text> endingTxt;
+
+private:
+    Routine WaitForProgress();
+    void SetVisible(bool visible);
+
+    bool m_shown = false;
+};
+
+} // namespace QovGameLogic::LiveOps

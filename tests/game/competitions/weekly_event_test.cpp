@@ -1,0 +1,269 @@
+#include "base/wall_clock.h"
+#include "engine/ui/text.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/competitions/bonus_event/live_ops_bonus_coins_ui.h"
+#include "game/competitions/weekly_event/live_ops_controller.h"
+#include "game/competitions/weekly_event/live_ops_item_behaviour.h"
+#include "game/competitions/weekly_event/live_ops_manager.h"
+#include "game/data/file_manager.h"
+#include "game/data/game_settings.h"
+#include "game/data/save_manager.h"
+#include "game/economy/offers/star_gift.h"
+#include "game/progression/stars/character_progress_manager.h"
+#include "game/tricks/data/trick_data.h"
+#include "game/ui/alerts/alert_box.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic::LiveOps {
+namespace {
+
+using protocol::FunctionPath;
+
+/// A Monday morning, in a zone three hours ahead of UTC.
+const DateTime Monday{2027, 3, 15, 9};
+constexpr TimeSpan ZoneOffset = TimeSpan::FromHours(3);
+
+class WeeklyEventTest : public GameTest {
+protected:
+    static LiveOpsController& Controller() { return *LiveOpsController::Instance(); }
+
+    void Load() {
+        Controller();
+        driver.Until("the weekly event", [] { return Controller().IsLoaded(); });
+        Settle();
+    }
+
+    /// As the next start of the game would find it.
+    void LoadAgain() {
+        Controller().node().Destroy();
+        driver.Step();
+        Load();
+    }
+
+    [[nodiscard]] LiveOpsProgression Progress() const { return *Controller().GetCurrentProgression(); }
+
+    static void WriteOfflineProgress(const LiveOpsProgression& progress) {
+        FileManager::Save(progress, SaveManager::GetPersistentDataPath() + "/", LiveOpsController::ProgressFile);
+    }
+
+    /// Opens the screen with this week's score.
+    void OpenWithScore(int score) {
+        Load();
+        Controller().UpdateCurrentProgress(score);
+        Settle();
+        LiveOpsController::Show();
+        driver.Until("the tiles", [] { return !Instances<LiveOpsItemBehaviour>::Active().empty(); });
+        Settle();
+    }
+
+    static LiveOpsItemBehaviour& Tile(PrizeType type) {
+        for (LiveOpsItemBehaviour* tile : Instances<LiveOpsItemBehaviour>::Active()) {
+            if (tile->GetPrize().prizeType == type) return *tile;
+        }
+        throw std::runtime_error("no such tile");
+    }
+
+    static CardPtr StarCard() {
+        const ActorList star = Controller().GetActiveLiveOpsChallenge()->ActorChallenge;
+        for (const CardPtr& card : GameSettings::deactivatedTricks) {
+            if (card->trick->actor == star) return card;
+        }
+        return nullptr;
+    }
+
+    void CloseAlert() {
+        driver.Until("an alert", AlertBox::ModalAlertIsOpen);
+        driver.Tap("OK");
+        Settle();
+    }
+
+    ServiceSpy spy;
+};
+
+TEST_F(WeeklyEventTest, AnOfflineWeekMadeOnAMondayLastsAWeek) {
+    Start("offline");
+    WallClock::Freeze(Monday, ZoneOffset);
+    Load();
+    EXPECT_LT(std::abs((Progress().Ending.value - Monday.AddDays(7)).TotalSeconds()), 60);
+    Controller().UpdateCurrentProgress(400);
+    Controller().SetItemUnlocked(0);
+
+    LoadAgain();
+    EXPECT_EQ(Progress().Score, 400) << "kept at the next start";
+    EXPECT_EQ(Progress().PrizesGot, std::vector<int>{0});
+
+    WallClock::Advance(TimeSpan::FromDays(7));
+    LoadAgain();
+    EXPECT_EQ(Progress().Score, 0) << "a new week";
+    EXPECT_LT(std::abs((Progress().Ending.value - Monday.AddDays(14)).TotalSeconds()), 60);
+}
+
+TEST_F(WeeklyEventTest, AnOfflineEndIsComparedInUtc) {
+    Start("offline");
+    WallClock::Freeze(Monday, ZoneOffset);
+    // Two hours ahead in UTC, though an hour behind the local clock.
+    const LiveOpsProgression stored{
+        .ChallengeID = 2, .Score = 900, .Name = "Elsabri", .Ending = {Monday.AddHours(2).AddMinutes(30)}};
+    WriteOfflineProgress(stored);
+    Load();
+    EXPECT_EQ(Progress().Score, 900);
+    EXPECT_EQ(Controller().GetActiveCountDown(), "00d 02h 29m");
+}
+
+TEST_F(WeeklyEventTest, AStoredChallengeThatIsNotPackagedMakesWayForANewOne) {
+    Start("offline");
+    WriteOfflineProgress({.Score = 900, .Name = "Nobody", .Ending = {WallClock::UtcNow().AddDays(3)}});
+    Load();
+    EXPECT_EQ(Progress().Score, 0);
+    ASSERT_TRUE(Controller().GetActiveLiveOpsChallenge());
+    EXPECT_EQ(EnumName(Controller().GetActiveLiveOpsChallenge()->ActorChallenge), Progress().Name);
+}
+
+TEST_F(WeeklyEventTest, OnlineTheAnnouncedChallengeDecides) {
+    Start();
+    Load();
+    const LiveOpsProgression first = Progress();
+    EXPECT_EQ(first.Name, EnumName(static_cast<WeekChallengeList>(first.ChallengeID)));
+    Controller().UpdateCurrentProgress(500);
+    Settle();
+
+    // Its end is not consulted online: the same challenge keeps its score.
+    WallClock::Advance(TimeSpan::FromDays(1));
+    LoadAgain();
+    EXPECT_EQ(Progress().Score, 500);
+    WallClock::Advance(TimeSpan::FromDays(7));
+    LoadAgain();
+    EXPECT_EQ(Progress().Score, 0);
+    EXPECT_EQ(Progress().ChallengeID, (first.ChallengeID + 1) % 21);
+}
+
+TEST_F(WeeklyEventTest, PrizesAreSortedAndCountedInThatOrder) {
+    Start();
+    Load();
+    LiveOpsProgression progress = Progress();
+    progress.Score = 2500;
+    progress.PrizesGot = {0, 1};
+    Controller().SaveNewProgress(progress);
+    EXPECT_TRUE(Controller().AnyRewardAvailableToClaim()) << "the third is reached exactly";
+    progress.PrizesGot.push_back(2);
+    Controller().SaveNewProgress(progress);
+    EXPECT_FALSE(Controller().AnyRewardAvailableToClaim());
+
+    const std::vector<LiveOpsPrize> sorted = Controller().GetSortedPrizes();
+    EXPECT_TRUE(std::ranges::is_sorted(sorted, {}, &LiveOpsPrize::TotalScore));
+    AppEventsController::Settings().DisableMonetization = true;
+    EXPECT_EQ(Controller().GetSortedPrizes().size(), sorted.size() - 2) << "no gems to sell";
+    AppEventsController::Settings().DisableMonetization = false;
+}
+
+TEST_F(WeeklyEventTest, TimesAreReadAndWrittenExactly) {
+    EXPECT_EQ(LiveOpsController::FormatTimeLeft(TimeSpan::FromMinutes(-5)), "00d 00h -5m");
+    EXPECT_EQ(LiveOpsController::FormatTimeLeft(TimeSpan::FromHours(26.5)), "01d 02h 30m");
+    EXPECT_EQ(LiveOpsController::ReadEndTime("05/04/2027 23:10:05"), DateTime(2027, 4, 5, 23, 10, 5));
+    for (const char* wrong :
+         {"2027-04-05 23:10:05", "31/02/2027 00:00:00", "5/4/2027 23:10:05", "05/04/2027 23:10:05Z"}) {
+        EXPECT_FALSE(LiveOpsController::ReadEndTime(wrong)) << wrong;
+    }
+    EXPECT_EQ(LiveOpsController::GetNextWeekday(Monday, 1), Monday);
+    EXPECT_EQ(LiveOpsController::GetNextWeekday(Monday, 0), Monday.AddDays(6));
+}
+
+TEST_F(WeeklyEventTest, AReachedPrizeIsClaimedOnceAndAFailedClaimCanBeRepeated) {
+    Start();
+    OpenWithScore(300);
+    LiveOpsItemBehaviour& coins = Tile(PrizeType::Coins);
+    const int before = ServerBalance("SC");
+
+    spy.Refuse(FunctionPath("GiveCoinGem"));
+    coins.Clain();
+    CloseAlert();
+    EXPECT_FALSE(coins.IsClaimed());
+    EXPECT_EQ(ServerBalance("SC"), before);
+
+    spy.Restore(FunctionPath("GiveCoinGem"));
+    coins.Clain();
+    Settle();
+    EXPECT_TRUE(coins.IsClaimed());
+    coins.Clain();
+    Tile(PrizeType::BronzeBag).Clain();
+    Settle();
+    EXPECT_EQ(spy.Sent(FunctionPath("GiveCoinGem")).size(), 2u) << "nothing for a claimed or unreached tile";
+    EXPECT_TRUE(spy.Sent(FunctionPath("GrantTrainingLoot")).empty());
+    EXPECT_EQ(ServerBalance("SC"), before + 200);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+    EXPECT_EQ(Progress().PrizesGot, std::vector<int>{0});
+}
+
+TEST_F(WeeklyEventTest, AStarWithoutACardGivesNothing) {
+    Start();
+    OpenWithScore(20'000);
+    std::erase(GameSettings::deactivatedTricks, StarCard());
+    Tile(PrizeType::QovStar).Clain();
+    CloseAlert();
+    EXPECT_TRUE(spy.Sent(FunctionPath("GrantFreeBannerItem")).empty());
+    EXPECT_FALSE(Tile(PrizeType::QovStar).IsClaimed());
+}
+
+TEST_F(WeeklyEventTest, OfflineABagHoldsCoinsAndAnOwnedStarRisesALevel) {
+    Start("offline");
+    OpenWithScore(20'000);
+    // An offline bag holds 300 coins besides its cards.
+    const int coins = GameSettings::coins;
+    Tile(PrizeType::BronzeBag).Clain();
+    driver.Until("the reveal", [] { return Scenes::IsLoaded("RewardFeedbackScene"); });
+    Settle();
+    EXPECT_EQ(GameSettings::coins, coins + 300);
+
+    const CardPtr card = StarCard();
+    GameSettings::UnlockCardToPlayer(ToText(card->trick->id));
+    GameSettings::coins = 100'000;
+    const int level = card->level;
+    Tile(PrizeType::QovStar).Clain();
+    EXPECT_EQ(CharacterProgressManager::cardToLevelUp, nullptr) << "no star upgrade is left waiting";
+    EXPECT_EQ(card->level, level + 1);
+    EXPECT_TRUE(Tile(PrizeType::QovStar).IsClaimed());
+}
+
+TEST_F(WeeklyEventTest, TheCoinLabelDoublesOrQuadruples) {
+    Start();
+    for (const auto& [running, shown] : {std::pair{LiveOpsManager::LiveOps::None, "×2"},
+                                         {LiveOpsManager::LiveOps::DoubleXP, "×2"},
+                                         {LiveOpsManager::LiveOps::RewardAdsBonus, "×4"}}) {
+        LiveOpsManager::LiveOpsRunnings = running;
+        Node& node = Scenes::Active().AddRoot("Label");
+        LiveOpsBonusCoinsUI* label = nullptr;
+        {
+            const WakeBarrier barrier;
+            label = &node.Add<LiveOpsBonusCoinsUI>();
+            label->m_textModifier = node.Add<Text>();
+            label->m_imageToEnable = node.AddChild("Bonus");
+            label->m_imageToEnable->SetActive(false);
+        }
+        driver.Step();
+        EXPECT_NE(label->m_textModifier->GetText().find(shown), std::string::npos) << EnumName(running);
+        EXPECT_EQ(label->m_imageToEnable->IsActive(), running == LiveOpsManager::LiveOps::RewardAdsBonus);
+        node.Destroy();
+    }
+    LiveOpsManager::LiveOpsRunnings = LiveOpsManager::LiveOps::None;
+}
+
+TEST_F(WeeklyEventTest, TheBonusCheckKeepsTheDaysBonus) {
+    Start();
+    std::optional<LiveOpsManager::LiveOpsStatus> status;
+    // 2027-03-13 is a Saturday, the day of the video bonus.
+    WallClock::Freeze(DateTime{2027, 3, 13, 10});
+    LiveOpsManager::VerifyLiveOps([&](auto answer, const auto&) { status = answer; });
+    Settle();
+    EXPECT_EQ(status, LiveOpsManager::LiveOpsStatus::Success);
+    EXPECT_EQ(LiveOpsManager::LiveOpsRunnings, LiveOpsManager::LiveOps::RewardAdsBonus);
+
+    spy.Refuse(FunctionPath("GetCurrentActiveBonus"));
+    LiveOpsManager::VerifyLiveOps([&](auto answer, const auto&) { status = answer; });
+    Settle();
+    EXPECT_EQ(status, LiveOpsManager::LiveOpsStatus::Error);
+    LiveOpsManager::LiveOpsRunnings = LiveOpsManager::LiveOps::None;
+}
+
+} // namespace
+} // namespace QovGameLogic::LiveOps
