@@ -1,10 +1,12 @@
 #include "engine/ui/image.h"
+#include "game/kit/kit.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/badges/in_game_notification_controller.h"
 #include "game/ui/badges/in_game_notification_view.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/notifications/push_notification_controller.h"
+#include "game/ui/shell/back_handler.h"
 #include "game/ui/status_bar/player_profile_view.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/preferences.h"
@@ -89,6 +91,25 @@ TEST_F(MainMenuTest, TheExperienceBarNeverOutgrowsItsFrame) {
     EXPECT_FLOAT_EQ(view.xpBar->fillAmount, 1);
     view.UpdateXPBar(-5);
     EXPECT_FLOAT_EQ(view.xpBar->fillAmount, 0);
+}
+
+TEST_F(MainMenuTest, AHeldBackKeyPressesItsButtonOnce) {
+    static int presses = 0;
+    static const SceneRegistration screen{
+        "BackKeyScreen", [](Scene& scene) {
+            Node& canvas = kit::Screen(scene, {});
+            kit::Button(canvas, {.name = "Leave", .onClick = [] { ++presses; }}).node().Add<BackHandler>();
+        }};
+    Start();
+    Open("BackKeyScreen");
+    driver.Wait(0.5f);
+    for (int press = 1; press <= 2; ++press) {
+        Input::FeedKey(Key::Back, true);
+        driver.Wait(0.5f);
+        Input::FeedKey(Key::Back, false);
+        driver.Step();
+        EXPECT_EQ(presses, press);
+    }
 }
 
 TEST_F(MainMenuTest, TheTricksButtonShowsTheTotalOfTheTrickScreensBadges) {
