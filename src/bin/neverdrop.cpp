@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
 #ifdef ND_DEVELOPMENT
     launch.development = true;
     launch.title = "Development";
+    launch.toolScenes = {"DebugTool"};
     app.add_option("--scene", launch.firstScene, "Start in this scene")->type_name("NAME");
 #endif
     CLI11_PARSE(app, argc, argv);

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "protocol/leaderboard.h"
+#include "protocol/lesson_stages.h"
 #include "protocol/look.h"
 #include "service/frame/server_function.h"
 #include "service/service_fixture.h"
@@ -89,13 +90,20 @@ TEST_F(Accounts, OutsideIdentitiesCountOnlyWhereTheyAreHonoured) {
 TEST_F(Accounts, DevelopmentFunctionsAnswerOnlyOnTheDevelopmentTitle) {
     Service production{{.title = "Production"}};
     const TestClient player{production, "device", "Production"};
-    for (const char* name : {"ResetTutorialPlayer", "ReleaseAllCards"}) EXPECT_EQ(player.Status(name), 403) << name;
+    for (const char* name : {"ResetTutorialPlayer", "ReleaseAllCards", "PassTutorial"})
+        EXPECT_EQ(player.Status(name), 403) << name;
     EXPECT_NE(player.Call("GiveCoinGem", R"({"currency": "SC", "quantity": 10000})"), "ok");
+    EXPECT_NE(player.Call("GiveCoinGem", R"({"currency": "HC", "quantity": 1000})"), "ok");
+    EXPECT_TRUE(player.UserData("tutorialPlayed").IsNull());
 
     const int startingCoins = me.Coins();
     EXPECT_EQ(me.Call("GiveCoinGem", R"({"currency": "SC", "quantity": 10000})"), "ok");
     me.Call("ReleaseAllCards");
     EXPECT_EQ(me.Item("196").RemainingUses, 1);
+    EXPECT_EQ(me.Call("PassTutorial"), "ok");
+    const Json played = me.UserData("tutorialPlayed");
+    EXPECT_EQ(played.Size(), protocol::PassedLessons().size());
+    EXPECT_EQ(played[0], "Tutorial One Side Juggle");
     me.Call("ResetTutorialPlayer");
     me.Call("CustomizeNewPlayer");
     EXPECT_EQ(me.Coins(), startingCoins);

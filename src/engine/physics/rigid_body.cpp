@@ -7,6 +7,18 @@
 
 namespace nd {
 
+namespace {
+Vec3 gravity{0, Gravity, 0};
+} // namespace
+
+Vec3 Physics::CurrentGravity() {
+    return gravity;
+}
+
+void Physics::SetGravity(Vec3 value) {
+    gravity = value;
+}
+
 void RigidBody::SetKinematic(bool kinematic) {
     m_kinematic = kinematic;
     if (kinematic) Halt();

@@ -100,6 +100,7 @@ void Boot(const LaunchOptions& options) {
     Node::CreatePersistent("AchievementToast").Add<AchievementToast>();
     TutorialManager::playTutorial = options.lessons;
     Scenes::Load(options.firstScene.empty() ? "Boot" : options.firstScene);
+    for (const std::string& tool : options.toolScenes) Scenes::LoadAdditive(tool);
 }
 
 } // namespace QovGameLogic

@@ -26,6 +26,8 @@ struct LaunchOptions {
     bool lessons = true;
     /// Opened in place of the logo, for development.
     std::string firstScene;
+    /// Loaded over the first scene: the developer tools that stay for the whole run.
+    std::vector<std::string> toolScenes;
 };
 
 /// Sets up the platform and the persistent objects, and asks for the first scene. Throws std::runtime_error, with one

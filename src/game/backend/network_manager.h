@@ -38,6 +38,8 @@ public:
     [[nodiscard]] ConnectionStates GetConnectionState() const { return m_connectionState; }
     [[nodiscard]] bool IsConnected() const { return m_connectionState == ConnectionStates::Connected; }
     void SetConnection(ConnectionStates state) { m_connectionState = state; }
+    /// The debug panel's connection switch. It leaves the state alone: only the probe of the link decides it.
+    void SetDebugConnectState() {}
     /// Calls back at once while connected; otherwise when the connection alert has been closed.
     void SendAlertIfIsNotConnected(std::function<void(ConnectionStates)> isConnected);
     void TestConnection();

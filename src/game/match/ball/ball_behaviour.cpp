@@ -97,7 +97,7 @@ void BallBehaviour::Throw(Vec3 startPos, Vec3 endPos, float height, float speed)
     heightObj->node().SetPosition(
         {(startPos.x + endPos.x) / 2, std::max(startPos.y, endPos.y) + height, (startPos.z + endPos.z) / 2});
     _physics->SetKinematic(false);
-    _physics->acceleration.y = Gravity * speed;
+    _physics->acceleration.y = Physics::CurrentGravity().y * speed;
     _physics->velocity = findInitialVelocity(startPos, endPos, height, 0);
     _physics->spin = Normalized(Vec3{-1, 0, -_physics->velocity.x}) * FlightSpin;
 

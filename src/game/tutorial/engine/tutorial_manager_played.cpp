@@ -8,6 +8,7 @@
 #include "game/tutorial/engine/lesson_analytics.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "platform/preferences.h"
+#include "protocol/lesson_stages.h"
 
 namespace QovGameLogic {
 namespace {
@@ -71,23 +72,9 @@ void TutorialManager::SetPlayedTutorialList(const Names& tutorials) {
 }
 
 std::vector<TutorialStage> TutorialManager::GetTutorialStages() {
-    using namespace Lessons;
-    return {
-        {Names{OneSideJuggle, TwoSideJuggle, HeadJuggle, PerfectJuggle}},
-        {Names{"Tutorial RivalPresentation", "Tutorial RivalPresentation fail", RivalChallenge}},
-        {Names{"TutorialRetrieveTraining"}},
-        {Names{"TutorialRivalRematch"}},
-        {Names{LevelUpDue}},
-        {Names{LevelUpWon}},
-        {Names{"Tutorial Tournament 1"}},
-        {Names{"Tutorial Tournament 2", "Tutorial Tournament 3"}},
-        {Names{Stall}},
-        {Names{"Shop Tutorial 1", "Shop Tutorial 2", "Shop Tutorial 3"}},
-        {Names{"Upgrade Tutorial 1", "Upgrade Tutorial 2", "Upgrade Tutorial 2.1", "Upgrade Tutorial 3",
-               "Upgrade Tutorial 4", "Upgrade Tutorial 5"}},
-        {Names{Swipe}},
-        {Names{"TutorialFirstTimeOnChampion"}},
-    };
+    std::vector<TutorialStage> stages;
+    for (const std::vector<std::string>& names : protocol::LessonStages()) stages.push_back({names});
+    return stages;
 }
 
 void TutorialManager::SimpleResult(TutorialResult result, const std::string& tutorialID) {

@@ -1,3 +1,4 @@
+#include "protocol/lesson_stages.h"
 #include "service/frame/server_function.h"
 #include "service/rules/grants.h"
 
@@ -11,6 +12,12 @@ Json ResetTutorialPlayer(Call& call) {
     return "ok";
 }
 
+/// The game quits on the reply, and reads the list at its next start.
+Json PassTutorial(Call& call) {
+    call.player.SetUserData("tutorialPlayed", protocol::PassedLessons());
+    return "ok";
+}
+
 Json ReleaseAllCards(Call& call) {
     for (const protocol::CatalogItem& item : call.data.File().catalog) {
         if (item.HasTag(protocol::ItemTag::Trick) && !call.player.Owns(item.ItemId))
@@ -20,6 +27,7 @@ Json ReleaseAllCards(Call& call) {
 }
 
 const ServerFunction resetTutorialPlayer{"ResetTutorialPlayer", ResetTutorialPlayer, Availability::DevelopmentOnly};
+const ServerFunction passTutorial{"PassTutorial", PassTutorial, Availability::DevelopmentOnly};
 const ServerFunction releaseAllCards{"ReleaseAllCards", ReleaseAllCards, Availability::DevelopmentOnly};
 
 } // namespace
