@@ -152,6 +152,8 @@ public:
     /// The current stall is the technique mini-game.
     [[nodiscard]] bool IsSpecialStall() const { return m_isSpecialStall; }
     void SetGameState(GameState state) { currentState = state; }
+    /// The star whom a mini-game's intro shows, or empty.
+    [[nodiscard]] const std::string& MiniGameStar() const { return m_miniGameData.CurrentActor; }
 
     /// Builds a star with its target points. Screens outside a match use it too.
     static Node* CreateActorCharacter(const std::string& actorPrefabName);

@@ -17,6 +17,10 @@ void HudWarmUp::Paint(Painter& painter, Vec2 size) {
         const SpritePtr art = Sprites::Load("TrickCards/Illustrations/" + trick->spriteFilename);
         if (art) painter.Image(*art, Area::Of(size));
     }
+    // A mini-game's intro shows the star's portrait, which is drawn from the figure.
+    const std::string& star = match->MiniGameStar();
+    if (const SpritePtr portrait = star.empty() ? nullptr : Sprites::Load("Actor_image/" + star))
+        painter.Image(*portrait, Area::Of(size));
     painter.TextAt("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!×", centre, kit::Type(Font::Display, size.y));
     painter.TextAt("0123456789+,", centre, kit::Type(Font::Number, size.y));
     // A mini-game's intro explains it in sentences.
