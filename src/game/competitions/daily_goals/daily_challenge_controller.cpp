@@ -11,6 +11,7 @@
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/count_down_manager.h"
+#include "game/data/time/daily_reset.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/localization/localization_manager.h"
@@ -22,6 +23,8 @@ namespace QovGameLogic {
 namespace {
 
 using platform::Preferences;
+
+constexpr double ResetRetrySeconds = 60;
 
 bool IsOffline() {
     return AppEventsController::OfflineMode();
@@ -61,6 +64,29 @@ void DailyChallengeController::Update() {
     if (IsOffline()) return;
     DoUpdate();
     if (challengeTimeLabel) challengeTimeLabel->SetText(timerText);
+    FollowDay();
+}
+
+void DailyChallengeController::FollowDay() {
+    if (!GameSettings::user || GameSettings::user->level() < Constants::DAILY_MIN_LEVEL) return;
+    if (m_resetAskedFor) {
+        // The reset has drawn the new goals: count down to the next one, and let the seasons look again.
+        if (GameSettings::user->dailyTimestamp == *m_resetAskedFor) {
+            // The service did not answer, or its day had not ended yet.
+            if (Time::RealNow() > m_resetAskedAt + ResetRetrySeconds) m_resetAskedFor.reset(), m_dayIsOver = true;
+            return;
+        }
+        m_resetAskedFor.reset();
+        HandleInitialize(GameSettings::user->level());
+        SeasonManager::NeedToVerify = true;
+        SeasonManager::VerifyCallback();
+    } else if (m_dayIsOver) {
+        // Otherwise a game left open past midnight keeps the old goals until it starts again.
+        m_dayIsOver = false;
+        m_resetAskedFor = GameSettings::user->dailyTimestamp;
+        m_resetAskedAt = Time::RealNow();
+        RunDailyResetIfDue();
+    }
 }
 
 void DailyChallengeController::HandleInitialize(int level) {
@@ -79,7 +105,7 @@ void DailyChallengeController::HandleInitialize(int level) {
 void DailyChallengeController::StartCountDown() {
     CountDownManager::GetTimeDiff(
         [](const CountDownManager::CountDownInfo& info) {
-            // Past the reset: the profile's next load draws the new goals and starts it again.
+            m_dayIsOver = info.IsPassed;
             if (info.IsPassed) return;
             challengeTimeSpan = info.Diff;
             challengeTimer = ImmediateTick;
@@ -92,10 +118,13 @@ void DailyChallengeController::DoUpdate() {
     if (!isChallengeTimeLeftLoaded) return;
     const double now = Time::RealNow();
     if (challengeTimer != ImmediateTick && now < challengeTimer) return;
+    // A tick comes late when the game was in the background: the seconds missed count all the same.
+    const double missed = challengeTimer == ImmediateTick ? 0 : std::floor(now - challengeTimer);
     challengeTimer = now + 1;
     const TimeSpan& left = challengeTimeSpan;
     if (left.Hours() < 1 && left.Minutes() < 1 && left.Seconds() < 1) return;
-    challengeTimeSpan = challengeTimeSpan - TimeSpan::FromSeconds(1);
+    challengeTimeSpan = std::max(TimeSpan(), challengeTimeSpan - TimeSpan::FromSeconds(1 + missed));
+    if (challengeTimeSpan <= TimeSpan()) m_dayIsOver = true;
     // The days are neither shown nor counted: the reset is never a day away.
     timerText = CountDownManager::FormatDate(challengeTimeSpan);
 }

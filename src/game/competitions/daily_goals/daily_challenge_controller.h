@@ -78,12 +78,18 @@ public:
 
 private:
     Routine Begin();
+    void FollowDay();
     static void StartCountDown();
     static void VerifyAndAddCompleted(int quantity, TaskData* task);
     static TaskData* FindTask(const std::string& identifier);
     static void MarkRewarded(const std::string& identifier, TaskDataUI* row);
 
     static inline Ref<DailyChallengeController> m_instance;
+    /// The countdown has run out, or found the reset already due.
+    static inline bool m_dayIsOver = false;
+    /// The end of the day that the reset was asked to follow.
+    static inline std::optional<DateTime> m_resetAskedFor;
+    static inline double m_resetAskedAt = 0;
 };
 
 } // namespace QovGameLogic

@@ -7,6 +7,7 @@
 #include "game/competitions/daily_goals/daily_challenge_popup.h"
 #include "game/competitions/daily_goals/task_data_ui.h"
 #include "game/competitions/seasons/season_prize_behaviour.h"
+#include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/count_down_manager.h"
 #include "game/kit/kit.h"
@@ -49,6 +50,9 @@ void SeasonController::HandleTasks() {
 void SeasonController::BuildTasks() {
     Node& list = *m_dailyChallengeTasks->taskListParent;
     list.DestroyChildren();
+    // Before their level the list is empty, and says why.
+    if (GameSettings::user && GameSettings::user->level() < Constants::DAILY_MIN_LEVEL)
+        m_hint->SetText(Localized("DailyGoalsLocked", Constants::DAILY_MIN_LEVEL));
     for (const TaskData& task : DailyChallengeController::taskList) TaskDataUI::Create(list).Initialize(task);
 }
 

@@ -36,7 +36,7 @@ public:
     Ref<Node> m_seasonPrizeParent;
     Ref<kit::BarView> m_seasonSlider;
     Ref<CountdownUI> m_countDown, m_countDownDailyGoals;
-    Ref<Text> m_points;
+    Ref<Text> m_points, m_hint;
 
 private:
     static inline Action m_finishLoading;

@@ -1,0 +1,157 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/app/edition/app_events_controller.h"
+#include "game/competitions/announcements/feature_interstitial_controller.h"
+#include "game/competitions/seasons/season_controller.h"
+#include "game/competitions/seasons/season_manager.h"
+#include "game/competitions/seasons/season_prize_behaviour.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+#include "support/service_spy.h"
+
+namespace QovGameLogic {
+namespace {
+
+using platform::Preferences;
+using protocol::FunctionPath;
+
+class Seasons : public GameTest {
+protected:
+    void SetUp() override {
+        Start();
+        GameSettings::user->SetLevel(3);
+    }
+
+    /// Season points behind the game's back, four a day as the goals allow.
+    void EarnPoints(int count) {
+        for (int point = 0; point < count; ++point) {
+            if (point > 0 && point % 4 == 0) WallClock::Advance(TimeSpan::FromHours(24));
+            ASSERT_EQ(Call("AddSeasonPrize")["Status"], 1);
+        }
+    }
+
+    static std::vector<SeasonPrizeBehaviour*> Tiles() {
+        return FindComponent<SeasonController>()->node().GetAllInChildren<SeasonPrizeBehaviour>();
+    }
+    static int CheckCount(const SeasonPrizeBehaviour& tile) {
+        return static_cast<int>(std::ranges::count_if(
+            tile.m_checkToggles, [&](const Ref<Image>& check) { return check->sprite == tile.m_checkOn; }));
+    }
+
+    /// Runs the prize check and takes every reveal that it opens.
+    void CheckPrizes() {
+        SeasonManager::HandleVerifyPrize({});
+        Settle();
+        driver.Run("settle target SeasonBackButton");
+    }
+
+    static SeasonModel OpenSeason() {
+        return FromJson<std::vector<SeasonModel>>(Call("GetOpenSeasons", Json::Object({{"Status", 1}}))).at(0);
+    }
+
+    ServiceSpy spy;
+};
+
+TEST_F(Seasons, EachPrizeCountsThreePointsOfItsOwn) {
+    EarnPoints(4);
+    SeasonController::Show({});
+    Settle();
+    const auto tiles = Tiles();
+    ASSERT_EQ(tiles.size(), OpenSeason().Prizes.size());
+    const std::tuple<int, bool> expected[] = {{3, true}, {1, false}, {0, false}};
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(CheckCount(*tiles[index]), std::get<0>(expected[index]));
+        EXPECT_EQ(tiles[index]->m_checkAllCompleted->IsActive(), std::get<1>(expected[index]));
+    }
+    EXPECT_EQ(FindComponent<SeasonController>()->m_points->GetText(), "4");
+}
+
+TEST_F(Seasons, WithoutMonetizationGemPrizesAreNeitherShownNorClaimed) {
+    AppEventsController::Settings().DisableMonetization = true;
+    const SeasonModel season = OpenSeason();
+    ASSERT_EQ(season.Prizes[2].Reward, protocol::RewardsTypes::Gem);
+    EarnPoints(9);
+    CheckPrizes();
+
+    EXPECT_EQ(Tiles().size(), season.Prizes.size() - 2);
+    EXPECT_EQ(FindComponent<SeasonController>()->m_points->GetText(), "9");
+    EXPECT_EQ(CheckCount(*Tiles()[2]), 0) << "the card after the gems keeps its place on the track";
+    const Json owed = Call("GetPlayerSeason")["PlayerPrizes"][0]["Prizes"];
+    for (const Json& prize : owed.Items()) EXPECT_EQ(prize["IsRewarded"].AsBool(), prize["Id"] != 2) << prize.Dump();
+}
+
+TEST_F(Seasons, OnlyALaterSecondOpensTheScreen) {
+    spy.Answer(FunctionPath("GetPlayerSeason"),
+               R"({"result": {"PlayerPrizes": [], "LastUpdate": "2027-03-10T12:00:00.750Z"}})");
+    Preferences::SetString(SeasonManager::LastUpdateKey, "2027-03-10T12:00:00");
+    SeasonManager::HandleVerifyPrize({});
+    Settle();
+    EXPECT_FALSE(Scenes::IsPresent(SeasonController::SceneName));
+
+    spy.Answer(FunctionPath("GetPlayerSeason"),
+               R"({"result": {"PlayerPrizes": [], "LastUpdate": "2027-03-10T12:00:01Z"}})");
+    SeasonManager::HandleVerifyPrize({});
+    Settle();
+    EXPECT_TRUE(Scenes::IsPresent(SeasonController::SceneName));
+    EXPECT_EQ(Preferences::GetString(SeasonManager::LastUpdateKey), "2027-03-10T12:00:01");
+}
+
+TEST_F(Seasons, ASeasonIsAnnouncedOnceWhicheverOfTheOpenOnesWasSeen) {
+    const SeasonModel season = OpenSeason();
+    SeasonModel other = season;
+    other._id.oid = "earlier";
+    spy.Answer(FunctionPath("GetOpenSeasons"), Json::Object({{"result", ToJson(std::vector{season, other})}}).Dump());
+    Preferences::SetString(SeasonManager::AnnouncedKey, "earlier");
+    SeasonManager::HandleVerifyNewSeason({});
+    Settle();
+    EXPECT_FALSE(Scenes::IsPresent(FeatureInterstitialController::SCENE_NAME));
+
+    Preferences::SetString(SeasonManager::AnnouncedKey, "long ago");
+    SeasonManager::HandleVerifyNewSeason({});
+    Settle();
+    EXPECT_TRUE(Scenes::IsPresent(FeatureInterstitialController::SCENE_NAME));
+    EXPECT_EQ(Preferences::GetString(SeasonManager::AnnouncedKey), season._id.oid);
+}
+
+TEST_F(Seasons, APointRunsEveryCheckBeforeItsOwnCallback) {
+    std::vector<std::string> calls;
+    SeasonManager::VerifyCallback.Add(nullptr, [&] { calls.push_back("first"); });
+    SeasonManager::VerifyCallback.Add(nullptr, [&] { calls.push_back("second"); });
+    SeasonManager::AddSeasonPrize([&](const AddSeasonPrizeResultRequest& reply) {
+        calls.push_back(reply.PlayerPrizes.PlayerPrizes.at(0).Points == 1 ? "reply" : "wrong reply");
+    });
+    SeasonManager::AddSeasonPrize({});
+    Settle();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "reply", "first", "second"}));
+    EXPECT_TRUE(SeasonManager::NeedToVerify);
+}
+
+TEST_F(Seasons, WhatIsNotPaidStaysDueAndNothingIsPaidTwice) {
+    const SeasonModel season = OpenSeason();
+    const int coins = ServerBalance("SC");
+    ClaimSeasonPrizeRequest first{season._id.oid, season.Prizes[0].Id};
+    std::vector<SeasonRequestStatus> answers;
+    const auto collect = [&](const ClaimSeasonPrizeResult<int>& reply) { answers.push_back(reply.Status); };
+    SeasonManager::ClaimSeasonPrize<int>(first, collect);
+    Settle();
+
+    EarnPoints(3);
+    spy.Refuse(FunctionPath("ClaimSeasonPrize"));
+    CheckPrizes();
+    EXPECT_EQ(ServerBalance("SC"), coins) << "a claim that met no service";
+
+    spy.Restore(FunctionPath("ClaimSeasonPrize"));
+    EarnPoints(1);
+    CheckPrizes();
+    EXPECT_EQ(ServerBalance("SC"), coins + season.Prizes[0].Amount);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+
+    SeasonManager::ClaimSeasonPrize<int>(first, collect);
+    Settle();
+    EXPECT_EQ(answers, (std::vector{SeasonRequestStatus::Error, SeasonRequestStatus::Error}));
+    EXPECT_EQ(ServerBalance("SC"), coins + season.Prizes[0].Amount);
+}
+
+} // namespace
+} // namespace QovGameLogic
