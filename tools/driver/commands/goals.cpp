@@ -9,9 +9,10 @@ namespace {
 
 using Goals = DailyChallengeController;
 
-/// The day's draw is the game's to make, so a script that needs certain goals names them.
+/// The day's draw is the game's to make, so a script that needs certain goals names them. Named before the level of
+/// the goals, they are the ones that the level brings.
 void GoalsCommand(Driver& driver, Words& words) {
-    driver.Until("the goals' catalogue", [] { return Goals::baseTaskList && !Goals::taskList.empty(); });
+    driver.Until("the goals' catalogue", [] { return Goals::baseTaskList.has_value(); });
     std::vector<TaskData> chosen;
     while (!words.IsEmpty()) {
         const std::string name = words.Next();
