@@ -1,6 +1,10 @@
 #include "base/wall_clock.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
+#include "game/app/widgets/countdown_ui.h"
+#include "game/competitions/bonus_event/base_live_ops_ui.h"
+#include "game/competitions/bonus_event/bonus_banner.h"
+#include "game/competitions/bonus_event/live_ops_banner_controller.h"
 #include "game/competitions/bonus_event/live_ops_bonus_coins_ui.h"
 #include "game/competitions/weekly_event/live_ops_controller.h"
 #include "game/competitions/weekly_event/live_ops_item_behaviour.h"
@@ -12,6 +16,7 @@
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
 
@@ -263,6 +268,38 @@ TEST_F(WeeklyEventTest, TheBonusCheckKeepsTheDaysBonus) {
     Settle();
     EXPECT_EQ(status, LiveOpsManager::LiveOpsStatus::Error);
     LiveOpsManager::LiveOpsRunnings = LiveOpsManager::LiveOps::None;
+}
+
+TEST_F(WeeklyEventTest, TheBannerCountsDownToMidnightAndThenHides) {
+    Start();
+    WallClock::Freeze(DateTime{2027, 3, 13, 22});
+    Node& screen = Scenes::Active().AddRoot("Screen");
+    {
+        const WakeBarrier barrier;
+        BuildBonusBanner(screen);
+    }
+    driver.Step();
+    auto& banner = *FindComponent<QovGameLogic::LiveOpsController>(Inactive::Include);
+    EXPECT_FALSE(banner.node().IsActive()) << "nothing starts it";
+
+    banner.node().SetActive(true);
+    banner.OnBonusChecked(LiveOpsManager::LiveOpsStatus::Success, LiveOpsBonus{.Id = 0,
+                                                                               .IsEnable = true,
+                                                                               .TitleKey = "BonusAdsTitle",
+                                                                               .DescriptionKey = "BonusAdsText",
+                                                                               .BonusKey = "BonusAdsReward"});
+    driver.Run("wait 3");
+    EXPECT_TRUE(banner.m_bar->node().IsActive());
+    EXPECT_EQ(banner.m_bar->LiveOpsNameText->GetText(), Localized("BonusAdsTitle"));
+    EXPECT_NE(banner.m_bar->LiveOpsCountDown->TimeText->GetText().find("01:59:5"), std::string::npos);
+    banner.OnLiveOpsBarClicked();
+    EXPECT_TRUE(banner.m_popUp->node().IsActive());
+    banner.OnPopUpClicked();
+    EXPECT_FALSE(banner.m_popUp->node().IsActive());
+
+    WallClock::Advance(TimeSpan::FromHours(2));
+    driver.Run("wait 7201");
+    EXPECT_FALSE(banner.m_bar->node().IsActive());
 }
 
 } // namespace

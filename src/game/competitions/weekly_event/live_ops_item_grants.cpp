@@ -46,8 +46,9 @@ void LiveOpsItemBehaviour::Fail() {
 
 void LiveOpsItemBehaviour::GrantCurrency() {
     if (AppEventsController::OfflineMode()) {
+        ReceiveCurrency();
         if (m_prize.prizeType == PrizeType::Coins) GameSettings::SaveData();
-        return ReceiveCurrency();
+        return;
     }
     m_claiming = true;
     const bool coins = m_prize.prizeType == PrizeType::Coins;
