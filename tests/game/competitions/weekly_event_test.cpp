@@ -200,6 +200,17 @@ TEST_F(WeeklyEventTest, AReachedPrizeIsClaimedOnceAndAFailedClaimCanBeRepeated) 
     EXPECT_EQ(Progress().PrizesGot, std::vector<int>{0});
 }
 
+TEST_F(WeeklyEventTest, TheWeeksStarJoinsThePlayerOnce) {
+    Start();
+    OpenWithScore(20'000);
+    const CardPtr card = StarCard();
+    Tile(PrizeType::QovStar).Clain();
+    Settle();
+    EXPECT_TRUE(StarGift::IsOwned(card));
+    EXPECT_TRUE(Tile(PrizeType::QovStar).IsClaimed());
+    EXPECT_NE(Call("GrantFreeBannerItem", Json::Object({{"itemId", card->trick->id}})), "ok") << "paid already";
+}
+
 TEST_F(WeeklyEventTest, AStarWithoutACardGivesNothing) {
     Start();
     OpenWithScore(20'000);

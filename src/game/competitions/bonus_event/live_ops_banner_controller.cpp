@@ -13,7 +13,7 @@ void LiveOpsController::Wake() {
 
 void LiveOpsController::OnBonusChecked(LiveOpsManager::LiveOpsStatus status, const std::optional<LiveOpsBonus>& bonus) {
     if (status != LiveOpsManager::LiveOpsStatus::Success || !bonus) {
-        if (Scenes::IsLoaded(SCENE_NAME)) Scenes::Unload(SCENE_NAME);
+        if (Scenes::IsPresent(SCENE_NAME)) Scenes::Unload(SCENE_NAME);
         return;
     }
     m_bar->InitializeUI(*bonus, Bind(this, &LiveOpsController::OnLiveOpsBarClicked));

@@ -54,7 +54,7 @@ Routine LiveOpsController::StartUp() {
 }
 
 void LiveOpsController::Show() {
-    if (!Scenes::IsLoaded(SceneName)) Scenes::LoadAdditive(SceneName);
+    if (!Scenes::IsPresent(SceneName)) Scenes::LoadAdditive(SceneName);
 }
 
 void LiveOpsController::Hide() {
