@@ -1,5 +1,6 @@
 #include "game/app/widgets/countdown_ui.h"
 #include "game/competitions/daily_goals/daily_challenge_popup.h"
+#include "game/competitions/missions/missions_screen.h"
 #include "game/competitions/seasons/season_controller.h"
 #include "game/kit/kit.h"
 #include "game/ui/shell/back_key.h"
@@ -60,10 +61,15 @@ void BuildSeason(Scene& scene) {
     kit::Enter(screen, kit::Entrance::Slide);
 
     Node& page = screen.AddChild("Page", Place::Fill(0, StatusBarHeight, 0, 0));
-    AddBackKey(*kit::Header(page, {.key = "SeasonScreenTitle",
-                                   .backName = "SeasonBackButton",
-                                   .onBack = Bind(season, &SeasonController::Close)})
-                    .back);
+    const kit::HeaderParts header = kit::Header(
+        page,
+        {.key = "SeasonScreenTitle", .backName = "SeasonBackButton", .onBack = Bind(season, &SeasonController::Close)});
+    AddBackKey(*header.back);
+    kit::SecondaryButton(header.trailing, {.name = "MissionsButton",
+                                           .place = Place::Size(300, 100),
+                                           .key = "MissionsTitle",
+                                           .icon = "clipboard-check",
+                                           .onClick = MissionsScreen::Show});
     BuildTrack(page, season);
     BuildGoals(page, season);
 }
