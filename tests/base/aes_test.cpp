@@ -21,5 +21,20 @@ TEST(AES, ReadsPlusSignsThatBecameSpaces) {
     EXPECT_EQ(AES::Decrypt(Replace(cipher, "+", " ")), plain);
 }
 
+TEST(AES, TakesItsKeyAndVectorFromTheSettings) {
+    // Read once, on first use, which in this process is here.
+    setenv("NEVERDROP_SAVE_PASS", "a phrase of our own", true);
+    setenv("NEVERDROP_SAVE_SALT", "SaltSalt", true);
+    setenv("NEVERDROP_SAVE_VECTOR", "0123456789abcdef", true);
+    EXPECT_EQ(AES::Defaults().passPhrase, "a phrase of our own");
+
+    const std::string cipher = AES::Encrypt("Olá, embaixadinha número 1");
+    EXPECT_NE(cipher, "VBFyhqq1N73GDqMlYero8J/YMkZWkvhLWav3zTgQR+w=");
+    EXPECT_EQ(AES::Decrypt(cipher), "Olá, embaixadinha número 1");
+    EXPECT_FALSE(AES::Decrypt("VBFyhqq1N73GDqMlYero8J/YMkZWkvhLWav3zTgQR+w="));
+    EXPECT_EQ(AES::Decrypt(AES::Encrypt("x", "", "Rk2mWp7T", "Hq3L#vtu58bWcEj9"), "", "Rk2mWp7T", "Hq3L#vtu58bWcEj9"),
+              "x");
+}
+
 } // namespace
 } // namespace nd

@@ -36,6 +36,13 @@ public:
     void GetTexture(const std::string& address, std::function<void(const TextureResult&)> callback);
     /// A sprite of the whole picture at its own size.
     void GetSprite(const std::string& address, std::function<void(const SpriteResult&)> callback);
+    /// The older loader's calls. They follow the same two kinds of address, so one loader serves both.
+    void GetTextureWWW(const std::string& address, std::function<void(const TextureResult&)> callback) {
+        GetTexture(address, std::move(callback));
+    }
+    void GetSpriteWWW(const std::string& address, std::function<void(const SpriteResult&)> callback) {
+        GetSprite(address, std::move(callback));
+    }
 
     /// The body is the payload alone.
     template <class T>

@@ -69,6 +69,10 @@ WebService::SpriteResult Fetch(const std::string& address) {
     return Await<SpritePtr>([&](WebService& web, auto done) { web.GetSprite(address, done); });
 }
 
+WebService::SpriteResult FetchThroughTheOlderLoader(const std::string& address) {
+    return Await<SpritePtr>([&](WebService& web, auto done) { web.GetSpriteWWW(address, done); });
+}
+
 std::string Picture() {
     return Texture::Create({.width = 200, .height = 100})->EncodePng();
 }
@@ -87,14 +91,23 @@ TEST(WebService, OtherAddressesReachOnlyTheGamesOwnPictures) {
     const std::string root = Package::Root();
     for (const std::string& address : {std::string("/TestFaces/ana.png"), "file://" + root + "/TestFaces/ana"}) {
         EXPECT_TRUE(Fetch(address).Succeeded()) << address;
+        EXPECT_TRUE(FetchThroughTheOlderLoader(address).Succeeded()) << address;
     }
 
     const Files::TemporaryFolder folder;
     const std::string outside = folder / "private.png";
     Files::Replace(outside, Picture());
     const std::string climbing = std::filesystem::relative(outside, root);
-    for (const std::string& address : {outside, "file://" + outside, climbing, root + "/" + climbing, std::string()}) {
+    const std::vector<std::string> refused{outside,
+                                           "file://" + outside,
+                                           climbing,
+                                           root + "/" + climbing,
+                                           "",
+                                           "ftp://127.0.0.1/TestFaces/ana.png",
+                                           "data:image/png;base64,AAAA"};
+    for (const std::string& address : refused) {
         EXPECT_FALSE(Fetch(address).Succeeded()) << address;
+        EXPECT_FALSE(FetchThroughTheOlderLoader(address).Succeeded()) << address;
     }
 }
 
