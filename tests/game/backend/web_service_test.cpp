@@ -89,7 +89,8 @@ TEST(WebService, OtherAddressesReachOnlyTheGamesOwnPictures) {
     static const SpriteSource faces{
         "TestFaces/", [](std::string_view name) { return name == "ana" ? Sprite::Decode("ana", Picture()) : nullptr; }};
     const std::string root = Package::Root();
-    for (const std::string& address : {std::string("/TestFaces/ana.png"), "file://" + root + "/TestFaces/ana"}) {
+    for (const std::string& address :
+         {std::string("/TestFaces/ana.png"), root + "/TestFaces/ana.png", "file://" + root + "/TestFaces/ana"}) {
         EXPECT_TRUE(Fetch(address).Succeeded()) << address;
         EXPECT_TRUE(FetchThroughTheOlderLoader(address).Succeeded()) << address;
     }
