@@ -46,8 +46,9 @@ public:
     static std::vector<std::string> GetTutorialDeckNames();
     static std::vector<int> GetTutoriaIDs();
     static void AddToTutorialList(TutorialPtr data);
-    /// For authors: write the catalogue to their own file, and delete that file.
-    static void SaveTutorials();
+    /// For authors: write the catalogue to their own file, and delete that file. A failed save, false, leaves the
+    /// file as it was.
+    static bool SaveTutorials();
     static void Delete();
 
     // The played lessons.

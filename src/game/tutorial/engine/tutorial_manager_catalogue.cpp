@@ -63,8 +63,8 @@ void TutorialManager::AddToTutorialList(TutorialPtr data) {
     GetTutorialList().push_back(std::move(data));
 }
 
-void TutorialManager::SaveTutorials() {
-    SaveManager::Save(GetTutorialList(), AuthoredCatalogue, AuthoringFolder());
+bool TutorialManager::SaveTutorials() {
+    return SaveManager::Save(GetTutorialList(), AuthoredCatalogue, AuthoringFolder());
 }
 
 void TutorialManager::Delete() {
