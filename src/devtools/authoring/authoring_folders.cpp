@@ -5,14 +5,25 @@
 #include "base/package.h"
 #include "game/tricks/data/deck_data.h"
 #include "game/tricks/data/trick_data.h"
+#include "platform/data_folder.h"
 
 namespace QovGameLogic::authoring {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// A tool started elsewhere works on a copy of the package in the player's data folder: the package is shared by
+/// every run of the program, and tests and scripts must not change what other runs read.
 void Find(std::string& folder, std::string_view packaged) {
-    std::error_code unreadable;
-    if (std::filesystem::is_directory(folder, unreadable)) return;
-    folder = (Package::Root() / packaged).string();
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return;
+    const fs::path copy = platform::DataFolder::Root() / "Authoring" / packaged;
+    if (!fs::is_directory(copy, error)) {
+        fs::create_directories(copy.parent_path(), error);
+        fs::copy(Package::Root() / packaged, copy, fs::copy_options::recursive, error);
+        if (error) Log::Error(Format("Could not copy the packaged {0} to {1}: {2}", packaged, copy, error.message()));
+    }
+    folder = copy.string();
 }
 
 } // namespace

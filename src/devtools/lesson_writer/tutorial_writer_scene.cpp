@@ -72,7 +72,8 @@ void BuildDialog(Node& list, Writer& writer) {
 }
 
 void BuildTutorialWriter(Scene& scene) {
-    Node& screen = kit::Screen(scene);
+    // Over the status bar of the screen that it may be opened over.
+    Node& screen = kit::Screen(scene, {.order = kit::Order::Cover});
     auto& writer = screen.Add<Writer>();
     const auto header =
         kit::Header(screen, {.text = "Tutorial Writer", .onBack = [] { Scenes::Unload(Writer::SceneName); }});

@@ -1,12 +1,12 @@
 #include "game/prelude.h"
 
 #include "devtools/sheets/contact_sheet.h"
+#include "devtools/trick_editor/trick_editor_controller.h"
 #include "engine/render/snapshot.h"
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/figure.h"
 #include "game/characters/pictures/studio.h"
 #include "game/tricks/data/trick_art.h"
-#include "game/tricks/data/trick_editor_controller.h"
 
 // Contact sheets of the clips and the card art, to be looked over after a change to content/animation.
 namespace QovGameLogic::sheets {

@@ -1,7 +1,7 @@
+#include "devtools/trick_editor/trick_editor_controller.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/figure.h"
-#include "game/tricks/data/trick_editor_controller.h"
 
 namespace QovGameLogic {
 namespace {

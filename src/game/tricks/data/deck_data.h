@@ -7,6 +7,7 @@
 namespace QovGameLogic {
 
 struct DeckData;
+struct DeckPathList;
 using DeckPtr = std::shared_ptr<DeckData>;
 
 /// A fixed run of tricks, as the lessons play them.
@@ -44,6 +45,13 @@ struct DeckData {
     static std::string RemoveSpecialCharacters(std::string text);
     /// The entries of a folder, apart from ".meta" files.
     static int DirFileCount(const std::string& folder);
+
+    // These leave the files, the index and the records as they were when they fail: null or false.
+    /// An empty deck of the star, "<star>/<name>.json"; null when the name is taken or has no letter to keep.
+    static DeckPtr CreateNewDeck(DeckPathList& index, ActorList star, const std::string& name);
+    static bool DeleteDeck(DeckPathList& index, const DeckData& deck);
+    static bool SaveDeckData(const DeckData& deck);
+    static bool SaveDeckList(const std::vector<DeckPtr>& decks);
 };
 
 } // namespace QovGameLogic

@@ -77,6 +77,9 @@ struct MovementData {
     static MovementPtr SOToData(const MovementSO& asset);
     /// A new movement of the same animation, with the starting values of its type.
     static MovementPtr AddMovementCopyToTrick(const MovementData& original);
+    /// Takes the movement out of its trick's list. False when there is none at that place. The trick's file changes
+    /// when the trick is saved.
+    static bool DeleteMovement(std::vector<MovementPtr>& movements, std::size_t position);
 };
 
 } // namespace QovGameLogic

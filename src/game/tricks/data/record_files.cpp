@@ -26,6 +26,11 @@ bool WriteAuthored(const std::string& folder, std::string_view path, const Json&
     return file && Files::Replace(*file, record.Dump());
 }
 
+bool RemoveAuthored(const std::string& folder, std::string_view path) {
+    const auto file = Files::JoinInside(folder, Relative(path));
+    return file && Files::Remove(*file);
+}
+
 void DropMissing(const std::string& folder, std::vector<std::string>& paths) {
     std::erase_if(paths, [&](const std::string& path) { return !ReadAuthored(folder, path); });
 }

@@ -10,6 +10,8 @@ std::optional<std::string> ReadPackaged(std::string_view path);
 /// A file of the designers' folders. A path that leads out of the folder is treated as missing.
 std::optional<std::string> ReadAuthored(const std::string& folder, std::string_view path);
 bool WriteAuthored(const std::string& folder, std::string_view path, const Json& record);
+/// True when the file is gone afterwards.
+bool RemoveAuthored(const std::string& folder, std::string_view path);
 /// Removes the paths that have no file in the folder.
 void DropMissing(const std::string& folder, std::vector<std::string>& paths);
 

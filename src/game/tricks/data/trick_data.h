@@ -8,6 +8,7 @@ namespace QovGameLogic {
 
 struct CardModel;
 struct TrickData;
+struct TrickPathList;
 using TrickPtr = std::shared_ptr<TrickData>;
 using TrickList = std::vector<TrickPtr>;
 
@@ -58,6 +59,18 @@ struct TrickData {
 
     /// Keeps letters, digits, "_" and ".".
     static std::string RemoveSpecialCharacters(std::string text);
+
+    // For the designers' tools, on the files in trickPath and the index there. Each leaves the files, the index and
+    // the records as they were when it fails: null or false.
+    /// A trick without movements, with the next free id, named "<id>_<name>.json" in the folder "<id>".
+    static TrickPtr CreateNewTrick(TrickPathList& index, const TrickList& tricks, const std::string& name);
+    /// The same trick and movements under the next free id.
+    static TrickPtr DuplicateTrick(TrickPathList& index, const TrickList& tricks, const TrickData& original);
+    /// Takes it out of the index, then removes its file.
+    static bool DeleteTrick(TrickPathList& index, const TrickData& trick);
+    static bool SaveTrickData(const TrickData& trick);
+    /// Stops at the first that cannot be saved.
+    static bool SaveTrickList(const TrickList& tricks);
 };
 
 } // namespace QovGameLogic

@@ -1,4 +1,4 @@
-#include "game/tricks/data/trick_editor_controller.h"
+#include "devtools/trick_editor/trick_editor_controller.h"
 
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
