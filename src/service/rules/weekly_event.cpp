@@ -24,9 +24,11 @@ using Tallies = std::vector<WeekTally>;
 
 constexpr const char* TalliesKey = "weeklyEvent";
 
-WeeklyChallenge ChallengeOf(const Context& context, std::int64_t week) {
+std::optional<WeeklyChallenge> ChallengeOf(const Context& context, std::int64_t week) {
     const Json& challenges = context.data.Table("weekly_event")["challenges"];
-    return FromJson<WeeklyChallenge>(challenges[static_cast<std::size_t>(WeeklyChallengeId(context, week))]);
+    const auto index = static_cast<std::size_t>(WeeklyChallengeId(context, week));
+    if (index >= challenges.Size()) return std::nullopt;
+    return TryFromJson<WeeklyChallenge>(challenges[index]);
 }
 
 std::optional<Prize> PrizeOf(const Context& context, const WeeklyPrize& prize) {
@@ -89,9 +91,10 @@ bool TryClaimWeeklyPrize(Player& player, const Prize& prize) {
     const std::int64_t thisWeek = WeekNumber(context.now);
     for (const std::int64_t week : {thisWeek, thisWeek - 1}) {
         WeekTally& tally = TallyOf(tallies, week);
-        const WeeklyChallenge challenge = ChallengeOf(context, week);
-        for (int position = 0; position < static_cast<int>(challenge.prizes.size()); ++position) {
-            const WeeklyPrize& offered = challenge.prizes[position];
+        const std::optional<WeeklyChallenge> challenge = ChallengeOf(context, week);
+        if (!challenge) continue;
+        for (int position = 0; position < static_cast<int>(challenge->prizes.size()); ++position) {
+            const WeeklyPrize& offered = challenge->prizes[position];
             if (offered.TotalScore > static_cast<float>(tally.score) || std::ranges::count(tally.paid, position) != 0 ||
                 PrizeOf(context, offered) != prize) {
                 continue;
