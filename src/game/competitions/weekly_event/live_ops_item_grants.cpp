@@ -7,6 +7,7 @@
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/offers/star_gift.h"
 #include "game/economy/rewards/app_reward_feedback.h"
+#include "game/economy/rewards/reward_bag_color.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/analytics/analytics_controller.h"
@@ -19,6 +20,14 @@ namespace QovGameLogic::LiveOps {
 namespace {
 
 constexpr int OfflineBagCoins = 300;
+/// The bag that a prize without one of its own comes out of.
+constexpr const char* EventBag = "liveOps";
+
+void Reveal(RewardPtr reward) {
+    RewardBagColor::bagColor = EventBag;
+    AppRewardFeedback::REWARDS = {std::move(reward)};
+    AppRewardFeedback::Show();
+}
 
 /// The first card of the star: in the deck, among the owned cards, then among the others.
 CardPtr FindStarCard(ActorList star) {
@@ -71,8 +80,7 @@ void LiveOpsItemBehaviour::ReceiveCurrency() {
     reward->rewardType = coins ? Enums::RewardsTypes::Coin : Enums::RewardsTypes::Gem;
     // No bag was rolled, so there is nothing for a video to double.
     reward->ShowButton = false;
-    AppRewardFeedback::REWARDS = {reward};
-    AppRewardFeedback::Show();
+    Reveal(reward);
     MarkClaimed();
     AnalyticsController::CustomEvent(
         "LiveOps", "Score Gathering Claim",
@@ -119,8 +127,7 @@ void LiveOpsItemBehaviour::ReceiveStar(const CardPtr& card) {
     reward->cardModel = card;
     reward->quantity = 1;
     reward->title = name;
-    AppRewardFeedback::REWARDS = {reward};
-    AppRewardFeedback::Show();
+    Reveal(reward);
     // An owned star rises a level; the card is left queued for nothing else.
     StarGift::Receive(card);
     MarkClaimed();
