@@ -114,6 +114,56 @@ TEST_F(HostileInput, SqlInAnyTextIsOnlyText) {
     EXPECT_EQ(me.UserData("email"), Injection);
 }
 
+/// What a player holds, item by item, with coins and gems as items of their own.
+std::map<std::string, int> Holdings(const TestClient& client) {
+    const protocol::InventoryResult inventory = client.Inventory();
+    std::map<std::string, int> held{{"SC", inventory.VirtualCurrency.at("SC")},
+                                    {"HC", inventory.VirtualCurrency.at("HC")}};
+    for (const protocol::ItemInstance& item : inventory.Inventory) {
+        const auto skins = item.CustomData.find("skins");
+        held[item.ItemId] +=
+            std::max(1, item.RemainingUses) + (skins == item.CustomData.end() ? 0 : Json::Parse(skins->second).Size());
+    }
+    return held;
+}
+
+/// What `after` holds that `before` did not.
+std::map<std::string, int> Gains(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+    std::map<std::string, int> gains;
+    for (const auto& [id, amount] : after) {
+        const auto had = before.find(id);
+        if (const int gain = amount - (had == before.end() ? 0 : had->second); gain > 0) gains[id] = gain;
+    }
+    return gains;
+}
+
+/// Each grant is once only, once a period or paid for, and what cannot be checked keeps to the pace of real play. A
+/// player with nothing to pay with who keeps asking, in the same moment, soon gets nothing more, whatever the
+/// arguments.
+class RepeatedGrants : public ServiceTest {
+protected:
+    RepeatedGrants() : ServiceTest({.title = "Production", .seed = 1, .honourPurchases = true}) {}
+};
+
+TEST_F(RepeatedGrants, GiveNothingMoreWhateverTheArguments) {
+    const TestClient& player = me;
+    player.Arrange([](Player& self) {
+        for (const char* currency : {"SC", "HC"}) ASSERT_TRUE(self.TrySpend(currency, self.Balance(currency)));
+    });
+    for (const Target& target : Targets()) {
+        std::vector<std::string> bodies = BadBodies(target);
+        bodies.insert(bodies.begin(), target.example);
+        for (const std::string& body : bodies) {
+            SCOPED_TRACE(target.path + " " + body.substr(0, 300));
+            // Matches may come in a short burst.
+            for (int first = 0; first < 8; ++first) (void)player.Send(target.path, body);
+            const std::map<std::string, int> before = Holdings(player);
+            for (int again = 0; again < 5; ++again) (void)player.Send(target.path, body);
+            ASSERT_EQ(Gains(before, Holdings(player)), (std::map<std::string, int>{}));
+        }
+    }
+}
+
 /// Otherwise the spoilt forms might be refused for something other than what was spoilt.
 TEST_F(HostileInput, EveryExampleIsWellFormed) {
     for (const Target& target : Targets()) {
