@@ -22,13 +22,15 @@ StallController::Callback m_callback;
 MovementPtr m_movementData;
 bool firstTimeTutorialTweak = false;
 
+/// For a bar opened by itself: only its two best zones are safe to tap.
 MovementPtr DefaultStall() {
     auto movement = std::make_shared<MovementData>();
-    movement->perfectThresholdArea = 10;
-    movement->excelenteThresholdArea = 15;
-    movement->minorMissThresholdArea = 5;
-    movement->majorMissThresholdArea = 45;
+    movement->perfectThresholdArea = 20;
+    movement->excelenteThresholdArea = 40;
+    movement->minorMissThresholdArea = 10;
+    movement->majorMissThresholdArea = 200;
     movement->routeDuration = 2;
+    movement->roundDecrement = 0.5f;
     movement->steps = 5;
     return movement;
 }
