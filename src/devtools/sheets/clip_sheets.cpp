@@ -73,7 +73,7 @@ SceneRegistration CardSheet(int number) {
 }
 
 const SceneRegistration sheets[]{ClipSheet(1), ClipSheet(2), ClipSheet(3), ClipSheet(4), ClipSheet(5),
-                                 ClipSheet(6), ClipSheet(7), CardSheet(1), CardSheet(2)};
+                                 ClipSheet(6), ClipSheet(7), ClipSheet(8), CardSheet(1), CardSheet(2)};
 
 } // namespace
 } // namespace QovGameLogic::sheets

@@ -106,6 +106,17 @@ TEST_F(AnimationTest, SlowMotionScalesThePhysicsStepAndEndsAtNormalSpeed) {
     EXPECT_GT(Time::FixedDelta(), 0);
 }
 
+TEST_F(AnimationTest, TheIdleBeforeTheBallComesSuitsTheNextMovement) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Head_Juggle", "Head_Idle"}, {"Sited_Stall", "Sited_Idle"}, {"Foot_Juggle_R", "Stand_Idle"}};
+    for (const auto& [next, idle] : cases) {
+        driver.nextMovement = std::make_shared<MovementData>(MovementData{.animationName = next});
+        driver.DoPreGameAnimation();
+        StepSeconds(0.5f);
+        EXPECT_EQ(State(), idle) << next;
+    }
+}
+
 TEST_F(AnimationTest, TheHeadTurnsHalfWayToTheBallWithinItsLimits) {
     const Node& head = *star.FindDescendant("Head");
     animator.speed = 0;
