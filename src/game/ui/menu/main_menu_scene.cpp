@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "game/app/edition/app_events_controller.h"
 #include "game/app/widgets/button_notification.h"
 #include "game/characters/locations/scenery.h"
 #include "game/characters/shop/new_skin_count_behaviour.h"
@@ -86,6 +87,8 @@ void BuildGoalsButton(Node& column, DailyChallengeController& goals) {
         button.node(), {.name = "GoalsTimer", .place = Place::Bottom(20, 0, 50), .text = " ", .color = kit::Night});
     widget.prizeText = button.badge;
     button.badge->node().SetActive(true);
+    // Goals and seasons live on the service alone.
+    button.node().SetActive(!AppEventsController::OfflineMode());
 }
 
 void BuildTopRow(Node& screen, RewardFlyIns& flyIns, Node& settings) {
