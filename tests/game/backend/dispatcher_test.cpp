@@ -37,5 +37,20 @@ TEST(Run, OutlivesTheScene) {
     EXPECT_TRUE(FindNode("CoroutineHelper"));
 }
 
+TEST(ScenelingSingleton, TakesTheOneInTheSceneAndMakesAnotherOnlyOnceThatIsGone) {
+    const SceneRegistration registration{"Holder",
+                                         [](Scene& scene) { scene.AddRoot("Placed").Add<CoroutineHelper>(); }};
+    Scenes::Load("Holder");
+    Application::Step(0.02f);
+    CoroutineHelper* placed = CoroutineHelper::Instance();
+    EXPECT_EQ(placed->node().name, "Placed");
+    EXPECT_EQ(CoroutineHelper::Instance(), placed);
+    EXPECT_FALSE(FindNode("CoroutineHelper"));
+
+    placed->node().Destroy();
+    Application::Step(0.02f);
+    EXPECT_EQ(CoroutineHelper::Instance()->node().name, "CoroutineHelper");
+}
+
 } // namespace
 } // namespace QovGameLogic
