@@ -31,6 +31,8 @@ TEST(Prices, AreWrittenAndReadAsTheDeviceDoes) {
     platform::Device::Facts().language = "pt-BR";
     EXPECT_EQ(FullPriceText(CurrencySignOf("4,99"), ParseDevicePrice("4,99"), 80), "24,95");
     EXPECT_EQ(CurrencySignOf("free"), "");
+    EXPECT_EQ(InterstitialController::GetCurrency("US$4.99"), "US$");
+    EXPECT_EQ(InterstitialController::GetCurrency("4.99"), "");
     EXPECT_EQ(MinorUnits("14,99"), 1499);
     EXPECT_EQ(MinorUnits("15"), 0);
 }

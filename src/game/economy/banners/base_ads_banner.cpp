@@ -14,7 +14,11 @@ void BaseAdsBanner::StartPayment() {
 }
 
 void BaseAdsBanner::OnPurchaseClick() {
-    WatchVideo(Keep(this, [this] { Purchase(); }), [] { DataEvent::Notify(BannerStruct{.CloseBanner = true}); });
+    WatchVideo(Keep(this, [this] { Purchase(); }), HideBanner);
+}
+
+void BaseAdsBanner::HideBanner() {
+    DataEvent::Notify(BannerStruct{.CloseBanner = true});
 }
 
 } // namespace QovGameLogic

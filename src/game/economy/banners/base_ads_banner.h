@@ -13,6 +13,9 @@ namespace QovGameLogic {
 /// A banner that a video pays for. When the video fails, the banner goes until the menu is next opened.
 class BaseAdsBanner : public BaseBannerInterstitialBehaviour {
 public:
+    /// Closes the banner and takes it off the menu.
+    static void HideBanner();
+
     Ref<Button> adsButton;
 
 protected:

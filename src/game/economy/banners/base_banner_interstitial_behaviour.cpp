@@ -18,10 +18,14 @@ void BaseBannerInterstitialBehaviour::Initialize(const BannerPrize& banner) {
 
 void BaseBannerInterstitialBehaviour::Purchase() {
     PrizeBannerAdsManager::HandleBannerPrize(_mBanner, Keep(this, [this](bool error) {
-                                                 if (error) return AdvertisingController::ShowErrorMessage();
+                                                 if (error) return HandlePurchaseError();
                                                  HandlePurchaseSuccessful();
                                                  DataEvent::Notify(BannerStruct{.CloseBanner = true});
                                              }));
+}
+
+void BaseBannerInterstitialBehaviour::HandlePurchaseError() {
+    AdvertisingController::ShowErrorMessage();
 }
 
 void BaseBannerInterstitialBehaviour::UpdateText(std::string_view titleKey, std::string_view descriptionKey) {

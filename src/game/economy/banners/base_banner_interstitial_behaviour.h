@@ -26,6 +26,8 @@ protected:
     virtual void StartPayment() = 0;
     /// May run after the scene has gone.
     virtual void HandlePurchaseSuccessful() = 0;
+    /// When the service did not grant. The banner stays, so that the player can try again.
+    virtual void HandlePurchaseError();
 
     /// Call once the player has paid.
     void Purchase();

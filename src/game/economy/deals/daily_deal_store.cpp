@@ -85,16 +85,16 @@ void DailyDealStore::SetDisplayName(std::string displayName) {
 
 void DailyDealStore::SetPrice(int price, float discountRate) {
     Write(m_priceText, ToText(price));
-    if (discountRate > 0) ShowDiscount(ToText(FullPrice(static_cast<float>(price), discountRate)), discountRate);
+    if (discountRate > 0) SetDiscount(ToText(FullPrice(static_cast<float>(price), discountRate)), discountRate);
 }
 
 void DailyDealStore::SetPrice(std::string priceString, float discountRate, float priceValue,
                               std::string_view currency) {
     Write(m_priceText, std::move(priceString));
-    if (discountRate > 0) ShowDiscount(FullPriceText(currency, priceValue, discountRate), discountRate);
+    if (discountRate > 0) SetDiscount(FullPriceText(currency, priceValue, discountRate), discountRate);
 }
 
-void DailyDealStore::ShowDiscount(std::string fullPrice, float rate) {
+void DailyDealStore::SetDiscount(std::string fullPrice, float rate) {
     Write(m_fullPriceText, std::move(fullPrice));
     if (!m_discountText) return;
     m_discountText->SetText(Format(m_discountText->GetText(), rate));

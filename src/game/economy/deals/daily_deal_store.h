@@ -72,7 +72,7 @@ public:
 private:
     void ShowCard();
     void ShowPicture();
-    void ShowDiscount(std::string fullPrice, float rate);
+    void SetDiscount(std::string fullPrice, float rate);
     void ShowBought();
     void ShowTimeLeft(TimeSpan left);
     void TakeFreeCard() const;

@@ -1,6 +1,7 @@
 #include "game/economy/login_rewards/login_reward_controller.h"
 
 #include "engine/paint/sprite.h"
+#include "engine/ui/button.h"
 #include "game/backend/records.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
@@ -41,14 +42,22 @@ SpritePtr GetIconSprite(const Json& reward) {
 }
 
 void GrantCurrency(const char* currency, int amount, int& balance, void (AppMainMenu::*burst)(int)) {
+    // The burst plays only once the service has granted, and counts the status bar up to the new balance.
     RequestGrant("GiveCoinGem", Json::Object({{"currency", currency}, {"quantity", amount}}),
                  [amount, &balance, burst](const Json& reply) {
                      if (reply != "ok") return ShowFailure();
                      balance += amount;
                      AppMainMenu* const menu = AppMainMenu::Instance;
-                     // The burst counts the status bar up to the new balance.
                      menu ? (menu->*burst)(amount) : ProfileView::Refresh();
                  });
+}
+
+void GrantCoins(int amount) {
+    GrantCurrency(protocol::Currency::Coins, amount, GameSettings::coins, &AppMainMenu::SpawnCoins);
+}
+
+void GrantGems(int amount) {
+    GrantCurrency(protocol::Currency::Gems, amount, GameSettings::gems, &AppMainMenu::SpawnGems);
 }
 
 void GrantBag(const std::string& bag) {
@@ -79,10 +88,8 @@ void GrantQovStar(int starID) {
 
 void GrantLoginReward(const Json& reward) {
     const int amount = reward["amount"].AsInt();
-    if (reward["type"] == "coin")
-        GrantCurrency(protocol::Currency::Coins, amount, GameSettings::coins, &AppMainMenu::SpawnCoins);
-    if (reward["type"] == "gem")
-        GrantCurrency(protocol::Currency::Gems, amount, GameSettings::gems, &AppMainMenu::SpawnGems);
+    if (reward["type"] == "coin") GrantCoins(amount);
+    if (reward["type"] == "gem") GrantGems(amount);
     if (reward["type"] == "bag") GrantBag(reward["bagType"].AsString());
     if (reward["type"] == "qov_star" && reward["ids"].Size() > 0)
         GrantQovStar(Random::Shared().Pick(reward["ids"].Items()).AsInt());
@@ -109,7 +116,12 @@ void LoginRewardController::Start() {
         ++day;
     }
     m_today = days[daySpan]["reward"];
+    SetupClaimButton(Bind(this, &LoginRewardController::Claim));
     ProfileView::ToggleVisible(false);
+}
+
+void LoginRewardController::SetupClaimButton(Action claimFunction) {
+    claimButton->onClick.Add(this, std::move(claimFunction));
 }
 
 void LoginRewardController::OnDestroy() {

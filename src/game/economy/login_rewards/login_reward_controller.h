@@ -2,6 +2,10 @@
 
 #include "game/prelude.h"
 
+namespace nd {
+class Button;
+} // namespace nd
+
 namespace QovGameLogic {
 
 class LoginRewardItem;
@@ -14,7 +18,10 @@ public:
     /// Today's place in the run, from 0.
     static inline int daySpan = 0;
 
+    /// Counts today's reward as claimed, then asks for it.
     void Claim();
+    /// Only a calendar that could be filled can be claimed from.
+    void SetupClaimButton(Action claimFunction);
     /// The reward stays due, and is offered when the menu next opens.
     static void Close() { Scenes::Unload(SceneName); }
 
@@ -23,6 +30,7 @@ public:
 
     /// The first day first.
     std::vector<Ref<LoginRewardItem>> itemList;
+    Ref<Button> claimButton;
 
 private:
     Json m_today;

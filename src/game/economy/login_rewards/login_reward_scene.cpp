@@ -46,11 +46,9 @@ void BuildLoginRewards(Scene& scene) {
     calendar->itemList.push_back(
         BuildDay(modal.body, Place::Size(Columns * DaySize.x + (Columns - 1) * kit::Gap, DaySize.y), true));
 
-    kit::Pulse(kit::Button(modal.actions, {.name = "LoginClaimButton",
-                                           .place = Place::Size(480, 130),
-                                           .key = "LoginRewardClaim",
-                                           .onClick = Bind(calendar, &LoginRewardController::Claim)})
-                   .node());
+    calendar->claimButton = kit::Button(
+        modal.actions, {.name = "LoginClaimButton", .place = Place::Size(480, 130), .key = "LoginRewardClaim"});
+    kit::Pulse(calendar->claimButton->node());
 }
 
 const SceneRegistration registration{LoginRewardController::SceneName, BuildLoginRewards};

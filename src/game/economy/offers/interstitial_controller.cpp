@@ -37,7 +37,11 @@ void InterstitialController::Update() {
     const ProductInfo product = iapController->GetProductInfo(FEATURE_PACK_KEY);
     if (!m_displayName.empty()) deal->SetDisplayName(m_displayName);
     deal->SetEndDate(m_endDate, false);
-    deal->SetPrice(product.priceText, m_discount, ParseDevicePrice(product.price), CurrencySignOf(product.priceText));
+    deal->SetPrice(product.priceText, m_discount, ParseDevicePrice(product.price), GetCurrency(product.priceText));
+}
+
+std::string InterstitialController::GetCurrency(std::string_view priceText) {
+    return CurrencySignOf(priceText);
 }
 
 void InterstitialController::PurchaseProduct() {

@@ -17,6 +17,8 @@ public:
     static void Close() { Scenes::Unload(SceneName); }
 
     void PurchaseProduct();
+    /// The sign in front of a price's first digit, with any space behind it.
+    [[nodiscard]] static std::string GetCurrency(std::string_view priceText);
 
     void Start() override;
     void Update() override;

@@ -51,7 +51,12 @@ void IntenseTrainingConsumableItem::onClicButton() {
     if (!free && GameSettings::gems < hcCost) return StoreAlerts::NotEnough(protocol::Currency::Gems);
 
     openingTrainingRightNow = true;
-    _mCanUseAds ? WatchVideo(Keep(this, [this] { Purchase(true); }), EndPurchase) : Purchase(free);
+    CallAds(Keep(this, [this, free](bool go) { go ? Purchase(free) : EndPurchase(); }));
+}
+
+void IntenseTrainingConsumableItem::CallAds(std::function<void(bool)> callback) {
+    if (!_mCanUseAds) return callback(true);
+    WatchVideo([callback] { callback(true); }, [callback] { callback(false); });
 }
 
 void IntenseTrainingConsumableItem::Purchase(bool free) {

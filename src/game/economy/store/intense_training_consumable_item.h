@@ -25,6 +25,8 @@ public:
 
 private:
     void HandleAds();
+    /// Answers whether to go on: at once without a video, else once the video has been watched or has failed.
+    void CallAds(std::function<void(bool)> callback);
     void Purchase(bool free);
     void OnReply(const Json& reply, bool free);
 
