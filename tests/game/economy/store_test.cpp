@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/game_settings.h"
+#include "game/data/time/daily_reset.h"
 #include "game/economy/deals/daily_deal_store.h"
 #include "game/economy/offers/featured_pack_store.h"
 #include "game/economy/offers/interstitial_controller.h"
@@ -120,6 +121,15 @@ TEST_F(StoreTest, TheDealsAreAskedForOnceADayAndAnOfferGoesWhenItsTimeIsUp) {
     EXPECT_TRUE(FindNode("FeaturedTile"));
     driver.Wait(10);
     EXPECT_FALSE(FindNode("FeaturedTile"));
+
+    // The next start finds the new day, and the store the new day's deals.
+    const std::string yesterdays = Preferences::GetString(AppStoreMenu::DealsKey);
+    Play({"back", "until gone StoreMenu"});
+    RunDailyResetIfDue();
+    Settle();
+    OpenStore();
+    EXPECT_EQ(spy.Sent(FunctionPath("GetCorrectBanner")).size(), 2u);
+    EXPECT_NE(Preferences::GetString(AppStoreMenu::DealsKey), yesterdays);
 }
 
 TEST_F(StoreTest, ASupporterPackThatBrokeOffGoesOnWithNoSecondCharge) {
