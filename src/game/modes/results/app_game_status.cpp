@@ -206,7 +206,8 @@ void AppGameStatus::PlayAgain(SceneCallBTN& button) {
         } else {
             LoadingController::AnimationIn("");
             GameAppDirector::currentModeToSet = GameMode::ShowingChallenge;
-            GameAppDirector::deckName = "5";
+            // The rematch lesson's deck. Assigned through a string: GCC 12 warns wrongly on the literal here.
+            GameAppDirector::deckName = std::string{"5"};
         }
         GameAppDirector::deckActor = {.type = ActorList::Tutorial};
     }
