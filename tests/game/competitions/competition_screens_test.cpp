@@ -99,17 +99,23 @@ TEST_F(CompetitionScreens, HostileNamesAndPicturesDoNoHarm) {
 }
 
 TEST_F(CompetitionScreens, AFailedListLeavesTheWayBackUsable) {
-    spy.Refuse(FunctionPath("GetPlayerTournamentInstances"));
-    Open("EventsScene", LoadMode::Single);
-    CloseAlert();
-    Run({"tap BackButton", "until scene MainMenu", "settle"});
-
-    for (const char* function : {"GetServerTime", "GetTournamentInstances"}) {
-        spy.Refuse(FunctionPath(function));
-        driver.Tap("ArenaButton");
+    // A refusal, and a reply that never comes.
+    const std::function<void(const std::string&)> fail[] = {[&](const std::string& path) { spy.Refuse(path); },
+                                                            [&](const std::string& path) { spy.Delay(path, 1000); }};
+    for (const auto& failWith : fail) {
+        failWith(FunctionPath("GetPlayerTournamentInstances"));
+        Open("EventsScene", LoadMode::Single);
         CloseAlert();
-        Run({"tap ArenaBackButton", "until gone Tournament"});
-        spy.Restore(FunctionPath(function));
+        Run({"tap BackButton", "until scene MainMenu", "settle"});
+        spy.Restore(FunctionPath("GetPlayerTournamentInstances"));
+
+        for (const char* function : {"GetServerTime", "GetTournamentInstances"}) {
+            failWith(FunctionPath(function));
+            driver.Tap("ArenaButton");
+            CloseAlert();
+            Run({"tap ArenaBackButton", "until gone Tournament"});
+            spy.Restore(FunctionPath(function));
+        }
     }
 }
 

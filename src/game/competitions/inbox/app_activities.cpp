@@ -60,9 +60,13 @@ void AppActivities::InstantiateActivities(const Json& unread) {
         const std::optional<Challenge> challenge = TryFromJson<Challenge>(item);
         if (!challenge) continue;
         (challenge->isFriend ? m_friendText : m_unreadText)->SetActive(false);
-        Node& list = challenge->isFriend ? *m_socialNetworkFriendsContainer : *m_unreadMessagesContainer;
-        ChallengeActivity::Create(list).SetData(*challenge);
+        InstantiateActivity(*challenge,
+                            challenge->isFriend ? *m_socialNetworkFriendsContainer : *m_unreadMessagesContainer);
     }
+}
+
+void AppActivities::InstantiateActivity(const Challenge& res, Node& container) {
+    ChallengeActivity::Create(container).SetData(res);
 }
 
 } // namespace QovGameLogic

@@ -5,6 +5,7 @@
 namespace QovGameLogic {
 
 class ChallengeActivity;
+struct Challenge;
 
 /// The inbox: challenges to accept, and answers to the player's own to watch.
 class AppActivities : public Component {
@@ -30,6 +31,7 @@ public:
 
 private:
     void InstantiateActivities(const Json& unread);
+    void InstantiateActivity(const Challenge& res, Node& container);
 
     static inline Json m_unreadCached;
     Json m_listed;

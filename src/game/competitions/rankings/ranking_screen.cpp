@@ -80,12 +80,12 @@ void RankingScreen::ToggleScreen(const std::string& screen) {
 
 void RankingScreen::LoadWeekly() {
     if (!weeklyScrollView->Children().empty()) return;
-    NetworkManager::instance()->GetLeaderBoard(WeeklyStatistic, BuildInto(*weeklyScrollView));
+    NetworkManager::instance()->GetLeaderBoard(WeeklyStatistic, BuildScreen(*weeklyScrollView));
 }
 
 void RankingScreen::LoadAll() {
     if (!allScrollView->Children().empty()) return;
-    NetworkManager::instance()->GetLeaderBoard(AllTimeStatistic, BuildInto(*allScrollView));
+    NetworkManager::instance()->GetLeaderBoard(AllTimeStatistic, BuildScreen(*allScrollView));
 }
 
 void RankingScreen::LoadSocialNetwork() {
@@ -94,10 +94,10 @@ void RankingScreen::LoadSocialNetwork() {
     }
     // A list from before the login may hold the player alone.
     if (socialNetworkScrollView->Children().size() > 1) return;
-    BackendController::GetFriendsLeaderboard(AllTimeStatistic, BuildInto(*socialNetworkScrollView));
+    BackendController::GetFriendsLeaderboard(AllTimeStatistic, BuildScreen(*socialNetworkScrollView));
 }
 
-std::function<void(const RankingScreen::Entries&, bool)> RankingScreen::BuildInto(Node& container) {
+std::function<void(const RankingScreen::Entries&, bool)> RankingScreen::BuildScreen(Node& container) {
     return Guard(&container, [&container](const Entries& entries, bool error) {
         if (error) return Log::Info("[Social Ranking List]: Error Loading Friends List");
         if (entries.empty()) return Log::Info("[Social Ranking List]: No Data to Load Friends List");

@@ -37,7 +37,8 @@ public:
 private:
     using Entries = std::vector<protocol::LeaderboardEntry>;
 
-    static std::function<void(const Entries&, bool error)> BuildInto(Node& container);
+    /// The callback that fills `container` with a board.
+    static std::function<void(const Entries&, bool error)> BuildScreen(Node& container);
 };
 
 } // namespace QovGameLogic

@@ -114,6 +114,10 @@ void SocialNetworkController::SocialLogin(LoginCallback callback) {
     });
 }
 
+void SocialNetworkController::DoSocialLogin() {
+    SocialLogin([](bool loggedIn) { Log::Info("Social login: " + ToText(loggedIn)); });
+}
+
 void SocialNetworkController::SocialPublishLogin(LoginCallback callback) {
     EnsureInitialized();
     SocialNetwork::LogIn([callback](const SocialResult& result) {

@@ -38,6 +38,9 @@ public:
     /// Logs in, links the two accounts, and copies the name and the picture to the player's. A login that fails or is
     /// cancelled does not call back.
     static void SocialLogin(LoginCallback callback = {});
+    static void DoSocialLogin(LoginCallback callback) { SocialLogin(std::move(callback)); }
+    /// Only logs how it went.
+    static void DoSocialLogin();
     static void SocialPublishLogin(LoginCallback callback);
     static void SocialLogout();
     [[nodiscard]] static bool IsLoggedIn();

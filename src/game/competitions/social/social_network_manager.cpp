@@ -61,7 +61,7 @@ void SocialNetworkManager::OnFriendsListed(int friends) {
 }
 
 void SocialNetworkManager::ClickSocialNetworkButton() {
-    if (!SocialNetworkController::IsLoggedIn()) return SocialNetworkController::SocialLogin();
+    if (!SocialNetworkController::IsLoggedIn()) return SocialNetworkController::DoSocialLogin();
     AlertBox::Alert(Localized("DisconnectSocialNetworkAlert"), Localized("DisconnectSocialNetworkAlertText"),
                     AlertBox::ALERT_YN, {}, SocialNetworkController::SocialLogout);
 }

@@ -9,6 +9,8 @@
 #include "game/data/game_settings.h"
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_app_director.h"
+#include "game/match/game_manager.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/sound/sound_manager.h"
@@ -157,12 +159,23 @@ void TournamentManager::OnClaimed(const TournamentInstanceModel& tournament, con
 }
 
 void TournamentManager::LoadTrophyRoom() {
-    ReadTrophies(true, Guard(this, [this] { windows->ShowTrophyRoomWindow(GameSettings::trophys); }));
+    ReadTrophies(true, Guard(this, [this] {
+                     windows->UpdateTrophies(GameSettings::trophys);
+                     windows->ShowTrophyRoomWindow();
+                 }));
 }
 
 void TournamentManager::PlayTournamentAfterTricksSetup() {
     BaseGameController::scenarioToBeLoaded = "tournamentScenario";
     LoadingController::AnimationIn("GameScene");
+    SoundManager::instance()->PlaySound("ui_confirm");
+}
+
+void TournamentManager::PlayTournament() {
+    // The controller that the last match left behind would start this one without its data.
+    GameManager::SelectCommonGame();
+    GameAppDirector::currentModeToSet = GameMode::Challenge;
+    PlayTournamentAfterTricksSetup();
     SoundManager::instance()->PlaySound("ui_confirm");
 }
 

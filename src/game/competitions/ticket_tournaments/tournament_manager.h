@@ -28,6 +28,8 @@ public:
     void LoadTrophyRoom();
 
     static void PlayTournamentAfterTricksSetup();
+    /// The same match, with the player's deck as it stands.
+    static void PlayTournament();
     /// For the selected instance. Without an entry in it nothing is sent.
     static void AddPlayerTournamentScore(int score);
 

@@ -94,7 +94,9 @@ void BuildTrophyRoom(Node& screen, Windows& windows) {
                            .sound = "",
                            .onClick = Bind(windows, &Windows::NextTrophy)});
 
-    Node& empty = AddPage(screen, "NoTrophyRoom", heading).root;
+    kit::HeaderDesc emptyHeading = heading;
+    emptyHeading.onBack = Bind(windows, &Windows::CloseNoTrophyRoomWindow);
+    Node& empty = AddPage(screen, "NoTrophyRoom", emptyHeading).root;
     windows.noTrophyRoomWindow = empty;
     kit::Picture(
         empty,

@@ -80,9 +80,13 @@ void TournamentUIManager::BuyTicket(const TournamentModel& tournamentModel) {
 void TournamentUIManager::ShowRewards() {
     const std::vector<TournamentInstanceModel> pending = client->data.PendingRewards();
     if (pending.empty()) return;
-    m_pendingReward = pending.front();
+    ShowRewardWindow(pending.front());
+}
+
+void TournamentUIManager::ShowRewardWindow(const TournamentInstanceModel& entry) {
+    m_pendingReward = entry;
     rewardBody->DestroyChildren();
-    AddReward(*rewardBody, *m_pendingReward);
+    AddReward(*rewardBody, entry);
     tournamentRewardWindow->SetActive(true);
 }
 
@@ -95,8 +99,7 @@ void TournamentUIManager::ClaimTornamentReward() {
 void TournamentUIManager::OpenLeaderBoard(const TournamentInstanceModel& instance) {
     TournamentManager::selectedTournamentInstanceModel = std::make_shared<TournamentInstanceModel>(instance);
     leaderboardTitle->SetText(instance.tournamentModel.name);
-    scoreCells->DestroyChildren();
-    AddScoreCells(*scoreCells, instance);
+    UpdatePlayerScores(instance);
     playButton->SetActive(instance.CanPlay());
     timeLeftGo->SetActive(!instance.IsFinished());
     timeLeft->SetText(GetTimeLeftLabel(TournamentManager::serverDate, instance.end_date));
@@ -104,9 +107,18 @@ void TournamentUIManager::OpenLeaderBoard(const TournamentInstanceModel& instanc
     PlaySound("ui_select");
 }
 
+void TournamentUIManager::UpdatePlayerScores(const TournamentInstanceModel& instance) {
+    scoreCells->DestroyChildren();
+    AddScoreCells(*scoreCells, instance);
+}
+
 void TournamentUIManager::ShowLeaderBoard(const std::vector<PlayerTournamentModel>& rows) {
     HideAllTournamentWindows();
     leaderboardWindow->SetActive(true);
+    PopulateLeaderBoard(rows);
+}
+
+void TournamentUIManager::PopulateLeaderBoard(const std::vector<PlayerTournamentModel>& rows) {
     leaderboardGrid->DestroyChildren();
     int place = 0;
     for (const PlayerTournamentModel& row : rows) AddLeaderboardEntry(*leaderboardGrid, row, ++place);
@@ -151,7 +163,7 @@ void TournamentUIManager::OpenTrophyRoomWindow() {
     PlaySound("ui_confirm");
 }
 
-void TournamentUIManager::ShowTrophyRoomWindow(const std::vector<TournamentTrophyEntry>& trophies) {
+void TournamentUIManager::UpdateTrophies(const std::vector<TournamentTrophyEntry>& trophies) {
     trophyList->DestroyChildren();
     tournamentTrophyUIEntryList.clear();
     const std::vector<TournamentModel>& known = client->data.tournaments;
@@ -159,11 +171,15 @@ void TournamentUIManager::ShowTrophyRoomWindow(const std::vector<TournamentTroph
         const auto tournament =
             std::ranges::find(known, protocol::OIdModel{trophy.tournament_id}, &TournamentModel::_id);
         Node& entry = AddTrophyEntry(*trophyList, trophy, tournament == known.end() ? "" : tournament->name);
-        entry.SetActive(tournamentTrophyUIEntryList.empty());
+        entry.SetActive(false);
         tournamentTrophyUIEntryList.emplace_back(entry);
     }
+}
+
+void TournamentUIManager::ShowTrophyRoomWindow() {
     currentTrophyIndex = 0;
-    (trophies.empty() ? noTrophyRoomWindow : trophyRoomWindow)->SetActive(true);
+    if (!tournamentTrophyUIEntryList.empty()) tournamentTrophyUIEntryList[0]->SetActive(true);
+    (tournamentTrophyUIEntryList.empty() ? noTrophyRoomWindow : trophyRoomWindow)->SetActive(true);
     tournamentWindow->SetActive(false);
 }
 
@@ -177,6 +193,11 @@ void TournamentUIManager::StepTrophy(int step) {
 
 void TournamentUIManager::CloseTrophyRoomWindow() {
     trophyRoomWindow->SetActive(false);
+    ShowList();
+    PlaySound("ui_return");
+}
+
+void TournamentUIManager::CloseNoTrophyRoomWindow() {
     noTrophyRoomWindow->SetActive(false);
     ShowList();
     PlaySound("ui_return");

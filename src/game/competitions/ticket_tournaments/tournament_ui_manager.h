@@ -31,11 +31,15 @@ public:
 
     // The reward window shows the first reward that is owed.
     void ShowRewards();
+    void ShowRewardWindow(const TournamentInstanceModel& entry);
     void ClaimTornamentReward();
 
     // One instance.
     void OpenLeaderBoard(const TournamentInstanceModel& instance);
+    /// The player's own runs, one cell for each that the instance allows.
+    void UpdatePlayerScores(const TournamentInstanceModel& instance);
     void ShowLeaderBoard(const std::vector<PlayerTournamentModel>& rows);
+    void PopulateLeaderBoard(const std::vector<PlayerTournamentModel>& rows);
     static void PlayTournament();
 
     // The prizes of each place.
@@ -44,10 +48,14 @@ public:
     void CloseTournamentInfo();
 
     void OpenTrophyRoomWindow();
-    void ShowTrophyRoomWindow(const std::vector<TournamentTrophyEntry>& trophies);
+    /// Makes one hidden row for each trophy.
+    void UpdateTrophies(const std::vector<TournamentTrophyEntry>& trophies);
+    /// The first trophy, or the window that says there are none.
+    void ShowTrophyRoomWindow();
     void NextTrophy() { StepTrophy(1); }
     void LastTrophy() { StepTrophy(-1); }
     void CloseTrophyRoomWindow();
+    void CloseNoTrophyRoomWindow();
 
     Ref<TournamentManager> client;
     Ref<Node> tournamentWindow, leaderboardWindow, tournamentInfoWindow, tournamentRewardWindow;

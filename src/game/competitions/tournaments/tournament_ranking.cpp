@@ -19,26 +19,36 @@ LeaderboardEntry ToLeaderboardEntry(const Tournament::PlayerTournament& entry) {
 
 } // namespace
 
-TournamentRanking& TournamentRanking::Create(Node& list, const Tournament::PlayerTournament& entry, Action onClaim) {
+TournamentRanking& TournamentRanking::Create(Node& list, const Tournament::PlayerTournament& entry) {
     auto& row = static_cast<TournamentRanking&>(
         Build(list, [](Node& root) -> RankingItem& { return root.Add<TournamentRanking>(); }));
-    row.Initialize(ToLeaderboardEntry(entry), entry.player_id == BackendController::BackendId);
+    row.RankingItem::Initialize(ToLeaderboardEntry(entry), entry.player_id == BackendController::BackendId);
     if (!row.IsPlayer) return row;
 
     row.m_claimButton = kit::Button(row.node(), {.name = "ClaimButton",
                                                  .place = Place::Right(20, ClaimWidth, 96),
                                                  .key = "TournamentClaim",
-                                                 .onClick = std::move(onClaim)})
+                                                 .onClick = Bind(&row, &TournamentRanking::OnClaimClick)})
                             .node();
     kit::Pulse(*row.m_claimButton);
     row.m_claimButton->SetActive(false);
     return row;
 }
 
+void TournamentRanking::Initialize(const Tournament::TournamentModel& tournamentModel, ClaimCallback callback) {
+    m_tournamentModel = tournamentModel;
+    m_callback = std::move(callback);
+    if (IsPlayer && tournamentModel.IsFinished()) ActiveClaimButton();
+}
+
 void TournamentRanking::ActiveClaimButton() {
     if (!m_claimButton) return;
     m_claimButton->SetActive(true);
     m_playerScore->node().SetPlacement(Place::Right(ClaimWidth + 40, 130, 84));
+}
+
+void TournamentRanking::OnClaimClick() {
+    if (m_callback) m_callback(m_tournamentModel);
 }
 
 } // namespace QovGameLogic

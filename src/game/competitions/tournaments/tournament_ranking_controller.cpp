@@ -14,6 +14,7 @@ void TournamentRankingController::Show(const Model& tournament, std::function<vo
     ProfileView::ToggleVisible(false);
     m_tournament = tournament;
     m_callback = std::move(callback);
+    m_rankingList.clear();
     grid->content->DestroyChildren();
     node().SetActive(true);
     Tournament::TournamentManager::GetTournamentPlayers(tournament._id.oid,
@@ -27,7 +28,15 @@ void TournamentRankingController::Hide() {
 }
 
 void TournamentRankingController::UpdateToClaim(const Model& tournamentModel) {
-    if (m_ownRow && tournamentModel._id == m_tournament._id) m_ownRow->ActiveClaimButton();
+    if (tournamentModel._id != m_tournament._id) return;
+    if (TournamentRanking* own = OwnRow()) own->ActiveClaimButton();
+}
+
+TournamentRanking* TournamentRankingController::OwnRow() const {
+    for (const Ref<TournamentRanking>& row : m_rankingList) {
+        if (row && row->IsPlayer) return row.Get();
+    }
+    return nullptr;
 }
 
 Entries TournamentRankingController::FakeRanking() {
@@ -41,20 +50,21 @@ Entries TournamentRankingController::FakeRanking() {
 }
 
 void TournamentRankingController::Fill(const Entries& entries) {
-    const Action claim = Guard(this, [this] { m_callback(m_tournament); });
+    const auto claim = Guard(this, [this](const Model& tournament) { m_callback(tournament); });
     for (const auto& entry :
          Tournament::ListRanking(entries, m_tournament.IsFinished(), BackendController::BackendId)) {
-        TournamentRanking& row = TournamentRanking::Create(*grid->content, entry, claim);
-        if (row.IsPlayer) m_ownRow = row;
+        TournamentRanking& row = TournamentRanking::Create(*grid->content, entry);
+        row.Initialize(m_tournament, claim);
+        m_rankingList.emplace_back(row);
     }
-    if (m_tournament.IsFinished()) UpdateToClaim(m_tournament);
     if (node().IsActive()) StartRoutine(ScrollToPlayer());
 }
 
 Routine TournamentRankingController::ScrollToPlayer() {
     // The rows have no place before the next layout.
     co_await NextFrame();
-    m_ownRow ? grid->ScrollTo(m_ownRow->node()) : grid->SetVerticalPosition(1);
+    TournamentRanking* own = OwnRow();
+    own ? grid->ScrollTo(own->node()) : grid->SetVerticalPosition(1);
 }
 
 } // namespace QovGameLogic

@@ -31,10 +31,11 @@ public:
 private:
     void Fill(const Tournament::TournamentManager::Entries& entries);
     Routine ScrollToPlayer();
+    [[nodiscard]] TournamentRanking* OwnRow() const;
 
     Model m_tournament;
     std::function<void(const Model&)> m_callback;
-    Ref<TournamentRanking> m_ownRow;
+    std::vector<Ref<TournamentRanking>> m_rankingList;
 };
 
 } // namespace QovGameLogic
