@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace nd {
+class Painter;
+} // namespace nd
+
+namespace QovGameLogic {
+
+/// An overlay for a drawn stroke: the stroke in red, and faint spokes from its centre to each point. Once `done` is
+/// set it also prints the centre, the smallest and largest distance from it, and the angle that the stroke turns.
+/// Points are screen points; nothing in the game adds any, so it draws nothing unless a developer does.
+class lines : public Component {
+public:
+    static inline Color lineColor{1, 0, 0, 0.88f};
+    static inline Color lineColorLight{1, 0, 0, 0.28f};
+    static inline bool done = false;
+    static inline Vec2 vCenter{0};
+    /// The smallest and the largest distance of a point from the centre.
+    static inline Vec2 vRadius{0};
+    static inline float fAngle = 0;
+
+    void Start() override { lineList.clear(); }
+    void Paint(Painter& painter, Vec2 size);
+    void ComputeStats();
+
+    std::vector<Vec2> lineList;
+};
+
+} // namespace QovGameLogic
