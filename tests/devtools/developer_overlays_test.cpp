@@ -1,9 +1,11 @@
 #include "devtools/overlays/data_test_behaviour.h"
+#include "devtools/overlays/draw_bones.h"
 #include "devtools/overlays/head_animation_tester.h"
 #include "devtools/overlays/light_color_ramp.h"
 #include "devtools/overlays/lines.h"
 #include "devtools/overlays/string_extensions.h"
 #include "devtools/overlays/test_spawn_particles.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/characters/animation/head_behaviour.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
@@ -64,6 +66,29 @@ TEST_F(DeveloperOverlaysTest, TheTestBehavioursActWhereTheSceneIsOpened) {
     EXPECT_EQ(ParticleCanvases(*coins.Parent()), 2) << "each enabling flies coins again";
 
     driver.Tap("PlayButton");
+}
+
+TEST_F(DeveloperOverlaysTest, DrawBonesTracesASkeletonOrTakesItselfAway) {
+    Launch({.firstScene = Stage});
+    Node& figure = Node::Create("Figure");
+    Node& hips = figure.AddChild("Hips");
+    Node& spine = hips.AddChild("Spine");
+    spine.SetPosition({0, 1, 0});
+    auto& skin = figure.AddChild("Body").Add<SkinnedMeshRenderer>();
+    skin.bones = {hips, spine};
+    DrawBones& bones = figure.Add<DrawBones>();
+    Node& bare = Node::Create("Bare");
+    bare.Add<DrawBones>();
+    driver.Step();
+    driver.Step();
+
+    ASSERT_EQ(bones.Segments().size(), 2u) << "the hips hang from the figure";
+    EXPECT_EQ(bones.Segments()[1].from, (Vec3{0, 1, 0}));
+    EXPECT_EQ(bones.Segments()[1].to, Vec3{0});
+    EXPECT_FALSE(bare.Get<DrawBones>());
+    const std::vector<std::string> lines = Log::Recent();
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with("script removed"); }),
+              1);
 }
 
 TEST(LightColorRamp, ExportsWhatItReadsAndStartsEmptyWithoutAFile) {
