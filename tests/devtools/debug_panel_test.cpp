@@ -1,8 +1,11 @@
 #include "devtools/debug_panel/debug_tool_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/quality.h"
+#include "game/match/game_app_director.h"
 #include "game/progression/champions/champion_manager.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/badges/in_game_notification_controller.h"
+#include "game/ui/menu/app_main_menu.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "protocol/lesson_stages.h"
@@ -256,11 +259,56 @@ TEST_F(DebugPanelTest, PassChampionGivesThreeStarsEverywhere) {
     for (const auto& save : saves) EXPECT_EQ(save.Stars, 3);
 }
 
+TEST_F(DebugPanelTest, DoubleCoinsAreAskedOfTheService) {
+    StartWithPanel();
+    OpenPanel();
+    driver.Tap("GiveDoubleCoinsPerTime");
+    Settle();
+    driver.Run("expect text Double coins for a while: True");
+    driver.Tap("BotaoOk");
+    const int coins = ServerBalance("SC");
+    driver.Tap("GiveDoubleCoinsNow");
+    Settle();
+    driver.Run("expect no text You gained");
+    EXPECT_EQ(ServerBalance("SC"), coins) << "no bag was opened, so there is nothing to double";
+}
+
+TEST_F(DebugPanelTest, CleaningForgetsThePreferencesAndTheBadges) {
+    StartWithPanel();
+    Preferences::SetString("PLK", "pt-BR");
+    InGameNotificationController::NewNotification("Store", "Menu", 2);
+    ASSERT_EQ(InGameNotificationController::GetRootChildCountTotal("Menu"), 2);
+    OpenPanel();
+    driver.Tap("CleanPlayerPrefs");
+    EXPECT_FALSE(Preferences::HasKey("PLK"));
+    EXPECT_EQ(InGameNotificationController::GetRootChildCountTotal("Menu"), 0);
+}
+
+TEST_F(DebugPanelTest, PlayChampionClosesThePanelAndStartsTheNextChallenge) {
+    StartWithPanel();
+    Preferences::SetInt("NEWSTARVERSION", 1);
+    Open(AppMainMenu::SceneName, LoadMode::Single);
+    OpenPanel();
+    driver.Tap("PlayChampion");
+    driver.Run("expect no target HandleCoins");
+    driver.Run("until scene LoadingGameMode");
+    EXPECT_EQ(GameAppDirector::currentModeToSet, GameMode::Champion);
+
+    Open(AppMainMenu::SceneName, LoadMode::Single);
+    OpenPanel();
+    driver.Tap("PassChampion");
+    driver.Tap("PlayChampion");
+    Settle();
+    driver.Run("until text Sorry");
+}
+
 TEST_F(DebugPanelTest, OutsideADevelopmentBuildThereIsNoPanel) {
     Launch({.firstScene = Stage});
     platform::Device::Facts().isDebugBuild = false;
+    Preferences::SetFloat("timescaleValue", 0.25f);
     Open(DebugToolController::SceneName);
     EXPECT_EQ(DebugToolController::instance(), nullptr);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1) << "nor are its settings applied";
     driver.Run("expect no target DebugButton");
     driver.Run("expect no text Connected =)");
 }

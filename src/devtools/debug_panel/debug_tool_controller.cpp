@@ -69,6 +69,8 @@ void DebugToolController::Wake() {
 }
 
 void DebugToolController::Start() {
+    // A panel that took itself away on waking must not apply the stored settings either.
+    if (node().IsDoomed()) return;
     LoadSettings();
     debugPanel->SetActive(false);
     debugButton->SetActive(true);
