@@ -10,6 +10,7 @@
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/purchases/prices.h"
 #include "game/economy/shop_tabs/shop_nav_controller.h"
+#include "game/ui/alerts/alert_box.h"
 #include "game/economy/shop_tabs/shop_screen_controller.h"
 #include "game/economy/store/app_store_menu.h"
 #include "game/economy/store/generic_modal_helper.h"
@@ -156,6 +157,21 @@ TEST_F(StoreTest, ASupporterPackThatBrokeOffGoesOnWithNoSecondCharge) {
     EXPECT_EQ(GameSettings::coins, 10'400);
     EXPECT_TRUE(GameSettings::RemovedAds);
     EXPECT_FALSE(FindNode("SupporterTile"));
+}
+
+TEST_F(StoreTest, TheSupporterStarComesAlsoWhenItsAlertCannotShow) {
+    Start();
+    OpenStore();
+    ServiceSpy spy;
+    spy.Delay(FunctionPath("GiveCoinGem"), 3);
+    Play({"tap SupporterTile", "tap ConfirmPurchaseButton", "wait 1"});
+    ASSERT_TRUE(AlertBox::Alert("Busy", "Another alert is open"));
+    driver.Wait(10);
+    Settle();
+    EXPECT_TRUE(StarGift::IsOwned(GameSettings::GetCardModel(ActorList::Varsko)));
+    EXPECT_TRUE(GameSettings::RemovedAds);
+    EXPECT_FALSE(FindNode("SupporterTile"));
+    ExpectMirrored();
 }
 
 TEST_F(StoreTest, TheWrapperReportsOnlyItsOwnPurchaseAndKeepsOneThatNobodyHeard) {
