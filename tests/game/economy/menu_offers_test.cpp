@@ -1,3 +1,4 @@
+#include "game/app/edition/app_events_controller.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/data/game_settings.h"
 #include "game/economy/banners/banner_controller.h"
@@ -60,6 +61,12 @@ TEST_F(MenuOffersTest, TheCalendarOpensOnTheDayThatIsDue) {
     spy.Answer(FunctionPath("ResetLoginReward"), R"({"result": null})");
     EXPECT_FALSE(CalendarOpens(5, 1));
     EXPECT_EQ(GameSettings::user->loginRewardDayCount, 1);
+
+    for (bool AppEventsData::*const edition : {&AppEventsData::OfflineMode, &AppEventsData::DisableMonetization}) {
+        AppEventsController::Settings().*edition = true;
+        EXPECT_FALSE(CalendarOpens(0, 0));
+        AppEventsController::Settings().*edition = false;
+    }
 }
 
 TEST_F(MenuOffersTest, AClaimThatFailsCanBeMadeAgain) {
