@@ -130,6 +130,10 @@ TEST_F(WeeklyEventTest, OnlineTheAnnouncedChallengeDecides) {
     Load();
     const LiveOpsProgression first = Progress();
     EXPECT_EQ(first.Name, EnumName(static_cast<WeekChallengeList>(first.ChallengeID)));
+    // From Wednesday noon to Monday's midnight, counting down while the game runs.
+    EXPECT_EQ(Controller().GetActiveCountDown().substr(0, 8), "04d 11h ");
+    WallClock::Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(Controller().GetActiveCountDown().substr(0, 8), "04d 10h ");
     Controller().UpdateCurrentProgress(500);
     Settle();
 
