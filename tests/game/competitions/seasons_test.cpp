@@ -153,5 +153,17 @@ TEST_F(Seasons, WhatIsNotPaidStaysDueAndNothingIsPaidTwice) {
     EXPECT_EQ(ServerBalance("SC"), coins + season.Prizes[0].Amount);
 }
 
+TEST_F(Seasons, ClosingTheScreenAtOnceStillClaims) {
+    const SeasonModel season = OpenSeason();
+    const int coins = ServerBalance("SC");
+    EarnPoints(3);
+    spy.Delay(FunctionPath("GetOpenSeasons"), 2);
+    SeasonManager::HandleVerifyPrize({});
+    driver.Until("the season's request", [this] { return !spy.Sent(FunctionPath("GetOpenSeasons")).empty(); });
+    SeasonController::Hide();
+    Settle();
+    EXPECT_EQ(ServerBalance("SC"), coins + season.Prizes[0].Amount);
+}
+
 } // namespace
 } // namespace QovGameLogic

@@ -34,8 +34,9 @@ void SeasonController::Finish() {
 void SeasonController::Start() {
     AnalyticsController::CustomEvent("Tap", "Daily Goals");
     BuildTasks();
-    SeasonManager::GetOpenSeasons(Guard(this, [this](const GetOpenSeasonResult& open) {
-        if (open.Status != SeasonRequestStatus::Success) return Finish();
+    // Closed before the replies come, the screen still lets the claims that wait on it go on.
+    SeasonManager::GetOpenSeasons(Keep(this, [this](const GetOpenSeasonResult& open) {
+        if (open.Status != SeasonRequestStatus::Success || IsDestroyed()) return Finish();
         SeasonManager::GetPlayerPrizes(Keep(this, [this, open](const AddSeasonPrizeResult& records) {
             if (!IsDestroyed() && !open.Seasons.empty()) Draw(open.Seasons.front(), records);
             Finish();
