@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/look_up.h"
 #include "engine/ui/text.h"
+#include "game/match/ball/ball_feedback.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/game_configs.h"
 #include "game/match/hud/ui_controller.h"
@@ -146,6 +147,25 @@ TEST_F(MatchTest, AJuggleIsLostByTheWrongSideOrAnEarlyTapOrNone) {
     driver.Until("the third miss", [] { return Grades().size() == 3; });
     EXPECT_THAT(Grades(), testing::ElementsAre(0, 0, 4));
     EXPECT_EQ(Match().MissJungleWrong, 1);
+}
+
+TEST_F(MatchTest, TheRingAppearsWithTheFallAndClosesInThePerfectWindow) {
+    driving::OpenExhibition({46});
+    AwaitMatch();
+    const BallBehaviour& ball = *Match().ball;
+    const BallFeedback& ring = *ball.ballFeedback;
+    EXPECT_EQ(ring.RingOpacity(), 0) << "at the kick-off";
+    driver.TapAt({540, 900});
+    const auto fallsTo = [&](float timeLeft) {
+        driver.Until("the ball", [&] {
+            return Match().currentState == GameState::Game && ball.goingDown && ball.timeLeftToEndpoint <= timeLeft;
+        });
+    };
+    fallsTo(ring.startFeedBackTime + 0.1f);
+    EXPECT_EQ(ring.RingOpacity(), 0) << "before its course";
+    fallsTo(ring.circleFeedbackOffset);
+    EXPECT_GT(ring.RingOpacity(), 0.9f);
+    EXPECT_EQ(ball.getHitRange(), BallHitRange::Perfect);
 }
 
 TEST_F(MatchTest, AJuggleIsAnsweredInTheFrameOfItsTap) {
