@@ -7,6 +7,8 @@
 #include "game/competitions/social/social_network_controller.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/tournaments/tournament_controller.h"
+#include "game/competitions/tournaments/tournament_ranking.h"
+#include "game/competitions/tournaments/tournament_ranking_controller.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
 #include "game/match/controllers/base_game_controller.h"
@@ -135,8 +137,16 @@ TEST_F(CompetitionScreens, ACupThatEndsWhileItsRankingIsOpenOffersTheReward) {
          Json::Object({{"score", 9999}, {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
     WallClock::Freeze(FromJson<DateTime>(joined["Tournament"]["end_date"]).AddSeconds(-10));
     Open("EventsScene", LoadMode::Single);
-    Run({"tap RankingButton", "until target TableRow", "expect no target ClaimButton", "until target ClaimButton",
-         "tap ClaimButton", "until scene RewardFeedbackScene"});
+    Run({"tap RankingButton", "until target TableRow", "expect no target ClaimButton", "until target ClaimButton"});
+
+    const auto rows = FindComponent<TournamentRankingController>()->node().GetAllInChildren<TournamentRanking>();
+    const auto own = std::ranges::find_if(rows, [](const TournamentRanking* row) { return row->IsPlayer; });
+    ASSERT_NE(own, rows.end());
+    const float scoreStart = (*own)->node().FindChild("Score")->WorldBounds().min.x;
+    for (const char* part : {"Name", "Level"}) {
+        EXPECT_LE((*own)->node().FindChild(part)->WorldBounds().max.x, scoreStart) << part;
+    }
+    Run({"tap ClaimButton", "until scene RewardFeedbackScene"});
 }
 
 TEST_F(CompetitionScreens, ATicketRewardIsAddedOnlyWhenItsClaimSucceeds) {

@@ -27,11 +27,11 @@ protected:
     /// Builds the row's parts under `list`, with a component of this class or a subclass.
     static RankingItem& Build(Node& list, RankingItem& (*add)(Node& row));
 
-    Ref<Text> m_playerScore;
+    Ref<Text> m_playerScore, m_playerName, m_playerLevel;
 
 private:
     Ref<Image> m_playerImage;
-    Ref<Text> m_playerPosition, m_playerName, m_playerLevel;
+    Ref<Text> m_playerPosition;
     Ref<Shape> m_bgImage;
     Ref<Node> m_firstPlace;
     protocol::LeaderboardEntry m_entry;

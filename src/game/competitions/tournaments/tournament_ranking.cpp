@@ -8,6 +8,8 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float ClaimWidth = 210;
+/// Beside the claim button: the score, and left of it the name and the level.
+constexpr float ScoreWidth = 130, NameEnd = ClaimWidth + 40 + ScoreWidth + 10;
 
 LeaderboardEntry ToLeaderboardEntry(const Tournament::PlayerTournament& entry) {
     return {.BackendId = entry.player_id,
@@ -44,7 +46,9 @@ void TournamentRanking::Initialize(const Tournament::TournamentModel& tournament
 void TournamentRanking::ActiveClaimButton() {
     if (!m_claimButton) return;
     m_claimButton->SetActive(true);
-    m_playerScore->node().SetPlacement(Place::Right(ClaimWidth + 40, 130, 84));
+    m_playerScore->node().SetPlacement(Place::Right(ClaimWidth + 40, ScoreWidth, 84));
+    m_playerName->node().SetPlacement(Place::Fill(242, 18, NameEnd, 52));
+    m_playerLevel->node().SetPlacement(Place::Fill(242, 74, NameEnd, 16));
 }
 
 void TournamentRanking::OnClaimClick() {
