@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/app/edition/app_events_controller.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/daily_reset.h"
 #include "game/economy/deals/daily_deal_store.h"
@@ -107,6 +108,23 @@ TEST_F(StoreTest, AFailedRequestCostsNothingAndLeavesItsTileWorking) {
     for (const std::string& path : paths) spy.Restore(path);
     Play({"tap TrainingTile0", "until scene RewardFeedbackScene"});
     EXPECT_TRUE(Preferences::HasKey(IntenseTrainingConsumableItem::VideoTakenKey));
+}
+
+TEST_F(StoreTest, AVideoBagWithoutAVideoLeavesTheTrainingTilesWorking) {
+    Start();
+    GetRich();
+    OpenStore();
+    const auto expectTilesWork = [&] {
+        Play({"tap TrainingTile0", "until scene AlertScreen", "tap BotaoOk", "tap TrainingTile1",
+              "until scene RewardFeedbackScene", "tap SkipButton", "until gone RewardFeedbackScene"});
+        ExpectMirrored();
+    };
+    Play({"ads down"});
+    expectTilesWork();
+    Play({"ads up"});
+    FindComponent<AppEventsController>()->EventData.DisableAds = true;
+    expectTilesWork();
+    EXPECT_FALSE(Preferences::HasKey(IntenseTrainingConsumableItem::VideoTakenKey));
 }
 
 TEST_F(StoreTest, TheDealsAreAskedForOnceADayAndAnOfferGoesWhenItsTimeIsUp) {
