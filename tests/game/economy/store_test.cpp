@@ -121,10 +121,16 @@ TEST_F(StoreTest, AVideoBagWithoutAVideoLeavesTheTrainingTilesWorking) {
     };
     Play({"ads down"});
     expectTilesWork();
-    Play({"ads up"});
-    FindComponent<AppEventsController>()->EventData.DisableAds = true;
-    expectTilesWork();
     EXPECT_FALSE(Preferences::HasKey(IntenseTrainingConsumableItem::VideoTakenKey));
+
+    // An edition without ads sells the video bag for gems.
+    Play({"back", "until gone StoreMenu"});
+    FindComponent<AppEventsController>()->EventData.DisableAds = true;
+    OpenStore();
+    const int gems = GameSettings::gems;
+    Play({"tap TrainingTile0", "until scene RewardFeedbackScene", "tap SkipButton", "until gone RewardFeedbackScene"});
+    EXPECT_LT(GameSettings::gems, gems);
+    ExpectMirrored();
 }
 
 TEST_F(StoreTest, TheDealsAreAskedForOnceADayAndAnOfferGoesWhenItsTimeIsUp) {

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/records.h"
 #include "game/data/game_settings.h"
+#include "game/economy/ads/advertising_controller.h"
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/purchases/store_alerts.h"
@@ -40,7 +41,9 @@ void IntenseTrainingConsumableItem::SetData(std::string trainingMode, std::strin
 }
 
 void IntenseTrainingConsumableItem::HandleAds() {
-    _mCanUseAds = type == protocol::VideoTrainingType && !platform::Preferences::HasKey(VideoTakenKey);
+    // An edition without ads sells this bag for gems like the others, or it could never be had.
+    _mCanUseAds = type == protocol::VideoTrainingType && !platform::Preferences::HasKey(VideoTakenKey) &&
+                  !AdvertisingController::IsAdsDisabled();
     adsImage->SetActive(_mCanUseAds);
     gemImage->SetActive(!_mCanUseAds);
 }
