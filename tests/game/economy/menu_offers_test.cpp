@@ -7,6 +7,7 @@
 #include "game/economy/login_rewards/login_reward_controller.h"
 #include "game/economy/login_rewards/login_reward_spawner.h"
 #include "game/economy/offers/legendary_star_pack_controller.h"
+#include "game/ui/status_bar/profile_view.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
 
@@ -78,6 +79,15 @@ TEST_F(MenuOffersTest, AClaimThatFailsCanBeMadeAgain) {
     Play({"tap LoginClaimButton", "tap BotaoOk"});
     spy.Restore(FunctionPath("UpdateLoginReward"));
     Play({"tap LoginClaimButton", "until coins == 600", "expect serverCoins == 600", "until gone LoginRewardScreen"});
+}
+
+TEST_F(MenuOffersTest, ACalendarThatCannotBeFilledClosesAndGivesBackTheStatusBar) {
+    Start();
+    Open(ProfileView::SceneName);
+    GameSettings::gameConfig["loginRewardPrizes_v2"] = "[]";
+    Open(LoginRewardController::SceneName);
+    EXPECT_FALSE(Scenes::IsPresent(LoginRewardController::SceneName));
+    EXPECT_TRUE(FindComponent<ProfileView>()->PlayerStatusBar->IsActive());
 }
 
 TEST_F(MenuOffersTest, PlayingTriggersTheBanners) {
