@@ -1,4 +1,5 @@
 option(ND_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ND_FUZZ "Build tools/fuzz as libFuzzer programs, everything under the sanitizers; needs clang" OFF)
 option(ND_OPTIMISE_ENGINE "Optimise the base and engine layers whatever the build type" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -16,6 +17,14 @@ endif()
 
 if(ND_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ND_FUZZ)
+    # Every layer is instrumented for the fuzzer's coverage; only the fuzzers link its main. Clang 14 cannot emit the
+    # check of indirect calls' types beside the coverage counters.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -116,7 +116,8 @@ void ProfileManager::OnPlayerProfile(const Json& reply) {
     if (reply.IsNull()) return;
     const Json answer = Unwrapped(reply);
     const Json profile = Unwrapped(answer["profile"]);
-    PlayerProfileData& player = m_playerProfileData ? *m_playerProfileData : m_playerProfileData.emplace();
+    PlayerProfileData& player =
+        m_playerProfileData ? *m_playerProfileData : m_playerProfileData.emplace(PlayerProfileData{});
     player.Level = profile["level"].AsInt();
     player.XP = profile["xp"].AsInt();
     player.reputation = profile["reputation"].AsFloat();

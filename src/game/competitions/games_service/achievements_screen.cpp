@@ -46,7 +46,9 @@ void BuildAchievements(Scene& scene) {
     if (!body) return;
 
     std::vector<GamesAchievement> achievements = GamesService::Achievements();
-    const auto firstLocked = std::ranges::stable_partition(achievements, &GamesAchievement::IsUnlocked).begin();
+    const auto firstLocked =
+        std::stable_partition(achievements.begin(), achievements.end(),
+                              [](const GamesAchievement& achievement) { return achievement.IsUnlocked(); });
     kit::Bar(*body, {.name = "Total", .place = Place::TopBand(10, 56, 12), .tone = kit::Tone::Video, .count = "-"})
         .SetProgress(firstLocked - achievements.begin(), std::ssize(achievements));
     Node& list = kit::ScrollList(*body, {.place = Place::Fill(0, 90, 0, 0)}).content;
