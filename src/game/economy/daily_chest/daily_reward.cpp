@@ -90,7 +90,9 @@ void DailyReward::Settings() {
 }
 
 void DailyReward::Choose(DailyChest& chest) {
-    if (earned && !std::exchange(_alreadyOppened, true)) chest.ShowPrize(*earned, true);
+    if (!earned || std::exchange(_alreadyOppened, true)) return;
+    kit::SetKey(*hint, "ChestWonText");
+    chest.ShowPrize(*earned, true);
 }
 
 void DailyReward::FinishDailyReward() {
