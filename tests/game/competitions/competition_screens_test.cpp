@@ -136,7 +136,9 @@ TEST_F(CompetitionScreens, ACupThatEndsWhileItsRankingIsOpenOffersTheReward) {
     Call("AddPlayerTournamentScore",
          Json::Object({{"score", 9999}, {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
     WallClock::Freeze(FromJson<DateTime>(joined["Tournament"]["end_date"]).AddSeconds(-10));
+    GameSettings::coins = ServerBalance("SC");
     Open("EventsScene", LoadMode::Single);
+    const int xp = GameSettings::user->xp();
     Run({"tap RankingButton", "until target TableRow", "expect no target ClaimButton", "until target ClaimButton"});
 
     const auto rows = FindComponent<TournamentRankingController>()->node().GetAllInChildren<TournamentRanking>();
@@ -146,7 +148,12 @@ TEST_F(CompetitionScreens, ACupThatEndsWhileItsRankingIsOpenOffersTheReward) {
     for (const char* part : {"Name", "Level"}) {
         EXPECT_LE((*own)->node().FindChild(part)->WorldBounds().max.x, scoreStart) << part;
     }
-    Run({"tap ClaimButton", "until scene RewardFeedbackScene"});
+    Run({"tap ClaimButton", "until scene RewardFeedbackScene", "tap SkipButton", "until gone RewardFeedbackScene",
+         "wait 3"});
+    // What the place paid is shown at once, experience too, as the service holds it.
+    EXPECT_GT(GameSettings::user->xp(), xp);
+    EXPECT_EQ(GameSettings::user->xp(), Call("GetProfile")["xp"].AsInt());
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
 }
 
 TEST_F(CompetitionScreens, ATicketRewardIsAddedOnlyWhenItsClaimSucceeds) {

@@ -162,6 +162,7 @@ void TournamentController::Claim(const TournamentModel& tournament) {
     const auto reveal = [this, id = tournament._id.oid](const TournamentRewardModel& reward) {
         m_coinsInFlight += reward.coins;
         m_gemsInFlight += reward.gems;
+        m_xpInFlight += reward.xp;
         LootboxController::instance()->ShowPrizes(reward.bag.value_or(protocol::RewardBagPrize{}),
                                                   Localized("Trophy Bag"), LootBoxInfo::Common("levelUp"),
                                                   Guard(this, [this, id] { OnRevealClosed(id); }), false, true);
@@ -193,6 +194,8 @@ void TournamentController::OnRevealClosed(const std::string& instanceId) {
 
 void TournamentController::CreditCoins() {
     GameSettings::coins += std::exchange(m_coinsInFlight, 0);
+    // The service has added the place's experience too; without it the bar would show less until the next launch.
+    if (GameSettings::user) GameSettings::user->SetXp(GameSettings::user->xp() + std::exchange(m_xpInFlight, 0));
     ProfileView::Refresh();
 }
 
