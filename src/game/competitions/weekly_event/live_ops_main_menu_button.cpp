@@ -15,7 +15,7 @@ LiveOpsMainMenuButton& LiveOpsMainMenuButton::Create(Node& column) {
     button.wired.Add(&entry, Bind(entry, &LiveOpsMainMenuButton::OnClick));
     entry.actorImage = button.icon;
     entry.notificationImage = button.badge->node();
-    Node& clock = kit::Pill(button.node(), Place::TopRight(36, -30, 176, 44), "EventClock").node();
+    Node& clock = kit::Pill(button.node(), Place::Bottom(-58, 176, 36), "EventClock").node();
     entry.endingTxt = kit::Caption(clock, {.name = "EventTime", .place = Place::Fill(8, 0, 8, 0), .color = kit::Volt});
     // The badge goes over the clock.
     button.badge->node().MoveToLast();

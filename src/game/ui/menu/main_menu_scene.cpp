@@ -36,8 +36,9 @@ constexpr Vec3 CameraPosition{0, 1.05f, -3.9f};
 constexpr Vec3 CameraAngles{6.5f, 0, 0};
 constexpr Vec3 PlayerAngles{0, 170, 0};
 
-// The side buttons are 128 square, with a caption that hangs below.
-constexpr float SideTop = 310, SideWidth = 150, SideHeight = 930, SideSpacing = 58;
+// The side buttons are 128 square, with a caption that hangs below, and under the first ones a countdown; the gaps
+// leave room for those and for the banner's line above its button.
+constexpr float SideTop = 300, SideWidth = 150, SideHeight = 960, SideSpacing = 74;
 constexpr float ActionsBottom = 456, ActionsHeight = 186;
 constexpr float SlotsBottom = 214, SlotsHeight = 216;
 
@@ -84,7 +85,7 @@ void BuildGoalsButton(Node& column, DailyChallengeController& goals) {
     auto& widget = button.node().Add<DailyChallengeEventsUI>();
     widget.titleText = button.label;
     widget.timerText = kit::Tag(
-        button.node(), {.name = "GoalsTimer", .place = Place::Bottom(20, 0, 50), .text = " ", .color = kit::Night});
+        button.node(), {.name = "GoalsTimer", .place = Place::Bottom(-58, 0, 36), .text = " ", .color = kit::Night});
     widget.prizeText = button.badge;
     button.badge->node().SetActive(true);
     // Goals and seasons live on the service alone.
