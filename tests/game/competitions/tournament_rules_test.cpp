@@ -1,6 +1,7 @@
 #include "game/competitions/rankings/ranking_item.h"
 #include "game/competitions/ticket_tournaments/tournament_models.h"
 #include "game/competitions/tournaments/tournament_listing.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 
@@ -87,6 +88,9 @@ TEST(TicketTournamentList, PutsWhatIsOpenOnTopAndWhatIsFinishedBelow) {
 
 TEST(CompetitionTexts, CutTimesAndNames) {
     const DateTime now{2030, 1, 1};
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_EQ(GetTimeLeftLabel(now, now.AddMinutes(239)), "3 Horas");
+    LocalizationManager::ChangeLanguage("en");
     for (const auto& [minutes, label] :
          {std::pair{29 * 60, "1 Days"}, {239, "3 Hours"}, {59, "59 Mins"}, {-61, "-1 Mins"}}) {
         EXPECT_EQ(GetTimeLeftLabel(now, now.AddMinutes(minutes)), label);

@@ -1,4 +1,5 @@
 #include "game/competitions/ticket_tournaments/tournament_models.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 
@@ -52,8 +53,8 @@ std::vector<TournamentInstanceModel> TournamentData::PendingRewards() const {
 
 std::string GetTimeLeftLabel(DateTime startDate, DateTime endDate) {
     const TimeSpan left = endDate - startDate;
-    if (left.Days() >= 1) return Format("{} Days", left.Days());
-    return left.Hours() >= 1 ? Format("{} Hours", left.Hours()) : Format("{} Mins", left.Minutes());
+    if (left.Days() >= 1) return Localized("TimeLeftDays", left.Days());
+    return left.Hours() >= 1 ? Localized("TimeLeftHours", left.Hours()) : Localized("TimeLeftMins", left.Minutes());
 }
 
 } // namespace QovGameLogic
