@@ -93,6 +93,29 @@ TEST_F(MainMenuTest, TheExperienceBarNeverOutgrowsItsFrame) {
     EXPECT_FLOAT_EQ(view.xpBar->fillAmount, 0);
 }
 
+float OverlapHeight(const Bounds2& a, const Bounds2& b) {
+    const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x;
+    return apart ? 0 : std::max(0.0f, std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y));
+}
+
+TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
+    Start();
+    GameSettings::user->SetLevel(3);
+    OpenMenu();
+    driver.Until("the side buttons", [] { return FindNode("GoalsButton") && FindNode("EventButton"); });
+    driver.Wait(0.5f);
+    for (const auto& [button, clock] : {std::pair{"GoalsButton", "GoalsTimer"}, {"EventButton", "EventTime"}}) {
+        const Node& tile = *FindNode(button);
+        const Bounds2 picture = tile.FindChild("Icon")->WorldBounds();
+        const Bounds2 time = tile.FindDescendant(clock)->WorldBounds();
+        const Bounds2 badge = tile.FindChild("Badge")->WorldBounds();
+        // A sliver of the tile's edge may go under them, not the picture.
+        EXPECT_LT(OverlapHeight(time, picture), picture.Size().y * 0.1f) << button;
+        EXPECT_LT(OverlapHeight(badge, picture), picture.Size().y * 0.25f) << button;
+        EXPECT_EQ(OverlapHeight(badge, time), 0) << button << " badge over its clock's text";
+    }
+}
+
 TEST_F(MainMenuTest, AHeldBackKeyPressesItsButtonOnce) {
     static int presses = 0;
     static const SceneRegistration screen{
