@@ -1,6 +1,7 @@
 #include "devtools/debug_panel/debug_tool_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/quality.h"
+#include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/progression/champions/champion_manager.h"
 #include "game/ui/alerts/alert_box.h"
@@ -282,6 +283,30 @@ TEST_F(DebugPanelTest, CleaningForgetsThePreferencesAndTheBadges) {
     driver.Tap("CleanPlayerPrefs");
     EXPECT_FALSE(Preferences::HasKey("PLK"));
     EXPECT_EQ(InGameNotificationController::GetRootChildCountTotal("Menu"), 0);
+}
+
+TEST_F(DebugPanelTest, DrawingDailyGoalsReplacesTodaysWithFreshOnes) {
+    using Goals = DailyChallengeController;
+    StartWithPanel();
+    GameSettings::user->SetLevel(3);
+    Preferences::SetInt("NEWSTARVERSION", 1);
+    Open(AppMainMenu::SceneName, LoadMode::Single);
+    driver.Until("the goals catalogue", [] { return Goals::baseTaskList.has_value(); });
+    const std::vector<TaskData> today{{.Name = "Daily_PerformJuggle", .QuantityToComplete = 30, .IsEnable = true}};
+    Preferences::SetString(Goals::DAILY_CHALLENGES, ToJson(today).Dump());
+    Goals::taskList = today;
+    Goals::TaskCompletion("Daily_PerformJuggle", 30);
+    ASSERT_TRUE(Goals::taskList.at(0).Completed);
+
+    OpenPanel();
+    driver.Tap("RandomizeDailyTasks");
+    const auto stored = ParseRecord<std::vector<TaskData>>(Preferences::GetString(Goals::DAILY_CHALLENGES));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->size(),
+              std::min<std::size_t>(4, std::ranges::count(*Goals::baseTaskList, true, &TaskData::IsEnable)));
+    for (const TaskData& goal : *stored) {
+        EXPECT_TRUE(goal.IsEnable && !goal.Completed && goal.CurrentQuantityToCompletion == 0) << goal.Name;
+    }
 }
 
 TEST_F(DebugPanelTest, PlayChampionClosesThePanelAndStartsTheNextChallenge) {
