@@ -75,13 +75,14 @@ void FollowWeeklyProgress(Player& player, std::string_view previous, std::string
     if (!week) return;
     // A new progress starts from nothing.
     const std::optional<protocol::WeeklyScore> before = ParseRecord<protocol::WeeklyScore>(previous);
-    const int start = before && before->ChallengeID == now->ChallengeID ? before->Score : 0;
-    const int rise = std::min(now->Score - start, context.data.Tuned().highestMatchScore);
+    const std::int64_t start = before && before->ChallengeID == now->ChallengeID ? before->Score : 0;
+    // Wide enough that a score written at either end of the range cannot wrap round into a rise.
+    const std::int64_t rise = std::min<std::int64_t>(now->Score - start, context.data.Tuned().highestMatchScore);
     if (rise <= 0 || !TryKeepPace(player, "weeklyScore", context.data.Tuned().matchPace)) return;
 
     auto tallies = player.Private<Tallies>(TalliesKey);
     WeekTally& tally = TallyOf(tallies, *week);
-    tally.score = CappedSum(tally.score, rise);
+    tally.score = CappedSum(tally.score, static_cast<int>(rise));
     player.SetPrivate(TalliesKey, tallies);
 }
 

@@ -67,6 +67,14 @@ TEST_F(WeeklyEvent, OnlyRisesCountAndNoFasterThanPlay) {
     EXPECT_FALSE(GetsBag("silver")) << "7000 points were not";
 }
 
+TEST_F(WeeklyEvent, AFallIsNoRiseHoweverFarItGoes) {
+    Report(FirstScore - 1);
+    Report(std::numeric_limits<int>::min());
+    EXPECT_FALSE(GetsCoins(FirstPrize));
+    Report(std::numeric_limits<int>::max());
+    EXPECT_TRUE(GetsCoins(FirstPrize)) << "the whole range is a rise, which counts as one match";
+}
+
 TEST_F(WeeklyEvent, LastWeeksPrizesCanBeClaimedInTheNextWeekButNoLater) {
     const int lastWeek = ThisWeeksChallenge();
     Report(BagScore);
