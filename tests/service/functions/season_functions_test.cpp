@@ -108,6 +108,33 @@ TEST_F(Seasons, APrizeIsPaidOnceAndOnlyWhenReached) {
     EXPECT_EQ(me.Coins(), coins + season.Prizes[0].Amount);
 }
 
+TEST_F(Seasons, NoClaimReachesAnotherPlayersPrizeOrBendsTheArguments) {
+    const SeasonModel season = Open();
+    const std::string id = season._id.oid;
+    AddPoints(3);
+    const TestClient other{service, "another device"};
+    const int otherCoins = other.Coins();
+    EXPECT_EQ(
+        other.Call("ClaimSeasonPrize", Json::Object({{"SeasonId", id}, {"Id", season.Prizes[0].Id}}).Dump())["Status"],
+        0)
+        << "reached by someone else";
+    EXPECT_EQ(other.Coins(), otherCoins);
+
+    const int coins = me.Coins();
+    for (const std::string argument :
+         {R"({"SeasonId": "season-01", "Id": 0})", R"({"SeasonId": "season--1", "Id": 0})",
+          R"({"SeasonId": "season-99999999999999999999", "Id": 0})", R"({"SeasonId": "season-0 ", "Id": 0})",
+          R"({"SeasonId": ["season-0"], "Id": 0})", R"({"SeasonId": "season-0", "Id": -1})",
+          R"({"SeasonId": "season-0", "Id": 1e9})", R"({"SeasonId": "season-0", "Id": "0"})", R"({"Id": 0})", "[]",
+          "null"}) {
+        const protocol::Response reply = me.Send(protocol::FunctionPath("ClaimSeasonPrize"), argument);
+        EXPECT_TRUE(reply.status == 400 || (reply.Succeeded() && Json::Parse(reply.body)["result"]["Status"] == 0))
+            << argument << ": " << reply.status << " " << reply.body;
+    }
+    EXPECT_EQ(me.Coins(), coins);
+    EXPECT_EQ(Claim(id, season.Prizes[0].Id)["Status"], 1) << "the prize still waits for its own claim";
+}
+
 TEST_F(Seasons, AnEndedSeasonKeepsWhatItOwesAndDropsTheRest) {
     const SeasonModel first = Open();
     for (int day = 0; day < 2; ++day, SkipHours(24)) AddPoints(3);
