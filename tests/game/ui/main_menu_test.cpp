@@ -104,7 +104,9 @@ TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
     OpenMenu();
     driver.Until("the side buttons", [] { return FindNode("GoalsButton") && FindNode("EventButton"); });
     driver.Wait(0.5f);
-    for (const auto& [button, clock] : {std::pair{"GoalsButton", "GoalsTimer"}, {"EventButton", "EventTime"}}) {
+    const std::tuple<const char*, const char*, const char*> columns[] = {{"GoalsButton", "GoalsTimer", "PlacesButton"},
+                                                                         {"EventButton", "EventTime", "StarsButton"}};
+    for (const auto& [button, clock, next] : columns) {
         const Node& tile = *FindNode(button);
         const Bounds2 picture = tile.FindChild("Icon")->WorldBounds();
         const Bounds2 time = tile.FindDescendant(clock)->WorldBounds();
@@ -113,6 +115,7 @@ TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
         EXPECT_LT(OverlapHeight(time, picture), picture.Size().y * 0.1f) << button;
         EXPECT_LT(OverlapHeight(badge, picture), picture.Size().y * 0.25f) << button;
         EXPECT_EQ(OverlapHeight(badge, time), 0) << button << " badge over its clock's text";
+        EXPECT_EQ(OverlapHeight(FindNode(next)->WorldBounds(), time), 0) << button << " clock on " << next;
     }
 }
 
