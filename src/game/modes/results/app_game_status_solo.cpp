@@ -10,6 +10,7 @@
 #include "game/match/hud/ui_controller.h"
 #include "game/match/progress/stars_progression.h"
 #include "game/progression/champions/champion_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/sound/sound_manager.h"
 #include "platform/preferences.h"
 
@@ -80,7 +81,7 @@ void AppGameStatus::SetTrainingFeedbackScreen() {
     ShowHeadline(reached ? "WELL DONE!" : "ALMOST THERE!");
     SetLabelResult(reached);
     ShowPlayer(GameSettings::user->name, m_score);
-    ShowRival("GOAL", "...");
+    ShowRival(Localized("GOAL"), "...");
     PlayEndEffect(true);
     StartReplay();
 }
@@ -108,7 +109,7 @@ void AppGameStatus::SetChampionFeedbackScreen() {
     UIController::instance()->ShowEarnedBadges();
 
     ShowPlayer(GameSettings::user->name, m_score);
-    ShowRival("GOAL", ToText(goal));
+    ShowRival(Localized("GOAL"), ToText(goal));
     StartReplay();
     menuButton->node().SetActive(true);
     SendChampionAnalytics(goal, won, stars);
