@@ -119,7 +119,7 @@ void BuildLevelUpAlert(Node& canvas, CharacterProgressUIManager& ui, CharacterPr
     ui.goalText = kit::Body(window, {.name = "Goal", .place = Place::TopBand(440, 70, kit::Margin), .outlined = true});
 
     auto& close = kit::IconButton(window, {.name = "LevelUpCloseButton",
-                                           .place = Place::TopLeft(kit::Margin, 165, 104, 110),
+                                           .place = Place::TopLeft(kit::Margin, 182, 104, 110),
                                            .icon = "arrow-left",
                                            .onClick = Guard(&window, [&window] { window.SetActive(false); })});
     AddBackKey(close);

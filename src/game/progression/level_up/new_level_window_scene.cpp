@@ -82,7 +82,7 @@ Node& BuildWayBack(Node& canvas, UI& ui) {
     Node& sheet = canvas.AddChild("LevelUpWayBack", Place::Fill());
     kit::Scenery(sheet, kit::Backdrop::Reveal);
     kit::IconButton(sheet, {.name = "LevelUpBackButton",
-                            .place = Place::TopLeft(kit::Margin, 165, 104, 110),
+                            .place = Place::TopLeft(kit::Margin, 182, 104, 110),
                             .icon = "arrow-left",
                             .onClick = Bind(ui, &UI::BackToMenu)});
     sheet.SetActive(false);
