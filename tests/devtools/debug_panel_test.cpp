@@ -276,13 +276,16 @@ TEST_F(DebugPanelTest, DoubleCoinsAreAskedOfTheService) {
 
 TEST_F(DebugPanelTest, CleaningForgetsThePreferencesAndTheBadges) {
     StartWithPanel();
-    Preferences::SetString("PLK", "pt-BR");
-    InGameNotificationController::NewNotification("Store", "Menu", 2);
-    ASSERT_EQ(InGameNotificationController::GetRootChildCountTotal("Menu"), 2);
     OpenPanel();
-    driver.Tap("CleanPlayerPrefs");
-    EXPECT_FALSE(Preferences::HasKey("PLK"));
-    EXPECT_EQ(InGameNotificationController::GetRootChildCountTotal("Menu"), 0);
+    for (const auto& [button, forgetsPreferences] :
+         {std::pair{"DeleteNotifications", false}, {"CleanPlayerPrefs", true}}) {
+        Preferences::SetString("PLK", "pt-BR");
+        InGameNotificationController::NewNotification("Store", "Menu", 2);
+        ASSERT_EQ(InGameNotificationController::GetRootChildCountTotal("Menu"), 2);
+        driver.Tap(button);
+        EXPECT_EQ(Preferences::HasKey("PLK"), !forgetsPreferences) << button;
+        EXPECT_EQ(InGameNotificationController::GetRootChildCountTotal("Menu"), 0) << button;
+    }
 }
 
 TEST_F(DebugPanelTest, DrawingDailyGoalsReplacesTodaysWithFreshOnes) {
