@@ -162,7 +162,7 @@ void TournamentController::Claim(const TournamentModel& tournament) {
     const auto reveal = [this, id = tournament._id.oid](const TournamentRewardModel& reward) {
         m_coinsInFlight += reward.coins;
         m_gemsInFlight += reward.gems;
-        m_xpInFlight += reward.xp;
+        m_xpClaimed += reward.xp;
         LootboxController::instance()->ShowPrizes(reward.bag.value_or(protocol::RewardBagPrize{}),
                                                   Localized("Trophy Bag"), LootBoxInfo::Common("levelUp"),
                                                   Guard(this, [this, id] { OnRevealClosed(id); }), false, true);
@@ -171,6 +171,10 @@ void TournamentController::Claim(const TournamentModel& tournament) {
 }
 
 void TournamentController::OnRevealClosed(const std::string& instanceId) {
+    // The service has added the place's experience too; without it the bar would show less until the next launch.
+    // Nothing flies for it, so it is shown at once.
+    if (GameSettings::user) GameSettings::user->SetXp(GameSettings::user->xp() + std::exchange(m_xpClaimed, 0));
+    ProfileView::Refresh();
     m_tournamentRanking->Hide();
     for (const Ref<TournamentUI>& card : m_tournaments) {
         if (card && card->GetModel()._id.oid == instanceId) card->node().Destroy();
@@ -194,8 +198,6 @@ void TournamentController::OnRevealClosed(const std::string& instanceId) {
 
 void TournamentController::CreditCoins() {
     GameSettings::coins += std::exchange(m_coinsInFlight, 0);
-    // The service has added the place's experience too; without it the bar would show less until the next launch.
-    if (GameSettings::user) GameSettings::user->SetXp(GameSettings::user->xp() + std::exchange(m_xpInFlight, 0));
     ProfileView::Refresh();
 }
 

@@ -46,7 +46,9 @@ private:
     bool m_loadFailed = false;
     std::vector<Ref<TournamentUI>> m_tournaments;
     /// Claimed, but still on their way to the status bar.
-    int m_coinsInFlight = 0, m_gemsInFlight = 0, m_xpInFlight = 0;
+    int m_coinsInFlight = 0, m_gemsInFlight = 0;
+    /// Claimed, and shown once the reveal closes.
+    int m_xpClaimed = 0;
 };
 
 } // namespace QovGameLogic::Tournament
