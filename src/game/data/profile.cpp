@@ -35,6 +35,12 @@ TrickList Profile::deck() const {
     return tricks;
 }
 
+CardList Profile::OwnedCards() const {
+    CardList cards = deckStats;
+    cards.insert(cards.end(), activatedTricks.begin(), activatedTricks.end());
+    return cards;
+}
+
 bool Profile::ThereIsACardToUpgrade() const {
     return std::ranges::any_of(deckStats, &CardModel::CanUp) || std::ranges::any_of(activatedTricks, &CardModel::CanUp);
 }

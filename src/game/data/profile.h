@@ -57,6 +57,8 @@ public:
 
     /// The tricks of the deck, in its order.
     [[nodiscard]] std::vector<std::shared_ptr<TrickData>> deck() const;
+    /// Every card the player owns, the deck first.
+    [[nodiscard]] CardList OwnedCards() const;
     [[nodiscard]] bool ThereIsACardToUpgrade() const;
     [[nodiscard]] bool ThereCardToUpgradeFromActivate(const std::function<bool(const CardModel&)>& search) const;
     [[nodiscard]] int GetPlayerDeckTotalPoints() const;

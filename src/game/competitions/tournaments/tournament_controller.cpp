@@ -37,14 +37,6 @@ void Report(std::string_view event, std::string_view type, const std::string& in
     AnalyticsController::CustomBusinessEvent(event, type, {{"tournamentInstanceID", instanceId}});
 }
 
-void ShowCoachMessage(std::string buttonText, std::string key, Action onTap = {}) {
-    ModalMessageController::ShowMessage({.ButtonText = std::move(buttonText),
-                                         .Message = std::move(key),
-                                         .Callback = std::move(onTap),
-                                         .CloseOnClick = true,
-                                         .ModalType = TutorialModalType::Interstitial});
-}
-
 } // namespace
 
 void TournamentController::Show() {
@@ -68,8 +60,8 @@ void TournamentController::OnDestroy() {
 }
 
 void TournamentController::Introduce() {
-    ShowCoachMessage(Localized("OkAlert"), "Tournament_UnlockedDescription_01",
-                     Guard(this, [this] { StartRoutine(ShowSecondMessage()); }));
+    ModalMessageController::ShowInterstitial(Localized("OkAlert"), "Tournament_UnlockedDescription_01",
+                                             Guard(this, [this] { StartRoutine(ShowSecondMessage()); }));
     const int level = GameSettings::user->level();
     AnalyticsController::CustomEvent("unlock", "newUnlock", {{"name", "tournament"}, {"level", level}});
     platform::Preferences::SetInt(UnlockKey, level);
@@ -79,7 +71,7 @@ void TournamentController::Introduce() {
 Routine TournamentController::ShowSecondMessage() {
     while (ModalMessageController::IsVisible()) co_await NextFrame();
     co_await Seconds(SecondMessageDelay);
-    ShowCoachMessage("OK", "Tournament_UnlockedDescription_02");
+    ModalMessageController::ShowInterstitial("OK", "Tournament_UnlockedDescription_02");
 }
 
 Routine TournamentController::Load() {

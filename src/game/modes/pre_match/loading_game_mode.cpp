@@ -16,18 +16,10 @@ namespace {
 
 constexpr float TurnSeconds = 2;
 
-/// The deck first.
-CardList OwnedCards() {
-    CardList cards = GameSettings::user->deckStats;
-    const CardList& others = GameSettings::user->activatedTricks;
-    cards.insert(cards.end(), others.begin(), others.end());
-    return cards;
-}
-
 /// One entry for each card.
 std::vector<ActorList> OwnedStars() {
     std::vector<ActorList> stars;
-    for (const CardPtr& card : OwnedCards()) {
+    for (const CardPtr& card : GameSettings::user->OwnedCards()) {
         const ActorList star = card->trick->actor;
         if (star != ActorList::Default && star != ActorList::Tutorial) stars.push_back(star);
     }
@@ -104,13 +96,13 @@ TrickList LoadingGameMode::GetTricksByActorUsingCards(const CardList& cards, Act
 
 void LoadingGameMode::SelectActor() {
     selectedActor = GameSettings::user->selectedSummon;
-    TrickList candidates = GetTricksByActorUsingCards(OwnedCards(), selectedActor);
+    TrickList candidates = GetTricksByActorUsingCards(GameSettings::user->OwnedCards(), selectedActor);
     if (candidates.empty() && IsOnTrial(selectedActor)) {
         candidates = GetTricksByActorUsingCards(GameSettings::deactivatedTricks, selectedActor);
     }
     if (candidates.empty()) {
         selectedActor = ActorList::Default;
-        candidates = GetTricksByActorUsingCards(OwnedCards(), selectedActor);
+        candidates = GetTricksByActorUsingCards(GameSettings::user->OwnedCards(), selectedActor);
     }
     if (candidates.empty()) return;
     for (TrickPtr& trick : trickList) {
@@ -120,7 +112,7 @@ void LoadingGameMode::SelectActor() {
 
 bool LoadingGameMode::MissingActor(const TrickList& tricks) {
     actorsList = OwnedStars();
-    const CardList cards = OwnedCards();
+    const CardList cards = GameSettings::user->OwnedCards();
     for (const TrickPtr& trick : tricks) {
         if (!GetTricksByActorUsingCards(cards, trick->actor).empty()) continue;
         missingActor = trick->actor;

@@ -32,14 +32,6 @@ constexpr const char* Catalog = "Itens";
 constexpr const char* Store = "Stars";
 constexpr int FirstTrialLevel = 3;
 
-/// The deck first.
-CardList OwnedCards() {
-    CardList cards = GameSettings::user->deckStats;
-    const CardList& others = GameSettings::user->activatedTricks;
-    cards.insert(cards.end(), others.begin(), others.end());
-    return cards;
-}
-
 CardPtr CardOf(ActorList star, const CardList& cards) {
     const auto card = std::ranges::find(cards, star, [](const CardPtr& each) { return each->trick->actor; });
     return card == cards.end() ? nullptr : *card;
@@ -73,7 +65,7 @@ void AppCrackManager::Start() {
 }
 
 void AppCrackManager::LoadActors() {
-    CardList cards = OwnedCards();
+    CardList cards = GameSettings::user->OwnedCards();
     std::ranges::copy_if(GameSettings::deactivatedTricks, std::back_inserter(cards),
                          [](const CardPtr& card) { return !card->trick->deactiveToPlayer; });
     for (const CardPtr& card : cards) {
@@ -104,7 +96,7 @@ void AppCrackManager::ActivateInitialActor() {
 ActorList AppCrackManager::InitialActor() {
     if (std::exchange(showSpecificActor, false)) return specificActor;
     if (GameSettings::user->selectedSummon != ActorList::Default) return GameSettings::user->selectedSummon;
-    for (const CardPtr& card : OwnedCards()) {
+    for (const CardPtr& card : GameSettings::user->OwnedCards()) {
         if (card->trick->actor != ActorList::Default) return card->trick->actor;
     }
     return ActorList::Default;
@@ -170,7 +162,7 @@ void AppCrackManager::ShowModel(Actor& actor) {
 }
 
 void AppCrackManager::ActivateSelectedActor() {
-    const CardPtr owned = CardOf(m_shown, OwnedCards());
+    const CardPtr owned = CardOf(m_shown, GameSettings::user->OwnedCards());
     const bool isActive = m_shown == GameSettings::user->selectedSummon;
     playerName->SetText(DisplayNameOf(m_shown));
     signature->sprite = Sprites::Load(Format("Art/Signatures/{}", EnumName(m_shown)));

@@ -23,6 +23,14 @@ void ModalMessageController::ShowMessage(ModalMessageStruct modal) {
     }
 }
 
+void ModalMessageController::ShowInterstitial(std::string buttonText, std::string key, Action onTap) {
+    ShowMessage({.ButtonText = std::move(buttonText),
+                 .Message = std::move(key),
+                 .Callback = std::move(onTap),
+                 .CloseOnClick = true,
+                 .ModalType = TutorialModalType::Interstitial});
+}
+
 void ModalMessageController::Hide() {
     if (Scenes::IsPresent(SCENE_NAME)) Scenes::Unload(SCENE_NAME);
 }

@@ -31,6 +31,8 @@ public:
 
     /// Takes the place of the message on screen, whose tap action and timer stay in force.
     static void ShowMessage(ModalMessageStruct modal);
+    /// The coach's interstitial with a button label as it stands and a text key, closed by a tap.
+    static void ShowInterstitial(std::string buttonText, std::string key, Action onTap = {});
     static void Hide();
     /// From the request until the message has gone.
     [[nodiscard]] static bool IsVisible();

@@ -35,14 +35,6 @@ Tween Slide(Node& node, Vec2 position) {
     return Tween::MoveAnchored(node, position, charOutInTime).With(Ease::OutCubic);
 }
 
-void ShowCoachMessage(std::string buttonText, std::string key, Action onTap) {
-    ModalMessageController::ShowMessage({.ButtonText = std::move(buttonText),
-                                         .Message = std::move(key),
-                                         .Callback = std::move(onTap),
-                                         .CloseOnClick = true,
-                                         .ModalType = TutorialModalType::Interstitial});
-}
-
 } // namespace
 
 void AppChampionsMap::Start() {
@@ -86,8 +78,8 @@ void AppChampionsMap::Initialize() {
 
 void AppChampionsMap::ShowFirstTimeMessage() {
     if (Preferences::HasKey(FirstVisitKey)) return;
-    ShowCoachMessage(Localized("OkAlert"), "StarRoad_UnlockedDescription_01",
-                     Guard(this, [this] { StartRoutine(SecondMessage()); }));
+    ModalMessageController::ShowInterstitial(Localized("OkAlert"), "StarRoad_UnlockedDescription_01",
+                                             Guard(this, [this] { StartRoutine(SecondMessage()); }));
     const int level = GameSettings::user->level();
     AnalyticsController::CustomEvent("unlock", "newUnlock", {{"name", "starroad"}, {"level", level}});
     Preferences::SetInt(FirstVisitKey, level);
@@ -96,7 +88,7 @@ void AppChampionsMap::ShowFirstTimeMessage() {
 
 Routine AppChampionsMap::SecondMessage() {
     while (ModalMessageController::IsVisible()) co_await NextFrame();
-    ShowCoachMessage("OK", "StarRoad_UnlockedDescription_02", {});
+    ModalMessageController::ShowInterstitial("OK", "StarRoad_UnlockedDescription_02", {});
 }
 
 void AppChampionsMap::OnPreWorldActorClick(const ChampionStagePtr& stage) {
