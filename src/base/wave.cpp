@@ -17,7 +17,8 @@ std::string Bytes(std::size_t number, int count) {
 std::string Header(std::size_t dataBytes) {
     constexpr int PlainSamples = 1;
     const std::string format = Bytes(PlainSamples, 2) + Bytes(Wave::Channels, 2) + Bytes(Wave::SampleRate, 4) +
-                               Bytes(Wave::SampleRate * FrameBytes, 4) + Bytes(FrameBytes, 2) + Bytes(16, 2);
+                               Bytes(std::size_t{Wave::SampleRate} * FrameBytes, 4) + Bytes(FrameBytes, 2) +
+                               Bytes(16, 2);
     const std::string body = "WAVEfmt " + Bytes(format.size(), 4) + format + "data" + Bytes(dataBytes, 4);
     return "RIFF" + Bytes(body.size() + dataBytes, 4) + body;
 }

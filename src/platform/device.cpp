@@ -38,7 +38,8 @@ DeviceFacts Measure() {
 }
 
 bool IsId(std::string_view text) {
-    return text.size() == 2 * IdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return text.size() == 2 * std::size_t{IdBytes} &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 /// Losing the id loses the account, so it is kept twice, and a damaged copy is mended from the other.

@@ -121,7 +121,8 @@ std::string BotChallenges::Path(int level, int number) {
 
 void BotChallenges::GenerateAll(std::vector<std::string> names, Random& random,
                                 const std::function<void(const std::string&, const Json&)>& write) const {
-    if (names.size() < HOW_MANY_LEVELS * CHALLENGES_PER_LEVEL) throw std::runtime_error("there are too few bot names");
+    if (names.size() < std::size_t{HOW_MANY_LEVELS} * CHALLENGES_PER_LEVEL)
+        throw std::runtime_error("there are too few bot names");
     random.Shuffle(names);
     auto name = names.begin();
     for (int level = 1; level <= HOW_MANY_LEVELS; ++level) {

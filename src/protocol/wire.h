@@ -25,7 +25,7 @@ struct Response {
     [[nodiscard]] bool Succeeded() const { return status == 200; }
 };
 
-constexpr std::size_t LargestRequestBody = 256 * 1024;
+constexpr std::size_t LargestRequestBody = std::size_t{256} * 1024;
 
 /// Each comment reads "request record -> reply record"; `{}` is an empty object.
 namespace Route {

@@ -90,10 +90,10 @@ Samples Performance::Play(const Score& score, double seconds) {
     for (const Track& track : score.tracks) m_synth->Assign(channel++, track);
 
     const int length = FrameAt(seconds);
-    Samples samples(length * Wave::Channels);
+    Samples samples(static_cast<std::size_t>(length) * Wave::Channels);
     int played = 0;
     const auto playUntil = [&](int frame) {
-        float* out = samples.data() + played * Wave::Channels;
+        float* out = samples.data() + static_cast<std::ptrdiff_t>(played) * Wave::Channels;
         const int count = std::min(frame, length) - played;
         if (count > 0) fluid_synth_write_float(synth, count, out, 0, Wave::Channels, out, 1, Wave::Channels);
         played += count;
@@ -106,7 +106,7 @@ Samples Performance::Play(const Score& score, double seconds) {
 
     // Nothing of this score, not even its echo, may leak into the next.
     fluid_synth_all_sounds_off(synth, -1);
-    Samples discarded(Wave::SampleRate * Wave::Channels);
+    Samples discarded(std::size_t{Wave::SampleRate} * Wave::Channels);
     fluid_synth_write_float(synth, Wave::SampleRate, discarded.data(), 0, 2, discarded.data(), 1, 2);
     return samples;
 }

@@ -168,7 +168,7 @@ bool AudioDevice::OpenLoopback() {
 
 std::vector<float> AudioDevice::Capture(double seconds) {
     const auto frames = static_cast<ALCsizei>(seconds * Wave::SampleRate);
-    std::vector<float> samples(frames * Wave::Channels);
+    std::vector<float> samples(static_cast<std::size_t>(frames) * Wave::Channels);
     if (TheOutput()) alcRenderSamplesSOFT(TheOutput()->Device(), samples.data(), frames);
     return samples;
 }

@@ -9,8 +9,9 @@ namespace nd {
 struct GpuCopy {
     GpuCopy() = default;
     GpuCopy(const GpuCopy&) {}
-    GpuCopy& operator=(const GpuCopy&) {
-        object.reset();
+    GpuCopy& operator=(const GpuCopy& other) {
+        // Assigning an owner to itself keeps what the card holds.
+        if (this != &other) object.reset();
         return *this;
     }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int LargestDecodedSide = 4096;
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
 
 } // namespace
@@ -59,7 +59,8 @@ TexturePtr Texture::Decode(std::string_view bytes) {
     auto texture = Create({.width = width, .height = height});
     const int stride = width * 4;
     for (int y = 0; y < height; ++y) {
-        std::copy_n(decoded.get() + (height - 1 - y) * stride, stride, texture->PixelAt(0, y));
+        std::copy_n(decoded.get() + static_cast<std::ptrdiff_t>(height - 1 - y) * stride, stride,
+                    texture->PixelAt(0, y));
     }
     return texture;
 }

@@ -30,6 +30,11 @@ Scheduler& TheScheduler() {
     return Immortal<Scheduler>();
 }
 
+/// Only Resume runs a routine's body, and it names the task first, so code inside a routine always has one.
+RoutineTask& RunningTask() {
+    return *TheScheduler().running; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn): Resume sets it
+}
+
 void Resume(RoutineTask& task) {
     RoutineTask* const outer = std::exchange(TheScheduler().running, &task);
     while (!task.ended) {
@@ -82,7 +87,7 @@ void ResumeThose(bool (*isReady)(RoutineTask&)) {
 } // namespace
 
 void Wait::await_suspend(std::coroutine_handle<>) const {
-    RoutineTask& task = *TheScheduler().running;
+    RoutineTask& task = RunningTask();
     task.wait = *this;
     task.dueAt = (kind == Kind::RealSeconds ? Time::RealNow() : Time::Now()) + seconds;
     task.waitingSinceFrame = Time::Frame();
@@ -105,7 +110,7 @@ Wait RealSeconds(double seconds) {
 }
 
 void Routine::promise_type::unhandled_exception() {
-    RoutineTask& task = *TheScheduler().running;
+    RoutineTask& task = RunningTask();
     ReportEscaped(self.Get() ? self.Get() : task.host.Get());
     task.ended = true;
 }
@@ -120,7 +125,7 @@ Routine::~Routine() {
 }
 
 void Routine::await_suspend(std::coroutine_handle<>) {
-    TheScheduler().running->calls.push_back(std::move(*this));
+    RunningTask().calls.push_back(std::move(*this));
 }
 
 bool RoutineHandle::IsRunning() const {

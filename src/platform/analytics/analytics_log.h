@@ -16,7 +16,7 @@ struct Entry {
 
 constexpr std::size_t RememberedEntries = 2000;
 /// A file that reaches this size becomes "<name>.1", replacing the one before.
-constexpr std::size_t LargestFile = 512 * 1024;
+constexpr std::size_t LargestFile = std::size_t{512} * 1024;
 
 /// Until this is called, entries are kept in memory only.
 void Open(const std::filesystem::path& file);

@@ -16,7 +16,7 @@ public:
     void Apply(float* line, int count, int stride) {
         int last = -1;
         for (int at = 0; at < count; ++at) {
-            m_heights[at] = line[at * stride];
+            m_heights[at] = line[static_cast<std::ptrdiff_t>(at) * stride];
             if (m_heights[at] >= Far) continue;
             while (last >= 0 && Crossing(m_apexes[last], at) <= m_starts[last]) --last;
             m_starts[last + 1] = last < 0 ? -Far : Crossing(m_apexes[last], at);
@@ -25,7 +25,8 @@ public:
         for (int at = 0, lowest = 0; last >= 0 && at < count; ++at) {
             while (lowest < last && m_starts[lowest + 1] < static_cast<float>(at)) ++lowest;
             const int apex = m_apexes[lowest];
-            line[at * stride] = m_heights[apex] + static_cast<float>((at - apex) * (at - apex));
+            line[static_cast<std::ptrdiff_t>(at) * stride] =
+                m_heights[apex] + static_cast<float>((at - apex) * (at - apex));
         }
     }
 
@@ -44,7 +45,7 @@ std::vector<float> SquaredDistancesTo(bool ink, std::span<const std::uint8_t> co
     for (std::size_t i = 0; i < coverage.size(); ++i) squares[i] = (coverage[i] >= 128) == ink ? 0 : Far;
     Envelope envelope(std::max(width, height));
     for (int x = 0; x < width; ++x) envelope.Apply(&squares[x], height, width);
-    for (int y = 0; y < height; ++y) envelope.Apply(&squares[y * width], width, 1);
+    for (int y = 0; y < height; ++y) envelope.Apply(&squares[static_cast<std::size_t>(y) * width], width, 1);
     return squares;
 }
 

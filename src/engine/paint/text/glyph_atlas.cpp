@@ -1,6 +1,7 @@
 #include "engine/paint/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "engine/paint/text/distance_field.h"
@@ -22,7 +23,7 @@ TexturePtr EmptyAtlas(int height) {
 /// Distances in fine pixels, for a cell of the given size in texels with the glyph inside its margin.
 std::vector<float> FineDistances(const GlyphCoverage& coverage, int width, int height) {
     const int margin = GlyphAtlas::Spread * Fineness, stride = width * Fineness;
-    std::vector<std::uint8_t> padded(static_cast<std::size_t>(stride * height * Fineness));
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(stride) * height * Fineness);
     for (int y = 0; y < coverage.height; ++y) {
         std::copy_n(&coverage.pixels[y * coverage.width], coverage.width, &padded[(y + margin) * stride + margin]);
     }
@@ -37,7 +38,8 @@ std::uint8_t Texel(const std::vector<float>& distances, int width, int x, int y)
         }
     }
     const float texels = sum / (Fineness * Fineness * Fineness);
-    return static_cast<std::uint8_t>(std::clamp(0.5f - texels / (2 * GlyphAtlas::Spread), 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(
+        std::lround(std::clamp(0.5f - texels / (2 * GlyphAtlas::Spread), 0.0f, 1.0f) * 255));
 }
 
 } // namespace

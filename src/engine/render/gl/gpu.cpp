@@ -173,7 +173,7 @@ void DrawMesh(const Mesh& mesh, bool outlined) {
     if (mesh.gpu.stale) Upload(mesh, object);
     mesh.gpu.stale = false;
     if (outlined && !object.outlined) UploadOutlineDirections(mesh, object);
-    glDrawElements(GL_TRIANGLES, mesh.indices.size(), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     CountDraw(mesh.TriangleCount());
 }

@@ -13,13 +13,13 @@ struct AppEventsData {
 
     BackendId BackendEnvironment = BackendId::Development;
     /// The edition for demonstrations: every card is owned, and an idle game starts playing by itself.
-    bool _SpectacleMode = false;
+    bool _SpectacleMode = false; // NOLINT(bugprone-reserved-identifier): the key of the edition files
     bool DisableEnergy = false;
     /// The star of the intro, the lessons and spectacle matches.
     ActorList SpectacleActor = ActorList::Dravik;
     /// The lessons' location; empty for the usual choice.
     std::string TutorialSceneToPlay = "FranceStadelmoor";
-    bool _OfflineSpectacleMode = false;
+    bool _OfflineSpectacleMode = false; // NOLINT(bugprone-reserved-identifier): as above
     /// The copy of `_OfflineSpectacleMode` that the running game reads.
     bool RunTimeOfflineSpectableMode = false;
     /// The spectacle edition lowers the quality when the frame rate stays under AverageFPS for AverageFPSTimer seconds.

@@ -39,6 +39,8 @@ void CopyStatistic(const Statistic& statistic, ProfileManager::PlayerProfileData
 
 } // namespace
 
+std::optional<ProfileManager::PlayerProfileData> ProfileManager::m_playerProfileData;
+
 void ProfileManager::ShowProfile(PlayerProfileData data, std::string backendID) {
     if (Scenes::IsPresent(SceneName)) return;
     m_playerProfileData = std::move(data);

@@ -74,7 +74,8 @@ private:
     void ShowAvatar(const PlayerProfileData& player);
     void PlaceInGrid(const CardModel& card);
 
-    static inline std::optional<PlayerProfileData> m_playerProfileData;
+    // Defined out of the class: inside it, the nested struct's initialisers are not yet known to every compiler.
+    static std::optional<PlayerProfileData> m_playerProfileData;
     static inline std::string m_backendID;
 
     /// Another player's cards have been placed.

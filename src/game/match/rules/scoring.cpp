@@ -61,6 +61,7 @@ std::vector<int> SpreadScore(const std::vector<int>& mementos, int totalScore) {
     std::vector<int> steps(mementos.size(), 0);
     const int hits =
         static_cast<int>(std::count_if(mementos.begin(), mementos.end(), [](int m) { return IsSuccess(m); }));
+    if (hits == 0) return steps;
     int hitsSeen = 0;
     for (size_t i = 0; i < mementos.size(); ++i) {
         if (!IsSuccess(mementos[i])) continue;
