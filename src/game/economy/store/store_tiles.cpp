@@ -104,8 +104,8 @@ Placement WidePrice() {
 
 Text& WideCountdown(Node& panel) {
     return kit::Label(panel, {.name = "Countdown",
-                              .place = Place::BottomLeft(346, 24, 290, 40),
-                              .size = 25,
+                              .place = Place::BottomLeft(346, 22, 440, 44),
+                              .size = 28,
                               .align = TextAlign::Left,
                               .outlined = true});
 }
