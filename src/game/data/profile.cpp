@@ -1,5 +1,7 @@
 #include "game/data/profile.h"
 
+#include <climits>
+
 #include "base/random.h"
 #include "base/record.h"
 #include "game/backend/backend_controller.h"
@@ -50,9 +52,10 @@ bool Profile::ThereCardToUpgradeFromActivate(const std::function<bool(const Card
 }
 
 int Profile::GetPlayerDeckTotalPoints() const {
-    int points = 0;
+    // Each card's points may be as large as an int, when they come from a damaged save.
+    std::int64_t points = 0;
     for (const CardPtr& card : deckStats) points += card->averagePontuation();
-    return points;
+    return static_cast<int>(std::clamp<std::int64_t>(points, INT_MIN, INT_MAX));
 }
 
 int Profile::GetTrickLevel(int trickId) const {

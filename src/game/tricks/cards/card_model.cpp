@@ -1,5 +1,7 @@
 #include "game/tricks/cards/card_model.h"
 
+#include <climits>
+
 #include "base/record.h"
 #include "base/text.h"
 #include "game/data/game_settings.h"
@@ -23,13 +25,18 @@ int LevelTableEntry(const char* table, RarityType rarity, int level) {
     return levels.Members().empty() ? 0 : levels.Members().back().value.AsInt();
 }
 
+/// A card's trick may come from a saved file, whose numbers can be anything, so sums are taken wide and held in range.
+int Clamped(std::int64_t sum) {
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
+
 } // namespace
 
 int CardModel::xp() const {
     if (level <= 0) return 0;
-    int spent = 0;
+    std::int64_t spent = 0;
     for (int earlier = 1; earlier < level; ++earlier) spent += LevelTableEntry(CopiesTable, trick->rarity, earlier);
-    return cards - spent;
+    return Clamped(cards - spent);
 }
 
 int CardModel::maxxp() const {
@@ -56,7 +63,7 @@ int CardModel::NextAveragePontuation() const {
 }
 
 int CardModel::CalculateAverage(int atLevel) const {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const auto& movement : trick->movementList) {
         const auto& rewards = movement->rewardPointList;
         if (rewards.empty()) {
@@ -65,7 +72,7 @@ int CardModel::CalculateAverage(int atLevel) const {
         }
         sum += rewards[std::clamp(atLevel, 0, static_cast<int>(rewards.size()) - 1)].points;
     }
-    return sum;
+    return Clamped(sum);
 }
 
 Json CardModel::WriteJson() const {

@@ -48,6 +48,19 @@ TEST_F(CardsTest, ValuesFollowTheLevelTablesWhoseRaritiesCountByPosition) {
     }
 }
 
+/// A saved card carries its whole trick, so a damaged save can give a movement any number of points.
+TEST_F(CardsTest, PointsBeyondAnIntAreHeldAtItsEnds) {
+    const TrickData huge{.movementList = {Movement({INT32_MAX, INT32_MAX}), Movement({INT32_MAX, INT32_MAX})}};
+    const TrickData negative{.movementList = {Movement({INT32_MIN, INT32_MIN}), Movement({INT32_MIN, INT32_MIN})}};
+    EXPECT_EQ(MakeCard(huge)->averagePontuation(), INT32_MAX);
+    EXPECT_EQ(MakeCard(negative)->averagePontuation(), INT32_MIN);
+    GameSettings::gameConfig["quantityToLevelUp"] = R"({"common": {"level1": 2, "level2": 4}})";
+    EXPECT_EQ(MakeCard(huge, 3, INT32_MIN)->xp(), INT32_MIN);
+
+    user.deckStats = {MakeCard(huge), MakeCard(huge)};
+    EXPECT_EQ(user.GetPlayerDeckTotalPoints(), INT32_MAX);
+}
+
 TEST_F(CardsTest, GrantsAddCopiesToOwnedCardsAndMoveNewOnesOver) {
     const CardPtr inDeck = MakeCard({.id = 1}, 3, 5), won = MakeCard({.id = 2, .deactiveToPlayer = true}, 0),
                   star = MakeCard({.id = 3}, 0);
