@@ -13,6 +13,7 @@
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/notifications/push_notification_controller.h"
 #include "platform/preferences.h"
+#include "protocol/profile_record.h"
 
 namespace QovGameLogic {
 namespace {
@@ -124,6 +125,33 @@ void GameSettings::UpdateReputation() {
         }
     };
     NetworkManager::instance()->LoadPlayerTitleData({"profile"}, apply, false);
+}
+
+void GameSettings::RefreshFromService(Action onRefreshed) {
+    if (AppEventsController::OfflineMode()) return;
+    const auto readProfile = [onRefreshed](const UserData& data) {
+        if (!user || !data.contains("profile")) return;
+        const Json json = Json::TryParse(data.at("profile").Value).value_or(Json());
+        const auto record = TryFromJson<protocol::ProfileRecord>(json);
+        if (!record) return;
+        user->Reputation = record->reputation;
+        if (user->level() != record->level) {
+            user->SetLevel(record->level);
+            user->currentLevelPlayerProgression = GetNearestPlayerProgression(record->level);
+            user->maxDeckLenght = user->currentLevelPlayerProgression.slots;
+        }
+        user->SetXp(record->xp);
+        if (onRefreshed) onRefreshed();
+    };
+    const auto readBalances = [onRefreshed](const InventoryResult* reply) {
+        if (!reply) return;
+        coins = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Coins);
+        gems = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Gems);
+        SaveData();
+        if (onRefreshed) onRefreshed();
+    };
+    NetworkManager::instance()->LoadPlayerTitleData({"profile"}, readProfile, false);
+    NetworkManager::instance()->LoadInventory(readBalances, false);
 }
 
 void GameSettings::SaveData() {

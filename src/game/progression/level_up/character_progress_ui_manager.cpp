@@ -53,6 +53,11 @@ void CloseWindowGroup(std::string_view tag) {
     for (Node* window : FindAllTagged(tag)) window->SetActive(false);
 }
 
+/// Online, the level and the bag are the service's to give: without its answer nothing is raised or paid here.
+bool LevelGranted() {
+    return AppEventsController::OfflineMode() || CharacterProgressManager::instance->playerLevelUpResult;
+}
+
 void ResumeMenu() {
     if (!AppMainMenu::Instance) return;
     AppMainMenu::Instance->RemoveBlock();
@@ -103,7 +108,7 @@ void CharacterProgressUIManager::StartLevelUpAnimation(bool isSpecial) {
     xpBarLabel->SetText(Format("{0}/{0}", user.currentLevelPlayerProgression.xp));
     LevelUpAnimationStarter->SetActive(false);
     levelUpWindow->Get<Animator>()->SetTrigger(isSpecial ? "startTutorialAnimation" : "startAnimation");
-    if (!isSpecial) RaiseLevel(user);
+    if (!isSpecial && LevelGranted()) RaiseLevel(user);
     CharacterProgressManager::state = CharacterProgressState::Start;
     SceneShopController::LevelUpScenarioAutoEquip(user.level());
     if (AppEventsController::OfflineMode()) GameSettings::SaveData();
@@ -126,10 +131,23 @@ void CharacterProgressUIManager::ShowLootboxReward() {
     SetCanvasPlaneDistance(MenuPlane);
     AnalyticsController::CustomEvent("levelup", "clickOpenBag", {{"BagType", LevelUpBag}}, true);
 
+    if (!LevelGranted()) {
+        // The request failed or timed out, and may yet have been carried out: the service tells what it holds.
+        GameSettings::RefreshFromService(ProfileView::Refresh);
+        return CloseUngrantedLevelUp();
+    }
     const auto granted = std::exchange(CharacterProgressManager::instance->playerLevelUpResult, std::nullopt);
     LootboxController::instance()->ShowPrizes(
         granted ? granted->BagResult : DefaultBag(), LootboxController::GetTitleByType(LevelUpBag),
         LootBoxInfo::Common(LevelUpBag), Bind(this, &CharacterProgressUIManager::BackToMenu), true, true);
+}
+
+void CharacterProgressUIManager::CloseUngrantedLevelUp() {
+    // No level was won, so there is nothing new to announce or to teach.
+    levelUpWindow->SetActive(false);
+    backButton->SetActive(false);
+    AppMainMenu::ShowScreen();
+    ResumeMenu();
 }
 
 void CharacterProgressUIManager::BackToMenu() {

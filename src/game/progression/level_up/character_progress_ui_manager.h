@@ -65,8 +65,11 @@ public:
     void ShowLevelUpWindow(bool autotap);
     /// The special animation only shows: the level stays.
     void StartLevelUpAnimation(bool isSpecial);
+    /// Online, only the service's answer raises the level and opens the bag.
     void ShowLootboxReward();
     void BackToMenu();
+    /// For a level that the service did not grant: back to the menu as it was, with the service's balances.
+    void CloseUngrantedLevelUp();
     [[nodiscard]] static protocol::RewardBagPrize DefaultBag();
 
     Ref<Canvas> hud;
