@@ -60,6 +60,7 @@ LootboxView& LootboxView::Create(Node& container, int id) {
     view.lockedIcon =
         kit::Icon(*view.m_startRow, {.place = Place::Size(34, 34), .icon = "lock", .color = kit::Mute}).node();
     view.m_startLabel = kit::Caption(*view.m_startRow, {.size = 30});
+    LocalizationManager::OnLanguageChanged().Add(&view, Bind(view, &LootboxView::ShowStartLabel));
     LessonHint::AddIfUnplayed(root, "TutorialRetrieveTraining",
                               [&view] { return view._model.state == State::Oppened; });
     root.SetActive(false);
@@ -96,8 +97,12 @@ void LootboxView::ShowState() {
     m_progress->node().SetActive(state == State::Oppened);
     m_startRow->SetActive(state == State::CanOpen || state == State::Locked);
     lockedIcon->SetActive(state == State::Locked);
-    m_startLabel->SetText(Localized("BagSlotStart", ShortDuration(minutes)));
+    ShowStartLabel();
     m_startLabel->color = state == State::Locked ? kit::Mute : kit::Volt;
+}
+
+void LootboxView::ShowStartLabel() {
+    m_startLabel->SetText(Localized("BagSlotStart", ShortDuration(static_cast<int>(m_totalMinutes))));
 }
 
 void LootboxView::ScheduleReminder() const {

@@ -33,6 +33,8 @@ public:
 
 private:
     void ShowState();
+    /// Again at a change of language, as the slot's other texts follow their keys.
+    void ShowStartLabel();
     void ScheduleReminder() const;
     [[nodiscard]] TimeSpan TimeLeft() const;
 
