@@ -33,7 +33,9 @@ bool GiveConsent(Driver& driver) {
 
 /// The last resort, for a screen whose way out has a name of its own.
 bool PressBack(Driver& driver) {
-    if (!Scenes::IsLoaded("MainMenu") || Screen::Reach("PlayButton") || Scenes::IsPresent("Tutorial")) return false;
+    // The cups' screen stands in for the menu, and the rankings open over it from a player's profile.
+    const bool overMenus = Scenes::IsLoaded("MainMenu") || Scenes::IsLoaded("EventsScene");
+    if (!overMenus || Screen::Reach("PlayButton") || Scenes::IsPresent("Tutorial")) return false;
     for (const Control* control : Screen::Targets()) {
         if (!control->node().Get<AndroidBackButton>()) continue;
         driver.PressKey(Key::Back);
