@@ -65,7 +65,8 @@ void CosmeticController::GrantSkin(const std::string& itemIdToGrant, const std::
     RecordSkin(itemIdToGrant, skinCode, [itemIdToGrant, skinCode](SkinAnswer answer, const std::string& text) {
         switch (answer) {
             case SkinAnswer::Recorded: return AddNewSkinCodeToFeedbackList(itemIdToGrant, skinCode);
-            case SkinAnswer::AlreadyOwned: return Log::Warn("The player already have this skin!");
+            // An earlier grant whose answer was lost: the service holds the skin, so the locker shows it too.
+            case SkinAnswer::AlreadyOwned: return AddLocalNewSkin(itemIdToGrant, skinCode);
             case SkinAnswer::Refused:
             case SkinAnswer::Lost:
                 return Log::Error(

@@ -156,6 +156,18 @@ TEST_F(LockerTest, ASkinPaidForIsNotLostWithTheCallThatNamesIt) {
     driver.Run("expect target BuyWithCoins");
 }
 
+TEST_F(LockerTest, ASkinGrantedTwiceIsOwnedHereAsTheServiceHoldsIt) {
+    OpenMenu();
+    Give("TShirt_Colors", Shirt, "SC", 300);
+    Cosmetics::GrantSkin("TShirt_Colors", "a");
+    Settle();
+    // The first answer is lost on the way, so only the service knows of the skin.
+    Cosmetics::AddLocalSkin("TShirt_Colors", R"(["t"])");
+    Cosmetics::GrantSkin("TShirt_Colors", "a");
+    Settle();
+    EXPECT_EQ(Cosmetics::OwnedSkins("TShirt_Colors"), (Codes{"t", "a"}));
+}
+
 TEST_F(LockerTest, TheSameSkinCodeOnAnotherItemIsNotEquipped) {
     OpenMenu();
     Give("MatchSocks", Socks, "SC", 200);
