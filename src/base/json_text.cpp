@@ -118,7 +118,7 @@ private:
     }
 
     void BreakLine() {
-        if (m_indent > 0) out.append("\n").append(m_depth * m_indent, ' ');
+        if (m_indent > 0) out.append("\n").append(static_cast<std::size_t>(m_depth) * m_indent, ' ');
     }
 
     // Going by code point mends broken UTF-8, which the parser would refuse to read back.

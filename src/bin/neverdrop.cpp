@@ -5,7 +5,8 @@
 #include "engine/window/main_loop.h"
 #include "game/app/boot.h"
 
-int main(int argc, char** argv) {
+// Before the try, only a mistake in declaring the flags throws, and that should stop the program at once.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     QovGameLogic::LaunchOptions launch;
     nd::WindowDesc window{.title = "Never Drop"};
 

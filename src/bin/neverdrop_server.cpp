@@ -76,7 +76,8 @@ void Serve(Flags flags) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Before the try, only a mistake in declaring the flags throws, and that should stop the program at once.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     Flags flags;
     CLI::App app{"The Never Drop service, for many players"};
     DeclareFlags(app, flags);

@@ -22,7 +22,7 @@ void DrawStarInStadium(benchmark::State& state) {
     Application::Step(0);
     window.Capture();
 
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
         window.Draw();
         // Reading a pixel waits until the frame is really drawn.
         Renderer::ReadFrame({.width = 1, .height = 1});
@@ -38,7 +38,7 @@ BENCHMARK(DrawStarInStadium)->Arg(0)->Arg(2)->Arg(5)->UseRealTime()->Unit(benchm
 void DressFigure(benchmark::State& state) {
     const CosmeticProfile look = *StarLook("Pirelvo");
     CosmeticController::NewCharacter(look, false, false).Destroy();
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
         CosmeticController::NewCharacter(look, false, false).Destroy();
         Application::Step(0);
     }

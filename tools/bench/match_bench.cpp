@@ -58,7 +58,7 @@ Driver& AtKickOff() {
 void PlayMatch(benchmark::State& state) {
     std::vector<double> frames;
     Painter painter;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
         state.PauseTiming();
         Driver& driver = AtKickOff();
         state.ResumeTiming();
@@ -85,7 +85,7 @@ BENCHMARK(PlayMatch)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(5)->Unit(be
 /// Whole frames of the first match that is drawn, at 540 x 960: a first-use hitch shows as the worst.
 void DrawMatch(benchmark::State& state) {
     std::vector<double> frames, cpu, drawCalls;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
         Driver& driver = AtKickOff();
         const auto draw = [&driver] {
             driver.GetWindow().Draw();

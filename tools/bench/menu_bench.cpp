@@ -51,7 +51,7 @@ void DrawMenu(benchmark::State& state) {
     Driver& driver = AtMenu();
     Window& window = driver.GetWindow();
     double worstCalls = 0, calls = 0, frames = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
         window.Draw();
         // Reading a pixel waits until the frame is really drawn.
         Renderer::ReadFrame({.width = 1, .height = 1});
@@ -70,7 +70,7 @@ BENCHMARK(DrawMenu)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecon
 /// and nothing is still loading or waiting for the service.
 void OpenScreen(benchmark::State& state, const char* button, const char* opened) {
     double worst = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
         Driver& driver = AtMenu();
         driver.Until(button, [button] { return Screen::Reach(button).has_value(); });
         const double began = CpuSeconds();
@@ -89,7 +89,7 @@ void OpenScreen(benchmark::State& state, const char* button, const char* opened)
 /// The menu itself, as it comes back in place of a screen that replaced it.
 void OpenMenu(benchmark::State& state) {
     double worst = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
         Driver& driver = AtMenu();
         driver.Tap("CupButton");
         driver.Until("the cups", [&driver] {

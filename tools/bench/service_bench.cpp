@@ -64,7 +64,7 @@ void Repeat(benchmark::State& state, Host& host, const char* route, const std::s
     const std::string ticket = host.LogIn("device " + std::to_string(state.thread_index()), arrange);
     const std::string request = RawHttpClient::Encode({"POST", route, ticket, body});
     RawHttpClient client{host.server.Port()};
-    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's counter is the library's
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
         client.Write(request);
         if (client.Read().Succeeded()) continue;
         state.SkipWithError("The call failed");

@@ -55,7 +55,7 @@ std::optional<double> MeasureStart(const Files::Path& dataFolder) {
 }
 
 void LogoToMenu(benchmark::State& state, bool firstStart) {
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
         const Files::TemporaryFolder folder;
         if (!firstStart) MeasureStart(folder.Root());
         const std::optional<double> seconds = MeasureStart(folder.Root());

@@ -125,7 +125,8 @@ int Drive(Options& options, const std::vector<std::string>& arguments) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Before the try, only a mistake in declaring the flags throws, and that should stop the program at once.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     Options options;
     CLI::App app{"Plays Never Drop from a script. The script language is in docs/driving.md."};
     DeclareFlags(app, options);

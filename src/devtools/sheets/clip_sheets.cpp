@@ -49,7 +49,8 @@ Cell Still(const FigureClip& clip, float seconds) {
 std::vector<Cell> Clips(int page) {
     const std::vector<const FigureClip*> clips = MainClips();
     std::vector<Cell> cells;
-    for (int i = page * ClipsPerSheet; i < std::min<int>((page + 1) * ClipsPerSheet, std::ssize(clips)); ++i) {
+    for (int i = page * ClipsPerSheet; i < std::min<int>((page + 1) * ClipsPerSheet, static_cast<int>(clips.size()));
+         ++i) {
         for (int moment = 0; moment < Moments; ++moment) cells.push_back(Still(*clips[i], MomentOf(*clips[i], moment)));
     }
     return cells;
@@ -58,7 +59,8 @@ std::vector<Cell> Clips(int page) {
 std::vector<Cell> Cards(int page) {
     const TrickList tricks = TrickEditorController::LoadTricks();
     std::vector<Cell> cells;
-    for (int i = page * CardsPerSheet; i < std::min<int>((page + 1) * CardsPerSheet, std::ssize(tricks)); ++i) {
+    for (int i = page * CardsPerSheet; i < std::min<int>((page + 1) * CardsPerSheet, static_cast<int>(tricks.size()));
+         ++i) {
         cells.push_back({tricks[i]->name, TrickIllustration(tricks[i]->spriteFilename)});
     }
     return cells;

@@ -12,7 +12,7 @@ AudioClipPtr AudioClip::Load(std::string path) {
     const std::uintmax_t bytes = std::filesystem::file_size(*file, error);
     if (error || bytes <= Wave::HeaderBytes) return nullptr;
 
-    constexpr double BytesPerSecond = Wave::SampleRate * Wave::Channels * sizeof(std::int16_t);
+    constexpr double BytesPerSecond = std::size_t{Wave::SampleRate} * Wave::Channels * sizeof(std::int16_t);
     return std::make_shared<AudioClip>(std::move(path),
                                        static_cast<double>(bytes - Wave::HeaderBytes) / BytesPerSecond);
 }

@@ -70,7 +70,7 @@ std::vector<Vec3> SkinnedMeshRenderer::PosedPositions() {
         const Vec4 rest(vertex.position, 1);
         Vec3 posed = item->boneRows.empty() ? vertex.position : Vec3(0);
         for (int i = 0; i < 4; ++i) {
-            const std::size_t row = vertex.bones[i] * 3;
+            const std::size_t row = static_cast<std::size_t>(vertex.bones[i]) * 3;
             if (row >= item->boneRows.size()) continue;
             for (int axis = 0; axis < 3; ++axis)
                 posed[axis] += glm::dot(item->boneRows[row + axis], rest) * vertex.weights[i];

@@ -79,8 +79,8 @@ bool RepeatsWhileHeld(Key key) {
 } // namespace
 
 Renderer::Viewport Letterbox(glm::ivec2 window) {
-    const int width = std::clamp<int>(std::lround(window.y * Aspect), 1, std::max(window.x, 1));
-    const int height = std::clamp<int>(std::lround((width + 0.5f) / Aspect), 1, std::max(window.y, 1));
+    const int width = std::clamp(static_cast<int>(std::lround(window.y * Aspect)), 1, std::max(window.x, 1));
+    const int height = std::clamp(static_cast<int>(std::lround((width + 0.5f) / Aspect)), 1, std::max(window.y, 1));
     return {(window.x - width) / 2, (window.y - height) / 2, width, height};
 }
 

@@ -8,7 +8,7 @@ namespace nd::service {
 namespace {
 
 constexpr std::size_t MostKeys = 64;
-constexpr std::size_t LongestUserData = 32 * 1024;
+constexpr std::size_t LongestUserData = std::size_t{32} * 1024;
 
 /// Every other key is the service's own. No grant may rest on these, since a player can write anything into them.
 constexpr std::string_view ClientKeys[] = {"tutorialPlayed", "GDPR_Preferences",       "gender",     "age_range",

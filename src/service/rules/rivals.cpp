@@ -60,7 +60,9 @@ protocol::Statistic MakeCareer(const Context& context, const Population& populat
     for (int passed = 1; passed <= level; ++passed) experience += context.data.Level(passed).xp;
 
     protocol::Statistic career;
-    career.ChallengeVictories = Around(static_cast<float>(experience / context.data.Tuned().victoryXp), context.random);
+    // Whole victories: what is left over from the last one did not win it.
+    const int victories = experience / context.data.Tuned().victoryXp;
+    career.ChallengeVictories = Around(static_cast<float>(victories), context.random);
     career.TotalChallenges = static_cast<int>(career.ChallengeVictories * context.random.Range(1.2f, 1.8f));
     career.TotalScore = career.TotalChallenges * Around(population.GoodScore((level + 1) / 2), context.random);
     career.Precision = career.TotalChallenges * context.random.Range(0.55f, 0.9f);

@@ -33,10 +33,11 @@ void PaintEmoji(FT_Face face, unsigned index, Texture& texture) {
     if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return;
-    for (int y = 0; y < std::min<int>(bitmap.rows, EmojiHeight); ++y) {
-        for (int x = 0; x < std::min<int>(bitmap.width, EmojiWidth); ++x) {
+    for (int y = 0; y < std::min(static_cast<int>(bitmap.rows), EmojiHeight); ++y) {
+        for (int x = 0; x < std::min(static_cast<int>(bitmap.width), EmojiWidth); ++x) {
             // The font's pixels are premultiplied, a texture's are not.
-            const unsigned char* bgra = bitmap.buffer + y * bitmap.pitch + x * 4;
+            const unsigned char* bgra =
+                bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch + static_cast<std::ptrdiff_t>(x) * 4;
             const float alpha = bgra[3];
             if (alpha == 0) continue;
             texture.SetPixel(x, EmojiHeight - 1 - y, {bgra[2] / alpha, bgra[1] / alpha, bgra[0] / alpha, alpha / 255});
@@ -115,7 +116,7 @@ GlyphCoverage Typeface::Render(const Glyph& glyph, int pixelsPerEm) {
     GlyphCoverage coverage{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), m_face->glyph->bitmap_left,
                            -m_face->glyph->bitmap_top};
     for (int y = 0; y < coverage.height; ++y) {
-        const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         coverage.pixels.insert(coverage.pixels.end(), row, row + coverage.width);
     }
     return coverage;

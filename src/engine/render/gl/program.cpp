@@ -101,7 +101,8 @@ void Program::Set(std::string_view name, const Mat4& value) const {
 }
 
 void Program::Set(std::string_view name, std::span<const Vec4> values) const {
-    if (!values.empty()) glUniform4fv(Location(name), values.size(), glm::value_ptr(values.front()));
+    if (!values.empty())
+        glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
 }
 
 void Program::Apply(const Material& material) const {

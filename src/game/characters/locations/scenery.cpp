@@ -27,7 +27,8 @@ const Place* Find(std::string_view id) {
 }
 
 const Place& FindOrDefault(std::string_view id) {
-    return Find(id) ? *Find(id) : Places[0];
+    const Place* place = Find(id);
+    return place ? *place : Places[0];
 }
 
 std::string SceneName(const Place& place, TimeOfDay time) {

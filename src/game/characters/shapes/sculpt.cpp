@@ -59,7 +59,8 @@ void Sculpt::Surface(int columns, int rows, const std::function<Vec3(float, int)
     };
     for (int row = 0; row + 1 < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const auto here = static_cast<std::uint32_t>(firstVertex + row * (columns + 1) + column);
+            const auto here =
+                static_cast<std::uint32_t>(firstVertex + static_cast<std::size_t>(row) * (columns + 1) + column);
             const std::uint32_t next = here + columns + 1;
             triangle(here, here + 1, next + 1);
             triangle(here, next + 1, next);
@@ -96,7 +97,7 @@ void Sculpt::SmoothNormals(std::size_t firstVertex, std::size_t firstIndex, int 
     }
     // Vertices that share a place, along the seam and at a pole, must share a normal or the outline tears open.
     for (int row = 0; row < rows; ++row) {
-        Vertex* loop = &vertices[firstVertex + row * (columns + 1)];
+        Vertex* loop = &vertices[firstVertex + static_cast<std::size_t>(row) * (columns + 1)];
         const bool isPole = glm::distance(loop[0].position, loop[columns / 2].position) < 1e-5f;
         const int stride = isPole ? 1 : columns;
         Vec3 shared{0};
@@ -174,7 +175,7 @@ void Sculpt::Hoop(const std::function<Vec3(float)>& path, float radius, int segm
     const std::size_t first = vertices.size();
     Surface(segments, Sides + 1, at, finish);
     for (std::size_t i = first; i <= first + segments; ++i) {
-        Vertex& twin = vertices[i + Sides * (segments + 1)];
+        Vertex& twin = vertices[i + std::size_t{Sides} * (segments + 1)];
         twin.normal = vertices[i].normal = glm::normalize(twin.normal + vertices[i].normal);
     }
 }

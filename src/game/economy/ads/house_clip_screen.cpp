@@ -56,7 +56,7 @@ void HouseClipScreen::Update() {
     const float left = m_clip->Length() - m_clip->Elapsed();
     m_ring->fillAmount = left / m_clip->Length();
     m_secondsLeft->SetText(ToText(static_cast<int>(std::ceil(left))));
-    const int slide = static_cast<int>(m_clip->Elapsed() / SlideSeconds) % std::ssize(Slides);
+    const int slide = static_cast<int>(m_clip->Elapsed() / SlideSeconds) % static_cast<int>(std::size(Slides));
     if (std::exchange(m_slide, slide) != slide) ShowSlide(slide);
 }
 

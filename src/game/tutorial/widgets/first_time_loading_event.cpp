@@ -11,6 +11,8 @@ void FirstTimeLoadingEvent::Start() {
         Scenes::OnLoaded().RemoveOwner(this);
         AnalyticsController::CustomEvent("Metrica", "LoadingSplashScreen",
                                          {{"TotalTime", static_cast<float>(Time::RealNow())}});
+        // Raising an event walks a copy of its listeners, so this closure outlives RemoveOwner.
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         node().Destroy();
     });
 }

@@ -190,9 +190,9 @@ void AppMainMenu::UnlockedContentByLevel(Action continuation) {
 }
 
 void AppMainMenu::HandleTutorialCalls() {
-    if (AppEventsController::SpectacleMode()) {
-        RemoveBlock();
-    } else if (!WasPlayed("Tutorial RivalPresentation")) {
+    // The spectacle edition skips every lesson.
+    if (AppEventsController::SpectacleMode()) return RemoveBlock();
+    if (!WasPlayed("Tutorial RivalPresentation")) {
         StartLesson("Tutorial RivalPresentation");
     } else if (!WasPlayed("Tutorial RivalChallenge")) {
         StartLesson("Tutorial RivalPresentation fail");

@@ -32,7 +32,8 @@ void AddPrizes(std::vector<Prize>& prizes, const Json& reward) {
 Json UpdateLoginReward(Call& call) {
     protocol::ProfileRecord profile = call.player.Profile();
     const int earliest = std::max(profile.loginRewardDayCount, DayOfRun(profile, call.now - FurthestBehind));
-    const int latest = std::min<int>(DayOfRun(profile, call.now + FurthestAhead), Calendar(call).Size() - 1);
+    const int latest =
+        std::min(DayOfRun(profile, call.now + FurthestAhead), static_cast<int>(Calendar(call).Size()) - 1);
     if (earliest > latest || call.now < call.player.Private<std::int64_t>(PausedUntilKey)) return nullptr;
 
     std::vector<Prize> prizes;

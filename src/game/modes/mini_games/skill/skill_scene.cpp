@@ -14,7 +14,7 @@ const MiniGameSpeedParameters Tuning{.timeToFail = 1.2f, .incrementSpeed = 0.06f
 void PaintLoopHint(Painter& painter, Vec2 size) {
     constexpr float Radius = 170, DegreesPerSecond = 400, Tail = 250, Width = 22;
     const Vec2 centre = size / 2.0f;
-    const float head = std::fmod(Time::RealNow() * DegreesPerSecond, 360.0);
+    const auto head = static_cast<float>(std::fmod(Time::RealNow() * DegreesPerSecond, 360.0));
     const Vec2 finger = Painter::Polar(centre, Radius, head);
     painter.Ring(centre, Radius, Width + 2 * kit::Border, kit::Ink.WithAlpha(0.55f));
     painter.Arc(centre, Radius, head - Tail, head, Width, kit::White);
