@@ -25,7 +25,9 @@ std::vector<float> FineDistances(const GlyphCoverage& coverage, int width, int h
     const int margin = GlyphAtlas::Spread * Fineness, stride = width * Fineness;
     std::vector<std::uint8_t> padded(static_cast<std::size_t>(stride) * height * Fineness);
     for (int y = 0; y < coverage.height; ++y) {
-        std::copy_n(&coverage.pixels[y * coverage.width], coverage.width, &padded[(y + margin) * stride + margin]);
+        const auto from = static_cast<std::size_t>(y) * coverage.width;
+        const auto to = static_cast<std::size_t>(y + margin) * stride + margin;
+        std::copy_n(&coverage.pixels[from], coverage.width, &padded[to]);
     }
     return SignedDistances(padded, stride, height * Fineness);
 }
