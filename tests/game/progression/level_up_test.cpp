@@ -7,6 +7,7 @@
 #include "game/ui/menu/app_main_menu.h"
 #include "platform/preferences.h"
 #include "stars_fixture.h"
+#include "support/service_spy.h"
 
 namespace QovGameLogic {
 namespace {
@@ -139,6 +140,20 @@ TEST_F(LevelUpTest, ACardsChallengeRaisesItOnceAndOnlyWhenWon) {
     AppMainMenu::ActorCardLevelUp(card);
     Run({"until text has no challenge"});
     EXPECT_EQ(Progress::cardToLevelUp, nullptr);
+}
+
+TEST_F(LevelUpTest, AWonCardChallengeChargesWhatTheServiceCharged) {
+    StartOnMenu(2);
+    const CardPtr card = CardOf(ActorList::Hulmar);
+    const int coins = GameSettings::coins;
+    ServiceSpy spy;
+    // The service's price table may differ from the game's, and its level is the one that counts.
+    spy.Answer(protocol::FunctionPath("UpgradeItem"), R"({"result": {"data": {"level": 3, "cost": 7}}})");
+    GameManager::GameControllerType = GameControllerTypes::SwipeTutorial;
+    AppMainMenu::ActorCardLevelUp(card);
+    Run({"until scene GameScene", "play perfect", "settle scene CrackManager", "settle"});
+    EXPECT_EQ(card->level, 3);
+    EXPECT_EQ(GameSettings::coins, coins - 7);
 }
 
 } // namespace

@@ -35,10 +35,10 @@ void ShowStarRising() {
     if (CharacterProgressUIManager::instance) CharacterProgressUIManager::instance->ShowLevelUpActorEffect();
 }
 
-void PayAndRaise(CardModel& card) {
-    if (card.MaxLevel()) return;
-    GameSettings::coins = std::max(0, GameSettings::coins - card.cost());
-    ++card.level;
+/// Online, `cost` and `level` are what the service charged and stored, which the card here may not yet agree with.
+void PayAndRaise(CardModel& card, int cost, int level) {
+    GameSettings::coins = std::max(0, GameSettings::coins - cost);
+    card.level = level;
     GameSettings::SaveData();
     ProfileView::Refresh();
     ShowStarRising();
@@ -95,12 +95,14 @@ void CharacterProgressManager::HandleLevelUpResult(const protocol::PlayerLevelUp
 void CharacterProgressManager::UpgradeActorCard() {
     const CardPtr card = cardToLevelUp;
     if (!card || card->MaxLevel()) return;
-    if (AppEventsController::OfflineMode()) return PayAndRaise(*card);
+    if (AppEventsController::OfflineMode()) return PayAndRaise(*card, card->cost(), card->level + 1);
     BackendController::CallFunction(
         "UpgradeItem",
         [card](const Json& reply) {
             Log::Info("UpgradeItem Result: " + reply.Dump());
-            if (reply.Has("data")) PayAndRaise(*card);
+            if (!reply.Has("data")) return;
+            const Json& data = reply["data"];
+            PayAndRaise(*card, data["cost"].AsInt(), data["level"].AsInt());
         },
         Json::Object({{"itemID", card->itemID}, {"level", std::to_string(card->level)}}));
 }
