@@ -131,6 +131,17 @@ TEST_F(CompetitionScreens, AShortBalanceStopsAnEntryBeforeItIsSent) {
     EXPECT_TRUE(spy.Sent(FunctionPath("TournamentSubscription")).empty());
 }
 
+TEST_F(CompetitionScreens, ACupsFeeIsTakenHereEvenAfterThePlayerHasLeftTheScreen) {
+    Open("EventsScene", LoadMode::Single);
+    spy.Delay(FunctionPath("TournamentSubscription"), 2);
+    driver.Tap("JoinButton");
+    Open("MainMenu", LoadMode::Single);
+    driver.Wait(5);
+    Settle();
+    EXPECT_EQ(spy.Sent(FunctionPath("TournamentSubscription")).size(), 1);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+}
+
 TEST_F(CompetitionScreens, ACupThatEndsWhileItsRankingIsOpenOffersTheReward) {
     const Json joined = Call("TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
     Call("AddPlayerTournamentScore",

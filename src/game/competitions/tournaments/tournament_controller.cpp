@@ -116,11 +116,15 @@ void TournamentController::ShowRanking(const TournamentModel& tournament) {
 
 void TournamentController::Join(const TournamentModel& tournament) {
     if (!PriceOf(tournament).CheckBalances()) return;
-    TournamentManager::TournamentSubscription(
-        tournament.tournament_id, Guard(this, [this, tournament](const TournamentSubscriptionResult& result) {
-            // The card's instance may have ended, and the service have entered the player into the next.
-            OnSubscription(result.Tournament.value_or(tournament), result);
-        }));
+    const auto answered = [screen = Ref{this}, tournament](const TournamentSubscriptionResult& result) {
+        // The card's instance may have ended, and the service have entered the player into the next.
+        const TournamentModel& joined = result.Tournament.value_or(tournament);
+        // The service has taken the fee even where the player has left the screen meanwhile.
+        if (result.Status == protocol::TournamentSubscriptionStatus::Success && result.PlayerTournament)
+            PriceOf(joined).Pay();
+        if (screen) screen->OnSubscription(joined, result);
+    };
+    TournamentManager::TournamentSubscription(tournament.tournament_id, answered);
 }
 
 void TournamentController::OnSubscription(const TournamentModel& tournament,
@@ -132,7 +136,6 @@ void TournamentController::OnSubscription(const TournamentModel& tournament,
     }
     if (result.Status != Status::Success || !result.PlayerTournament) return;
 
-    PriceOf(tournament).Pay();
     Report("tournamentJoinAccept", "Join Tournament", tournament._id.oid);
     DailyChallengeController::TaskCompletion({{"Daily_JoinTournament", 1}});
     m_playerTournaments->push_back(*result.PlayerTournament);
