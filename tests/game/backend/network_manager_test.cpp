@@ -7,6 +7,7 @@
 #include "game/modes/challenges/challenge.h"
 #include "game/ui/alerts/alert_box.h"
 #include "support/game_test.h"
+#include "support/no_free_files.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -104,6 +105,19 @@ TEST_F(NetworkManagerTest, ALevelWithoutBotsGetsTheNearestLevelsBot) {
     driver.Until("a challenge", [&] { return challenge != nullptr; });
     EXPECT_FALSE(challenge->tricklist.empty());
     EXPECT_EQ(challenge->challenger.reputation, 0);
+}
+
+TEST_F(NetworkManagerTest, WhenNoLevelsBotCanBeReadItSaysSoAndGoesBackToTheMenu) {
+    Start();
+    bool answered = false;
+    {
+        const NoFreeFiles unreadable;
+        Network().GetAvailableChallenge([&](auto) { answered = true; }, 1);
+        driver.Until("the alert", [] { return AlertBox::ModalAlertIsOpen(); });
+    }
+    EXPECT_FALSE(answered);
+    driver.Tap("BotaoOk");
+    driver.Run("until scene MainMenu");
 }
 
 } // namespace

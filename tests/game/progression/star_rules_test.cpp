@@ -138,5 +138,16 @@ TEST_F(StarRulesTest, ATrialIsPlayedThenBlockedThenForgotten) {
     EXPECT_TRUE(TrialStarManager::GetTrialStars().empty());
 }
 
+TEST_F(StarRulesTest, ATrialSavedEarlierIsReadWithoutTheRosterOpening) {
+    Launch();
+    const DateTime now = WallClock::LocalNow();
+    const std::vector<TrialStarData> saved{{Ivano, now + TimeSpan::FromMinutes(20), now + TimeSpan::FromHours(12)}};
+    platform::Preferences::SetString(TrialStarManager::PATH, ToJson(saved).Dump());
+    TrialStarManager::IsStarIsLocked(Ivano, [](auto status, const auto& info) {
+        EXPECT_EQ(status, TrialStarManager::StarStatus::CanPlay);
+        EXPECT_EQ(info.Diff, TimeSpan::FromMinutes(20));
+    });
+}
+
 } // namespace
 } // namespace QovGameLogic
