@@ -144,21 +144,17 @@ TEST_F(LevelUpTest, ACardsChallengeRaisesItOnceAndOnlyWhenWon) {
 
 TEST_F(LevelUpTest, ALevelWithoutARunOfItsOwnBorrowsOneOfTheTenthToTwentiethLevels) {
     StartOnMenu(2, "offline");
-    const Json& entries = GameSettings::Config("playerLevelUpChallenge");
-    const auto runOf = [&](int level) {
-        return std::ranges::find_if(entries.Items(),
-                                    [&](const Json& entry) { return entry["Level"].AsInt() == level; });
-    };
     const int level = GameSettings::GetNearestPlayerProgression(999).level + 1;
-    ASSERT_EQ(runOf(level), entries.Items().end());
+    std::vector<std::vector<int>> borrowable;
+    for (const Json& entry : GameSettings::Config("playerLevelUpChallenge").Items()) {
+        ASSERT_NE(entry["Level"].AsInt(), level);
+        if (entry["Level"].AsInt() >= 10 && entry["Level"].AsInt() <= 20)
+            borrowable.push_back(FromJson<std::vector<int>>(entry["Trick"]));
+    }
     User().SetLevel(level);
     User().RandomizedActor = ActorList::Hulmar;
     User().SetXp(User().currentLevelPlayerProgression.xp);
     Run({"tap PlayButton", "until target ChallengeButton", "tap ChallengeButton", "until scene GameScene"});
-
-    std::vector<std::vector<int>> borrowable;
-    for (int borrowed = 10; borrowed <= 20; ++borrowed)
-        borrowable.push_back(FromJson<std::vector<int>>((*runOf(borrowed))["Trick"]));
     EXPECT_THAT(borrowable, testing::Contains(GameAppDirector::currentChallenge->tricklist));
 }
 
