@@ -1,33 +1,17 @@
 // The screen of the lesson authoring tool.
 
+#include "devtools/authoring/tool_form.h"
 #include "devtools/lesson_writer/tutorial_controller_writer_new.h"
-#include "game/kit/kit.h"
-#include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
 namespace {
 
 using Writer = TutorialControllerWriterNew;
-
-constexpr float RowHeight = 100, FieldWidth = 460, LabelWidth = 220;
-
-Node& AddRow(Node& list, const std::string& name) {
-    return kit::Row(list, {.name = name, .place = kit::FullWidth(list, RowHeight), .along = Justify::Start});
-}
-
-Dropdown& AddChoice(Node& row, const std::string& name, const std::string& caption, float width = FieldWidth) {
-    kit::Label(row, {.place = Place::Size(LabelWidth, RowHeight), .text = caption, .align = TextAlign::Left});
-    return kit::Dropdown(row, {.name = name, .place = Place::Size(width, RowHeight)});
-}
-
-kit::StyledButton& AddAction(Node& row, const std::string& name, const std::string& text, Action onClick,
-                             kit::Tone tone = kit::Tone::Secondary) {
-    return kit::Button(row, {.name = name,
-                             .place = Place::Size(240, RowHeight),
-                             .text = text,
-                             .tone = tone,
-                             .onClick = std::move(onClick)});
-}
+using authoring::AddAction;
+using authoring::AddChoice;
+using authoring::AddRow;
+using authoring::LabelWidth;
+using authoring::RowHeight;
 
 void BuildLesson(Node& list, Writer& writer) {
     kit::Heading(list, {.text = "Tutorial"});
@@ -72,22 +56,15 @@ void BuildDialog(Node& list, Writer& writer) {
 }
 
 void BuildTutorialWriter(Scene& scene) {
-    // Over the status bar of the screen that it may be opened over.
-    Node& screen = kit::Screen(scene, {.order = kit::Order::Cover});
-    auto& writer = screen.Add<Writer>();
-    const auto header =
-        kit::Header(screen, {.text = "Tutorial Writer", .onBack = [] { Scenes::Unload(Writer::SceneName); }});
-    AddBackKey(*header.back);
-    kit::Button(header.trailing, {.name = "Save",
-                                  .place = Place::Size(240, 110),
-                                  .text = "Salvar",
-                                  .icon = "content-save",
-                                  .onClick = Bind(writer, &Writer::Save)});
-    Node& list =
-        kit::ScrollList(screen, {.place = Place::Fill(kit::Margin, kit::HeaderHeight, kit::Margin, 40), .spacing = 20})
-            .content;
-    BuildLesson(list, writer);
-    BuildDialog(list, writer);
+    const authoring::ToolScreen tool = authoring::BuildToolScreen(scene, "Tutorial Writer", Writer::SceneName);
+    auto& writer = tool.screen.Add<Writer>();
+    kit::Button(tool.header.trailing, {.name = "Save",
+                                       .place = Place::Size(240, 110),
+                                       .text = "Salvar",
+                                       .icon = "content-save",
+                                       .onClick = Bind(writer, &Writer::Save)});
+    BuildLesson(tool.list, writer);
+    BuildDialog(tool.list, writer);
 }
 
 const SceneRegistration registration{Writer::SceneName, BuildTutorialWriter};

@@ -1,33 +1,16 @@
 // The screen of the trick editor.
 
+#include "devtools/authoring/tool_form.h"
 #include "devtools/trick_editor/trick_editor_screen.h"
-#include "game/kit/kit.h"
-#include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
 namespace {
 
 using Editor = TrickEditorScreen;
-
-constexpr float RowHeight = 100, LabelWidth = 200, ChoiceWidth = 500, ActionWidth = 240;
-
-Node& AddRow(Node& list, const std::string& name) {
-    return kit::Row(list, {.name = name, .place = kit::FullWidth(list, RowHeight), .along = Justify::Start});
-}
-
-Dropdown& AddChoice(Node& row, const std::string& name, const std::string& caption, float width = ChoiceWidth) {
-    kit::Label(row, {.place = Place::Size(LabelWidth, RowHeight), .text = caption, .align = TextAlign::Left});
-    return kit::Dropdown(row, {.name = name, .place = Place::Size(width, RowHeight)});
-}
-
-void AddAction(Node& row, const std::string& name, const std::string& text, Action onClick,
-               kit::Tone tone = kit::Tone::Secondary) {
-    kit::Button(row, {.name = name,
-                      .place = Place::Size(ActionWidth, RowHeight),
-                      .text = text,
-                      .tone = tone,
-                      .onClick = std::move(onClick)});
-}
+using authoring::AddAction;
+using authoring::AddChoice;
+using authoring::AddRow;
+using authoring::RowHeight;
 
 void BuildTrick(Node& list, Editor& editor) {
     kit::Heading(list, {.text = "Truques"});
@@ -70,17 +53,10 @@ void BuildDeck(Node& list, Editor& editor) {
 }
 
 void BuildTrickEditor(Scene& scene) {
-    // Over the status bar of the screen that it may be opened over.
-    Node& screen = kit::Screen(scene, {.order = kit::Order::Cover});
-    auto& editor = screen.Add<Editor>();
-    const auto header =
-        kit::Header(screen, {.text = "Trick Editor", .onBack = [] { Scenes::Unload(Editor::SceneName); }});
-    AddBackKey(*header.back);
-    Node& list =
-        kit::ScrollList(screen, {.place = Place::Fill(kit::Margin, kit::HeaderHeight, kit::Margin, 40), .spacing = 20})
-            .content;
-    BuildTrick(list, editor);
-    BuildDeck(list, editor);
+    const authoring::ToolScreen tool = authoring::BuildToolScreen(scene, "Trick Editor", Editor::SceneName);
+    auto& editor = tool.screen.Add<Editor>();
+    BuildTrick(tool.list, editor);
+    BuildDeck(tool.list, editor);
 }
 
 const SceneRegistration registration{Editor::SceneName, BuildTrickEditor};
