@@ -2,6 +2,7 @@
 #include "base/package.h"
 #include "base/text.h"
 #include "protocol/card_levels.h"
+#include "service/functions/tournaments/definitions.h"
 #include "service/rules/prize_claims.h"
 #include "service/service_fixture.h"
 
@@ -54,6 +55,9 @@ TEST_F(GameContent, EveryReferenceLeadsSomewhere) {
                                      &TrickFacts::star),
                   1);
     }
+    // The game shows each cup under its own text, and the service's name only for a cup that it does not know.
+    for (const TournamentDefinition& cup : TournamentDefinitions(data))
+        EXPECT_EQ(texts["Cup_" + cup.id]["en"].AsString(), cup.name) << cup.id;
     for (const auto& [item, skins] : data.Table("new_player")["cosmetics"].Members()) {
         for (const Json& skin : skins.Items())
             EXPECT_THAT(data.FindCosmetic(item)->skins, testing::Contains(skin.Text()));

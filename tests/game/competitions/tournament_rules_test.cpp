@@ -1,6 +1,7 @@
 #include "game/competitions/rankings/ranking_item.h"
 #include "game/competitions/ticket_tournaments/tournament_models.h"
 #include "game/competitions/tournaments/tournament_listing.h"
+#include "game/competitions/widgets/cup_name.h"
 #include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
@@ -97,6 +98,16 @@ TEST(CompetitionTexts, CutTimesAndNames) {
     }
     EXPECT_EQ(ShortenName("João Conceição"), "João Conceição");
     EXPECT_EQ(ShortenName("Joãos Conceição"), "Joãos Concei...");
+}
+
+TEST(CompetitionTexts, CupNamesFollowTheWordOrderOfTheLanguage) {
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_EQ(CupName("rookie", "Rookie {0}"), "Copa dos Novatos");
+    EXPECT_EQ(CupName("sprint", "Sunset Sprint"), "Corrida do Pôr do Sol");
+    EXPECT_EQ(CupName("summer", "Summer {0}"), "Summer Copa");
+    LocalizationManager::ChangeLanguage("en");
+    EXPECT_EQ(CupName("rookie", "Rookie {0}"), "Rookie Cup");
+    EXPECT_EQ(CupName("summer", "Summer {0}"), "Summer Cup");
 }
 
 } // namespace

@@ -220,6 +220,18 @@ TEST_F(ResultsTest, AColumnSpreadsGradesAndLevelsOverItsCardsAndScrollsToItsEnd)
     EXPECT_THAT(marks, testing::ElementsAre(MarkSprite(Perfect), MarkSprite(Excellent), MarkSprite(Good),
                                             MarkSprite(Miss), MarkSprite(Miss)));
     EXPECT_NEAR(Results().m_LeftTrickStatus->m_scroll->VerticalPosition(), 0, 0.01);
+
+    // Come to rest, the list shows whole rows: none is cut by the edge of the view.
+    const Bounds2 view = column.m_scroll->node().WorldBounds();
+    int shown = 0;
+    for (const GameStatusCardInfo* card : column.node().GetAllInChildren<GameStatusCardInfo>()) {
+        const Bounds2 row = card->node().WorldBounds();
+        const bool inside = row.min.y >= view.min.y - 0.5f && row.max.y <= view.max.y + 0.5f;
+        const bool outside = row.max.y <= view.min.y + 0.5f || row.min.y >= view.max.y - 0.5f;
+        EXPECT_TRUE(inside || outside) << card->Level();
+        shown += inside ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(ResultsTest, AHostileRecordDoesNoHarm) {

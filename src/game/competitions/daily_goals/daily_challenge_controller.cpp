@@ -46,7 +46,13 @@ void DailyChallengeController::Wake() {
 
 void DailyChallengeController::Start() {
     if (IsOffline()) return;
+    LocalizationManager::OnLanguageChanged().Add(this, Bind(this, &DailyChallengeController::Relocalize));
     StartRoutine(Begin());
+}
+
+void DailyChallengeController::Relocalize() {
+    if (!m_timerKey.empty()) timerText = Localized(m_timerKey);
+    if (challengeTimeLabel) challengeTimeLabel->SetText(timerText);
 }
 
 Routine DailyChallengeController::Begin() {
@@ -92,10 +98,9 @@ void DailyChallengeController::FollowDay() {
 void DailyChallengeController::HandleInitialize(int level) {
     if (IsOffline()) return;
     isChallengeTimeLeftLoaded = false;
-    if (level < Constants::DAILY_MIN_LEVEL) {
-        timerText = Localized("CLOSED");
-    } else {
-        timerText = Localized("LOADING");
+    m_timerKey = level < Constants::DAILY_MIN_LEVEL ? "CLOSED" : "LOADING";
+    timerText = Localized(m_timerKey);
+    if (level >= Constants::DAILY_MIN_LEVEL) {
         StartCountDown();
         LoadChallenges();
     }
@@ -127,6 +132,7 @@ void DailyChallengeController::DoUpdate() {
     if (challengeTimeSpan <= TimeSpan()) m_dayIsOver = true;
     // The days are neither shown nor counted: the reset is never a day away.
     timerText = CountDownManager::FormatDate(challengeTimeSpan);
+    m_timerKey.clear();
 }
 
 void DailyChallengeController::LoadChallenges() {

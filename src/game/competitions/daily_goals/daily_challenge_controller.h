@@ -78,6 +78,8 @@ public:
 
 private:
     Routine Begin();
+    /// Writes the caption again in the language that the player has just chosen.
+    void Relocalize();
     void FollowDay();
     static void StartCountDown();
     static void VerifyAndAddCompleted(int quantity, TaskData* task);
@@ -85,6 +87,8 @@ private:
     static void MarkRewarded(const std::string& identifier, TaskDataUI* row);
 
     static inline Ref<DailyChallengeController> m_instance;
+    /// The key of `timerText` while it is a word and not a countdown.
+    static inline std::string m_timerKey;
     /// The countdown has run out, or found the reset already due.
     static inline bool m_dayIsOver = false;
     /// The end of the day that the reset was asked to follow.

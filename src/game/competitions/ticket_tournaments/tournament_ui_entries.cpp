@@ -2,6 +2,7 @@
 
 #include "game/backend/backend_controller.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
+#include "game/competitions/widgets/cup_name.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
 #include "game/ui/localization/localization_manager.h"
@@ -16,10 +17,14 @@ constexpr Color PlayedRun{0, 1, 0, 1};
 constexpr Fill ForCoins{Color::Hex(0xF0559A), Color::Hex(0x7A35C9), kit::PanelColor};
 constexpr Fill ForGems{Color::Hex(0x14B8DC), Color::Hex(0x3D6BE0), kit::PanelColor};
 constexpr Fill Running{kit::Violet, kit::PanelColor};
-constexpr std::array TrophyNames{"Gold", "Silver", "Bronze"};
+constexpr std::array TrophyNames{"Trophy_Gold", "Trophy_Silver", "Trophy_Bronze"};
 
 int Level() {
     return GameSettings::user->level();
+}
+
+std::string NameOf(const TournamentInstanceModel& instance) {
+    return CupName(instance.tournamentModel._id.oid, instance.tournamentModel.name);
 }
 
 SpritePtr TrophySprite(int position) {
@@ -47,7 +52,7 @@ Node& AddTicket(Node& list, const TournamentModel& tournament, DateTime end, con
     kit::Glow(panel, {.place = Place::TopLeft(-20, -10, 380, 380), .color = kit::Sun.WithAlpha(0.55f)});
     kit::Picture(panel, {.place = Place::TopLeft(36, 26, 266, 304), .sprite = TrophySprite(1)});
     kit::Title(panel, {.place = Place::TopLeft(TextLeft, 26, 640, 96),
-                       .text = tournament.name,
+                       .text = CupName(tournament._id.oid, tournament.name),
                        .size = 68,
                        .align = TextAlign::Left});
     Node& clock = kit::Pill(panel, Place::TopLeft(TextLeft, 128, 230, 60), "Clock").node();
@@ -60,9 +65,7 @@ Node& AddTicket(Node& list, const TournamentModel& tournament, DateTime end, con
 void AddFinishedEntry(Node& list, const TournamentInstanceModel& instance, Action showResults) {
     Node& panel = kit::Panel(list, {.name = "Finished", .place = kit::FullWidth(list, FinishedHeight)});
     kit::Icon(panel, {.place = Place::Left(36, 96, 96), .emoji = "🏁"});
-    kit::Heading(
-        panel,
-        {.place = Place::Fill(160, 30, 370, 74), .text = instance.tournamentModel.name, .align = TextAlign::Left});
+    kit::Heading(panel, {.place = Place::Fill(160, 30, 370, 74), .text = NameOf(instance), .align = TextAlign::Left});
     kit::Caption(panel,
                  {.place = Place::Fill(160, 98, 370, 32), .key = "TournamentFinished", .align = TextAlign::Left});
     kit::SecondaryButton(panel, {.name = "ResultsButton",
@@ -154,8 +157,8 @@ void AddReward(Node& area, const TournamentInstanceModel& instance) {
     const SpritePtr trophy = TrophySprite(place);
     kit::Bob(kit::Picture(area, {.place = Place::Top(30, 320, 360), .sprite = trophy ? trophy : Sprites::Emoji("🏅")})
                  .node());
-    kit::Hero(area, {.name = "Place", .place = Place::TopBand(400, 130), .text = Format("{}º PLACE", place)});
-    kit::Heading(area, {.place = Place::TopBand(530, 60), .text = instance.tournamentModel.name, .color = kit::Mute});
+    kit::Hero(area, {.name = "Place", .place = Place::TopBand(400, 130), .text = Localized("TournamentPlace", place)});
+    kit::Heading(area, {.place = Place::TopBand(530, 60), .text = NameOf(instance), .color = kit::Mute});
     Node& well = kit::ListRow(area, {.name = "Prizes", .place = Place::BottomBand(0, 130)}).node();
     AddPrizes(kit::Row(well, {.spacing = 8}), instance, place, {210, 76});
 }
@@ -165,8 +168,9 @@ Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std:
     Node& entry = area.AddChild("Trophy", Place::Fill());
     kit::Picture(entry, {.place = Place::Top(0, 560, 640), .sprite = TrophySprite(trophy.position)});
     kit::Title(entry, {.place = Place::TopBand(690, 110), .text = tournamentName});
-    kit::Banner(entry, {.place = Place::Top(820, 0, 124),
-                        .text = Format("{} x{}", named ? TrophyNames[trophy.position - 1] : "", trophy.count)});
+    kit::Banner(entry,
+                {.place = Place::Top(820, 0, 124),
+                 .text = Format("{} x{}", named ? Localized(TrophyNames[trophy.position - 1]) : "", trophy.count)});
     kit::Enter(entry);
     return entry;
 }

@@ -2,6 +2,7 @@
 
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_entries.h"
+#include "game/competitions/widgets/cup_name.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
 #include "game/match/controllers/base_game_controller.h"
@@ -98,7 +99,7 @@ void TournamentUIManager::ClaimTornamentReward() {
 
 void TournamentUIManager::OpenLeaderBoard(const TournamentInstanceModel& instance) {
     TournamentManager::selectedTournamentInstanceModel = std::make_shared<TournamentInstanceModel>(instance);
-    leaderboardTitle->SetText(instance.tournamentModel.name);
+    leaderboardTitle->SetText(CupName(instance.tournamentModel._id.oid, instance.tournamentModel.name));
     UpdatePlayerScores(instance);
     playButton->SetActive(instance.CanPlay());
     timeLeftGo->SetActive(!instance.IsFinished());
@@ -170,7 +171,8 @@ void TournamentUIManager::UpdateTrophies(const std::vector<TournamentTrophyEntry
     for (const TournamentTrophyEntry& trophy : trophies) {
         const auto tournament =
             std::ranges::find(known, protocol::OIdModel{trophy.tournament_id}, &TournamentModel::_id);
-        Node& entry = AddTrophyEntry(*trophyList, trophy, tournament == known.end() ? "" : tournament->name);
+        Node& entry = AddTrophyEntry(*trophyList, trophy,
+                                     tournament == known.end() ? "" : CupName(tournament->_id.oid, tournament->name));
         entry.SetActive(false);
         tournamentTrophyUIEntryList.emplace_back(entry);
     }

@@ -1,5 +1,6 @@
 #include "game/competitions/tournaments/tournament_ui.h"
 
+#include "game/competitions/widgets/cup_name.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/count_down_manager.h"
@@ -19,7 +20,7 @@ constexpr float TrickCardScale = 0.6f;
 void TournamentUI::Initialize(const Model& tournament, State type, std::function<void(const Model&, State)> callback,
                               std::function<void(const Model&)> onChangeToClaim) {
     StopAllRoutines();
-    BaseEventUI::Initialize(Format(tournament.name, Localized("TOURNAMENT")));
+    BaseEventUI::Initialize(CupName(tournament.tournament_id, tournament.name));
     m_currentTournamentModel = tournament;
     m_currentTournamentUIType = type;
     m_callback = std::move(callback);

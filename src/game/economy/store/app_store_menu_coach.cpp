@@ -7,6 +7,7 @@
 #include "game/economy/purchases/store_alerts.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic {
@@ -34,9 +35,9 @@ void AppStoreMenu::StepCoachCountdown() {
     if (!coachTimeSpan || !coachTimeLeft) return;
     const TimeSpan left = std::max(TimeSpan{}, *coachTimeSpan - TimeSpan::FromSeconds(Time::Delta()));
     coachTimeSpan = left;
-    coachTimeLeft->SetText(left >= TimeSpan::FromMinutes(1)
-                               ? Format("Ends in: {0:D2}:{1:D2}", left.Hours(), left.Minutes())
-                               : Format("Ends in: {0:D2}s", left.Seconds()));
+    const std::string time = left >= TimeSpan::FromMinutes(1) ? Format("{0:D2}:{1:D2}", left.Hours(), left.Minutes())
+                                                              : Format("{0:D2}s", left.Seconds());
+    coachTimeLeft->SetText(Format("{0}: {1}", Localized("end in"), time));
 }
 
 } // namespace QovGameLogic

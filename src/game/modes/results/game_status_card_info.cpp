@@ -7,7 +7,7 @@ namespace QovGameLogic {
 namespace {
 
 constexpr int MostMovements = 5;
-constexpr float RowHeight = 100, MarkSide = 42;
+constexpr float RowHeight = GameStatusCardInfo::RowHeight, MarkSide = 42;
 
 std::optional<kit::Mark> MarkOf(BallHitRange grade) {
     switch (grade) {

@@ -12,6 +12,8 @@ namespace QovGameLogic {
 /// A trick of a run, with a mark for the grade of each movement.
 class GameStatusCardInfo : public BaseCardInfo {
 public:
+    static constexpr float RowHeight = 100;
+
     /// A row of a results column.
     static GameStatusCardInfo& CreateRow(Node& list);
     /// The card alone, filling its parent.

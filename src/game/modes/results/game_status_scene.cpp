@@ -6,6 +6,7 @@
 #include "game/match/controllers/base_game_controller.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/modes/results/game_results_model.h"
+#include "game/modes/results/game_status_card_info.h"
 #include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/replay_view_btn.h"
 #include "game/modes/results/results_banner.h"
@@ -20,7 +21,12 @@ namespace {
 
 // Distances from the top of the screen. The star and its replay show between the banner and the panel.
 constexpr float BannerTop = 290;
-constexpr float ColumnsTop = 1090, ColumnsHeight = 450, ColumnWidth = 496;
+// A column's list shows whole rows, three of them: it scrolls to the rest, and rests on whole rows at either end.
+constexpr int RowsShown = 3;
+constexpr float RowSpacing = 8, ListPadding = 4, InfoHeight = 150, ListBottom = 14;
+constexpr float ListHeight = RowsShown * GameStatusCardInfo::RowHeight + (RowsShown - 1) * RowSpacing + 2 * ListPadding;
+constexpr float ColumnsBottom = 1540, ColumnsHeight = InfoHeight + ListHeight + ListBottom, ColumnWidth = 496;
+constexpr float ColumnsTop = ColumnsBottom - ColumnsHeight;
 constexpr float ScoreTop = 1250, ScoreHeight = 290;
 constexpr float SoloScoreTop = 1410;
 constexpr float ButtonHeight = 136;
@@ -182,7 +188,7 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
     column.winnerBg.shadow = kit::DropShadow;
     column.winnerBg.borderColor = kit::Volt;
 
-    Node& info = root.AddChild("PlayerInfo", Place::TopBand(0, 150));
+    Node& info = root.AddChild("PlayerInfo", Place::TopBand(0, InfoHeight));
     info.SetActive(false);
     column.m_playerInfoPanel = info;
     const SpritePtr face =
@@ -204,8 +210,10 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
     column.m_winnerStar->SetActive(false);
     kit::Enter(*column.m_winnerStar, kit::Entrance::Burst, 0.6f);
 
-    const kit::ScrollParts list = kit::ScrollList(
-        root, {.name = "Tricks", .place = Place::Fill(6, 150, 6, 14), .spacing = 8, .padding = {10, 4, 10, 4}});
+    const kit::ScrollParts list = kit::ScrollList(root, {.name = "Tricks",
+                                                         .place = Place::Fill(6, InfoHeight, 6, ListBottom),
+                                                         .spacing = RowSpacing,
+                                                         .padding = {10, ListPadding, 10, ListPadding}});
     column.m_scroll = list.view;
     column.m_gridLayout = list.content;
     kit::Enter(root, kit::Entrance::Rise);
