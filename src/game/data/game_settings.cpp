@@ -9,6 +9,7 @@
 #include "game/match/game_app_director.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/progression/energy/energy_manager.h"
+#include "game/tricks/cards/card_builder.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/notifications/push_notification_controller.h"
@@ -147,6 +148,7 @@ void GameSettings::RefreshFromService(Action onRefreshed) {
         if (!reply) return;
         coins = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Coins);
         gems = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Gems);
+        ReadCardLevels(reply->Inventory);
         SaveData();
         if (onRefreshed) onRefreshed();
     };

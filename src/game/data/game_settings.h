@@ -54,8 +54,8 @@ public:
     /// Replaces `user`, whose card lists are then empty until BuildCardLists.
     static void LoadProfile(Action onLoaded, bool showLoading, std::function<void(ProfileFailure)> onFailure = {});
     static void UpdateReputation();
-    /// Brings the level, experience, coins and gems back to what the service holds, for after a request whose answer
-    /// was lost. Nothing changes where the service does not answer, nor in the offline edition.
+    /// Brings the level, experience, coins, gems and cards back to what the service holds, for after a request whose
+    /// answer was lost. Nothing changes where the service does not answer, nor in the offline edition.
     static void RefreshFromService(Action onRefreshed = {});
     /// Sets the profile's `isLoggedInSocial`, now or as soon as there is a profile.
     static void MarkLoggedInSocial();

@@ -142,6 +142,40 @@ TEST_F(LevelUpTest, ACardsChallengeRaisesItOnceAndOnlyWhenWon) {
     EXPECT_EQ(Progress::cardToLevelUp, nullptr);
 }
 
+/// A star's win whose answer is lost: refused, the service did nothing; late, past the deadline, it did it all.
+struct LostAnswer {
+    const char* function;
+    bool late;
+};
+
+class LostStarAnswerTest : public LevelUpTest, public testing::WithParamInterface<LostAnswer> {};
+
+TEST_P(LostStarAnswerTest, TheScreensEndAsTheServiceHoldsIt) {
+    constexpr double PastTheDeadline = platform::ServiceLink::DeadRequestSeconds + 10;
+    const auto [function, late] = GetParam();
+    const bool playerLevel = std::string_view{function} == "PlayerLevelUp";
+    StartOnMenu(3);
+    if (playerLevel) FillTheBar();
+    ServiceSpy spy;
+    const std::string path = protocol::FunctionPath(function);
+    late ? spy.Delay(path, PastTheDeadline) : spy.Refuse(path);
+    if (playerLevel) {
+        WinTheChallenge();
+    } else {
+        GameManager::GameControllerType = GameControllerTypes::SwipeTutorial;
+        AppMainMenu::ActorCardLevelUp(CardOf(ActorList::Hulmar));
+        Run({"until scene GameScene", "play perfect", "settle scene CrackManager", "settle"});
+    }
+    spy.Restore(path);
+    Run({"audit"});
+    EXPECT_EQ(User().level(), late && playerLevel ? 4 : 3);
+    EXPECT_EQ(CardOf(ActorList::Hulmar)->level, late && !playerLevel ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostStarAnswerTest,
+                         testing::Values(LostAnswer{"PlayerLevelUp", false}, LostAnswer{"PlayerLevelUp", true},
+                                         LostAnswer{"UpgradeItem", false}, LostAnswer{"UpgradeItem", true}));
+
 TEST_F(LevelUpTest, ALevelWithoutARunOfItsOwnBorrowsOneOfTheTenthToTwentiethLevels) {
     StartOnMenu(2, "offline");
     const int level = GameSettings::GetNearestPlayerProgression(999).level + 1;

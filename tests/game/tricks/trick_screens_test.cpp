@@ -172,8 +172,9 @@ TEST_F(TrickScreensTest, AnUpgradeThatCannotBeMadeSaysSoAndChangesNothing) {
         {"more copies", [] { Card(Spare).level = 2, Card(Spare).cards = 5; }},
         {"You need more copies of this card.", [] { Card(Spare).level = 1; }},
         {"could not be upgraded", [&] { spy.Refuse(UpgradePath); }},
-        {Localized("ErrorOnWatchVideoTitle"), [&] { spy.Delay(UpgradePath, 50); }},
-        {"coins", [] { GameSettings::coins = 39; }},
+        // After a failure the service's single copy is read back, so the panel would not ask again.
+        {Localized("ErrorOnWatchVideoTitle"), [&] { spy.Delay(UpgradePath, 50), Card(Spare).cards = 5; }},
+        {"coins", [] { GameSettings::coins = 39, Card(Spare).cards = 5; }},
     };
     for (const auto& [said, arrange] : cases) {
         SCOPED_TRACE(said);
@@ -190,6 +191,21 @@ TEST_F(TrickScreensTest, AnUpgradeThatCannotBeMadeSaysSoAndChangesNothing) {
         AppTrickInfo::CloseTrickInfo();
         Settle();
     }
+}
+
+TEST_F(TrickScreensTest, AnUpgradeWhoseAnswerCameTooLateIsShownAsTheServiceMadeIt) {
+    Start();
+    CollectCopies();
+    ServiceSpy spy;
+    spy.Delay(UpgradePath, platform::ServiceLink::DeadRequestSeconds + 10);
+    OpenPanel(Spare);
+    driver.Tap("UpgradeButton");
+    driver.Until(
+        "an alert", [] { return Scenes::IsLoaded("AlertScreen"); }, 80);
+    Settle();
+    EXPECT_EQ(Card(Spare).level, 2);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+    EXPECT_TRUE(ShowsText("LV 2"));
 }
 
 TEST_F(TrickScreensTest, NeitherKindOfCardIsRaisedPastTheTopLevel) {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <map>
 
 #include "driver/command.h"
 #include "engine/ui/text.h"
@@ -72,12 +73,54 @@ std::string ServerHoldings() {
                     ServerProfile()["xp"].AsInt());
 }
 
+using CardLevels = std::map<int, int>;
+
+/// Trick and level of each catalog card that the player owns here. The lessons' own cards are no item of the service.
+CardLevels HeldCardLevels() {
+    CardLevels levels;
+    const Profile* const user = GameSettings::user.get();
+    if (!user) return levels;
+    for (const CardList* cards : {&user->deckStats, &user->activatedTricks}) {
+        for (const CardPtr& card : *cards) {
+            if (!card->Description.empty()) levels[card->trick->id] = card->level;
+        }
+    }
+    return levels;
+}
+
+CardLevels ServerCardLevels() {
+    CardLevels levels;
+    const Json inventory = ServiceClient::Exchange(protocol::Route::Inventory, Json::Object());
+    for (const Json& item : inventory["Inventory"].Items()) {
+        // Cosmetics have names, cards the number of their trick.
+        const std::optional<int> trick = ParseInt(item["ItemId"].Text());
+        if (trick) levels[*trick] = ParseInt(item["CustomData"]["level"].Text()).value_or(1);
+    }
+    return levels;
+}
+
+/// "card 195 at 3 here, 2 there; ..." for each card whose level differs, where 0 is a card not owned on that side.
+std::string CardDifferences(const CardLevels& held, const CardLevels& served) {
+    CardLevels tricks = held;
+    tricks.insert(served.begin(), served.end());
+    std::vector<std::string> differences;
+    for (const auto& [trick, ignored] : tricks) {
+        const int here = held.contains(trick) ? held.at(trick) : 0;
+        const int there = served.contains(trick) ? served.at(trick) : 0;
+        if (here != there) differences.push_back(Format("card {} at {} here, {} there", trick, here, there));
+    }
+    return Join(differences, "; ");
+}
+
+/// The balances on the status bar, and the levels of the cards on every screen, are those that the service holds.
 void Audit(Driver& driver, Words&) {
     constexpr float FlyInSeconds = 15;
     driver.Until("the status bar", [] { return FindComponent<ProfileView>() && platform::ServiceLink::IsIdle(); });
     const std::string held = ServerHoldings();
     if (!driver.TryUntil([&] { return ShownHoldings() == held; }, FlyInSeconds))
         throw Failure{Format("the screen shows {}, and the service holds {}", ShownHoldings(), held)};
+    if (const std::string differences = CardDifferences(HeldCardLevels(), ServerCardLevels()); !differences.empty())
+        throw Failure{"the cards differ: " + differences};
 }
 
 const CommandRegistration audit{"audit", Audit};

@@ -44,19 +44,37 @@ void PayAndRaise(CardModel& card, int cost, int level) {
     ShowStarRising();
 }
 
+/// The level that the service gave the star, which owns it if it was new.
+void ApplyWonStar(const protocol::PlayerLevelUpActorResult& result) {
+    if (result.ActorId == 0 || result.ActorNewLevel < 1) return;
+    if (FindCard(GameSettings::deactivatedTricks, result.ActorId))
+        GameSettings::UnlockCardToPlayer(std::to_string(result.ActorId));
+    if (const CardPtr card = GameSettings::GetCardModel(result.ActorId)) card->level = result.ActorNewLevel;
+    GameSettings::SaveData();
+}
+
+/// A request whose answer was lost may yet have been carried out: the service tells what it holds.
+void ReadBackFromService() {
+    GameSettings::RefreshFromService(ProfileView::Refresh);
+}
+
 } // namespace
 
 void CharacterProgressManager::ChallengeRewardReceived() {
     const int trickId = selectedCardModel ? selectedCardModel->trick->id : 0;
     // First, because a change of experience makes the menu look at the state again.
     state = CharacterProgressState::ChallengeCardReceived;
-    UpdateCurrentActorCardModelList();
-    if (AppEventsController::OfflineMode()) return HandleOfflineLevelUp(trickId);
+    if (AppEventsController::OfflineMode()) {
+        UpdateCurrentActorCardModelList();
+        return HandleOfflineLevelUp(trickId);
+    }
 
+    // Online the star rises only by the answer, so that a lost one leaves the card as the service holds it.
     const auto onReply = Keep(this, [this](const Json& reply) {
         const auto result = reply.IsObject() ? TryFromJson<protocol::PlayerLevelUpResult>(reply) : std::nullopt;
         if (!result) return;
         playerLevelUpResult = result;
+        ApplyWonStar(result->ActorResult);
         HandleLevelUpResult(result->ActorResult);
     });
     BackendController::CallFunction(
@@ -100,11 +118,12 @@ void CharacterProgressManager::UpgradeActorCard() {
         "UpgradeItem",
         [card](const Json& reply) {
             Log::Info("UpgradeItem Result: " + reply.Dump());
-            if (!reply.Has("data")) return;
+            if (!reply.Has("data")) return ReadBackFromService();
             const Json& data = reply["data"];
             PayAndRaise(*card, data["cost"].AsInt(), data["level"].AsInt());
         },
-        Json::Object({{"itemID", card->itemID}, {"level", std::to_string(card->level)}}));
+        Json::Object({{"itemID", card->itemID}, {"level", std::to_string(card->level)}}), true,
+        [](const ErrorReply&) { ReadBackFromService(); });
 }
 
 void CharacterProgressManager::UpgradeDuplicateStar(CardPtr card) {

@@ -92,4 +92,22 @@ void BuildCardLists() {
     user.deckStats = InDeckOrder(user.deckStats);
 }
 
+void ReadCardLevels(const std::vector<ItemInstance>& inventory) {
+    if (!GameSettings::user || AppEventsController::SpectacleMode()) return;
+    const std::vector<CatalogItem>* catalog = NetworkManager::instance()->GetCatalog(TrickCatalog);
+    if (!catalog) return;
+    const Profile& user = *GameSettings::user;
+    for (const ItemInstance& item : inventory) {
+        const std::optional<int> trickId = ParseInt(item.ItemId);
+        if (!trickId || !std::ranges::count(*catalog, item.ItemId, &CatalogItem::ItemId)) continue;
+        CardPtr card = FindCard(user.deckStats, *trickId);
+        if (!card) card = FindCard(user.activatedTricks, *trickId);
+        if (!card) card = GameSettings::UnlockCardToPlayer(item.ItemId);
+        if (!card) continue;
+        card->itemID = item.ItemInstanceId;
+        card->cards = item.RemainingUses;
+        card->level = LevelOf(item);
+    }
+}
+
 } // namespace QovGameLogic

@@ -163,7 +163,7 @@ void AppTrickInfo::RequestUpgrade(int price) {
     const bool isTutorial = TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::FreeUpgrade) &&
                             !TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::PressUpgrade);
     const auto onReply = [this, upgraded = card, price](const Json& reply) {
-        if (reply.IsNull()) return; // No answer: the watchdog has said so.
+        if (reply.IsNull()) return ReadBackUpgrade(); // No answer: the watchdog has said so.
         if (!reply.Has("data")) return AlertServerError(reply["error"].AsString());
         ApplyUpgrade(upgraded, price);
         DailyChallengeController::TaskCompletion(
@@ -172,9 +172,20 @@ void AppTrickInfo::RequestUpgrade(int price) {
     BackendController::CallFunction(
         "UpgradeItem", Keep(this, onReply),
         Json::Object({{"itemID", card->itemID}, {"level", ToText(card->level)}, {"isTutorial", isTutorial}}), true,
-        [](const auto&) { AlertServerError("TrickUpgradeFailed"); });
+        Keep(this, [this](const auto&) {
+            AlertServerError("TrickUpgradeFailed");
+            ReadBackUpgrade();
+        }));
     AnalyticsController::CustomEvent("Progression", "UpgradeTrick",
                                      {{"ItemID", card->itemID}, {"CardLevel", card->level}}, true);
+}
+
+void AppTrickInfo::ReadBackUpgrade() {
+    // A request whose answer was lost may yet have been carried out: the service tells what it holds.
+    GameSettings::RefreshFromService(Guard(this, [this] {
+        ProfileView::Refresh();
+        if (card) Fill();
+    }));
 }
 
 void AppTrickInfo::ApplyUpgrade(const CardPtr& upgraded, int price) {

@@ -73,6 +73,7 @@ private:
     void Offer(kit::StyledButton& button, bool blocked, void (AppTrickInfo::*handler)());
 
     void RequestUpgrade(int price);
+    void ReadBackUpgrade();
     /// Mirrors an upgrade that was granted, whether or not the panel is still there.
     void ApplyUpgrade(const CardPtr& upgraded, int price);
     void Celebrate();
