@@ -2,6 +2,8 @@
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/competitions/announcements/feature_interstitial_controller.h"
+#include "game/competitions/daily_goals/daily_challenge_controller.h"
+#include "game/competitions/daily_goals/task_data_ui.h"
 #include "game/competitions/seasons/season_controller.h"
 #include "game/competitions/seasons/season_manager.h"
 #include "game/competitions/seasons/season_prize_behaviour.h"
@@ -65,6 +67,30 @@ TEST_F(Seasons, EachPrizeCountsThreePointsOfItsOwn) {
         EXPECT_EQ(tiles[index]->m_checkAllCompleted->IsActive(), std::get<1>(expected[index]));
     }
     EXPECT_EQ(FindComponent<SeasonController>()->m_points->GetText(), "4");
+}
+
+TEST_F(Seasons, BelowTheGoalsLevelANoteStandsInTheGoalsPlace) {
+    DailyChallengeController::taskList = {{.Name = "Daily_PerformJuggle", .QuantityToComplete = 30},
+                                          {.Name = "Daily_PerformHead", .QuantityToComplete = 5}};
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        GameSettings::user->SetLevel(level);
+        SeasonController::Show({});
+        Settle();
+        const Node& screen = FindComponent<SeasonController>()->node();
+        const Node* const note = screen.FindDescendant("GoalsLocked");
+        const std::size_t rows = screen.GetAllInChildren<TaskDataUI>().size();
+        if (level < 3) {
+            ASSERT_NE(note, nullptr);
+            const std::vector<Text*> texts = note->GetAllInChildren<Text>();
+            EXPECT_TRUE(std::ranges::any_of(
+                texts, [](const Text* text) { return text->GetText() == "Daily goals open at level 3."; }));
+            EXPECT_EQ(rows, 0U);
+        } else {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_EQ(rows, 2U);
+        }
+    }
 }
 
 TEST_F(Seasons, WithoutMonetizationGemPrizesAreNeitherShownNorClaimed) {

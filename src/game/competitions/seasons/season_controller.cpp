@@ -51,10 +51,18 @@ void SeasonController::HandleTasks() {
 void SeasonController::BuildTasks() {
     Node& list = *m_dailyChallengeTasks->taskListParent;
     list.DestroyChildren();
-    // Before their level the list is empty, and says why.
-    if (GameSettings::user && GameSettings::user->level() < Constants::DAILY_MIN_LEVEL)
-        m_hint->SetText(Localized("DailyGoalsLocked", Constants::DAILY_MIN_LEVEL));
+    // Before their level the list holds no goals, so a note in the goals' place says why.
+    if (GameSettings::user && GameSettings::user->level() < Constants::DAILY_MIN_LEVEL) return AddLockedNote(list);
     for (const TaskData& task : DailyChallengeController::taskList) TaskDataUI::Create(list).Initialize(task);
+}
+
+void SeasonController::AddLockedNote(Node& list) {
+    Node& note = kit::ListRow(list, {.name = "GoalsLocked", .place = kit::FullWidth(list, 220)}).node();
+    kit::Icon(note, {.place = Place::Left(44, 120, 120), .emoji = "🎯"});
+    kit::Body(note, {.place = Place::Fill(200, 20, 36, 20),
+                     .text = Localized("DailyGoalsLocked", Constants::DAILY_MIN_LEVEL),
+                     .color = kit::Mute,
+                     .align = TextAlign::Left});
 }
 
 void SeasonController::Draw(const SeasonModel& season, const AddSeasonPrizeResult& records) {

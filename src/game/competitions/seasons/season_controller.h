@@ -36,13 +36,14 @@ public:
     Ref<Node> m_seasonPrizeParent;
     Ref<kit::BarView> m_seasonSlider;
     Ref<CountdownUI> m_countDown, m_countDownDailyGoals;
-    Ref<Text> m_points, m_hint;
+    Ref<Text> m_points;
 
 private:
     static inline Action m_finishLoading;
 
     static void Finish();
     void BuildTasks();
+    static void AddLockedNote(Node& list);
     void Draw(const SeasonModel& season, const AddSeasonPrizeResult& records);
     void DrawPrizes(const SeasonModel& season, int points);
     Routine SeasonCountDown(DateTime end);

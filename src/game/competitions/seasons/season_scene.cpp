@@ -43,10 +43,10 @@ void BuildTrack(Node& page, SeasonController& season) {
 void BuildGoals(Node& page, SeasonController& season) {
     auto section = kit::Section(page, {.place = Place::TopBand(GoalsTop, 60, kit::Margin), .key = "DailyGoalsSection"});
     season.m_countDownDailyGoals = AddCountdown(section.root, Place::Right(0, 420, 56), "GoalsClock");
-    season.m_hint = kit::Caption(page, {.name = "Hint",
-                                        .place = Place::TopBand(GoalsTop + 70, 44, kit::Margin),
-                                        .key = "DailyGoalsHint",
-                                        .align = TextAlign::Left});
+    kit::Caption(page, {.name = "Hint",
+                        .place = Place::TopBand(GoalsTop + 70, 44, kit::Margin),
+                        .key = "DailyGoalsHint",
+                        .align = TextAlign::Left});
 
     Node& list = page.AddChild("Goals", Place::Fill(0, GoalsTop + 120, 0, 0));
     auto& popup = list.Add<DailyChallengePopup>();

@@ -13,7 +13,8 @@ namespace {
 
 constexpr float TicketHeight = 490, FinishedHeight = 170;
 constexpr float TextLeft = 330;
-constexpr Color PlayedRun{0, 1, 0, 1};
+// A run posted lights up as the main action does.
+constexpr Color PlayedRun = kit::Volt;
 constexpr Fill ForCoins{Color::Hex(0xF0559A), Color::Hex(0x7A35C9), kit::PanelColor};
 constexpr Fill ForGems{Color::Hex(0x14B8DC), Color::Hex(0x3D6BE0), kit::PanelColor};
 constexpr Fill Running{kit::Violet, kit::PanelColor};
