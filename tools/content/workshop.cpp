@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/files.h"
+#include "base/text.h"
 
 namespace nd::content {
 
@@ -59,7 +60,12 @@ void Workshop::Sell(const std::string& store, const std::string& itemId, protoco
     data.stores[store].push_back({itemId, std::move(prices)});
 }
 
-std::string DescribeInEveryLanguage(const Json& names) {
+std::string Workshop::DescribeInEveryLanguage(const Json& names, std::string_view owner) const {
+    const Json languages = ReadFolder("MultiFont");
+    for (const auto& [file, language] : languages.Members()) {
+        const std::string code = language["fontCode"].AsString();
+        if (!names[code].IsString()) throw std::runtime_error(Format("{} has no name in {}", owner, code));
+    }
     Json texts = Json::Array();
     for (const auto& [language, text] : names.Members()) texts.Add(Json::Object({{"Key", language}, {"Text", text}}));
     return texts.Dump();

@@ -25,6 +25,9 @@ public:
     [[nodiscard]] const std::set<std::string>& Written() const { return m_written; }
 
     void AddItem(protocol::CatalogItem item);
+    /// {"en": ..., "pt-BR": ...} in the form that a catalog item's Description takes. A language of content/MultiFont/
+    /// that `names` lacks fails the build, naming `owner`: the game would show that item or place with no name.
+    [[nodiscard]] std::string DescribeInEveryLanguage(const Json& names, std::string_view owner) const;
     /// Appends an item to a store, which is made if need be.
     void Sell(const std::string& store, const std::string& itemId, protocol::Amounts prices);
 
@@ -35,8 +38,5 @@ private:
     std::filesystem::path m_output;
     std::set<std::string> m_written;
 };
-
-/// {"en": ..., "pt-BR": ...} in the form that a catalog item's Description takes.
-[[nodiscard]] std::string DescribeInEveryLanguage(const Json& names);
 
 } // namespace nd::content

@@ -51,7 +51,7 @@ void TestForNewAccount(LoginCode code, const LoginCallback& callback) {
 }
 
 void LogFailure(const ErrorReply& error) {
-    Log::Error("Error" + error.message);
+    Log::Error("Signing in through another service failed: " + error.message);
 }
 
 void LogInWithOutsideIdentity(IdentityKind kind, const std::string& token) {

@@ -35,7 +35,7 @@ void PutOnSale(Workshop& workshop, const Json& item, const CosmeticFacts& facts)
         return;
     workshop.AddItem({.ItemId = facts.id,
                       .DisplayName = item["name"]["en"].AsString(),
-                      .Description = DescribeInEveryLanguage(item["name"]),
+                      .Description = workshop.DescribeInEveryLanguage(item["name"], "The item " + facts.id),
                       .ItemClass = facts.gender,
                       .Tags = {protocol::ItemTag::Cosmetic},
                       .CustomData = Json::Object({{"skins", ToJson(facts.skins)}, {"Ads", forVideo}}).Dump(),

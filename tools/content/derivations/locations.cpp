@@ -11,7 +11,7 @@ void AddLocations(Workshop& workshop) {
         const std::string id = location["id"].AsString();
         workshop.AddItem({.ItemId = id,
                           .DisplayName = location["name"]["en"].AsString(),
-                          .Description = DescribeInEveryLanguage(location["name"]),
+                          .Description = workshop.DescribeInEveryLanguage(location["name"], "The place " + id),
                           .ItemClass = "location",
                           .Tags = {protocol::ItemTag::Location}});
         workshop.Sell(protocol::LocationsStore, id, {{protocol::Currency::Coins, 0}});
