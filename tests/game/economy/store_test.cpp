@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
@@ -16,6 +17,7 @@
 #include "game/economy/store/generic_modal_helper.h"
 #include "game/economy/store/intense_training_consumable_item.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/status_bar/profile_view.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -249,6 +251,26 @@ TEST_F(StoreTest, TheQuestionOpensTheStoreAtTheCoins) {
     Play({"tap BotaoSim", "until text $9.99", "wait 1"});
     const float height = FindNode("CoinTile0")->Position().y;
     EXPECT_TRUE(height > 300 && height < 1600) << height;
+}
+
+TEST_F(StoreTest, WhileTheStoreIsOpenTheWalletsOfferNoWayIntoIt) {
+    Start();
+    Open(ProfileView::SceneName);
+    const auto expectWayIn = [](bool shown) {
+        for (const char* wallet : {"CoinsButton", "GemsButton"}) {
+            SCOPED_TRACE(wallet);
+            const Node* const root = FindNode(wallet);
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(root->Get<Button>()->interactable, shown);
+            EXPECT_EQ(root->FindDescendant("Plus")->IsActive(), shown);
+        }
+    };
+    expectWayIn(true);
+    OpenStore();
+    expectWayIn(false);
+    Scenes::Unload(AppStoreMenu::SceneName);
+    Settle();
+    expectWayIn(true);
 }
 
 TEST_F(StoreTest, OneShopTabIsPressedAtATime) {

@@ -21,7 +21,11 @@ void ProfileView::ToggleVisible(bool visibility) {
 void ProfileView::ToggleStore(bool canaccess) {
     const auto* bar = FindComponent<ProfileView>();
     if (!bar) return;
-    for (Button* button : {bar->storeCoins, bar->storeGems}) button->interactable = canaccess;
+    for (Button* button : {bar->storeCoins, bar->storeGems}) {
+        button->interactable = canaccess;
+        // Inside the store its "+" would promise a way in that is already taken.
+        if (Node* const plus = button->node().FindDescendant("Plus")) plus->SetActive(canaccess);
+    }
 }
 
 void ProfileView::Start() {
