@@ -136,7 +136,7 @@ void BuildItemPanel(Node& screen, CosmeticShop& shop) {
     const Placement middle = Place::TopBand(140, SkinOption::Side + 36, 12);
     const kit::ScrollParts skins = kit::ScrollList(
         panel,
-        {.name = "Skins", .place = middle, .axis = Axis::Horizontal, .spacing = 12, .padding = {16, 18, 16, 18}});
+        {.name = "Skins", .place = middle, .axis = Axis::Horizontal, .spacing = 10, .padding = {16, 18, 16, 18}});
     shop.skinRow = skins.view;
     shop.skinButtonContainer = skins.content;
     shop.note = kit::Body(panel, {.name = "Note", .place = middle, .color = kit::Mute});

@@ -16,7 +16,8 @@ ND_ENUM(SkinState, Equipped, Selected, NewSkin, HaveIt, None);
 /// The tile of one skin in the item panel.
 class SkinOption : public Component {
 public:
-    static constexpr float Side = 116;
+    /// Small enough that a row of eight fits the panel unscrolled; only the longest rows scroll.
+    static constexpr float Side = 106;
 
     /// A tile named "Skin" + its position in the row.
     static SkinOption& Create(Node& row, Action onClick);
