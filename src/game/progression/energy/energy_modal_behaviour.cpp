@@ -39,8 +39,9 @@ void BuildEnergyModal(Scene& scene) {
                                                .onClick = EnergyModalBehaviour::RefillEnergy});
     energy.refillButton = refill;
     energy.m_refillPriceText = refill.cost;
-    kit::Wallet(modal.root, {.name = "Gems",
-                             .place = Place::Top(400, 240, 68),
+    // Inside the modal: above it, it would sit on the title of the screen underneath.
+    kit::Wallet(modal.body, {.name = "Gems",
+                             .place = Place::Size(240, 68),
                              .sprite = kit::GemSprite(),
                              .text = ToText(GameSettings::gems)});
 }
