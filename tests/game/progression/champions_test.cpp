@@ -159,6 +159,17 @@ TEST_F(ChampionsTest, EnergyCountsDownToItsNextPointAndIsNotRefilledWithoutGems)
     EXPECT_EQ(ServerBalance("ED"), 4);
 }
 
+TEST_F(ChampionsTest, TheEnergyModalShowsTheGemsWithinItself) {
+    Call("ConsumeEnergy");
+    OpenMap();
+    Run({"tap EnergyButton", "until target RefillButton", "wait 1"});
+    const Node* const wallet = FindNode("Gems");
+    ASSERT_NE(wallet, nullptr);
+    const Bounds2 shown = wallet->WorldBounds(), panel = FindNode("RefillButton")->Parent()->Parent()->WorldBounds();
+    EXPECT_TRUE(panel.Contains(shown.min) && panel.Contains(shown.max));
+    EXPECT_EQ(wallet->FindDescendant("Value")->Get<Text>()->GetText(), ToText(GameSettings::gems));
+}
+
 TEST_F(ChampionsTest, EnergyWithoutARechargeTimeShowsItsBalanceAlone) {
     Call("ConsumeEnergy");
     Json inventory = ServiceClient::Exchange(protocol::Route::Inventory, Json::Object());
