@@ -59,6 +59,14 @@ TEST(Localization, PicksFromAServersListOrShowsTheTextAsItIs) {
     EXPECT_EQ(LocalizationManager::GetMyValue("[Plain] text"), "[Plain] text");
 }
 
+TEST(Localization, MarksThousandsAsTheLanguageDoes) {
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_EQ(LocalizedDigits(1234567), "1.234.567");
+    EXPECT_EQ(LocalizedDigits(-999), "-999");
+    LocalizationManager::ChangeLanguage("en");
+    EXPECT_EQ(LocalizedDigits(1234567), "1,234,567");
+}
+
 TEST(Localization, AMissingKeyIsAFaultOnlyWhereItWasRequired) {
     EXPECT_FALSE(LocalizationManager::GetValue("NoSuchKey"));
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());

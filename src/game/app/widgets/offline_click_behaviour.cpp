@@ -3,13 +3,13 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/network_manager.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
 
 void OnClickSpectacle() {
-    AlertBox::Alert("Available Only in Beta",
-                    "This feature is available only in the beta version. Subscribe at neverdrop.example to know more.");
+    AlertBox::Alert(Localized("BetaOnlyTitle"), Localized("BetaOnlyText"));
 }
 
 void OnClickOffline() {

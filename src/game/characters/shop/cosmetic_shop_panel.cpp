@@ -5,6 +5,7 @@
 #include "game/characters/shop/cosmetic_shop.h"
 #include "game/characters/shop/item_actions.h"
 #include "game/kit/kit.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/sound/sound_manager.h"
 
 // The part of CosmeticShop that fills the item panel and its row of skins.
@@ -51,8 +52,8 @@ void CosmeticShop::UpdateItemInfo() {
     counterText->SetText(Format("{}/{}", currentCosmeticId + 1, itemCount));
     itemName->SetText(NameOf(entry));
     skinName->SetText(HasSkins() ? Localized(item.texturePack[item.SkinIndex(currentSkinCode)].NameKey()) : "");
-    buySCButton->label->SetText(GroupDigits(item.softPrice));
-    buyHCButton->label->SetText(GroupDigits(item.hardPrice));
+    buySCButton->label->SetText(LocalizedDigits(item.softPrice));
+    buyHCButton->label->SetText(LocalizedDigits(item.hardPrice));
     ShowActions(ActionsFor({.isItemOwned = item.isBought,
                             .isSkinOwned = OwnsSkin(currentSkinCode) || IsSkinOwed(),
                             .isWorn = WearsSkin(currentSkinCode),

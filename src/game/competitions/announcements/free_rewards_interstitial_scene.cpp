@@ -2,6 +2,7 @@
 #include "game/competitions/announcements/free_rewards_interstitial_controller.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -20,8 +21,8 @@ void BuildContents(Node& screen) {
     Node& row = kit::Row(screen, {.name = "Contents", .place = Place::TopBand(ContentsTop, 130), .spacing = 50});
     for (const auto& [sprite, amount] :
          {std::pair{kit::CoinSprite(), Gift::GiftCoins}, {kit::GemSprite(), Gift::GiftGems}})
-        kit::Amount(row,
-                    {.place = Place::Size(380, 130), .sprite = sprite, .text = GroupDigits(amount), .plated = true});
+        kit::Amount(
+            row, {.place = Place::Size(380, 130), .sprite = sprite, .text = LocalizedDigits(amount), .plated = true});
     kit::Stagger(row, kit::Entrance::Burst, 0.2f);
 }
 

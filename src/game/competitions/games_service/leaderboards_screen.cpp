@@ -6,6 +6,7 @@
 #include "game/data/data_controller.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
+#include "game/ui/localization/localization_manager.h"
 #include "platform/games_service/games_service.h"
 
 namespace QovGameLogic {
@@ -46,7 +47,7 @@ void AddRow(Node& list, int place, const Standing& standing) {
     kit::Number(row, {.place = Place::Left(kit::Gap, 90, RowHeight), .text = ToText(place), .color = kit::Mute});
     kit::Label(row, {.place = Place::Left(140, 540, RowHeight), .text = standing.name, .align = TextAlign::Left});
     kit::Number(row, {.place = Place::Right(kit::Margin, 260, RowHeight),
-                      .text = GroupDigits(standing.score),
+                      .text = LocalizedDigits(standing.score),
                       .color = kit::Sun,
                       .align = TextAlign::Right});
 }

@@ -3,6 +3,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/profile_screen/profile_manager.h"
 #include "game/competitions/widgets/player_rows.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 
@@ -39,7 +40,7 @@ void RankingItem::Initialize(const protocol::LeaderboardEntry& entry, bool isPla
     m_playerPosition->node().SetActive(Position != 1);
     m_firstPlace->SetActive(Position == 1);
     m_playerName->SetText(ShortenName(entry.DisplayName));
-    m_playerScore->SetText(GroupDigits(entry.StatValue));
+    m_playerScore->SetText(LocalizedDigits(entry.StatValue));
     m_playerLevel->SetText(LevelLabel(entry.Profile));
     ShowFace(*m_playerImage, entry.Profile.AvatarUrl, entry.Profile.Look);
 }

@@ -4,6 +4,7 @@
 #include "game/backend/network_manager.h"
 #include "game/competitions/social/social_network_controller.h"
 #include "game/competitions/widgets/player_rows.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -19,7 +20,7 @@ void AddRankingBlock(Node& container, const LeaderboardEntry& entry) {
     row.position.SetText(Format("{}º", entry.Position + 1));
     row.name.SetText(entry.DisplayName);
     row.level.SetText(LevelLabel(entry.Profile));
-    row.score.SetText(GroupDigits(entry.StatValue));
+    row.score.SetText(LocalizedDigits(entry.StatValue));
     ShowFace(row.avatar, entry.Profile.AvatarUrl, entry.Profile.Look);
     if (entry.BackendId == BackendController::BackendId) Highlight(row.plate, row.avatar);
     if (entry.Position < 0 || entry.Position >= std::ssize(Laurels)) return;

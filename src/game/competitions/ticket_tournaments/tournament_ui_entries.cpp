@@ -126,7 +126,7 @@ void AddScoreCells(Node& row, const TournamentInstanceModel& instance) {
                             .text = Localized("TournamentRun", run + 1),
                             .color = played ? kit::Paper : kit::Mute});
         if (played) {
-            kit::Number(cell, {.place = Place::Fill(8, 44, 8, 8), .text = GroupDigits(scores[run]), .size = 66});
+            kit::Number(cell, {.place = Place::Fill(8, 44, 8, 8), .text = LocalizedDigits(scores[run]), .size = 66});
         } else {
             kit::Icon(cell, {.place = Place::Bottom(14, 64, 64), .icon = "soccer", .color = kit::Dim});
         }
@@ -140,7 +140,7 @@ void AddLeaderboardEntry(Node& list, const PlayerTournamentModel& entry, int pla
     row.crown.node().SetActive(place == 1);
     row.name.SetText(entry.player_name.empty() ? GameSettings::user->name : entry.player_name);
     row.level.SetText(Localized("RankingLevel", entry.level));
-    row.score.SetText(GroupDigits(entry.BestScore()));
+    row.score.SetText(LocalizedDigits(entry.BestScore()));
     ShowFace(row.avatar, entry.avatar_url, entry.look);
     if (entry.player_id == BackendController::BackendId) Highlight(row.plate, row.avatar);
 }

@@ -3,6 +3,7 @@
 #include "game/economy/store/store_art.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
 #include "protocol/store_offers.h"
 
@@ -23,8 +24,8 @@ void BuildPromo(Scene& scene) {
     Node& goods = kit::Row(modal.body, {.name = "Goods", .place = kit::FullWidth(modal.body, 140)});
     const protocol::SupporterPack::Piece& shirt = protocol::SupporterPack::Uniform[0];
     StoreTiles::Goods(goods, ItemPicture(shirt.itemId, shirt.skin), "×1");
-    StoreTiles::Goods(goods, kit::GemSprite(), GroupDigits(protocol::SupporterPack::Gems));
-    StoreTiles::Goods(goods, kit::CoinSprite(), GroupDigits(protocol::SupporterPack::Coins));
+    StoreTiles::Goods(goods, kit::GemSprite(), LocalizedDigits(protocol::SupporterPack::Gems));
+    StoreTiles::Goods(goods, kit::CoinSprite(), LocalizedDigits(protocol::SupporterPack::Coins));
     StoreTiles::Goods(goods, StoreArt::NoAds(), "∞");
 
     modal.Add<Promo>()->txtDescription = kit::Body(modal.body, {.name = "Description"});

@@ -189,7 +189,8 @@ DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle) {
     for (const std::string& itemId : contents.BundledItems)
         Goods(goods, ItemPicture(itemId, Bundles::SkinOf(bundle, itemId)), "×1");
     for (const auto& [currency, amount] : contents.BundledVirtualCurrencies) {
-        Goods(goods, currency == protocol::Currency::Gems ? kit::GemSprite() : kit::CoinSprite(), GroupDigits(amount));
+        Goods(goods, currency == protocol::Currency::Gems ? kit::GemSprite() : kit::CoinSprite(),
+              LocalizedDigits(amount));
     }
     deal.m_priceText = GemPrice(tile, WidePrice()).label;
     deal.m_fullPriceText = WideOldPrice(tile);

@@ -9,6 +9,7 @@
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/input/input_controller.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -50,7 +51,7 @@ void BallFeedback::HitFeedbackEffect(BallHitRange grade, int score) {
     GradeEffect::Create(node(), grade, ballBehaviour->Position());
     if (score == NoPopUp) return;
     ShowGradePopUp(*tapTextFeedbackParent, grade,
-                   score == NoScore || m_disableScoreFeedback ? "" : "+" + GroupDigits(score));
+                   score == NoScore || m_disableScoreFeedback ? "" : "+" + LocalizedDigits(score));
 }
 
 void BallFeedback::Paint(Painter& painter, Vec2) {

@@ -47,7 +47,7 @@ std::string UIController::FixAvatarURL(const std::string& path) {
 }
 
 void UIController::ShowScore(int score, int combo) {
-    const std::string digits = GroupDigits(score);
+    const std::string digits = LocalizedDigits(score);
     if (digits != inGameScoreText->GetText()) kit::Bump(inGameScoreText->node());
     inGameScoreText->SetText(digits);
     inGameComboBonusText->SetText(Localized("MatchCombo", combo));

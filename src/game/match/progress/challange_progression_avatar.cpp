@@ -4,6 +4,7 @@
 #include "game/backend/web_service.h"
 #include "game/kit/art/surfaces.h"
 #include "game/kit/kit.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -50,7 +51,7 @@ void ChallangeProgressionAvatar::Initialize(SpritePtr avatarSprite, int points, 
 }
 
 void ChallangeProgressionAvatar::UpdatePoints(int points) {
-    playerPointsText->SetText(GroupDigits(points));
+    playerPointsText->SetText(LocalizedDigits(points));
 }
 
 void ChallangeProgressionAvatar::Update() {

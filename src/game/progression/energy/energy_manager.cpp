@@ -47,7 +47,7 @@ void EnergyManager::RefillEnergy(StatusCallback callback) {
 }
 
 bool EnergyManager::ValidateEnergy() const {
-    if (Energy <= 0) AlertBox::Alert("Hello there", "You dont have energy enought");
+    if (Energy <= 0) AlertBox::Alert(Localized("NoEnergyTitle"), Localized("NoEnergyText"));
     return Energy > 0;
 }
 

@@ -197,7 +197,7 @@ void AppCrackManager::SetActorPrice(const CardModel& card) {
     }
     hardCurrencyImage->SetActive(price->currency == protocol::Currency::Gems);
     softCurrencyImage->SetActive(price->currency == protocol::Currency::Coins);
-    priceActor->SetText(GroupDigits(price->amount));
+    priceActor->SetText(LocalizedDigits(price->amount));
 }
 
 std::optional<AppCrackManager::Price> AppCrackManager::PriceOf(const CardModel& card) const {

@@ -100,4 +100,8 @@ std::string Localized(std::string_view key) {
     return std::string(key);
 }
 
+std::string LocalizedDigits(std::int64_t number) {
+    return GroupDigits(number, Localized("DigitGroupSeparator"));
+}
+
 } // namespace QovGameLogic

@@ -44,6 +44,9 @@ std::string ChooseLanguage(const std::vector<MultiFontItem>& offered, std::strin
 /// The text of a key that must exist. A missing one is a fault, and shows as the key.
 std::string Localized(std::string_view key);
 
+/// A whole number with its thousands marked as the player's language marks them: 1,234,567 or 1.234.567.
+std::string LocalizedDigits(std::int64_t number);
+
 /// The same with its "{0}" places filled.
 template <class... Arguments>
 std::string Localized(std::string_view key, const Arguments&... arguments) {

@@ -3,6 +3,7 @@
 #include "base/package.h"
 #include "game/competitions/games_service/social_manager.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 
@@ -32,7 +33,7 @@ bool GameVersionBlock::IsNewer(std::string_view version, std::string_view than) 
 }
 
 void GameVersionBlock::ShowOutOfDateModal() {
-    AlertBox::Alert("Hello there", "Your version is out of date, please download from store", AlertBox::ALERT_OK,
+    AlertBox::Alert(Localized("OutOfDateTitle"), Localized("OutOfDateText"), AlertBox::ALERT_OK,
                     SocialManager::OpenGameStore);
 }
 
