@@ -129,6 +129,26 @@ TEST_F(MatchTest, TheBallArrivesOnTimeAndTheCameraKeepsItInView) {
     EXPECT_LT(farthest, 0.25f) << "more than the fall of the last two frames";
 }
 
+TEST_F(MatchTest, TheCameraBacksAwaySoThatAHighBallPassesUnderTheScore) {
+    // Shoulders, heads and temples, and the high balls between them.
+    const std::vector<int> highDeck{53, 62, 74, 50};
+    float closest = ScreenHeight, feetOverCards = ScreenHeight;
+    Play(highDeck, {.beforeFrame = [&] {
+             CloseComboBar();
+             const BallBehaviour& ball = *Match().ball;
+             if (!ball.ballThrown || ball.isStopped()) return;
+             const UIController& hud = *UIController::instance();
+             const Camera& camera = *Camera::Main();
+             const Vec3 seen = camera.WorldToScreen(ball.Position());
+             const float top = seen.y + BallBehaviour::Radius * ScreenHeight / camera.ViewHeightAt(seen.z);
+             closest = std::min(closest, hud.inGameScore->WorldBounds().min.y - top);
+             const float feet = camera.WorldToScreen(Match().GetCurrentActorGO()->Position()).y;
+             feetOverCards = std::min(feetOverCards, feet - hud.cardListRoot->WorldBounds().max.y);
+         }});
+    EXPECT_GT(closest, 0) << "points of overlap with the score or its combo tag";
+    EXPECT_GT(feetOverCards, 0) << "points of the star's feet among the trick cards";
+}
+
 TEST_F(MatchTest, AJuggleIsLostByTheWrongSideOrAnEarlyTapOrNone) {
     GameSettings::detectTouchSide = true;
     driving::OpenExhibition({1, 46}); // Three juggles with the right foot come first.

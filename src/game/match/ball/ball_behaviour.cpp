@@ -77,8 +77,8 @@ bool BallBehaviour::isStopped() const {
     return !_physics || _physics->IsKinematic();
 }
 
-float BallBehaviour::ApexHeight() const {
-    return heightObj->node().Position().y;
+Vec3 BallBehaviour::Apex() const {
+    return heightObj->node().Position();
 }
 
 Vec3 BallBehaviour::findInitialVelocity(Vec3 start, Vec3 finalPosition, float maxHeightOffset, float rangeOffset) {

@@ -34,8 +34,8 @@ public:
     [[nodiscard]] bool IsTouchingFloor() const;
     /// It is held where it is, as in a stall or a swipe.
     [[nodiscard]] bool isStopped() const;
-    /// The height of the top of the present throw.
-    [[nodiscard]] float ApexHeight() const;
+    /// The top of the present throw.
+    [[nodiscard]] Vec3 Apex() const;
 
     /// Ignored while the last throw is still on its way. `speed` scales gravity.
     void Throw(Vec3 startPos, Vec3 endPos, float height, float speed);

@@ -1,6 +1,7 @@
 #include "game/match/ball/grade_effect.h"
 
 #include "engine/paint/painter.h"
+#include "engine/ui/text.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
@@ -14,9 +15,26 @@ constexpr float BurstSeconds = 0.42f;
 
 // The pop-up, in seconds and points.
 constexpr float PopSeconds = 0.14f;
-constexpr float HoldSeconds = 0.36f;
-constexpr float LeaveSeconds = 0.2f;
+constexpr float HoldSeconds = 0.3f;
+constexpr float FadeSeconds = 0.25f;
 constexpr float Rise = 60;
+
+/// Letters that keep their size as they fade. Their dark outline and shadow fade sooner than the letters, which would
+/// otherwise show them through.
+struct Fading {
+    explicit Fading(Text& text) : text(&text), style(text.style) {}
+
+    void Show(float share) const {
+        if (!text) return;
+        const float edge = share * share * share;
+        text->style.color = style.color.WithAlpha(style.color.a * share);
+        text->style.outlineColor = style.outlineColor.WithAlpha(style.outlineColor.a * edge);
+        text->style.shadowColor = style.shadowColor.WithAlpha(style.shadowColor.a * edge);
+    }
+
+    Ref<Text> text;
+    TextStyle style;
+};
 
 void PaintSpikes(Painter& painter, Vec2 centre, float from, float length, Color color) {
     for (float angle = 22; angle < 360; angle += 45) {
@@ -75,23 +93,26 @@ void ShowGradePopUp(Node& parent, BallHitRange grade, const std::string& points)
     parent.DestroyChildren();
     Node& popUp = parent.AddChild("GradePopUp", Place::Fill());
     const std::string word = Localized(IsSuccess(grade) ? "Grade" + EnumName(grade) : "GradeMiss");
-    kit::Number(popUp,
-                {.name = "Points", .place = Place::Top(100, 400, 84), .text = points, .size = 76, .outlined = true});
-    kit::Title(popUp, {.name = "Grade",
-                       .place = Place::Top(0, 410, 110),
-                       .text = word,
-                       .size = 92,
-                       .color = kit::ColorOf(MarkOf(grade))});
+    Text& score = kit::Number(
+        popUp, {.name = "Points", .place = Place::Top(100, 400, 84), .text = points, .size = 76, .outlined = true});
+    Text& title = kit::Title(popUp, {.name = "Grade",
+                                     .place = Place::Top(0, 410, 110),
+                                     .text = word,
+                                     .size = 92,
+                                     .color = kit::ColorOf(MarkOf(grade))});
 
+    // On the real clock: a slowed match (a pass, a lesson's tap) would otherwise hold it half gone.
     constexpr float Stay = PopSeconds + HoldSeconds;
     popUp.SetLocalScale(0.5f);
-    Tween::Scale(popUp, Vec3{1}, PopSeconds).With(Ease::OutBack);
-    Tween::MoveAnchored(popUp, {0, Rise}, LeaveSeconds).Delay(Stay);
-    // Fading would let the dark outline show through the letters.
-    Tween::Value(&popUp, 1, 0, LeaveSeconds, [&popUp](float scale) { popUp.SetLocalScale(scale); })
-        .With(Ease::InBack)
-        .Delay(Stay);
-    popUp.DestroyAfter(Stay + LeaveSeconds);
+    Tween::Scale(popUp, Vec3{1}, PopSeconds).With(Ease::OutBack).Unscaled();
+    Tween::MoveAnchored(popUp, {0, Rise}, FadeSeconds).With(Ease::OutCubic).Delay(Stay).Unscaled();
+    Tween::Value(&popUp, 1, 0, FadeSeconds,
+                 [letters = std::array{Fading(score), Fading(title)}](float share) {
+                     for (const Fading& fading : letters) fading.Show(share);
+                 })
+        .Delay(Stay)
+        .Unscaled()
+        .OnComplete(&popUp, [&popUp] { popUp.Destroy(); });
 }
 
 } // namespace QovGameLogic

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/clip.h"
 #include "game/kit/kit.h"
 #include "game/modes/mini_games/mini_game_frame.h"
@@ -34,8 +35,20 @@ Node& AddPart(Game& game, Node& parent, std::string name, Vec2 size, void (*pain
         .node();
 }
 
+/// Hangs behind the star, so that an outstretched arm passes in front of the bar rather than into it, and before
+/// the stage. It is drawn after the match's score, which hangs farther back.
+void HangBehindTheStar(Node& gauge) {
+    constexpr float Distance = 5.5f;
+    auto& canvas = gauge.Add<Canvas>();
+    canvas.mode = Canvas::Mode::CameraSpace;
+    canvas.planeDistance = Distance;
+    canvas.order = kit::Order::Screen + 1;
+    kit::Enter(gauge, kit::Entrance::Fade);
+}
+
 void BuildGauge(Game& game) {
     Node& gauge = game.minigameUI->AddChild("Gauge", Place::TopRight(70, 690, BarSize.x, BarSize.y));
+    HangBehindTheStar(gauge);
     gauge.AddChild("Track", Place::Fill(-14))
         .Add<Shape>(ShapeStyle{.fill = {kit::Night, kit::Ink},
                                .radius = 38,
