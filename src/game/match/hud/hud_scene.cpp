@@ -40,8 +40,8 @@ void BuildTopBar(Node& gameUi, UIController& hud, GameControllerInspector& inspe
     hud.inGameMovmentCountDownImage = left;
 }
 
-/// It hangs in the sky behind the star, so that a high ball passes in front of it.
-void BuildScore(Node& gameUi, UIController& hud) {
+/// It hangs in the sky behind the star, so that a high ball passes in front of it. Returns the sky.
+Node& BuildScore(Node& gameUi, UIController& hud) {
     constexpr float BehindTheBall = 5.8f;
     Node& sky = gameUi.AddChild("Sky", Place::Fill());
     auto& canvas = sky.Add<Canvas>();
@@ -56,6 +56,7 @@ void BuildScore(Node& gameUi, UIController& hud) {
         {.name = "ScoreText", .place = Place::Top(0, 400, 166), .text = "0", .size = 156, .outlined = true});
     hud.inGameComboBonusText = kit::Tag(*hud.inGameScore, {.name = "Combo", .place = Place::Top(166, 270, 60)});
     hud.inGameComboBonusText->node().SetActive(false);
+    return sky;
 }
 
 ButtonFeedback& AddTapButton(Node& gameUi, std::string name, const Placement& placement, std::string_view letterKey) {
@@ -156,7 +157,7 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
     Node& gameUi = ui.AddChild("GameUI", Place::Fill());
     hud.gameUIRoot = gameUi;
     BuildTopBar(gameUi, hud, inspector);
-    BuildScore(gameUi, hud);
+    Node& sky = BuildScore(gameUi, hud);
     hud.GamePerfectComboBadge =
         ComboBadge::Create(ui, Place::TopRight(kit::Margin, 182, 100, 100), ComboBadge::Kind::AllPerfect);
     hud.GameComboBadge = ComboBadge::Create(ui, Place::TopRight(kit::Margin, 298, 100, 100), ComboBadge::Kind::NoMiss);
@@ -174,7 +175,8 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
                    {.name = "startFrame", .place = Place::Top(340, 900, 110), .key = "MatchTapToStart", .size = 76})
             .node();
     kit::Pulse(*hud.startFrame, 0.05f);
-    ball.ballFeedback->tapTextFeedbackParent = gameUi.AddChild("GradePopUps", Place::TopRight(32, 456, 410, 190));
+    // Where the next high ball may pass, so it too hangs behind the ball.
+    ball.ballFeedback->tapTextFeedbackParent = sky.AddChild("GradePopUps", Place::TopRight(32, 456, 410, 190));
     inspector.actorNameParent = gameUi.AddChild("ActorNameParent", Place::TopBand(1500, 130));
     inspector.TutorialHand = gameUi.AddChild("TutorialHand", Place::Bottom(190, 0, 0));
     inspector.TutorialHand->SetActive(false);
