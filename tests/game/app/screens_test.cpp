@@ -109,7 +109,7 @@ TEST_F(AppScreensTest, TheOwnProfileShowsFiguresStarsAndTheNextToWin) {
     ASSERT_TRUE(GameSettings::UnlockCardToPlayer("170"));
     ProfileManager::ShowOwnProfile();
     driver.Wait(1);
-    EXPECT_THAT(driving::Screen::Texts(), IsSupersetOf({"12", "07.50%", "4321"}));
+    EXPECT_THAT(driving::Screen::Texts(), IsSupersetOf({"12", "07.50%", "4,321"}));
     EXPECT_EQ(CardsIn("CardGrid"), starsBefore + 1);
     EXPECT_EQ(CardsIn("NextStars"), 6u);
     EXPECT_TRUE(ProfileManager::OPENED);

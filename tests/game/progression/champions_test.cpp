@@ -167,7 +167,7 @@ TEST_F(ChampionsTest, TheEnergyModalShowsTheGemsWithinItself) {
     ASSERT_NE(wallet, nullptr);
     const Bounds2 shown = wallet->WorldBounds(), panel = FindNode("RefillButton")->Parent()->Parent()->WorldBounds();
     EXPECT_TRUE(panel.Contains(shown.min) && panel.Contains(shown.max));
-    EXPECT_EQ(wallet->FindDescendant("Value")->Get<Text>()->GetText(), ToText(GameSettings::gems));
+    EXPECT_EQ(wallet->FindDescendant("Value")->Get<Text>()->GetText(), GroupDigits(GameSettings::gems));
 }
 
 TEST_F(ChampionsTest, EnergyWithoutARechargeTimeShowsItsBalanceAlone) {

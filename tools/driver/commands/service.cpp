@@ -61,10 +61,16 @@ std::string Holdings(const auto& coins, const auto& gems, const auto& xp) {
     return Format("{} coins, {} gems and {} experience", coins, gems, xp);
 }
 
+/// The bar groups the thousands; the service's figures are bare.
+std::string Bare(std::string shown) {
+    std::erase(shown, ',');
+    return shown;
+}
+
 std::string ShownHoldings() {
     const ProfileView* const bar = FindComponent<ProfileView>();
     if (!bar) return "no status bar";
-    return Holdings(bar->coins->GetText(), bar->gems->GetText(), bar->xp->GetText());
+    return Holdings(Bare(bar->coins->GetText()), Bare(bar->gems->GetText()), Bare(bar->xp->GetText()));
 }
 
 std::string ServerHoldings() {

@@ -149,10 +149,11 @@ void ProfileManager::PlaceOtherPlayersCards(const Json& reply) {
 
 void ProfileManager::ShowSummary(const PlayerProfileData& player) {
     nameText->SetText(player.Name);
-    reputationText->SetText(ToText(static_cast<int>(player.reputation)));
+    // Grouped as the boards group them, so that a player's score reads the same on both.
+    reputationText->SetText(GroupDigits(static_cast<int>(player.reputation)));
     precisionText->SetText(ToText(player.precision, "00.00") + "%");
-    pointsText->SetText(ToText(player.points));
-    victoriesText->SetText(ToText(player.Victories));
+    pointsText->SetText(GroupDigits(player.points));
+    victoriesText->SetText(GroupDigits(player.Victories));
     ShowLevel(player.Level, player.XP);
     ShowAvatar(player);
 }

@@ -66,7 +66,10 @@ Flight OnScreen(Flight flight) {
 
 Tween JuicinessUtility::CountUpTextAnimation(Text& textObj, CountUp countUp) {
     const auto show = [&textObj, countUp](float value) {
-        const std::string number = countUp.intRound ? ToText(static_cast<std::int64_t>(value)) : ToText(value);
+        const auto whole = static_cast<std::int64_t>(value);
+        const std::string number = !countUp.intRound ? ToText(value)
+                                   : countUp.grouped ? GroupDigits(whole)
+                                                     : ToText(whole);
         textObj.SetText(countUp.prependix + number + countUp.pospendix);
     };
     return Tween::Value(&textObj, countUp.from, countUp.to, countUp.animDuration, show)

@@ -39,6 +39,8 @@ struct CountUp {
     std::string prependix, pospendix;
     /// Cuts the fraction off.
     bool intRound = true;
+    /// Groups the thousands of a whole number, as the wallets show them.
+    bool grouped = false;
     Ease easingType = Ease::Linear;
     Action onCompleteCallback, onStartCallback;
 };

@@ -68,6 +68,7 @@ void RewardFlyIns::Fly(Owed& owed, int amount, Node& counter, std::function<int(
         JuicinessUtility::CountUpTextAnimation(*text, {.from = from,
                                                        .to = from + static_cast<float>(amount),
                                                        .animDuration = effect.countSeconds,
+                                                       .grouped = true,
                                                        .onCompleteCallback = Bind(this, effect.credit)});
     };
     effect.spawn({.amount = amount / WonPerParticle,
@@ -93,6 +94,7 @@ void RewardFlyIns::Burst(Spawn spawn, int amount, Node* counter, const int& bala
         if (!text) return;
         JuicinessUtility::CountUpTextAnimation(*text, {.from = static_cast<float>(std::max(0, balance - amount)),
                                                        .to = static_cast<float>(balance),
+                                                       .grouped = true,
                                                        .onCompleteCallback = ProfileView::Refresh});
     };
     spawn({.amount = amount,

@@ -11,7 +11,7 @@ void PlayerProfileView::UpdateData() {
     if (!user) return;
     if (playerName) playerName->SetText(user->name);
     if (level) level->SetText(ToText(user->level()));
-    if (prestigy) prestigy->SetText(ToText(user->xp()));
+    if (prestigy) prestigy->SetText(GroupDigits(user->xp()));
     UpdateXPBar(user->xp());
 }
 

@@ -41,8 +41,8 @@ void ProfileView::Start() {
 
 void ProfileView::UpdateData() {
     if (!GameSettings::user) return;
-    coins->SetText(ToText(GameSettings::coins));
-    gems->SetText(ToText(GameSettings::gems));
+    coins->SetText(GroupDigits(GameSettings::coins));
+    gems->SetText(GroupDigits(GameSettings::gems));
     if (std::exchange(m_portraitLook, GameSettings::user->cosmeticProfile) != GameSettings::user->cosmeticProfile ||
         !portrait->sprite) {
         portrait->sprite = LookAvatar(CosmeticProfile{m_portraitLook});
