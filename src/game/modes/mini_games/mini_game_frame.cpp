@@ -73,7 +73,7 @@ void BuildScore(MiniGameController& game, const MiniGameFrameDesc& desc) {
         kit::Number(plate, {.name = "BonusScore", .place = Place::Fill(10, 34, 10, 4), .text = "0", .size = 136});
     game.m_scorePooling = ScorePoolingSystem::Create(ui, Place::Centre(0, 160, 700, 80), 12);
 
-    kit::Pulse(kit::Banner(ui, {.name = "Prompt", .place = Place::Bottom(236, 0, 104), .key = desc.prompt}).node(),
+    kit::Pulse(kit::Banner(ui, {.name = "Prompt", .place = Place::Bottom(272, 0, 104), .key = desc.prompt}).node(),
                0.05f);
 }
 
