@@ -39,7 +39,7 @@ void HouseClipScreen::Build(HouseClip& clip) {
     if (clip.Kind() == platform::AdKind::Rewarded)
         kit::Label(root, {.place = Place::Bottom(170, 960, 70), .key = "HouseAdReward", .outlined = true});
 
-    kit::Tag(root, {.place = Place::TopLeft(kit::Margin, 76, 110, 56), .key = "HouseAdTag", .color = kit::Sun});
+    kit::Tag(root, {.place = Place::TopLeft(kit::Margin, 76, 190, 56), .key = "HouseAdTag", .color = kit::Sun});
     auto& ring = kit::RingBar(root, {.name = "AdCountdown", .place = Place::TopRight(180, 52, 104, 104)});
     ring.glides = false;
     screen.m_ring = ring;
