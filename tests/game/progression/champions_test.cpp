@@ -8,6 +8,7 @@
 #include "game/progression/champions/champion_manager.h"
 #include "game/progression/champions/map/champions_map_button.h"
 #include "game/progression/energy/energy_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "platform/preferences.h"
 #include "support/service_spy.h"
@@ -167,7 +168,7 @@ TEST_F(ChampionsTest, TheEnergyModalShowsTheGemsWithinItself) {
     ASSERT_NE(wallet, nullptr);
     const Bounds2 shown = wallet->WorldBounds(), panel = FindNode("RefillButton")->Parent()->Parent()->WorldBounds();
     EXPECT_TRUE(panel.Contains(shown.min) && panel.Contains(shown.max));
-    EXPECT_EQ(wallet->FindDescendant("Value")->Get<Text>()->GetText(), GroupDigits(GameSettings::gems));
+    EXPECT_EQ(wallet->FindDescendant("Value")->Get<Text>()->GetText(), LocalizedDigits(GameSettings::gems));
 }
 
 TEST_F(ChampionsTest, EnergyWithoutARechargeTimeShowsItsBalanceAlone) {

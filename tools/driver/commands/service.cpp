@@ -61,9 +61,9 @@ std::string Holdings(const auto& coins, const auto& gems, const auto& xp) {
     return Format("{} coins, {} gems and {} experience", coins, gems, xp);
 }
 
-/// The bar groups the thousands; the service's figures are bare.
+/// The bar marks the thousands as the language does; the service's figures are bare.
 std::string Bare(std::string shown) {
-    std::erase(shown, ',');
+    std::erase_if(shown, [](char mark) { return mark == ',' || mark == '.'; });
     return shown;
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/game_settings.h"
 #include "game/data/statistic_manager.h"
 #include "game/tricks/data/trick_data.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -150,10 +151,10 @@ void ProfileManager::PlaceOtherPlayersCards(const Json& reply) {
 void ProfileManager::ShowSummary(const PlayerProfileData& player) {
     nameText->SetText(player.Name);
     // Grouped as the boards group them, so that a player's score reads the same on both.
-    reputationText->SetText(GroupDigits(static_cast<int>(player.reputation)));
+    reputationText->SetText(LocalizedDigits(static_cast<int>(player.reputation)));
     precisionText->SetText(ToText(player.precision, "00.00") + "%");
-    pointsText->SetText(GroupDigits(player.points));
-    victoriesText->SetText(GroupDigits(player.Victories));
+    pointsText->SetText(LocalizedDigits(player.points));
+    victoriesText->SetText(LocalizedDigits(player.Victories));
     ShowLevel(player.Level, player.XP);
     ShowAvatar(player);
 }

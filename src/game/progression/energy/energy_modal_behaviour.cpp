@@ -43,7 +43,7 @@ void BuildEnergyModal(Scene& scene) {
     kit::Wallet(modal.body, {.name = "Gems",
                              .place = Place::Size(240, 68),
                              .sprite = kit::GemSprite(),
-                             .text = GroupDigits(GameSettings::gems)});
+                             .text = LocalizedDigits(GameSettings::gems)});
 }
 
 const SceneRegistration registration{EnergyModalBehaviour::SCENE_NAME, BuildEnergyModal};

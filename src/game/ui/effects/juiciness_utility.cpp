@@ -5,6 +5,7 @@
 #include "game/kit/kit.h"
 #include "game/ui/effects/particle_coin_effect.h"
 #include "game/ui/effects/particle_currency.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -68,7 +69,7 @@ Tween JuicinessUtility::CountUpTextAnimation(Text& textObj, CountUp countUp) {
     const auto show = [&textObj, countUp](float value) {
         const auto whole = static_cast<std::int64_t>(value);
         const std::string number = !countUp.intRound ? ToText(value)
-                                   : countUp.grouped ? GroupDigits(whole)
+                                   : countUp.grouped ? LocalizedDigits(whole)
                                                      : ToText(whole);
         textObj.SetText(countUp.prependix + number + countUp.pospendix);
     };

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/game_settings.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 
@@ -11,7 +12,7 @@ void PlayerProfileView::UpdateData() {
     if (!user) return;
     if (playerName) playerName->SetText(user->name);
     if (level) level->SetText(ToText(user->level()));
-    if (prestigy) prestigy->SetText(GroupDigits(user->xp()));
+    if (prestigy) prestigy->SetText(LocalizedDigits(user->xp()));
     UpdateXPBar(user->xp());
 }
 

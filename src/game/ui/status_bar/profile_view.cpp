@@ -6,6 +6,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/data/game_settings.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/player_profile_view.h"
 
 namespace QovGameLogic {
@@ -41,8 +42,8 @@ void ProfileView::Start() {
 
 void ProfileView::UpdateData() {
     if (!GameSettings::user) return;
-    coins->SetText(GroupDigits(GameSettings::coins));
-    gems->SetText(GroupDigits(GameSettings::gems));
+    coins->SetText(LocalizedDigits(GameSettings::coins));
+    gems->SetText(LocalizedDigits(GameSettings::gems));
     if (std::exchange(m_portraitLook, GameSettings::user->cosmeticProfile) != GameSettings::user->cosmeticProfile ||
         !portrait->sprite) {
         portrait->sprite = LookAvatar(CosmeticProfile{m_portraitLook});
