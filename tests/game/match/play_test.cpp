@@ -216,6 +216,28 @@ TEST_F(MatchTest, AJuggleIsAnsweredInTheFrameOfItsTap) {
     EXPECT_GT(sounding("perfect"), perfects);
 }
 
+TEST_F(MatchTest, AGradeKeepsItsSizeAndLeavesOnTimeInASlowedMatch) {
+    constexpr float PopSeconds = 0.14f, Lifetime = 0.7f, SlowMotion = 0.2f;
+    driving::OpenExhibition({46});
+    AwaitMatch();
+    PlayOn({.until = [] { return FindNode("GradePopUp") != nullptr; }});
+    const Ref<Node> popUp = FindNode("GradePopUp");
+    ASSERT_TRUE(popUp);
+    const auto letters = [&] { return popUp->FindChild("Grade")->Get<Text>()->style; };
+
+    float smallest = 2, seconds = 0;
+    while (popUp && seconds < Lifetime + 0.1f) {
+        if (seconds > PopSeconds) smallest = std::min(smallest, popUp->LocalScale().x);
+        EXPECT_LE(letters().outlineColor.a, letters().color.a + 1e-4f) << "the outline shows through";
+        Time::SetScale(SlowMotion);
+        driver.Step();
+        seconds += driver.FrameSeconds();
+    }
+    Time::SetScale(1);
+    EXPECT_FALSE(popUp) << "still up after " << seconds << " seconds";
+    EXPECT_GE(smallest, 0.99f);
+}
+
 TEST_F(MatchTest, PausingInAnyStateChangesNoGrade) {
     std::set<std::pair<int, GameState>> pausedIn;
     int frame = 0;

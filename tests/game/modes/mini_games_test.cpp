@@ -1,4 +1,6 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/characters/locations/scenery.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/match_test.h"
@@ -152,6 +154,27 @@ TEST_F(MiniGameTest, OnlyAnUnbrokenSecondInTheGreenZoneScores) {
     EXPECT_EQ(game.Score, 1);
     hold(game.greenBarSize / 2 + 1, 1.2f);
     EXPECT_EQ(game.Score, 1);
+}
+
+TEST_F(MiniGameTest, TheStarsArmsPassInFrontOfTheTechniqueBar) {
+    const auto& game = Earn<StallController_PingPong>(MiniGames::Technique);
+    SkipIntro(game);
+    const Canvas* gauge = FindNode("Gauge")->Get<Canvas>();
+    const Canvas* stage = FindNode("MiniGamesBackground")->Get<Canvas>();
+    ASSERT_TRUE(gauge && stage);
+    ASSERT_NE(gauge->mode, Canvas::Mode::Overlay) << "nothing of the star can cover it";
+
+    float deepest = 0;
+    const std::function<void(const Node&)> measure = [&](const Node& node) {
+        deepest = std::max(deepest, Camera::Main()->WorldToScreen(node.Position()).z);
+        for (const Node* child : node.Children()) measure(*child);
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        measure(*Match().GetCurrentActorGO());
+        driver.Step();
+    }
+    EXPECT_GT(gauge->planeDistance, deepest);
+    EXPECT_LT(gauge->planeDistance, stage->planeDistance);
 }
 
 TEST_F(MiniGameTest, EachRunsWithoutAMatch) {
