@@ -37,6 +37,8 @@ void ProfileView::Start() {
     coinsTranform = coins->node();
     gemsTranform = gems->node();
     xpTransform = xp->node();
+    // The figures mark their thousands as the language does.
+    LocalizationManager::OnLanguageChanged().Add(this, Bind(this, &ProfileView::UpdateData));
     UpdateData();
 }
 
