@@ -11,8 +11,9 @@ namespace Rooftops {
 
 enum class Look { Locked, Next, Won };
 
-/// The middle of each roof, from the first challenge up.
-inline constexpr std::array<Vec2, 5> Slots{{{310, 1500}, {790, 1320}, {260, 1100}, {830, 920}, {490, 730}}};
+/// The middle of each roof, from the first challenge up. The first stands high enough that its disc, stepped down to
+/// the roof's edge, clears the play panel at the foot of the page.
+inline constexpr std::array<Vec2, 5> Slots{{{310, 1420}, {790, 1240}, {260, 1025}, {830, 845}, {490, 660}}};
 
 /// One tower for each look, and the dotted path between them.
 void Paint(Painter& painter, const std::vector<Look>& towers);
