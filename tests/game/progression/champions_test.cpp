@@ -171,6 +171,14 @@ TEST_F(ChampionsTest, TheEnergyModalShowsTheGemsWithinItself) {
     EXPECT_EQ(wallet->FindDescendant("Value")->Get<Text>()->GetText(), LocalizedDigits(GameSettings::gems));
 }
 
+TEST_F(ChampionsTest, TheNextChallengesDiscClearsThePlayPanel) {
+    OpenMap();
+    Run({"tap Elsabri", "wait 1", "tap Stage1", "wait 1.5"});
+    const Bounds2 disc = FindNode("Challenge1")->FindDescendant("Disc")->WorldBounds();
+    const Bounds2 panel = FindNode("NextChallenge")->WorldBounds();
+    EXPECT_GT(disc.min.y, panel.max.y) << "the disc's foot overlaps the panel's top";
+}
+
 TEST_F(ChampionsTest, EnergyWithoutARechargeTimeShowsItsBalanceAlone) {
     Call("ConsumeEnergy");
     Json inventory = ServiceClient::Exchange(protocol::Route::Inventory, Json::Object());
