@@ -152,8 +152,9 @@ void GameSettings::RefreshFromService(Action onRefreshed) {
         SaveData();
         if (onRefreshed) onRefreshed();
     };
-    NetworkManager::instance()->LoadPlayerTitleData({"profile"}, readProfile, false);
-    NetworkManager::instance()->LoadInventory(readBalances, false);
+    // Straight to the service: the network manager would answer a lost link with what it saved long ago.
+    BackendController::LoadPlayerTitleData({"profile"}, readProfile, false);
+    BackendController::LoadUserInventory(readBalances, false);
 }
 
 void GameSettings::SaveData() {
