@@ -3,6 +3,7 @@
 #include "game/app/edition/quality_choice.h"
 #include "game/data/constants.h"
 #include "platform/device.h"
+#include "platform/preferences.h"
 #include "support/game_test.h"
 
 namespace QovGameLogic {
@@ -36,6 +37,28 @@ TEST_F(EditionTest, TheSpectacleLowersTheQualityOnALastingLowFrameRateEvenAfterA
     for (int frame = 0; frame < 50; ++frame) driver.Step(0.05f);
     EXPECT_EQ(Quality::Level(), 0);
     Scenes::SetActive(*Scenes::Find(Stage));
+}
+
+/// The trick screen's ways to the arena and the inbox, and the settings' friends, all need the service.
+void ExpectWaysToTheService(driving::Driver& driver, bool shown) {
+    for (const char* button : {"TournamentButton", "InboxButton"}) EXPECT_EQ(FindNode(button) != nullptr, shown);
+    platform::Preferences::SetInt("NEWSTARVERSION", 1);
+    Scenes::Load("MainMenu", LoadMode::Single);
+    for (const char* line : {"settle target SettingsButton", "tap SettingsButton", "until target MusicButton"})
+        driver.Run(line);
+    driver.Run(shown ? "expect target SocialButton" : "expect no target SocialButton");
+}
+
+TEST_F(EditionTest, TheOnlineEditionOffersTheWaysThatNeedTheService) {
+    Start();
+    Open("TricksManager");
+    ExpectWaysToTheService(driver, true);
+}
+
+TEST_F(EditionTest, TheOfflineEditionLeavesOutTheWaysThatNeedTheService) {
+    Start("offline");
+    Open("TricksManager");
+    ExpectWaysToTheService(driver, false);
 }
 
 TEST(QualityChoiceTest, RisesWhileTheBudgetLastsButNeverPastTheCurrentLevel) {

@@ -80,8 +80,10 @@ void BuildDeck(Node& page, AppTrickManager& manager) {
                           .onClick = Bind(manager, &AppTrickManager::PlayChallengeMode)});
 }
 
-/// The other places where the deck is played. They share the row evenly.
+/// The other places where the deck is played. They share the row evenly. They all live on the service, so the
+/// offline edition leaves them out, as its menu does.
 void BuildCompetitions(Node& page, AppTrickManager& manager) {
+    if (AppEventsController::OfflineMode()) return;
     Node& row = kit::Row(page, {.name = "Competitions", .place = Place::Size(0, 96), .padding = {12, 0, 12, 0}});
     manager.waysOut.push_back(row);
     const auto add = [&row](kit::ButtonDesc desc) {

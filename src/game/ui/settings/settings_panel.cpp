@@ -97,6 +97,8 @@ Node& BuildSettingsPanel(Scene& scene) {
         kit::Screen(scene, {.name = "Settings", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay});
     panel.SetActive(false);
     auto& screen = panel.Add<ConfigurationScreen>();
+    // The offline edition has no service to find friends through, so its connect button could only fail.
+    screen.HideSocialNetwork = AppEventsController::OfflineMode();
 
     const kit::ModalParts modal =
         kit::Modal(panel, {.title = "SettingsTitle", .tone = kit::Tone::Secondary, .closable = true});
