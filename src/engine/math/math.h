@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 // Space is left-handed: x right, y up, z forward. Angles are in degrees unless a name says otherwise.
 namespace nd {
@@ -79,6 +80,22 @@ struct Bounds2 {
     [[nodiscard]] Vec2 Centre() const { return (min + max) * 0.5f; }
     [[nodiscard]] bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+};
+
+/// An upright box, empty until a point is added.
+struct Bounds3 {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    [[nodiscard]] bool IsEmpty() const { return min.x > max.x; }
+    void Add(Vec3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    [[nodiscard]] Bounds3 Grown(float margin) const { return IsEmpty() ? *this : Bounds3{min - margin, max + margin}; }
+    [[nodiscard]] Vec3 Corner(int index) const {
+        return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
     }
 };
 

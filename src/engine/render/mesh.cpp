@@ -146,6 +146,11 @@ std::vector<Vec3> Mesh::SmoothNormals() const {
     return normals;
 }
 
+const MeshBounds& Mesh::Bounds() const {
+    if (!m_bounds.bounds) m_bounds.bounds = std::make_shared<const MeshBounds>(MeshBounds::Of(*this));
+    return *m_bounds.bounds;
+}
+
 void Mesh::Clear() {
     vertices.clear();
     indices.clear();

@@ -10,6 +10,7 @@
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/render/gpu_copy.h"
+#include "engine/render/mesh_bounds.h"
 
 namespace nd {
 
@@ -62,8 +63,13 @@ public:
     /// One normal for each vertex, averaged over all the triangles that touch its position.
     std::vector<Vec3> SmoothNormals() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
-    /// Call after writing to the fields of a mesh that has been drawn.
-    void MarkChanged() { gpu.stale = true; }
+    /// Kept until `MarkChanged`.
+    const MeshBounds& Bounds() const;
+    /// Call after writing to the fields of a mesh that has been drawn or measured.
+    void MarkChanged() {
+        gpu.stale = true;
+        m_bounds.bounds.reset();
+    }
     void Clear();
 
     std::string name;
@@ -72,6 +78,9 @@ public:
     std::vector<BindPose> bindPoses;
     std::vector<BlendShape> blendShapes;
     mutable GpuCopy gpu;
+
+private:
+    mutable MeshBoundsCache m_bounds;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

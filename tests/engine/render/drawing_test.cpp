@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_view.h"
 #include "engine/render/shapes.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/snapshot.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -82,6 +83,28 @@ TEST_F(Drawing3D, ToonShadingHasTwoTonesInsideAnInkOutline) {
     EXPECT_EQ(Renderer::Stats().drawCalls, 3);
 
     toon->SetFloat("_Opacity", 0);
+    EXPECT_EQ(Seen(), Green);
+}
+
+TEST_F(Drawing3D, WhatLiesOutOfSightCostsNoDrawCall) {
+    AddTile(world, Red, {0, 0, 3});
+    EXPECT_EQ(Seen(), Red);
+    const int drawCalls = Renderer::Stats().drawCalls;
+    AddTile(world, Blue, {0, 0, -3});
+    AddTile(world, Blue, {9, 0, 3});
+    EXPECT_EQ(Seen(), Red);
+    EXPECT_EQ(Renderer::Stats().drawCalls, drawCalls);
+
+    // At rest the skinned tile lies far to the right; its bone brings it in front of the red one.
+    Mesh arm = Shapes::Quad(Vec2(1)).Move({20, 0, 0});
+    arm.bindPoses = {{"Shoulder"}};
+    Node& shoulder = world.AddChild("Shoulder");
+    auto& skin = world.AddChild("Arm").Add<SkinnedMeshRenderer>();
+    skin.mesh = Share(arm);
+    skin.material = Material::Create(Shaders::Unlit, Green);
+    skin.BindBones(shoulder);
+    EXPECT_EQ(Seen(), Red);
+    shoulder.SetPosition({-20, 0, 2});
     EXPECT_EQ(Seen(), Green);
 }
 

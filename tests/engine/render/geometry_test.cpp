@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/render/culling.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -58,6 +60,58 @@ TEST(SkinnedMeshRenderer, FollowsBonesByNameAndBlendShapesByWeight) {
     skin.BindBones(root);
     skin.SetBlendShapeWeight(0, 50);
     EXPECT_THAT(skin.PosedPositions(), testing::ElementsAre(IsNear(Vec3(0, 10, 1)), IsNear(Vec3(1, 11.5f, 0))));
+}
+
+/// A camera at the origin looks along +z, and an arm at rest lies out of its sight to the right.
+class Culling : public testing::Test {
+protected:
+    Culling() {
+        Mesh arm = Shapes::Box({0, 0, 0}, {0.5f, 0.5f, 0.5f});
+        for (Vertex& vertex : arm.vertices) vertex.weights = {1, 0, 0, 0};
+        arm.Move({20, 0, 5});
+        arm.bindPoses = {{"Shoulder"}};
+        skin.mesh = Share(arm);
+        skin.BindBones(shoulder);
+    }
+
+    bool Seen(Drawable& drawable, float growth = 0) {
+        const View view = camera.GetView();
+        return MayBeSeen(*drawable.ItemFor(view), view.projection * view.worldToView, growth);
+    }
+
+    Node& world = Node::Create("World");
+    Camera& camera = AddMainCamera(world);
+    Node& shoulder = world.AddChild("Shoulder");
+    SkinnedMeshRenderer& skin = world.AddChild("Skin").Add<SkinnedMeshRenderer>();
+};
+
+TEST_F(Culling, LeavesOutOnlyWhatLiesWhollyOutOfSight) {
+    MeshRenderer& tile = AddMesh(world, "Tile", Share(Shapes::Quad(Vec2(1))), nullptr);
+    const std::pair<Vec3, bool> places[] = {{{0, 0, 3}, true},  {{1.2f, 0, 3}, true}, {{0, 0, -3}, false},
+                                            {{9, 0, 3}, false}, {{0, -9, 3}, false},  {{0, 0, 400}, false}};
+    for (const auto& [place, seen] : places) {
+        tile.node().SetPosition(place);
+        EXPECT_EQ(Seen(tile), seen) << place.x << " " << place.y << " " << place.z;
+    }
+    // An outline stands out of the mesh, and may reach into sight when the mesh does not.
+    tile.node().SetPosition({2.3f, 0, 5});
+    EXPECT_FALSE(Seen(tile));
+    EXPECT_TRUE(Seen(tile, 0.5f));
+}
+
+TEST_F(Culling, FollowsTheBonesOfAPosedMesh) {
+    EXPECT_FALSE(Seen(skin));
+    shoulder.SetPosition({-20, 0, 0});
+    EXPECT_TRUE(Seen(skin));
+    // Turned half round, the arm lies behind the camera.
+    shoulder.SetEuler({0, 180, 0});
+    EXPECT_FALSE(Seen(skin));
+
+    // Weights that do not add up to one leave the posed mesh without a known box.
+    Mesh loose = *skin.mesh;
+    loose.vertices[0].weights = {0.5f, 0, 0, 0};
+    skin.mesh = Share(loose);
+    EXPECT_TRUE(Seen(skin));
 }
 
 TEST(Camera, AgreesWithItsOwnProjection) {

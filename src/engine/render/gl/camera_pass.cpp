@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/paint/canvas_pass.h"
+#include "engine/render/culling.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/gl/render_target.h"
@@ -73,8 +74,16 @@ private:
         const float opacity = material.GetFloat("_Opacity", 1);
         if (opacity <= 0) return;
         const Program& program = LoadShader(material.shader, material.GetTexture("_Texture") ? "" : "UNTEXTURED");
+        // Out of sight, a mesh still costs the driver the work on each of its vertices.
+        if (!MayBeSeen(item, m_view.projection * m_view.worldToView, Growth(program, material))) return;
         const bool opaque = !program.Source().translucent && opacity >= 1 && material.depthTest;
         (opaque ? m_opaque : m_seeThrough).push_back({std::move(item), &program, sortingOrder, distance});
+    }
+
+    /// How far the outline may stand out from the mesh, with room for the lift towards the camera.
+    static float Growth(const Program& program, const Material& material) {
+        if (!program.Source().outline) return 0;
+        return 2 * std::max(material.GetFloat("_Outline", program.Source().Default("_Outline").x), 0.0f);
     }
 
     void DrawSeeThroughBeyond(float distance) {
