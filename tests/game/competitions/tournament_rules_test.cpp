@@ -91,6 +91,8 @@ TEST(CompetitionTexts, CutTimesAndNames) {
     const DateTime now{2030, 1, 1};
     LocalizationManager::ChangeLanguage("pt-BR");
     EXPECT_EQ(GetTimeLeftLabel(now, now.AddMinutes(239)), "3 Horas");
+    EXPECT_EQ(GetTimeLeftLabel(now, now.AddMinutes(29 * 60)), "1 Dia");
+    EXPECT_EQ(GetTimeLeftLabel(now, now.AddMinutes(61)), "1 Hora");
     LocalizationManager::ChangeLanguage("en");
     for (const auto& [minutes, label] :
          {std::pair{29 * 60, "1 Days"}, {239, "3 Hours"}, {59, "59 Mins"}, {-61, "-1 Mins"}}) {

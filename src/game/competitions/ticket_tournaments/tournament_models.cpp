@@ -53,8 +53,13 @@ std::vector<TournamentInstanceModel> TournamentData::PendingRewards() const {
 
 std::string GetTimeLeftLabel(DateTime startDate, DateTime endDate) {
     const TimeSpan left = endDate - startDate;
-    if (left.Days() >= 1) return Localized("TimeLeftDays", left.Days());
-    return left.Hours() >= 1 ? Localized("TimeLeftHours", left.Hours()) : Localized("TimeLeftMins", left.Minutes());
+    // One of a unit has a text of its own, for the languages that say it in the singular; English keeps its plural.
+    const auto count = [](const char* one, const char* many, int amount) {
+        return Localized(amount == 1 ? one : many, amount);
+    };
+    if (left.Days() >= 1) return count("TimeLeftDay", "TimeLeftDays", left.Days());
+    return left.Hours() >= 1 ? count("TimeLeftHour", "TimeLeftHours", left.Hours())
+                             : Localized("TimeLeftMins", left.Minutes());
 }
 
 } // namespace QovGameLogic
