@@ -96,7 +96,9 @@ void SeasonController::DrawPrizes(const SeasonModel& season, int points) {
 
 Routine SeasonController::SeasonCountDown(DateTime end) {
     const std::function<void(TimeSpan)> show = [this](TimeSpan left) {
-        m_countDown->UpdateCountDown(left.Days() > 0 ? Format("{0} {1}", left.Days(), Localized("DaysLeft"))
+        // One day has a text of its own, for the languages that say it in the singular; English keeps its plural.
+        const char* const words = left.Days() == 1 ? "DayLeft" : "DaysLeft";
+        m_countDown->UpdateCountDown(left.Days() > 0 ? Format("{0} {1}", left.Days(), Localized(words))
                                                      : CountDownManager::FormatDateWithToTalHours(left));
     };
     co_await CountDownManager::GenericTimeRoutine(end, show);
