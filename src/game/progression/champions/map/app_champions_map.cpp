@@ -39,6 +39,7 @@ Tween Slide(Node& node, Vec2 position) {
 
 void AppChampionsMap::Start() {
     ShowEditionObjects();
+    ShowWayBack();
     if (AchievmentManager* achievements = AchievmentManager::Instance())
         achievements->UnlockAchievment(AchievmentManager::Achievments::UnlockChampionMode);
     SoundManager::instance()->PlayMusic("menu_loop_1");
@@ -57,6 +58,11 @@ void AppChampionsMap::ShowEditionObjects() {
     for (const auto* list : {&m_activateObjectsMultiplayer, &m_activateObjectsOtt, &m_activateObjectsOttOffline}) {
         for (const Ref<Node>& object : *list) object->SetActive(std::find(own.begin(), own.end(), object) != own.end());
     }
+}
+
+/// The spectacle edition's map is its home: from the first page back leads nowhere, so it offers no way back there.
+void AppChampionsMap::ShowWayBack() {
+    m_wayBack->SetActive(!AppEventsController::SpectacleMode() || ChampionState != ChampionMapStates::PreWorld);
 }
 
 void AppChampionsMap::Initialize() {
@@ -102,6 +108,7 @@ void AppChampionsMap::OnPreWorldActorClick(const ChampionStagePtr& stage) {
     }
     m_forwardSlide = Slide(*m_preWorldStage, {OffScreen, 0}).OnComplete(this, [this] {
         ChampionState = ChampionMapStates::World;
+        ShowWayBack();
         m_preWorldStage->SetActive(false);
     });
 }
@@ -133,6 +140,7 @@ void AppChampionsMap::OnBackButtonClick() {
 
 void AppChampionsMap::HandleWorldBackButton() {
     ChampionState = ChampionMapStates::PreWorld;
+    ShowWayBack();
     m_preWorldStage->SetActive(true);
     Slide(*m_preWorldStage, {0, 0}).OnComplete(this, [this] { m_worldPanel->SetActive(false); });
 }

@@ -34,6 +34,8 @@ public:
     Ref<Node> m_worldPanel, m_worldList;
     Ref<Text> m_starNameOnTitle;
     Ref<Node> m_layoutList;
+    /// The header's back button.
+    Ref<Node> m_wayBack;
     Ref<Image> m_stageImage, m_fillTotalStarsImage;
     Ref<ChampionStarUIBehaviour> m_mapStars, m_worldStars;
     /// What the ordinary, the spectacle and the offline spectacle edition show.
@@ -41,6 +43,7 @@ public:
 
 private:
     void ShowEditionObjects();
+    void ShowWayBack();
     void Initialize();
     void ShowFirstTimeMessage();
     Routine SecondMessage();

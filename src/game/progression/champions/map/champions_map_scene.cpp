@@ -90,6 +90,7 @@ void BuildChampionsMap(Scene& scene) {
     const auto header =
         kit::Header(screen, {.key = "MenuChampions", .onBack = Bind(map, &AppChampionsMap::OnBackButtonClick)});
     AddBackKey(*header.back);
+    map.m_wayBack = header.back->node();
     constexpr Vec2 EnergySize = EnergyButtonBehaviour::Size;
     Node& energy = header.trailing.AddChild("Energy", Place::Size(EnergySize.x, EnergySize.y));
     EnergyButtonBehaviour::Create(energy);
