@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <deque>
+#include <future>
 #include <thread>
 
 #include "base/files.h"
@@ -148,6 +149,36 @@ TEST_F(Http, StalledConnectionsHoldNobodyUp) {
     }
     clients[1].Write(request.substr(sentAtFirst(1)));
     EXPECT_EQ(clients[1].Read().status, 200);
+}
+
+TEST(Server, ACallThatWaitsHoldsUpNoOtherConnection) {
+    const Files::TemporaryFolder folder;
+    Service service{{.databaseFile = folder / "players.db"}};
+    const TestClient player{service, "a device"};
+    const HttpServer server{service, {}};
+    const auto encode = [&](const std::string& route, const std::string& body) {
+        return RawHttpClient::Encode({"POST", route, player.login.sessionTicket, body});
+    };
+    std::deque<RawHttpClient> clients;
+    for (int i = 0; i < server.Threads(); ++i) clients.emplace_back(server.Port());
+
+    // Holds the one writer, so that a change waits for it while reads go on beside it.
+    std::promise<void> held;
+    std::promise<void> released;
+    std::jthread writer{[&] {
+        service.Administer([&](const Context&) {
+            held.set_value();
+            released.get_future().wait();
+        });
+    }};
+    held.get_future().wait();
+    clients[0].Write(encode(Route::WriteUserData, R"({"data": {"gender": "f"}})"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (std::size_t i = 1; i < clients.size(); ++i) clients[i].Write(encode(Route::Inventory, ""));
+    for (std::size_t i = 1; i < clients.size(); ++i) EXPECT_EQ(clients[i].Read().status, 200) << i;
+
+    released.set_value();
+    EXPECT_EQ(clients[0].Read().status, 200);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <microhttpd.h>
-#include <netdb.h>
 #include <strings.h>
 #include <sys/resource.h>
 
@@ -70,15 +69,8 @@ unsigned AllowManyConnections() {
     return std::min(MostConnections, std::max(files.rlim_cur, 2 * ReservedDescriptors) - ReservedDescriptors);
 }
 
-using SocketAddress = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
-
-SocketAddress ParseAddress(const HttpOptions& options) {
-    const addrinfo hints{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (getaddrinfo(options.address.c_str(), std::to_string(options.port).c_str(), &hints, &found) != 0) {
-        throw std::runtime_error("Not an IP address: " + options.address);
-    }
-    return {found, freeaddrinfo};
+unsigned WorkerCount() {
+    return std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
 }
 
 } // namespace
@@ -111,17 +103,32 @@ struct HttpServer::Callbacks {
         delete static_cast<Exchange*>(*state);
         *state = nullptr;
     }
+
+    static void OnConnection(void* worker, MHD_Connection*, void**, MHD_ConnectionNotificationCode code) {
+        static_cast<Worker*>(worker)->connections += code == MHD_CONNECTION_NOTIFY_STARTED ? 1 : -1;
+    }
 };
 
-HttpServer::HttpServer(Service& service, HttpOptions options) : m_service(service), m_options(std::move(options)) {
-    const SocketAddress address = ParseAddress(m_options);
-    unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC;
-    if (address->ai_family == AF_INET6) flags |= MHD_USE_IPv6;
+HttpServer::HttpServer(Service& service, HttpOptions options)
+    : m_service(service), m_options(std::move(options)), m_listener(m_options.address, m_options.port) {
+    StartWorkers();
+    m_handingOut = std::thread(&HttpServer::HandOut, this);
+}
 
+HttpServer::~HttpServer() {
+    m_listener.Stop();
+    m_handingOut.join();
+}
+
+HttpServer::Worker::~Worker() {
+    if (daemon) MHD_stop_daemon(daemon);
+}
+
+void HttpServer::StartWorkers() {
+    // The listener accepts, so the workers only serve the connections given to them.
+    unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
     std::vector<MHD_OptionItem> settings{
-        {MHD_OPTION_SOCK_ADDR, 0, address->ai_addr},
-        {MHD_OPTION_THREAD_POOL_SIZE, std::clamp(std::thread::hardware_concurrency(), 2u, 16u), nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, AllowManyConnections(), nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, std::max(1u, AllowManyConnections() / WorkerCount()), nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, IdleSeconds, nullptr},
     };
     const bool secure = !m_options.certificate.empty();
@@ -132,21 +139,41 @@ HttpServer::HttpServer(Service& service, HttpOptions options) : m_service(servic
     }
     settings.push_back({MHD_OPTION_END, 0, nullptr});
 
-    m_daemon = MHD_start_daemon(flags, m_options.port, nullptr, nullptr, &Callbacks::OnRequest, this,
-                                MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::OnFinished, nullptr, MHD_OPTION_ARRAY,
-                                settings.data(), MHD_OPTION_END);
-    if (!m_daemon) {
-        throw std::runtime_error(fmt::format("Cannot listen on {} port {}: the port is taken{}", m_options.address,
-                                             m_options.port, secure ? ", or the certificate or key is unusable" : ""));
+    for (unsigned i = 0; i < WorkerCount(); ++i) {
+        Worker& worker = *m_workers.emplace_back(std::make_unique<Worker>());
+        worker.daemon =
+            MHD_start_daemon(flags, 0, nullptr, nullptr, &Callbacks::OnRequest, this, MHD_OPTION_NOTIFY_COMPLETED,
+                             &Callbacks::OnFinished, nullptr, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::OnConnection,
+                             &worker, MHD_OPTION_ARRAY, settings.data(), MHD_OPTION_END);
+        if (!worker.daemon) {
+            throw std::runtime_error(fmt::format("Cannot serve on {} port {}{}", m_options.address, Port(),
+                                                 secure ? ": the certificate or key is unusable" : ""));
+        }
     }
 }
 
-HttpServer::~HttpServer() {
-    MHD_stop_daemon(m_daemon);
+void HttpServer::HandOut() {
+    sockaddr_storage peer{};
+    socklen_t peerSize = 0;
+    for (int connection; (connection = m_listener.Accept(peer, peerSize)) >= 0;) {
+        // Closes the connection itself when it cannot take it.
+        MHD_add_connection(LeastBusy().daemon, connection, reinterpret_cast<const sockaddr*>(&peer), peerSize);
+    }
+}
+
+HttpServer::Worker& HttpServer::LeastBusy() {
+    const std::size_t count = m_workers.size();
+    std::size_t chosen = (m_lastChosen + 1) % count;
+    for (std::size_t step = 2; step <= count; ++step) {
+        const std::size_t next = (m_lastChosen + step) % count;
+        if (m_workers[next]->connections < m_workers[chosen]->connections) chosen = next;
+    }
+    m_lastChosen = chosen;
+    return *m_workers[chosen];
 }
 
 int HttpServer::Port() const {
-    return MHD_get_daemon_info(m_daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
+    return m_listener.Port();
 }
 
 std::string HttpServer::Url() const {

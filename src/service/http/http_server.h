@@ -1,6 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "service/http/listener.h"
 
 struct MHD_Daemon;
 
@@ -21,7 +27,9 @@ struct HttpOptions {
 };
 
 /// The service's door to the network. A few threads wait on all connections at once, so an idle or stalled one
-/// holds nobody up. It serves from its construction, and finishes the calls under way when it is destroyed.
+/// holds nobody up. A thread answers its connections' calls one after the other, so each new connection goes to the
+/// thread that has the fewest. It serves from its construction, and finishes the calls under way when it is
+/// destroyed.
 class HttpServer {
 public:
     /// Throws when it cannot listen.
@@ -30,14 +38,34 @@ public:
     ~HttpServer();
 
     [[nodiscard]] int Port() const;
+    /// How many threads serve the connections.
+    [[nodiscard]] int Threads() const { return static_cast<int>(m_workers.size()); }
     [[nodiscard]] std::string Url() const;
 
 private:
     struct Callbacks;
+    /// One of the threads, and how many connections it watches.
+    struct Worker {
+        Worker() = default;
+        Worker(const Worker&) = delete;
+        ~Worker();
+
+        MHD_Daemon* daemon = nullptr;
+        std::atomic<int> connections = 0;
+    };
+
+    void StartWorkers();
+    /// Gives each new connection to a thread, until the listener stops.
+    void HandOut();
+    /// The first with the fewest connections, looking from the one after the last chosen.
+    Worker& LeastBusy();
 
     Service& m_service;
     HttpOptions m_options;
-    MHD_Daemon* m_daemon = nullptr;
+    Listener m_listener;
+    std::vector<std::unique_ptr<Worker>> m_workers;
+    std::size_t m_lastChosen = 0;
+    std::thread m_handingOut;
 };
 
 } // namespace nd::service
