@@ -45,8 +45,12 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
 } // namespace
 
 std::string Sha256(std::string_view bytes) {
+    // Looked up once: finding the algorithm costs more than hashing a session ticket, which every call does.
+    static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(In(bytes), bytes.size(), Out(digest));
+    if (!algorithm || !EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, algorithm, nullptr)) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
     return ToHex(digest);
 }
 

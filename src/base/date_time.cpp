@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 namespace nd {
@@ -125,10 +127,14 @@ int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(CalendarDay(*this).day()));
 }
 
+// Written directly rather than through Text, as the service stamps every reply and log line with it.
 std::string DateTime::ToIso() const {
-    std::string text = Text("yyyy-MM-ddTHH:mm:ss");
+    const chrono::year_month_day day = CalendarDay(*this);
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(day.year()),
+                    static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()), Hour(), Minute(), Second());
     if (const std::int64_t fraction = m_ticks % TimeSpan::TicksPerSecond) {
-        text += Format(".{0:D7}", fraction);
+        fmt::format_to(std::back_inserter(text), ".{:07}", fraction);
         text.erase(text.find_last_not_of('0') + 1);
     }
     return text;

@@ -2,12 +2,17 @@
 
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace nd::record_detail {
 
+// A plain walk: this runs for every member of every record written or read.
 std::string_view TakeName(std::string_view& names) {
-    names.remove_prefix(names.find_first_not_of(", "));
-    const std::string_view name = names.substr(0, names.find_first_of(", "));
-    names.remove_prefix(name.size());
+    const auto isSeparator = [](char c) { return c == ',' || c == ' '; };
+    const auto start = std::ranges::find_if_not(names, isSeparator);
+    const auto end = std::find_if(start, names.end(), isSeparator);
+    const std::string_view name{start, end};
+    names = {end, names.end()};
     return name;
 }
 

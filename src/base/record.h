@@ -83,6 +83,11 @@ struct Writer {
     void operator()(std::string_view key, const auto& member) { object.Set(key, nd::ToJson(member)); }
 };
 
+struct Counter {
+    std::size_t count = 0;
+    void operator()(std::string_view, const auto&) { ++count; }
+};
+
 struct Reader {
     const Json& object;
     void operator()(std::string_view key, auto& member) {
@@ -166,7 +171,11 @@ void ReadPresent(const Json& json, T& value) {
 } // namespace record_detail
 
 void VisitFields(auto& visitor, std::string_view names, auto&... members) {
-    (visitor(record_detail::TakeName(names), members), ...);
+    if constexpr (std::same_as<std::remove_cvref_t<decltype(visitor)>, record_detail::Counter>) {
+        visitor.count += sizeof...(members);
+    } else {
+        (visitor(record_detail::TakeName(names), members), ...);
+    }
 }
 
 template <class T>
@@ -183,17 +192,22 @@ Json ToJson(const T& value) {
     } else if constexpr (requires { value.WriteJson(); }) {
         return value.WriteJson();
     } else if constexpr (Record<T>) {
+        // One list of fields serves both directions; the counter and the writer only look.
+        Counter counter;
+        const_cast<T&>(value).Fields(counter);
         Json object = Json::Object();
+        object.EditMembers().reserve(counter.count);
         Writer writer{object};
-        // One list of fields serves both directions; the writer only looks.
         const_cast<T&>(value).Fields(writer);
         return object;
     } else if constexpr (Map<T>) {
         Json object = Json::Object();
+        object.EditMembers().reserve(value.size());
         for (const auto& [key, member] : value) object.Set(key, nd::ToJson(member));
         return object;
     } else {
         Json array = Json::Array();
+        if constexpr (std::ranges::sized_range<T>) array.EditItems().reserve(std::ranges::size(value));
         for (const auto& item : value) array.Add(nd::ToJson(item));
         return array;
     }
