@@ -95,7 +95,7 @@ TEST(CompetitionTexts, CutTimesAndNames) {
     EXPECT_EQ(GetTimeLeftLabel(now, now.AddMinutes(61)), "1 Hora");
     LocalizationManager::ChangeLanguage("en");
     for (const auto& [minutes, label] :
-         {std::pair{29 * 60, "1 Days"}, {239, "3 Hours"}, {59, "59 Mins"}, {-61, "-1 Mins"}}) {
+         {std::pair{29 * 60, "1 Day"}, {61, "1 Hour"}, {239, "3 Hours"}, {59, "59 Mins"}, {-61, "-1 Mins"}}) {
         EXPECT_EQ(GetTimeLeftLabel(now, now.AddMinutes(minutes)), label);
     }
     EXPECT_EQ(ShortenName("João Conceição"), "João Conceição");

@@ -96,7 +96,7 @@ void SeasonController::DrawPrizes(const SeasonModel& season, int points) {
 
 Routine SeasonController::SeasonCountDown(DateTime end) {
     const std::function<void(TimeSpan)> show = [this](TimeSpan left) {
-        // One day has a text of its own, for the languages that say it in the singular; English keeps its plural.
+        // One day has a text of its own, said in the singular.
         const char* const words = left.Days() == 1 ? "DayLeft" : "DaysLeft";
         m_countDown->UpdateCountDown(left.Days() > 0 ? Format("{0} {1}", left.Days(), Localized(words))
                                                      : CountDownManager::FormatDateWithToTalHours(left));

@@ -53,7 +53,7 @@ std::vector<TournamentInstanceModel> TournamentData::PendingRewards() const {
 
 std::string GetTimeLeftLabel(DateTime startDate, DateTime endDate) {
     const TimeSpan left = endDate - startDate;
-    // One of a unit has a text of its own, for the languages that say it in the singular; English keeps its plural.
+    // One of a unit has a text of its own, said in the singular.
     const auto count = [](const char* one, const char* many, int amount) {
         return Localized(amount == 1 ? one : many, amount);
     };
