@@ -151,9 +151,10 @@ void BuildCrackManager(Scene& scene) {
         kit::Header(top, {.key = "MenuStars", .onBack = Bind(roster, &AppCrackManager::CloseCrackManager)});
     AddBackKey(*header.back);
     roster.CancelButton = header.back->node();
+    // Which of the stars this is: the rating star would read as stars earned, so the figures wear a crowd.
     roster.quantityActors =
         kit::Amount(header.trailing,
-                    {.name = "Counter", .place = Place::Size(260, 76), .sprite = kit::StarSprite(), .plated = true})
+                    {.name = "Counter", .place = Place::Size(260, 76), .icon = "account-multiple", .plated = true})
             .amount;
     BuildPlate(screen, roster);
     BuildActions(screen, roster);
