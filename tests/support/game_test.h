@@ -64,6 +64,18 @@ protected:
         return ServiceClient::Exchange(protocol::FunctionPath(function), argument)["result"];
     }
 
+    /// Level 3 on both sides, as the two star lessons give it without experience. The service counts season points
+    /// from there.
+    static void PassLessonLevels() {
+        const Json win =
+            Json::Object({{"actorItemId", 0}, {"trainingMode", "commonTraining"}, {"trainingType", "levelUp"}});
+        for (int level = Call("GetProfile")["level"].AsInt(); level < 3; ++level) Call("PlayerLevelUp", win);
+        GameSettings::user->SetLevel(3);
+        // The lessons' bags paid out behind the game's back.
+        GameSettings::coins = ServerBalance("SC");
+        GameSettings::gems = ServerBalance("HC");
+    }
+
     /// What the service holds of "SC", "HC" or "ED".
     static int ServerBalance(std::string_view currency) {
         return ServiceClient::Exchange(protocol::Route::Inventory, Json::Object())["VirtualCurrency"][currency].AsInt();

@@ -21,7 +21,7 @@ class DailyGoals : public GameTest {
 protected:
     void SetUp() override {
         Start();
-        GameSettings::user->SetLevel(3);
+        PassLessonLevels();
         Goals::baseTaskList = {Goal("Daily_PerformJuggle", 30), Goal("Daily_PerformHead", 5), Goal("OpenBag", 1),
                                Goal("Daily_PerformStall", 3, false)};
         Goals::RandomizeDailyChallengeTasks();

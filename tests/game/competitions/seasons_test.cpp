@@ -21,7 +21,7 @@ class Seasons : public GameTest {
 protected:
     void SetUp() override {
         Start();
-        GameSettings::user->SetLevel(3);
+        PassLessonLevels();
     }
 
     /// Season points behind the game's back, four a day as the goals allow.

@@ -9,6 +9,17 @@ using protocol::SeasonModel;
 
 class Seasons : public ServiceTest {
 protected:
+    /// Daily goals, and with them the season's points, open at level 3.
+    Seasons() { Stand(3); }
+
+    void Stand(int level) {
+        me.Arrange([level](Player& player) {
+            protocol::ProfileRecord profile = player.Profile();
+            profile.level = level;
+            player.SetProfile(profile);
+        });
+    }
+
     SeasonModel Open() {
         return FromJson<std::vector<SeasonModel>>(me.Call("GetOpenSeasons", R"({"Status": 1})")).at(0);
     }
@@ -78,6 +89,22 @@ TEST_F(Seasons, EveryThirdPointReachesAPrizeAndOnlyFourCountEachDay) {
     records = Records();
     EXPECT_EQ(records.PlayerPrizes[0].Prizes.size(), 2u);
     EXPECT_GT(records.LastUpdate, before);
+}
+
+TEST_F(Seasons, BelowTheLevelOfTheDailyGoalsAPointIsRefusedClearlyAndChangesNothing) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        Stand(level);
+        const std::string before = Snapshot();
+        const Json reply = me.Call("AddSeasonPrize");
+        EXPECT_EQ(reply["Status"], 0);
+        EXPECT_THAT(reply["StatusMessage"].AsString(), testing::HasSubstr("level 3"));
+        EXPECT_EQ(me.Call("GiveDailyTaskGem")["Gems"], 0);
+        ASSERT_EQ(Snapshot(), before);
+    }
+    EXPECT_TRUE(Records().PlayerPrizes.empty());
+    Stand(3);
+    EXPECT_TRUE(AddPoint());
 }
 
 TEST_F(Seasons, EachChangeMovesTheMarkOnByAWholeSecond) {

@@ -13,6 +13,8 @@ using protocol::RewardsTypes;
 using protocol::SeasonRequestStatus;
 
 constexpr int DailyTaskGems = 2;
+/// The game offers daily goals, and so the season, from this level.
+constexpr int FirstSeasonLevel = 3;
 
 Json Refusal(std::string message) {
     return ToJson(protocol::BaseSeasonResult{SeasonRequestStatus::Error, std::move(message)});
@@ -28,8 +30,11 @@ Json GetPlayerSeason(Call& call) {
     return ToJson(SeasonRecords(call.player));
 }
 
-/// One point for one daily goal. The service cannot see the goals, so it holds them to their number.
+/// One point for one daily goal. The service cannot see the goals, so it holds them to their number, and to the level
+/// at which the game first offers them.
 Json AddSeasonPrize(Call& call) {
+    if (call.player.Profile().level < FirstSeasonLevel)
+        return Refusal(Format("daily goals open at level {}", FirstSeasonLevel));
     if (!TryAddSeasonPoint(call.player)) return Refusal("maxDailyTaskReached");
     protocol::AddSeasonPrizeResultRequest reply{{.Status = SeasonRequestStatus::Success}};
     reply.PlayerPrizes = SeasonRecords(call.player);
