@@ -1,9 +1,12 @@
 // Playing on from level to level.
 
 #include "driver/command.h"
+#include "driver/guide/bag_slots.h"
+#include "driver/guide/card_upgrades.h"
 #include "driver/guide/settle.h"
 #include "driver/screen_reader.h"
 #include "game/data/game_settings.h"
+#include "protocol/rewards.h"
 
 namespace QovGameLogic::driving {
 namespace {
@@ -39,14 +42,26 @@ void PlayOnce(Driver& driver) {
     SettleOnMenu(driver);
 }
 
+/// The rivals' cards rise with their level, so a player who has just lost opens the bags that are ready, starts the
+/// next one, and spends coins on cards and on the star's card before playing again. A player who wins plays on.
+void CatchUp(Driver& driver) {
+    for (int bags = 0; bags < protocol::BagSlotCount && TendBagSlots(driver); ++bags) {
+    }
+    if (CanUpgradeACard()) UpgradeCards(driver);
+    if (CanUpgradeTheStar()) UpgradeTheStar(driver);
+}
+
 void Reach(Driver& driver, Words& words) {
     const int wanted = static_cast<int>(words.Number());
     SettleOnMenu(driver);
     while (GameSettings::user->level() < wanted) {
         const int level = GameSettings::user->level();
-        for (int matches = 0; GameSettings::user->level() == level; ++matches) {
+        for (int matches = 0, xp = GameSettings::user->xp(); GameSettings::user->level() == level; ++matches) {
             if (matches == MostMatchesForALevel) throw Failure(Format("cannot get past level {0}", level));
             PlayOnce(driver);
+            const bool lost = GameSettings::user->level() == level && GameSettings::user->xp() <= xp;
+            xp = GameSettings::user->xp();
+            if (lost) CatchUp(driver);
         }
     }
 }
