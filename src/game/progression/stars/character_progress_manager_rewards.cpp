@@ -8,7 +8,9 @@
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/progression/stars/stars_randomize_controller.h"
 #include "game/tricks/data/trick_data.h"
+#include "game/ui/alerts/alert_box.h"
 #include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic {
@@ -56,6 +58,13 @@ void ApplyWonStar(const protocol::PlayerLevelUpActorResult& result) {
 /// A request whose answer was lost may yet have been carried out: the service tells what it holds.
 void ReadBackFromService() {
     GameSettings::RefreshFromService(ProfileView::Refresh);
+}
+
+/// The victory window shows before the answer, so a card that did not rise needs saying. After a time-out the
+/// watchdog has said so already.
+void UpgradeFailed(bool said) {
+    if (!said) AlertBox::Alert(Localized("Server Error"), Localized("TrickUpgradeFailed"));
+    ReadBackFromService();
 }
 
 } // namespace
@@ -118,12 +127,12 @@ void CharacterProgressManager::UpgradeActorCard() {
         "UpgradeItem",
         [card](const Json& reply) {
             Log::Info("UpgradeItem Result: " + reply.Dump());
-            if (!reply.Has("data")) return ReadBackFromService();
+            if (!reply.Has("data")) return UpgradeFailed(reply.IsNull());
             const Json& data = reply["data"];
             PayAndRaise(*card, data["cost"].AsInt(), data["level"].AsInt());
         },
         Json::Object({{"itemID", card->itemID}, {"level", std::to_string(card->level)}}), true,
-        [](const ErrorReply&) { ReadBackFromService(); });
+        [](const ErrorReply&) { UpgradeFailed(false); });
 }
 
 void CharacterProgressManager::UpgradeDuplicateStar(CardPtr card) {
