@@ -101,6 +101,9 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    /// Writes the text of Dump, reading the members directly.
+    class Printer;
+
     Json(Kind kind, std::int64_t whole);
     /// This value as an Int or a Double, or null when it holds no number.
     Json ToNumber() const;

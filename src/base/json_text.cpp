@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <iterator>
+
 namespace nd {
 namespace {
 
@@ -78,7 +81,9 @@ private:
     std::vector<Container> m_open;
 };
 
-class Printer {
+} // namespace
+
+class Json::Printer {
 public:
     explicit Printer(int indent) : m_indent(indent) {}
 
@@ -87,10 +92,10 @@ public:
     void Print(const Json& value) {
         switch (value.GetKind()) {
             case Json::Kind::Null: out += "null"; break;
-            case Json::Kind::Bool: out += value.AsBool() ? "true" : "false"; break;
-            case Json::Kind::Int: out += std::to_string(value.AsInt64()); break;
+            case Json::Kind::Bool: out += value.m_whole != 0 ? "true" : "false"; break;
+            case Json::Kind::Int: AppendWhole(value.m_whole); break;
             case Json::Kind::Double: out += std::isfinite(value.AsDouble()) ? ToText(value.AsDouble()) : "null"; break;
-            case Json::Kind::String: Quote(value.Text()); break;
+            case Json::Kind::String: Quote(value.m_text); break;
             case Json::Kind::Array: List('[', value.Items(), ']'); break;
             case Json::Kind::Object: List('{', value.Members(), '}'); break;
         }
@@ -115,6 +120,11 @@ private:
         --m_depth;
         if (!entries.empty()) BreakLine();
         out += close;
+    }
+
+    void AppendWhole(std::int64_t number) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
     }
 
     void BreakLine() {
@@ -149,8 +159,6 @@ private:
     int m_indent;
     int m_depth = 0;
 };
-
-} // namespace
 
 Json Json::Parse(std::string_view text) {
     Builder builder;
