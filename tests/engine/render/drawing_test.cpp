@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_view.h"
+#include "engine/render/quality.h"
 #include "engine/render/shapes.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/snapshot.h"
@@ -80,7 +81,8 @@ TEST_F(Drawing3D, ToonShadingHasTwoTonesInsideAnInkOutline) {
     EXPECT_GT(Seen(0.4f, 0.55f).g, 0.95f);
     EXPECT_NEAR(Seen(0.55f, 0.35f).g, camera.lighting.shade.g, 0.01f);
     EXPECT_NEAR(Seen(0.5f, 0.725f).g, 0.055f, 0.01f);
-    EXPECT_EQ(Renderer::Stats().drawCalls, 3);
+    // The mesh and its outline: the camera resolves straight into the window.
+    EXPECT_EQ(Renderer::Stats().drawCalls, 2);
 
     toon->SetFloat("_Opacity", 0);
     EXPECT_EQ(Seen(), Green);
@@ -139,6 +141,25 @@ TEST_F(Drawing3D, AModelViewIsLiveAndTakesItsModelsWithIt) {
     screen.Destroy();
     testing_support::StepFrames(2);
     EXPECT_FALSE(tile);
+}
+
+TEST(Window, LaysTheCameraBetweenTheBarsAtEveryQuality) {
+    // The screen's shape stands in the middle, from x = 60 to x = 239.
+    Window window{{.width = 300, .height = 320, .offscreen = true}};
+    Node& world = Node::Create("World");
+    AddMainCamera(world).background = Color::Black();
+    AddTile(world, Red, {0, 0, 1}, 10);
+    const int usual = Quality::Level();
+    for (const int level : {0, 3, 5}) {
+        Quality::SetLevel(level);
+        testing_support::StepFrames();
+        window.Draw();
+        const TexturePtr frame = Renderer::ReadFrame({0, 0, 300, 320});
+        for (const int x : {60, 150, 239}) EXPECT_EQ(frame->GetPixel(x, 160), Red) << level << " " << x;
+        for (const int x : {59, 240}) EXPECT_NE(frame->GetPixel(x, 160), Red) << level << " " << x;
+    }
+    Quality::SetLevel(usual);
+    world.Destroy();
 }
 
 TEST(Window, SaysInOneLineThatThereIsNoDisplay) {

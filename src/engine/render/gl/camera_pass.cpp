@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/paint/canvas_pass.h"
 #include "engine/render/culling.h"
@@ -168,6 +170,39 @@ void Composite(GLuint picture, bool covers) {
     CountDraw(1);
 }
 
+/// Whether the window takes a camera's samples straight; unknown until first tried in a context.
+std::optional<bool>& WindowTakesSamples() {
+    static int context = 0;
+    static std::optional<bool> takes;
+    if (std::exchange(context, ContextId()) != ContextId()) takes.reset();
+    return takes;
+}
+
+int SamplesFor(const CameraPass& pass) {
+    return pass.IsEmpty() ? 0 : Quality::Current().samples;
+}
+
+/// Resolving a camera that covers the whole window straight into it spares a pass over every pixel. False, with
+/// nothing drawn, where the window does not take it.
+bool DrawStraightIntoWindow(CameraPass& pass, std::span<Canvas* const> canvases, glm::ivec2 pixels) {
+    std::optional<bool>& takes = WindowTakesSamples();
+    if (takes == false) return false;
+    RenderTarget target(pixels, SamplesFor(pass), false);
+    pass.Draw(canvases, pixels);
+    takes = target.ResolveIntoOuter();
+    return *takes;
+}
+
+void DrawThroughPicture(CameraPass& pass, std::span<Canvas* const> canvases, glm::ivec2 size, bool covers) {
+    GLuint picture = 0;
+    {
+        RenderTarget target(size, SamplesFor(pass));
+        pass.Draw(canvases, size);
+        picture = target.Resolve();
+    }
+    Composite(picture, covers);
+}
+
 } // namespace
 
 void DrawCamera(Camera& camera, std::span<Canvas* const> canvases, glm::ivec2 pixels) {
@@ -175,15 +210,13 @@ void DrawCamera(Camera& camera, std::span<Canvas* const> canvases, glm::ivec2 pi
     const bool covers = camera.clear == Camera::Clear::Color;
     if (pass.IsEmpty() && canvases.empty() && !covers) return;
 
-    const Quality::Settings& quality = Quality::Current();
-    const glm::ivec2 size = glm::max(glm::ivec2(Vec2(pixels) * quality.resolution), 1);
-    GLuint picture = 0;
-    {
-        RenderTarget target(size, pass.IsEmpty() ? 0 : quality.samples);
-        pass.Draw(canvases, size);
-        picture = target.Resolve();
-    }
-    Composite(picture, covers);
+    const glm::ivec2 size = glm::max(glm::ivec2(Vec2(pixels) * Quality::Current().resolution), 1);
+    if (!covers || size != pixels || WindowTakesSamples() == false)
+        return DrawThroughPicture(pass, canvases, size, covers);
+    if (DrawStraightIntoWindow(pass, canvases, pixels)) return;
+    // The first pass is spent, and the window is known from now on.
+    CameraPass again(camera);
+    DrawThroughPicture(again, canvases, size, covers);
 }
 
 void DrawCameraInto(Camera& camera, Texture& picture) {

@@ -6,11 +6,11 @@
 namespace nd::gl {
 
 struct RenderTarget::Buffers {
-    Buffers(glm::ivec2 size, int samples) : size(size), samples(samples) {
+    Buffers(glm::ivec2 size, int samples, bool alpha) : size(size), samples(samples), alpha(alpha) {
         glGenFramebuffers(1, &resolveFramebuffer);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+        color = Attach(GL_COLOR_ATTACHMENT0, alpha ? GL_RGBA8 : GL_RGB8);
         depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     }
 
@@ -33,6 +33,7 @@ struct RenderTarget::Buffers {
 
     glm::ivec2 size;
     int samples;
+    bool alpha;
     GLuint framebuffer = 0, color = 0, depth = 0;
     GLuint resolveFramebuffer = 0, resolved = 0;
 };
@@ -47,10 +48,11 @@ std::vector<std::unique_ptr<RenderTarget::Buffers>>& Pool() {
     return *pool;
 }
 
-std::unique_ptr<RenderTarget::Buffers> Borrow(glm::ivec2 size, int samples) {
-    const auto found = std::find_if(Pool().begin(), Pool().end(),
-                                    [&](const auto& idle) { return idle->size == size && idle->samples == samples; });
-    if (found == Pool().end()) return std::make_unique<RenderTarget::Buffers>(size, samples);
+std::unique_ptr<RenderTarget::Buffers> Borrow(glm::ivec2 size, int samples, bool alpha) {
+    const auto found = std::find_if(Pool().begin(), Pool().end(), [&](const auto& idle) {
+        return idle->size == size && idle->samples == samples && idle->alpha == alpha;
+    });
+    if (found == Pool().end()) return std::make_unique<RenderTarget::Buffers>(size, samples, alpha);
     auto buffers = std::move(*found);
     Pool().erase(found);
     return buffers;
@@ -58,11 +60,11 @@ std::unique_ptr<RenderTarget::Buffers> Borrow(glm::ivec2 size, int samples) {
 
 } // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples)
+RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool alpha)
     : m_outerDepthTest(glIsEnabled(GL_DEPTH_TEST)), m_outerScissorTest(glIsEnabled(GL_SCISSOR_TEST)) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_outerFramebuffer);
     glGetIntegerv(GL_VIEWPORT, m_outerViewport);
-    m_buffers = Borrow(size, samples);
+    m_buffers = Borrow(size, samples, alpha);
     glBindFramebuffer(GL_FRAMEBUFFER, m_buffers->framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -85,6 +87,21 @@ void RenderTarget::ResolveInto(GLuint texture) {
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
+
+bool RenderTarget::ResolveIntoOuter() {
+    const glm::ivec2 size = m_buffers->size;
+    const GLint* viewport = m_outerViewport;
+    if (size.x != viewport[2] || size.y != viewport[3]) return false;
+    while (glGetError() != GL_NO_ERROR) {
+        // Errors left over from before would read as this one's.
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_buffers->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_outerFramebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, viewport[0], viewport[1], viewport[0] + size.x, viewport[1] + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // A multisampled picture resolves only into a framebuffer of the very same format, which a window need not be.
+    return glGetError() == GL_NO_ERROR;
 }
 
 GLuint RenderTarget::Resolve() {

@@ -12,7 +12,8 @@ namespace nd::gl {
 /// lives it is the framebuffer in use; afterwards the one before it is again.
 class RenderTarget {
 public:
-    RenderTarget(glm::ivec2 size, int samples);
+    /// A target without alpha is one whose picture is laid over nothing: it can be resolved into a window.
+    RenderTarget(glm::ivec2 size, int samples, bool alpha = true);
     RenderTarget(const RenderTarget&) = delete;
     ~RenderTarget();
 
@@ -20,6 +21,10 @@ public:
     void ResolveInto(GLuint texture);
     /// The same, into a texture of the pool's, which holds the picture until the next target is made.
     GLuint Resolve();
+
+    /// Averages the samples straight into the viewport of the framebuffer that was in use before, which must be of
+    /// the same size. False, with nothing drawn, where the driver cannot resolve into that framebuffer.
+    bool ResolveIntoOuter();
 
     static void ReleaseAll();
 
