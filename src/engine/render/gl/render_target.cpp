@@ -93,8 +93,9 @@ bool RenderTarget::ResolveIntoOuter() {
     const glm::ivec2 size = m_buffers->size;
     const GLint* viewport = m_outerViewport;
     if (size.x != viewport[2] || size.y != viewport[3]) return false;
-    while (glGetError() != GL_NO_ERROR) {
-        // Errors left over from before would read as this one's.
+    // Errors left over from before would read as this one's. A lost context may repeat its own.
+    constexpr int MostFlags = 8;
+    for (int flag = 0; flag < MostFlags && glGetError() != GL_NO_ERROR; ++flag) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_buffers->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_outerFramebuffer);
