@@ -58,8 +58,10 @@ Text& Name(Node& tile) {
 Node& BoughtCover(Node& tile) {
     Node& cover = tile.AddChild("Bought", Place::Fill(3));
     cover.Add<Shape>(ShapeStyle{.fill = kit::ScrimColor, .radius = kit::PanelRadius - 3});
-    kit::GradeMark(cover, kit::Mark::Excellent, Place::Centre(0, -40, 120, 120));
-    kit::Title(cover, {.place = Place::Centre(0, 60, 270, 60), .key = "StoreBought", .size = 46});
+    kit::GradeMark(cover, kit::Mark::Excellent, Place::Centre(0, -50, 120, 120));
+    // Over the price, which no longer applies, and clear of the goods' name.
+    kit::Tag(cover,
+             {.name = "BoughtTag", .place = Place::BottomBand(22, 88, 26), .key = "StoreBought", .color = kit::Aqua});
     cover.SetActive(false);
     kit::Enter(cover, kit::Entrance::Fade);
     return cover;
