@@ -12,7 +12,8 @@ namespace {
 constexpr const char* WaysOn[] = {"BotaoOk",       "BotaoNao",       "NewStarsButton", "NewVersionButton",
                                   "ConfirmButton", "LaterButton",    "StartButton",    "SkipButton",
                                   "MenuButton",    "ContinueButton", "NextButton",     "ResumeButton"};
-constexpr const char* WaysBack[] = {"CloseButton", "BackButton", "HomeButton", "PlayTab", "RanksBackButton"};
+constexpr const char* WaysBack[] = {"CloseButton", "BackButton",      "HomeButton",
+                                    "PlayTab",     "RanksBackButton", "BestRunsBackButton"};
 
 template <std::size_t Count>
 bool TapFirstOf(Driver& driver, const char* const (&names)[Count]) {
