@@ -16,14 +16,19 @@ constexpr const char* WaysBack[] = {"CloseButton", "BackButton",      "HomeButto
                                     "PlayTab",     "RanksBackButton", "BestRunsBackButton"};
 
 template <std::size_t Count>
-bool TapFirstOf(Driver& driver, const char* const (&names)[Count]) {
+bool TapFirstOf(Driver& driver, const char* const (&names)[Count], std::string_view passedOver = {}) {
     const std::vector<Control*> targets = Screen::Targets();
     for (const char* name : names) {
         for (const Control* control : targets) {
-            if (control->node().name == name) return driver.TryTap(name);
+            if (control->node().name == name && name != passedOver) return driver.TryTap(name);
         }
     }
     return false;
+}
+
+/// A next button beside a previous one pages through a list, round and round, and leads nowhere.
+bool TapOnward(Driver& driver) {
+    return TapFirstOf(driver, WaysOn, Screen::Reach("PreviousButton") ? "NextButton" : "");
 }
 
 bool GiveConsent(Driver& driver) {
@@ -47,7 +52,7 @@ bool PressBack(Driver& driver) {
 
 const ObstacleRegistration backKey{-10, PressBack};
 const ObstacleRegistration consent{20, GiveConsent};
-const ObstacleRegistration onward{10, [](Driver& driver) { return TapFirstOf(driver, WaysOn); }};
+const ObstacleRegistration onward{10, TapOnward};
 const ObstacleRegistration backward{0, [](Driver& driver) { return TapFirstOf(driver, WaysBack); }};
 
 } // namespace
