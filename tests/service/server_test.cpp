@@ -1,8 +1,11 @@
+#include <dirent.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -18,18 +21,21 @@ namespace {
 
 namespace Route = protocol::Route;
 
-/// The real neverdrop-server, on a free port.
+/// The real neverdrop-server, on a free port, and allowed as many open files as the system lets it have or as given.
 class ServerProcess {
 public:
-    explicit ServerProcess(const Files::Path& data) {
+    explicit ServerProcess(const Files::Path& data, int mostFiles = 0) {
         const std::string program = Package::Root() / "../../bin/neverdrop-server";
-        const char* arguments[] = {program.c_str(), "--port", "0", "--data", data.c_str(), nullptr};
+        const std::string limit = Format(R"(ulimit -n {} && exec "$0" "$@")", mostFiles);
+        std::vector<const char*> arguments{program.c_str(), "--port", "0", "--data", data.c_str(), nullptr};
+        if (mostFiles > 0) arguments.insert(arguments.begin(), {"/bin/sh", "-c", limit.c_str()});
         int output[2];
         if (pipe(output) != 0) throw std::runtime_error("No pipe");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const int error = posix_spawn(&m_pid, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+        const int error =
+            posix_spawn(&m_pid, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
 
@@ -49,6 +55,27 @@ public:
         kill(m_pid, signal);
         waitpid(std::exchange(m_pid, 0), &status, 0);
         return status;
+    }
+
+    [[nodiscard]] int OpenFiles() const {
+        return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator(Format("/proc/{}/fd", m_pid)),
+                                                      std::filesystem::directory_iterator()));
+    }
+
+    [[nodiscard]] double CpuSeconds() const {
+        const std::string stat = Files::Read(Format("/proc/{}/stat", m_pid)).value();
+        // The fields after the program's name, from the state on; user and system time are the 12th and 13th.
+        const std::vector<std::string> fields = Split(stat.substr(stat.rfind(')') + 2), ' ');
+        const double ticks = ParseInt64(fields.at(11)).value() + ParseInt64(fields.at(12)).value();
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    /// Sets the number of files it may open from now on.
+    void LimitFiles(int most) const {
+        rlimit limit{};
+        prlimit(m_pid, RLIMIT_NOFILE, nullptr, &limit);
+        limit.rlim_cur = most;
+        prlimit(m_pid, RLIMIT_NOFILE, &limit, nullptr);
     }
 
     int port = 0;
@@ -134,7 +161,84 @@ TEST(Server, KilledUnderLoadItKeepsEveryAcknowledgedChangeAndNoHalfOfOne) {
     }
 }
 
+TEST(Server, AtItsConnectionLimitItServesNoMoreAndLeaksNoDescriptor) {
+    const Files::TemporaryFolder folder;
+    // About 170 connections, after the files that it keeps for itself.
+    const ServerProcess server{folder.Root(), 300};
+    const int openAtRest = server.OpenFiles();
+    std::deque<RawHttpClient> clients;
+    int served = 0;
+    for (int i = 0; i < 250; ++i) served += clients.emplace_back(server.port).Send({"GET", Route::Health}).Succeeded();
+    EXPECT_THAT(served, testing::AllOf(testing::Ge(150), testing::Lt(250)));
+
+    clients.clear();
+    for (int wait = 0; wait < 500 && server.OpenFiles() != openAtRest; ++wait) usleep(10'000);
+    EXPECT_EQ(server.OpenFiles(), openAtRest);
+    RawHttpClient client{server.port};
+    EXPECT_EQ(client.Send({"GET", Route::Health}).status, 200);
+}
+
+TEST(Server, OutOfFilesItWaitsWithoutSpinningAndServesOnceItMayOpenMore) {
+    const Files::TemporaryFolder folder;
+    const ServerProcess server{folder.Root()};
+    server.LimitFiles(server.OpenFiles());
+    std::deque<RawHttpClient> clients;
+    for (int i = 0; i < 10; ++i) clients.emplace_back(server.port).Write(RawHttpClient::Encode({"GET", Route::Health}));
+
+    const double cpuBefore = server.CpuSeconds();
+    usleep(1'000'000);
+    EXPECT_LT(server.CpuSeconds() - cpuBefore, 0.3);
+    server.LimitFiles(20'000);
+    for (RawHttpClient& client : clients) EXPECT_EQ(client.Read().status, 200);
+}
+
 using Http = ServiceTest;
+
+int OpenFiles() {
+    int count = 0;
+    DIR* folder = opendir("/proc/self/fd");
+    while (readdir(folder)) ++count;
+    closedir(folder);
+    return count;
+}
+
+TEST_F(Http, NeitherAFailedStartNorAStopWithConnectionsOpenLeavesADescriptorBehind) {
+    const int openAtFirst = OpenFiles();
+    const std::string request = RawHttpClient::Encode({"POST", Route::Account, me.login.sessionTicket, "{}"});
+    std::deque<RawHttpClient> clients;
+    {
+        const HttpServer server{service, {}};
+        EXPECT_THROW((HttpServer{service, {.port = server.Port()}}), std::runtime_error);
+        EXPECT_THROW((HttpServer{service, {.certificate = "not one", .privateKey = "not one"}}), std::runtime_error);
+        EXPECT_THROW((HttpServer{service, {.address = "localhost"}}), std::runtime_error);
+        // Served, stalled in the headers, or gone before they are answered.
+        for (int i = 0; i < 300; ++i) {
+            RawHttpClient& client = clients.emplace_back(server.Port());
+            client.Write(request.substr(0, i % 3 == 0 ? request.size() : 10));
+            if (i % 3 == 0) {
+                EXPECT_EQ(client.Read().status, 200);
+            }
+            if (i % 2 == 0) clients.pop_back();
+        }
+    }
+    clients.clear();
+    EXPECT_EQ(OpenFiles(), openAtFirst);
+}
+
+TEST_F(Http, ServesOnIpv6) {
+    const HttpServer server{service, {.address = "::1"}};
+    EXPECT_EQ(server.Url(), Format("http://[::1]:{}", server.Port()));
+    const int connection = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in6 address{
+        .sin6_family = AF_INET6, .sin6_port = htons(server.Port()), .sin6_addr = in6addr_loopback};
+    ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string request = RawHttpClient::Encode({"GET", Route::Health});
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    char reply[16] = {};
+    recv(connection, reply, sizeof reply - 1, MSG_WAITALL);
+    close(connection);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+}
 
 TEST_F(Http, StalledConnectionsHoldNobodyUp) {
     const HttpServer server{service, {}};
