@@ -167,6 +167,27 @@ TEST_F(CompetitionScreens, ACupThatEndsWhileItsRankingIsOpenOffersTheReward) {
     EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
 }
 
+TEST_F(CompetitionScreens, ACupsPrizeIsPaidOnceWhenTheBalancesAreReadFromTheServiceBeforeItLands) {
+    const Json joined = Call("TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
+    Call("AddPlayerTournamentScore",
+         Json::Object({{"score", 9999}, {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
+    WallClock::Freeze(FromJson<DateTime>(joined["Tournament"]["end_date"]).AddSeconds(10));
+    GameSettings::coins = ServerBalance("SC");
+    GameSettings::gems = ServerBalance("HC");
+    const int coins = GameSettings::coins;
+    Open("EventsScene", LoadMode::Single);
+    Run({"tap RankingButton", "until target ClaimButton", "tap ClaimButton", "until scene RewardFeedbackScene"});
+
+    // A purchase, say, sets the balances to the service's, which hold the prize already.
+    GameSettings::RefreshFromService();
+    Settle();
+    Run({"tap SkipButton", "until gone RewardFeedbackScene", "wait 3"});
+    Open("MainMenu", LoadMode::Single);
+    EXPECT_GT(GameSettings::coins, coins);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+    EXPECT_EQ(GameSettings::gems, ServerBalance("HC"));
+}
+
 TEST_F(CompetitionScreens, ATicketRewardIsAddedOnlyWhenItsClaimSucceeds) {
     WinTicketTournament();
     const int coins = GameSettings::coins;

@@ -54,11 +54,6 @@ void TournamentController::Start() {
     StartRoutine(Load());
 }
 
-void TournamentController::OnDestroy() {
-    GameSettings::coins += m_coinsInFlight;
-    GameSettings::gems += m_gemsInFlight;
-}
-
 void TournamentController::Introduce() {
     ModalMessageController::ShowInterstitial(Localized("OkAlert"), "Tournament_UnlockedDescription_01",
                                              Guard(this, [this] { StartRoutine(ShowSecondMessage()); }));
@@ -155,7 +150,10 @@ void TournamentController::Claim(const TournamentModel& tournament) {
     const PlayerTournament* entry = FindEntry(*m_playerTournaments, tournament);
     if (!entry) return;
     const auto reveal = [this, id = tournament._id.oid](const TournamentRewardModel& reward) {
-        m_coinsInFlight += reward.coins;
+        // Paid at once, as the service has: a balance that is read from the service before the flight lands
+        // includes the prize already, and must not get it twice.
+        GameSettings::coins += reward.coins;
+        GameSettings::gems += reward.gems;
         m_gemsInFlight += reward.gems;
         m_xpClaimed += reward.xp;
         LootboxController::instance()->ShowPrizes(reward.bag.value_or(protocol::RewardBagPrize{}),
@@ -180,24 +178,23 @@ void TournamentController::OnRevealClosed(const std::string& instanceId) {
                                  .startPoint = start,
                                  .endPoint = ProfileView::gemsTranform->Position(),
                                  .parent = node(),
-                                 .onStartCallback = Bind(this, &TournamentController::CreditGems),
+                                 .onStartCallback = Bind(this, &TournamentController::ShowPaidGems),
                                  .initDelay = FlightDelay});
     JuicinessUtility::SpawnCoins({.amount = CoinParticles,
                                   .startPoint = start,
                                   .endPoint = ProfileView::coinsTranform->Position(),
                                   .parent = node(),
-                                  .endCallback = Bind(this, &TournamentController::CreditCoins),
+                                  .endCallback = Bind(this, &TournamentController::ShowPaidCoins),
                                   .initDelay = FlightDelay});
     Report("tournamentClaimReward", "Claim Tournament", instanceId);
 }
 
-void TournamentController::CreditCoins() {
-    GameSettings::coins += std::exchange(m_coinsInFlight, 0);
+void TournamentController::ShowPaidCoins() {
     ProfileView::Refresh();
 }
 
-void TournamentController::CreditGems() {
-    GameSettings::gems += std::exchange(m_gemsInFlight, 0);
+void TournamentController::ShowPaidGems() {
+    m_gemsInFlight = 0;
     ProfileView::Refresh();
 }
 

@@ -20,7 +20,6 @@ public:
     static void BackToMenu();
 
     void Start() override;
-    void OnDestroy() override;
 
     Ref<Node> m_tournamentRoot;
     Ref<TournamentRankingController> m_tournamentRanking;
@@ -38,15 +37,15 @@ private:
     static void Play(const TournamentModel& tournament, const PlayerTournament& entry);
     void Claim(const TournamentModel& tournament);
     void OnRevealClosed(const std::string& instanceId);
-    void CreditCoins();
-    void CreditGems();
+    void ShowPaidCoins();
+    void ShowPaidGems();
 
     std::optional<TournamentManager::Tournaments> m_tournamentInstances;
     std::optional<TournamentManager::Entries> m_playerTournaments;
     bool m_loadFailed = false;
     std::vector<Ref<TournamentUI>> m_tournaments;
-    /// Claimed, but still on their way to the status bar.
-    int m_coinsInFlight = 0, m_gemsInFlight = 0;
+    /// Claimed and paid, but still on their way to the status bar.
+    int m_gemsInFlight = 0;
     /// Claimed, and shown once the reveal closes.
     int m_xpClaimed = 0;
 };
