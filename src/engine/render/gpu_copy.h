@@ -1,22 +1,14 @@
 #pragma once
 
-#include <memory>
+#include "engine/core/not_copied.h"
 
 namespace nd {
 
 /// The graphics card's copy of a mesh or texture. It is empty until the first draw, and a copied owner starts
 /// without one.
 struct GpuCopy {
-    GpuCopy() = default;
-    GpuCopy(const GpuCopy&) {}
-    GpuCopy& operator=(const GpuCopy& other) {
-        // Assigning an owner to itself keeps what the card holds.
-        if (this != &other) object.reset();
-        return *this;
-    }
-
-    std::shared_ptr<void> object;
-    /// The owner has changed since the copy was made.
+    NotCopied<void> object;
+    /// The owner has changed since the copy was made. An empty copy is made afresh whatever this says.
     bool stale = true;
 };
 

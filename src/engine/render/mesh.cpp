@@ -147,8 +147,8 @@ std::vector<Vec3> Mesh::SmoothNormals() const {
 }
 
 const MeshBounds& Mesh::Bounds() const {
-    if (!m_bounds.bounds) m_bounds.bounds = std::make_shared<const MeshBounds>(MeshBounds::Of(*this));
-    return *m_bounds.bounds;
+    if (!m_bounds) m_bounds = std::make_shared<const MeshBounds>(MeshBounds::Of(*this));
+    return *m_bounds;
 }
 
 void Mesh::Clear() {

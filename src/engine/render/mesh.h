@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/not_copied.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/render/gpu_copy.h"
@@ -68,7 +69,7 @@ public:
     /// Call after writing to the fields of a mesh that has been drawn or measured.
     void MarkChanged() {
         gpu.stale = true;
-        m_bounds.bounds.reset();
+        m_bounds.reset();
     }
     void Clear();
 
@@ -80,7 +81,8 @@ public:
     mutable GpuCopy gpu;
 
 private:
-    mutable MeshBoundsCache m_bounds;
+    /// Worked out when first asked for.
+    mutable NotCopied<const MeshBounds> m_bounds;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

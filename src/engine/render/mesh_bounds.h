@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -19,18 +18,6 @@ struct MeshBounds {
     bool posesUnbounded = false;
 
     static MeshBounds Of(const Mesh& mesh);
-};
-
-/// Worked out when first asked for. A copied mesh starts without it, since the copy may then be changed.
-struct MeshBoundsCache {
-    MeshBoundsCache() = default;
-    MeshBoundsCache(const MeshBoundsCache&) {}
-    MeshBoundsCache& operator=(const MeshBoundsCache& other) {
-        if (this != &other) bounds.reset();
-        return *this;
-    }
-
-    std::shared_ptr<const MeshBounds> bounds;
 };
 
 } // namespace nd
