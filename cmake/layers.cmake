@@ -1,22 +1,53 @@
 # nd_layer(<folder> [USES <layers>] [LINKS <libraries>] [PRECOMPILE <headers>])
 #
 # Makes the target nd_<folder> from every source in src/<folder>. A layer's include path holds only itself and the
-# layers that it uses, so an include that points upward fails the build.
+# layers that it uses, so an include that points upward fails the build. Its subfolder internal/, if any, is seen by
+# the layer's own sources alone.
 function(nd_layer folder)
     cmake_parse_arguments(ARG "" "" "USES;LINKS;PRECOMPILE" ${ARGN})
     set(target nd_${folder})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    set(source ${PROJECT_SOURCE_DIR}/src/${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*.cpp)
     add_library(${target} STATIC ${sources})
 
     set(view ${PROJECT_BINARY_DIR}/include/${folder})
-    file(MAKE_DIRECTORY ${view})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+    if(IS_DIRECTORY ${source}/internal)
+        # The public view links each entry but internal/, and a second view, on the layer's own path, links that.
+        if(IS_SYMLINK ${view}/${folder})
+            file(REMOVE ${view}/${folder})
+        endif()
+        file(MAKE_DIRECTORY ${view}/${folder})
+        file(GLOB entries RELATIVE ${source} LIST_DIRECTORIES true ${source}/*)
+        list(REMOVE_ITEM entries internal)
+        foreach(entry IN LISTS entries)
+            file(CREATE_LINK ${source}/${entry} ${view}/${folder}/${entry} SYMBOLIC)
+        endforeach()
+        set(internal ${PROJECT_BINARY_DIR}/include/${folder}-internal)
+        file(MAKE_DIRECTORY ${internal}/${folder})
+        file(CREATE_LINK ${source}/internal ${internal}/${folder}/internal SYMBOLIC)
+        target_include_directories(${target} PRIVATE ${internal})
+    else()
+        file(MAKE_DIRECTORY ${view})
+        file(CREATE_LINK ${source} ${view}/${folder} SYMBOLIC)
+    endif()
     target_include_directories(${target} PUBLIC ${view})
+    add_dependencies(${target} fences)
 
     list(TRANSFORM ARG_USES PREPEND nd_)
     target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
     target_precompile_headers(${target} PRIVATE ${ND_STANDARD_HEADERS} ${ARG_PRECOMPILE})
 endfunction()
+
+# Before any layer compiles, the fences are checked over every source: see cmake/fences.cmake.
+file(GLOB_RECURSE fenced CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp)
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/fences.stamp
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${PROJECT_BINARY_DIR}/fences.stamp
+            -P ${PROJECT_SOURCE_DIR}/cmake/fences.cmake
+    DEPENDS ${fenced} ${PROJECT_SOURCE_DIR}/cmake/fences.cmake
+    COMMENT "Checking the includes against the layers' fences"
+    VERBATIM)
+add_custom_target(fences DEPENDS ${PROJECT_BINARY_DIR}/fences.stamp)
 
 # Scenes and server functions register themselves, and nothing else names them: the linker must keep every object.
 function(nd_link_whole program)

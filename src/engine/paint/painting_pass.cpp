@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
+#include "engine/internal/gl/gpu.h"
 #include "engine/paint/draw_list.h"
 #include "engine/paint/text/glyph_atlas.h"
-#include "engine/render/gl/gpu.h"
 #include "engine/render/texture.h"
 
 namespace nd {

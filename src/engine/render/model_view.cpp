@@ -1,7 +1,7 @@
 #include "engine/render/model_view.h"
 
+#include "engine/internal/gl/camera_pass.h"
 #include "engine/paint/painter.h"
-#include "engine/render/gl/camera_pass.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 

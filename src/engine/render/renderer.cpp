@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/internal/gl/camera_pass.h"
+#include "engine/internal/gl/gpu.h"
 #include "engine/paint/canvas_pass.h"
-#include "engine/render/gl/camera_pass.h"
-#include "engine/render/gl/gpu.h"
 #include "engine/render/stage.h"
 #include "engine/scene/look_up.h"
 #include "engine/ui/canvas.h"

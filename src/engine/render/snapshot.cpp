@@ -3,7 +3,7 @@
 #include <map>
 
 #include "base/log.h"
-#include "engine/render/gl/camera_pass.h"
+#include "engine/internal/gl/camera_pass.h"
 
 namespace nd {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "base/files.h"
 #include "engine/input/input.h"
-#include "engine/render/gl/gpu.h"
+#include "engine/internal/gl/gpu.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

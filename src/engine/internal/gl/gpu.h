@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/render/gl/program.h"
+#include "engine/internal/gl/program.h"
 
 namespace nd {
 class Mesh;

@@ -1,9 +1,9 @@
-#include "engine/render/gl/program.h"
+#include "engine/internal/gl/program.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "base/log.h"
-#include "engine/render/gl/gpu.h"
+#include "engine/internal/gl/gpu.h"
 #include "engine/render/material.h"
 
 namespace nd::gl {

@@ -1,9 +1,9 @@
-#include "engine/render/gl/gpu.h"
+#include "engine/internal/gl/gpu.h"
 
 #include <cstddef>
 #include <memory>
 
-#include "engine/render/gl/render_target.h"
+#include "engine/internal/gl/render_target.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"

@@ -1,4 +1,4 @@
-#include "engine/render/gl/render_target.h"
+#include "engine/internal/gl/render_target.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/render/gl/camera_pass.h"
+#include "engine/internal/gl/camera_pass.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
+#include "engine/internal/gl/gpu.h"
+#include "engine/internal/gl/render_target.h"
 #include "engine/paint/canvas_pass.h"
 #include "engine/render/culling.h"
 #include "engine/render/drawable.h"
-#include "engine/render/gl/gpu.h"
-#include "engine/render/gl/render_target.h"
 #include "engine/render/quality.h"
 #include "engine/render/stage.h"
 #include "engine/scene/look_up.h"
