@@ -49,11 +49,22 @@ public:
         if (m_pid != 0) Stop(SIGKILL);
     }
 
-    /// Gives the status of wait(): 0 after a clean exit.
-    int Stop(int signal) {
-        int status = -1;
+    /// Waits up to five seconds for the server to hold no more files than `count`, and gives how many it holds.
+    [[nodiscard]] int SettlesAt(int count) const {
+        for (int wait = 0; wait < 500 && OpenFiles() > count; ++wait) usleep(10'000);
+        return OpenFiles();
+    }
+
+    /// Gives the status of wait(): 0 after a clean exit, and -1 when it did not end in time and was killed.
+    int Stop(int signal, std::chrono::seconds patience = std::chrono::seconds(60)) {
         kill(m_pid, signal);
-        waitpid(std::exchange(m_pid, 0), &status, 0);
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        int status = -1;
+        while (waitpid(m_pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+            usleep(10'000);
+        }
+        m_pid = 0;
         return status;
     }
 
@@ -161,21 +172,59 @@ TEST(Server, KilledUnderLoadItKeepsEveryAcknowledgedChangeAndNoHalfOfOne) {
     }
 }
 
-TEST(Server, AtItsConnectionLimitItServesNoMoreAndLeaksNoDescriptor) {
+TEST(Server, AtItsConnectionLimitItServesNoMoreSaysWhyAndLeaksNoDescriptor) {
     const Files::TemporaryFolder folder;
     // About 170 connections, after the files that it keeps for itself.
     const ServerProcess server{folder.Root(), 300};
     const int openAtRest = server.OpenFiles();
     std::deque<RawHttpClient> clients;
-    int served = 0;
-    for (int i = 0; i < 250; ++i) served += clients.emplace_back(server.port).Send({"GET", Route::Health}).Succeeded();
-    EXPECT_THAT(served, testing::AllOf(testing::Ge(150), testing::Lt(250)));
+    std::map<int, int> statuses;
+    for (int i = 0; i < 250; ++i) ++statuses[clients.emplace_back(server.port).Send({"GET", Route::Health}).status];
+    EXPECT_THAT(statuses[200], testing::AllOf(testing::Ge(150), testing::Lt(250)));
+    EXPECT_EQ(statuses[503], 250 - statuses[200]);
 
     clients.clear();
-    for (int wait = 0; wait < 500 && server.OpenFiles() != openAtRest; ++wait) usleep(10'000);
-    EXPECT_EQ(server.OpenFiles(), openAtRest);
+    EXPECT_EQ(server.SettlesAt(openAtRest), openAtRest);
     RawHttpClient client{server.port};
     EXPECT_EQ(client.Send({"GET", Route::Health}).status, 200);
+}
+
+/// Raises this process's limit on open files as far as it may, for tests that hold many connections.
+void AllowManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+TEST(Server, SaturatedAndChurnedRoundAfterRoundEveryThreadStillAnswersAndEverySocketCloses) {
+    AllowManyFiles();
+    const Files::TemporaryFolder folder;
+    // About 470 connections, after the files that it keeps for itself: three times as many clients hold one open.
+    ServerProcess server{folder.Root(), 600};
+    const int openAtRest = server.OpenFiles();
+    const std::string health = RawHttpClient::Encode({"GET", Route::Health});
+    for (int round = 0; round < 3; ++round) {
+        std::deque<RawHttpClient> held;
+        // From many addresses, like players on many machines.
+        for (int i = 0; i < 1500; ++i) held.emplace_back(server.port, INADDR_LOOPBACK + 1 + i % 16).Write(health);
+        std::atomic<bool> churning = true;
+        std::vector<std::jthread> churners;
+        for (int i = 0; i < 8; ++i) {
+            churners.emplace_back([&] {
+                while (churning) RawHttpClient{server.port}.Send({"GET", Route::Health});
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        churning = false;
+    }
+
+    EXPECT_EQ(server.SettlesAt(openAtRest), openAtRest);
+    // Idle threads take new connections in turn, so these reach every one of them several times over.
+    std::deque<RawHttpClient> clients;
+    for (int i = 0; i < 64; ++i) clients.emplace_back(server.port).Write(health);
+    for (RawHttpClient& client : clients) EXPECT_EQ(client.Read().status, 200);
+    EXPECT_EQ(server.Stop(SIGTERM, std::chrono::seconds(10)), 0);
 }
 
 TEST(Server, OutOfFilesItWaitsWithoutSpinningAndServesOnceItMayOpenMore) {

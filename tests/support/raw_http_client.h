@@ -14,8 +14,12 @@ namespace nd {
 /// nothing, so the benchmarks use it too.
 class RawHttpClient {
 public:
-    explicit RawHttpClient(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// `from` is an address of the loopback range, so that a test can stand for clients on many machines.
+    explicit RawHttpClient(int port, in_addr_t from = INADDR_LOOPBACK)
+        : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const int on = 1;
+        const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+        bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
         const timeval patience{.tv_sec = 20};
         setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);

@@ -21,6 +21,7 @@ int HttpStatusOf(ErrorCode code) {
         case ErrorCode::AlreadyOwned: return 409;
         case ErrorCode::TooLarge: return 413;
         case ErrorCode::TooFast: return 429;
+        case ErrorCode::Unavailable: return 503;
         case ErrorCode::Unknown:
         case ErrorCode::Internal: break;
     }

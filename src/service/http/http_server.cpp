@@ -4,11 +4,14 @@
 #include <microhttpd.h>
 #include <strings.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
+#include "service/frame/service_error.h"
 #include "service/http/access_log.h"
 #include "service/service.h"
 
@@ -60,6 +63,25 @@ MHD_Result Send(MHD_Connection* connection, protocol::Response& response) {
     return queued;
 }
 
+/// Answers and closes a connection that will not be served. Over TLS there is no plain answer to give.
+void Refuse(int connection, bool secure, const ServiceError& reason) {
+    if (!secure) {
+        // What the client already sent is read first, since closing on unread bytes would discard the answer.
+        char ignored[4096];
+        while (recv(connection, ignored, sizeof ignored, 0) > 0) {
+        }
+        const protocol::Response response = reason.ToResponse();
+        const std::string reply = fmt::format(
+            "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nRetry-After: 10\r\n"
+            "Connection: close\r\n\r\n{}",
+            response.status, response.status == 503 ? "Service Unavailable" : "Too Many Requests", response.body.size(),
+            response.body);
+        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+        shutdown(connection, SHUT_WR);
+    }
+    close(connection);
+}
+
 /// Raises the process's limit on open files, usually 1,024, as far as is useful and allowed.
 unsigned AllowManyConnections() {
     rlimit files{};
@@ -105,7 +127,7 @@ struct HttpServer::Callbacks {
     }
 
     static void OnConnection(void* worker, MHD_Connection*, void**, MHD_ConnectionNotificationCode code) {
-        static_cast<Worker*>(worker)->connections += code == MHD_CONNECTION_NOTIFY_STARTED ? 1 : -1;
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) --static_cast<Worker*>(worker)->connections;
     }
 };
 
@@ -127,8 +149,9 @@ HttpServer::Worker::~Worker() {
 void HttpServer::StartWorkers() {
     // The listener accepts, so the workers only serve the connections given to them.
     unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
+    m_connectionsPerWorker = static_cast<int>(std::max(1u, AllowManyConnections() / WorkerCount()));
     std::vector<MHD_OptionItem> settings{
-        {MHD_OPTION_CONNECTION_LIMIT, std::max(1u, AllowManyConnections() / WorkerCount()), nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(m_connectionsPerWorker), nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, IdleSeconds, nullptr},
     };
     const bool secure = !m_options.certificate.empty();
@@ -155,9 +178,23 @@ void HttpServer::StartWorkers() {
 void HttpServer::HandOut() {
     sockaddr_storage peer{};
     socklen_t peerSize = 0;
+    const bool secure = !m_options.certificate.empty();
+    const ServiceError full{ErrorCode::Unavailable, "The server has no room for another connection; try again soon"};
     for (int connection; (connection = m_listener.Accept(peer, peerSize)) >= 0;) {
+        Worker& worker = LeastBusy();
+        // The library must never be handed a connection beyond its limit: a thread that refuses one there keeps a
+        // lock and waits for it for ever. A connection is counted before the thread knows of it, so the count here
+        // is never short of the thread's own.
+        if (worker.connections >= m_connectionsPerWorker) {
+            Refuse(connection, secure, full);
+            continue;
+        }
+        ++worker.connections;
         // Closes the connection itself when it cannot take it.
-        MHD_add_connection(LeastBusy().daemon, connection, reinterpret_cast<const sockaddr*>(&peer), peerSize);
+        if (MHD_add_connection(worker.daemon, connection, reinterpret_cast<const sockaddr*>(&peer), peerSize) !=
+            MHD_YES) {
+            --worker.connections;
+        }
     }
 }
 

@@ -51,6 +51,7 @@ private:
         ~Worker();
 
         MHD_Daemon* daemon = nullptr;
+        /// Counted when handed over and until closed, so never fewer than the thread has.
         std::atomic<int> connections = 0;
     };
 
@@ -64,6 +65,7 @@ private:
     HttpOptions m_options;
     Listener m_listener;
     std::vector<std::unique_ptr<Worker>> m_workers;
+    int m_connectionsPerWorker = 0;
     std::size_t m_lastChosen = 0;
     std::thread m_handingOut;
 };
