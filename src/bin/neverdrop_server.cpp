@@ -57,7 +57,8 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
-void Serve(Flags flags) {
+/// Serves until a stop signal comes, and names it.
+const char* Serve(Flags flags) {
     const sigset_t stopSignals = BlockStopSignals();
     flags.http.certificate = ReadPem(flags.certificateFile);
     flags.http.privateKey = ReadPem(flags.keyFile);
@@ -71,7 +72,9 @@ void Serve(Flags flags) {
     std::fflush(stdout);
 
     const timespec flushPeriod{.tv_sec = 1};
-    while (sigtimedwait(&stopSignals, nullptr, &flushPeriod) < 0) accessLog.Flush();
+    int signal = -1;
+    while ((signal = sigtimedwait(&stopSignals, nullptr, &flushPeriod)) < 0) accessLog.Flush();
+    return signal == SIGINT ? "Ctrl-C" : "SIGTERM";
 }
 
 } // namespace
@@ -79,12 +82,14 @@ void Serve(Flags flags) {
 // Before the try, only a mistake in declaring the flags throws, and that should stop the program at once.
 int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     Flags flags;
-    CLI::App app{"The Never Drop service, for many players"};
+    CLI::App app{"The Never Drop service, for many players", "neverdrop-server"};
     DeclareFlags(app, flags);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Serve(std::move(flags));
+        // Said once the server is gone, so that the line means every connection is closed and the log written.
+        const char* stoppedBy = Serve(std::move(flags));
+        std::printf("Stopped by %s\n", stoppedBy);
     } catch (const std::exception& error) {
         Log::Error(error.what());
         return 1;

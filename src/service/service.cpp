@@ -4,6 +4,7 @@
 
 #include "base/crypto.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "base/wall_clock.h"
 #include "service/routes/direct_calls.h"
 #include "service/routes/router.h"
@@ -43,7 +44,15 @@ public:
 
     Json Answer(const protocol::Request& request) {
         if (request.path == protocol::Route::Health) return Json::Object({{"status", "ok"}});
-        if (request.method != "POST") throw ServiceError(ErrorCode::WrongMethod, "Every call is a POST");
+        if (request.method != "POST") {
+            // Someone who tries a path by hand is most likely looking for a sign of life.
+            if (!IsRoute(request.path)) {
+                throw ServiceError(
+                    ErrorCode::UnknownRoute,
+                    Format("There is no such route; GET {} tells whether the service is up", protocol::Route::Health));
+            }
+            throw ServiceError(ErrorCode::WrongMethod, "Every call is a POST");
+        }
         if (request.body.size() > protocol::LargestRequestBody) {
             throw ServiceError(ErrorCode::TooLarge, "The body is larger than 256 KiB");
         }

@@ -192,6 +192,13 @@ TEST_F(HostileInput, UnknownNamesAndMethodsAreRefused) {
     EXPECT_EQ(me.Status("NoSuchFunction"), 404);
     EXPECT_EQ(me.Send("/v1/../etc/passwd\xff").status, 404);
     EXPECT_EQ(service.Handle({"GET", Route::Inventory, me.login.sessionTicket}).status, 405);
+    EXPECT_EQ(service.Handle({"GET", "/v1/functions/LoadTrainingAppStore"}).status, 405);
+    // A path that nothing answers, tried by hand, points to the one that tells whether the service is up.
+    for (const char* path : {"/health", "/", "/v1/functions/NoSuchFunction"}) {
+        const protocol::Response reply = service.Handle({"GET", path});
+        EXPECT_EQ(reply.status, 404) << path;
+        EXPECT_THAT(reply.body, testing::HasSubstr(Route::Health)) << path;
+    }
 }
 
 } // namespace

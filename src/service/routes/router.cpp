@@ -62,4 +62,11 @@ Endpoint FindEndpoint(std::string_view path) {
     return {found->access, found->handler};
 }
 
+bool IsRoute(std::string_view path) {
+    constexpr std::string_view FunctionPrefix = Route::Functions;
+    if (path == Route::Login || path == Route::Health) return true;
+    if (path.starts_with(FunctionPrefix)) return ServerFunction::All().contains(path.substr(FunctionPrefix.size()));
+    return std::ranges::find(DirectRoutes, path, &DirectRoute::path) != std::end(DirectRoutes);
+}
+
 } // namespace nd::service

@@ -17,4 +17,7 @@ struct Endpoint {
 /// Always finds one: the handler of an unknown path refuses the call.
 [[nodiscard]] Endpoint FindEndpoint(std::string_view path);
 
+/// Whether anything answers this path, by whatever method: the direct calls, the functions, login and health.
+[[nodiscard]] bool IsRoute(std::string_view path);
+
 } // namespace nd::service
