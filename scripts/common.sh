@@ -18,17 +18,57 @@ install_packages() {
         grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
-    [ "$(id -u)" = 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -qq </dev/null >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >&2
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "${#missing[@]} packages are missing. As root, run this and then start again:" >&2
+            echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing ${#missing[@]} packages: ${missing[*]}" >&2
+    quietly "reading the package lists" "${sudo[@]}" apt-get update
+    quietly "downloading and installing" "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}"
 }
 
-# build [TARGET...]: everything when no target is named.
+# quietly STEP COMMAND...: says the step and how far it has come in a few lines, and shows the command's whole output
+# only if it fails.
+quietly() {
+    local step=$1 log status=0
+    shift
+    log=$(mktemp)
+    echo "  $step" >&2
+    "$@" </dev/null 2>&1 | tee "$log" | progress >&2 || status=$?
+    if [ "$status" != 0 ]; then
+        cat "$log" >&2
+        echo "Failed while $step; the whole output is above." >&2
+        rm -f "$log"
+        exit 1
+    fi
+    rm -f "$log"
+}
+
+# Turns the package manager's status lines into a line for every tenth of the way.
+progress() {
+    local kind package percent description stage="" shown=0
+    while IFS=: read -r kind package percent description; do
+        case $kind in dlstatus) kind=downloaded ;; pmstatus) kind=installed ;; *) continue ;; esac
+        percent=${percent%%.*}
+        [[ $percent =~ ^[0-9]+$ ]] || continue
+        [ "$kind" = "$stage" ] || { stage=$kind shown=0; }
+        [ "$percent" -ge $((shown + 10)) ] || continue
+        shown=$((percent / 10 * 10))
+        echo "    $shown% $kind" >&2
+    done
+}
+
+# build [TARGET...]: everything when no target is named. Says nothing when nothing needs building.
 build() {
     (
         cd "$root"
         [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
-        cmake --build "build/$preset" --target "${@:-all}"
+        cmake --build "build/$preset" --target "${@:-all}" |
+            { grep -v -e '^\[0/[0-9]*\] Re-checking globbed directories' -e '^ninja: no work to do' || true; }
     ) </dev/null >&2
 }
