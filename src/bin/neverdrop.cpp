@@ -10,13 +10,13 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     QovGameLogic::LaunchOptions launch;
     nd::WindowDesc window{.title = "Never Drop"};
 
-    CLI::App app{"Never Drop: keep the ball in the air. The mouse is your finger, and Escape goes back."};
+    CLI::App app{"Never Drop: keep the ball in the air. The mouse is your finger, and Escape goes back.", "neverdrop"};
     app.set_version_flag("--version", std::string{nd::Package::Version()});
     app.add_option("--data", launch.dataFolder, "Keep the player's data in this folder")->type_name("DIR");
     app.add_option("--server", launch.serverUrl, "Play on this service, not the built-in one")->type_name("URL");
     app.add_option("--title", launch.title, "The title that the service runs")->type_name("NAME");
-    app.add_option("--edition", launch.edition)
-        ->check(CLI::IsMember({"online", "offline", "spectacle", "offline-spectacle"}))
+    app.add_option("--edition", launch.edition, QovGameLogic::EditionsHelp)
+        ->check(CLI::IsMember(QovGameLogic::Editions))
         ->capture_default_str();
     app.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     app.add_flag_callback(

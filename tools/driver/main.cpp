@@ -30,8 +30,7 @@ void DeclareFlags(CLI::App& app, Options& options) {
     app.add_option("script", options.script, "The script; standard input when left out")->check(CLI::ExistingFile);
     app.add_option("--data", options.launch.dataFolder, "The player's data folder; a fresh one when left out");
     app.add_option("--seed", options.driver.seed, "Seeds the game and the driver")->capture_default_str();
-    app.add_option("--edition", options.launch.edition)
-        ->check(CLI::IsMember({"online", "offline", "spectacle", "offline-spectacle"}));
+    app.add_option("--edition", options.launch.edition, EditionsHelp)->check(CLI::IsMember(Editions));
     app.add_option("--server", options.launch.serverUrl, "A service's URL, in place of the built-in one");
     app.add_option("--title", options.launch.title, "The service's title")->capture_default_str();
     app.add_option("--language", options.launch.language, "en or pt-BR");
@@ -128,7 +127,7 @@ int Drive(Options& options, const std::vector<std::string>& arguments) {
 // Before the try, only a mistake in declaring the flags throws, and that should stop the program at once.
 int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     Options options;
-    CLI::App app{"Plays Never Drop from a script. The script language is in docs/driving.md."};
+    CLI::App app{"Plays Never Drop from a script. The script language is in docs/driving.md.", "neverdrop-drive"};
     DeclareFlags(app, options);
     CLI11_PARSE(app, argc, argv);
 

@@ -30,6 +30,15 @@ using namespace platform;
 const std::map<std::string, std::string> EditionFiles = {
     {"online", "Data"}, {"offline", "Offline"}, {"spectacle", "Spectacle"}, {"offline-spectacle", "OfflineSpectacle"}};
 
+/// A language that the game does not have would leave every text unfound.
+void ValidateLanguage(const std::string& language) {
+    if (language.empty()) return;
+    std::vector<std::string> codes;
+    for (const MultiFontItem& item : LocalizationManager::availableLanguages()) codes.push_back(item.fontCode);
+    if (std::ranges::find(codes, language) != codes.end()) return;
+    throw std::runtime_error(Format("there is no language {0}; the languages are {1}", language, Join(codes, ", ")));
+}
+
 void Validate(const LaunchOptions& options) {
     if (!EditionFiles.contains(options.edition)) throw std::runtime_error("there is no edition " + options.edition);
     if (!options.title.empty() && !ParseEnum<AppEventsData::BackendId>(options.title)) {
@@ -38,6 +47,7 @@ void Validate(const LaunchOptions& options) {
     if (!options.serverUrl.empty() && !IsWebAddress(options.serverUrl)) {
         throw std::runtime_error("the server's address must begin with http:// or https://");
     }
+    ValidateLanguage(options.language);
 }
 
 /// Each edition has its own, or the online game's snapshot would overwrite the offline one's save game.

@@ -30,6 +30,12 @@ struct LaunchOptions {
     std::vector<std::string> toolScenes;
 };
 
+/// The editions that --edition names, and what each of them is, for a program's help.
+inline const std::vector<std::string> Editions = {"online", "offline", "spectacle", "offline-spectacle"};
+inline constexpr const char* EditionsHelp =
+    "online plays on a service, offline without one; spectacle is the kiosk edition (short rounds, an idle restart), "
+    "offline-spectacle the kiosk without a service";
+
 /// Sets up the platform and the persistent objects, and asks for the first scene. Throws std::runtime_error, with one
 /// line for the player, when the game cannot start.
 void Boot(const LaunchOptions& options);

@@ -41,6 +41,12 @@ TEST(Localization, TheDeviceChoosesOnlyUntilThePlayerHas) {
     platform::Preferences::Reload();
     LocalizationManager::Initialize();
     EXPECT_EQ(LocalizationManager::AppliedLanguage(), "en");
+
+    // A stored code that the game does not have is the device's choice again.
+    platform::Preferences::SetString(LocalizationManager::PLAYER_LANGUAGE_KEY, "pt");
+    LocalizationManager::Initialize();
+    EXPECT_EQ(LocalizationManager::AppliedLanguage(), "pt-BR");
+    EXPECT_EQ(LocalizationManager::GetCurrentLang(), "pt-BR");
 }
 
 TEST(Localization, FallsBackFromTheDeviceToTheDefaultToTheEdition) {
