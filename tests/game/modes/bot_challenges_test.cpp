@@ -74,7 +74,8 @@ void GiveTypicalCards(int playerLevel) {
     }
 }
 
-// Measurements for whoever tunes points, bots or stars: run them with --gtest_also_run_disabled_tests.
+// Measurements for whoever tunes points, bots or stars, which print win rates and check nothing, so ctest leaves them
+// out. Run them as `game_tests --gtest_also_run_disabled_tests --gtest_filter='*WinRate*'`.
 
 TEST_F(BotsTest, DISABLED_WinRateAgainstTheStars) {
     constexpr int Tries = 10;
