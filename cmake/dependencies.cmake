@@ -9,6 +9,6 @@ find_package(SQLiteCpp REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-foreach(package sdl2 glesv2 freetype2 stb openal fluidsynth libcurl libmicrohttpd pugixml imgui)
+foreach(package sdl2 glesv2 freetype2 stb openal fluidsynth libcurl libmicrohttpd libpq pugixml imgui)
     pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET ${package})
 endforeach()

@@ -16,6 +16,7 @@ using namespace nd::service;
 
 struct Flags {
     std::filesystem::path dataFolder = "server-data";
+    std::string database;
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
     ServiceOptions service;
@@ -26,7 +27,9 @@ void DeclareFlags(CLI::App& app, Flags& flags) {
     app.option_defaults()->always_capture_default();
     app.add_option("--port", flags.http.port, "Port to listen on; 0 takes a free one")->check(CLI::Range(0, 65535));
     app.add_option("--address", flags.http.address, "Address to listen on; 0.0.0.0 opens it to the network");
-    app.add_option("--data", flags.dataFolder, "Folder of the database and the access log");
+    app.add_option("--data", flags.dataFolder, "Folder of the access log, and of the SQLite database by default");
+    app.add_option("--database", flags.database,
+                   "A postgresql://USER@HOST/NAME address, or a SQLite file; by default DATA/TITLE.db");
     app.add_option("--title", flags.service.title, "The title to answer for")
         ->check(CLI::IsMember({"Development", "QA", "Production"}));
     app.add_option("--seed", flags.service.seed, "Makes player ids and rolls repeatable");
@@ -47,6 +50,19 @@ std::string ReadPem(const std::filesystem::path& file) {
     return *text;
 }
 
+bool IsAddress(std::string_view database) {
+    return database.starts_with("postgresql://") || database.starts_with("postgres://");
+}
+
+void PlaceDatabase(Flags& flags) {
+    if (IsAddress(flags.database)) {
+        flags.service.databaseAddress = flags.database;
+    } else {
+        flags.service.databaseFile = flags.database.empty() ? flags.dataFolder / (flags.service.title + ".db")
+                                                            : std::filesystem::path(flags.database);
+    }
+}
+
 /// Blocks the stop signals before any thread exists, so that they reach only the thread that waits for them.
 sigset_t BlockStopSignals() {
     sigset_t signals;
@@ -62,7 +78,8 @@ const char* Serve(Flags flags) {
     const sigset_t stopSignals = BlockStopSignals();
     flags.http.certificate = ReadPem(flags.certificateFile);
     flags.http.privateKey = ReadPem(flags.keyFile);
-    flags.service.databaseFile = flags.dataFolder / (flags.service.title + ".db");
+    PlaceDatabase(flags);
+    std::filesystem::create_directories(flags.dataFolder);
 
     Service service{flags.service};
     AccessLog accessLog{flags.dataFolder / "access.log"};

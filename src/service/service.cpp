@@ -1,6 +1,7 @@
 #include "service/service.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "base/crypto.h"
 #include "base/log.h"
@@ -9,6 +10,7 @@
 #include "service/routes/direct_calls.h"
 #include "service/routes/router.h"
 #include "service/rules/upkeep.h"
+#include "service/storage/storage_error.h"
 
 namespace nd::service {
 
@@ -37,7 +39,7 @@ public:
     Core(ServiceOptions options, GameDataFile data)
         : m_options(std::move(options)),
           m_data(std::move(data)),
-          m_database(m_options.databaseFile, m_options.syncToDisk),
+          m_database(Database::Open({m_options.databaseAddress, m_options.databaseFile, m_options.syncToDisk})),
           m_seeds(m_options.seed.value_or(0)) {
         KeepUp();
     }
@@ -75,16 +77,18 @@ public:
     }
 
     void Transact(Access access, const std::function<void(const Context&)>& work) {
-        Transaction transaction{m_database, access};
-        Random random{access == Access::Write ? NextSeed() : 0};
-        work({transaction.Link(), m_data, m_options, WallClock::UnixMilliseconds(), random});
-        transaction.Commit();
+        m_database->Transact(access, [&](Connection& link) {
+            Random random{access == Access::Write ? NextSeed() : 0};
+            work({link, m_data, m_options, WallClock::UnixMilliseconds(), random});
+        });
     }
 
 private:
     /// Each writing transaction has chance of its own, so that no reply gives away the rolls of a later one.
     std::uint64_t NextSeed() {
-        return m_options.seed ? m_seeds.Next() : std::stoull(Crypto::RandomToken(sizeof(std::uint64_t)), nullptr, 16);
+        if (!m_options.seed) return std::stoull(Crypto::RandomToken(sizeof(std::uint64_t)), nullptr, 16);
+        const std::lock_guard guard{m_seedsLock};
+        return m_seeds.Next();
     }
 
     void KeepUp() {
@@ -96,8 +100,9 @@ private:
 
     const ServiceOptions m_options;
     const GameData m_data;
-    Database m_database;
-    /// Used only inside a writing transaction, of which there is one at a time.
+    std::unique_ptr<Database> m_database;
+    /// Writing transactions may run side by side on some engines.
+    std::mutex m_seedsLock;
     Random m_seeds;
     std::atomic<std::int64_t> m_keptUpWeek = -1;
 };
@@ -114,6 +119,10 @@ protocol::Response Service::Handle(const protocol::Request& request) {
         return {.body = m_core->Answer(request).Dump()};
     } catch (const ServiceError& error) {
         return error.ToResponse();
+    } catch (const DatabaseUnavailable& error) {
+        Log::Error("The service could not reach its database on " + request.path + ": " + error.what());
+        return ServiceError(ErrorCode::Unavailable, "The service cannot reach its records now; try again soon")
+            .ToResponse();
     } catch (const std::exception& error) {
         Log::Fault("The service failed on " + request.path + ": " + error.what());
         return ServiceError(ErrorCode::Internal, "The service failed; nothing was changed").ToResponse();

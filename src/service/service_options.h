@@ -8,6 +8,8 @@
 namespace nd::service {
 
 struct ServiceOptions {
+    /// A postgresql:// address, for several servers on one database. Empty keeps the records in `databaseFile`.
+    std::string databaseAddress;
     /// The SQLite file, made with its folder when missing. Empty keeps everything in memory.
     std::filesystem::path databaseFile;
     /// The one title that this service answers for. Development functions answer only on "Development".

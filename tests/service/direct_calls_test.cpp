@@ -138,8 +138,7 @@ TEST_F(Purchases, BundlesAreUnpackedAndAStarIsSoldOnce) {
 }
 
 TEST_F(Purchases, FiftyAtOnceWithMoneyForOneGiveOne) {
-    const Files::TemporaryFolder folder;
-    Service shared{{.databaseFile = folder / "service.db"}};
+    Service shared{scratch.In({}, "service.db")};
     const TestClient buyer{shared, "device"};
     buyer.Arrange([](Player& player) { player.Earn("SC", 1000 - player.Balance("SC")); });
 
@@ -155,9 +154,8 @@ TEST_F(Purchases, FiftyAtOnceWithMoneyForOneGiveOne) {
 }
 
 TEST_F(Purchases, TheCatalogVersionRisesOnlyWithTheContent) {
-    const Files::TemporaryFolder folder;
     const auto versionWith = [&](const GameDataFile& file) {
-        Service restarted{{.databaseFile = folder / "service.db"}, file};
+        Service restarted{scratch.In({}, "service.db"), file};
         return TestClient{restarted, "device"}.Post(Route::TitleData)["Data"]["CatalogVersion"].AsInt();
     };
     GameDataFile file = data.File();

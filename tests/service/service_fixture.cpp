@@ -71,23 +71,30 @@ void TestClient::Arrange(const std::function<void(Player&)>& change) const {
 }
 
 ServiceTest::ServiceTest(ServiceOptions options)
-    : service(StopClock(Start(), options)), me(service, "my device", options.title) {}
+    : service(StopClock(Start(), scratch.In(options))), me(service, "my device", options.title) {}
 
 std::string ServiceTest::Snapshot() {
     std::string text;
     service.Administer([&](const Context& context) {
+        // Written for both engines: the columns are joined by hand, and each table's rows are put in order.
         Rows rows = context.link.Query(R"(
             WITH people AS (SELECT row FROM players WHERE NOT generated)
-            SELECT json_array(id, last_login, display_name, avatar_url) FROM players WHERE row IN people
-            UNION ALL SELECT json_array(player, coins, gems, energy, energy_since) FROM wallets
-            UNION ALL SELECT json_array(player, item, uses, level, skins) FROM items WHERE player IN people
-            UNION ALL SELECT json_array(player, key, value) FROM user_data WHERE player IN people
-            UNION ALL SELECT json_array(player, key, value) FROM private_data
-            UNION ALL SELECT json_array(player, board, value) FROM scores WHERE player IN people
-            UNION ALL SELECT json_array(player, kind, hash) FROM identities
-            UNION ALL SELECT json_array(player, friend) FROM friends
-            UNION ALL SELECT json_array(collection, owner, grouping, body) FROM documents)");
-        while (rows.Next()) text += rows.Text(0) + "\n";
+            SELECT 1, id || '|' || last_login || '|' || display_name || '|' || avatar_url FROM players
+                WHERE row IN (SELECT row FROM people)
+            UNION ALL SELECT 2, player || '|' || coins || '|' || gems || '|' || energy || '|' || energy_since
+                FROM wallets
+            UNION ALL SELECT 3, player || '|' || item || '|' || uses || '|' || level || '|' || skins FROM items
+                WHERE player IN (SELECT row FROM people)
+            UNION ALL SELECT 4, player || '|' || key || '|' || value FROM user_data
+                WHERE player IN (SELECT row FROM people)
+            UNION ALL SELECT 5, player || '|' || key || '|' || value FROM private_data
+            UNION ALL SELECT 6, player || '|' || board || '|' || value FROM scores
+                WHERE player IN (SELECT row FROM people)
+            UNION ALL SELECT 7, player || '|' || kind || '|' || hash FROM identities
+            UNION ALL SELECT 8, player || '|' || friend FROM friends
+            UNION ALL SELECT 9, collection || '|' || owner || '|' || grouping || '|' || body FROM documents
+            ORDER BY 1, 2)");
+        while (rows.Next()) text += rows.Text(1) + "\n";
     });
     return text;
 }

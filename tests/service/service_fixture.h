@@ -6,6 +6,7 @@
 #include "protocol/account.h"
 #include "protocol/inventory.h"
 #include "service/frame/player.h"
+#include "service/scratch_database.h"
 #include "service/service.h"
 
 namespace nd {
@@ -49,7 +50,8 @@ private:
     Service* m_service;
 };
 
-/// The real service on the packaged data, with a database in memory, a stopped clock and one new player.
+/// The real service on the packaged data, with a database of its own (in memory on SQLite), a stopped clock and one
+/// new player.
 class ServiceTest : public testing::Test {
 protected:
     /// A Wednesday.
@@ -62,6 +64,7 @@ protected:
     [[nodiscard]] std::string Snapshot();
 
     GameData data{GameData::ReadPackaged()};
+    ScratchDatabase scratch;
     Service service;
     TestClient me;
 };

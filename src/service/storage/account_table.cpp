@@ -28,10 +28,12 @@ std::string Hash(std::string_view secret) {
 } // namespace
 
 void AccountTable::Insert(Account& account) {
-    m_link.Run(
-        "INSERT INTO players (id, created, last_login, display_name, avatar_url, generated) VALUES (?, ?, ?, ?, ?, ?)",
+    Rows rows = m_link.Query(
+        "INSERT INTO players (id, created, last_login, display_name, avatar_url, generated) VALUES (?, ?, ?, ?, ?, ?)"
+        " RETURNING row",
         account.id, account.created, account.lastLogin, account.displayName, account.avatarUrl, account.generated);
-    account.row = m_link.LastInsertedRow();
+    rows.Next();
+    account.row = rows.Long(0);
 }
 
 void AccountTable::Update(const Account& account) {
@@ -59,7 +61,9 @@ std::optional<PlayerRow> AccountTable::FindByIdentity(std::string_view kind, std
 }
 
 void AccountTable::SetIdentity(std::string_view kind, std::string_view secret, PlayerRow player) {
-    m_link.Run("INSERT OR REPLACE INTO identities VALUES (?, ?, ?)", kind, Hash(secret), player);
+    m_link.Run(
+        "INSERT INTO identities VALUES (?, ?, ?) ON CONFLICT (kind, hash) DO UPDATE SET player = excluded.player", kind,
+        Hash(secret), player);
 }
 
 void AccountTable::OpenSession(std::string_view ticket, PlayerRow player, std::int64_t expires) {
@@ -75,7 +79,7 @@ void AccountTable::DropExpiredSessions(std::int64_t now) {
 }
 
 void AccountTable::Befriend(PlayerRow one, PlayerRow other) {
-    m_link.Run("INSERT OR IGNORE INTO friends VALUES (?1, ?2), (?2, ?1)", one, other);
+    m_link.Run("INSERT INTO friends VALUES (?1, ?2), (?2, ?1) ON CONFLICT DO NOTHING", one, other);
 }
 
 std::vector<PlayerRow> AccountTable::FriendsOf(PlayerRow player, int most) const {

@@ -1,40 +1,54 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-
-namespace SQLite {
-class Database;
-class Statement;
-} // namespace SQLite
 
 namespace nd::service {
+
+/// An engine's prepared statement, used by one Rows at a time.
+class Statement {
+public:
+    virtual ~Statement() = default;
+
+    virtual void Bind(int index, std::int64_t value) = 0;
+    virtual void Bind(int index, std::string_view value) = 0;
+    /// Runs the statement on the first call; false when there is no further row.
+    virtual bool Step() = 0;
+    [[nodiscard]] virtual std::int64_t Long(int column) const = 0;
+    /// Every value can be read as text, a truth as "1" or "0".
+    [[nodiscard]] virtual std::string Text(int column) const = 0;
+    /// How many rows the statement changed, once it has run.
+    [[nodiscard]] virtual int Changes() const = 0;
+    /// Forgets the rows read, ready for the next use.
+    virtual void Reset() noexcept = 0;
+};
 
 /// One use of a prepared statement. It is made ready for the next use when this goes out of scope.
 class Rows {
 public:
-    explicit Rows(SQLite::Statement& statement) : m_statement(&statement) {}
+    explicit Rows(Statement& statement) : m_statement(&statement) {}
     Rows(Rows&& other) noexcept;
+    Rows(const Rows&) = delete;
     ~Rows();
 
-    void Bind(std::int64_t value);
-    void Bind(std::string_view value);
+    void Bind(std::int64_t value) { m_statement->Bind(++m_bound, value); }
+    void Bind(std::string_view value) { m_statement->Bind(++m_bound, value); }
 
     /// Moves to the next row; false when there is none.
-    bool Next();
-    [[nodiscard]] std::int64_t Long(int column) const;
-    [[nodiscard]] int Int(int column) const;
-    [[nodiscard]] std::string Text(int column) const;
+    bool Next() { return m_statement->Step(); }
+    [[nodiscard]] std::int64_t Long(int column) const { return m_statement->Long(column); }
+    [[nodiscard]] int Int(int column) const { return static_cast<int>(Long(column)); }
+    [[nodiscard]] std::string Text(int column) const { return m_statement->Text(column); }
+    [[nodiscard]] int Changes() const { return m_statement->Changes(); }
 
 private:
-    SQLite::Statement* m_statement;
+    Statement* m_statement;
     int m_bound = 0;
 };
 
-/// SQL text that is known to be a literal, so nothing a caller sent can become part of it.
+/// SQL text that is known to be a literal, so nothing a caller sent can become part of it. Both engines read it
+/// alike: parameters are `?` or `?N`, and an upsert names the key that it may clash on.
 struct Sql {
     consteval Sql(const char* literal) : text(literal) {}
     const char* text;
@@ -43,8 +57,7 @@ struct Sql {
 /// A connection to the database, used by one thread at a time. It prepares each statement once.
 class Connection {
 public:
-    Connection(const std::string& file, bool syncToDisk);
-    ~Connection();
+    virtual ~Connection() = default;
 
     template <class... Values>
     [[nodiscard]] Rows Query(Sql sql, const Values&... values) {
@@ -56,22 +69,18 @@ public:
     /// Runs a statement that gives no rows, and returns how many it changed.
     template <class... Values>
     int Run(Sql sql, const Values&... values) {
-        Query(sql, values...).Next();
-        return Changes();
+        Rows rows = Query(sql, values...);
+        rows.Next();
+        return rows.Changes();
     }
 
     /// Runs several statements, without keeping them prepared.
-    void RunScript(Sql script);
-    [[nodiscard]] std::int64_t LastInsertedRow() const;
+    virtual void RunScript(Sql script) = 0;
     /// Undoes the open transaction, if there is one.
-    void RollBack() noexcept;
+    virtual void RollBack() noexcept = 0;
 
-private:
-    SQLite::Statement& Prepared(Sql sql);
-    [[nodiscard]] int Changes() const;
-
-    std::unique_ptr<SQLite::Database> m_database;
-    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> m_statements;
+protected:
+    virtual Statement& Prepared(Sql sql) = 0;
 };
 
 } // namespace nd::service

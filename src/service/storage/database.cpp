@@ -1,56 +1,56 @@
 #include "service/storage/database.h"
 
-#include "service/storage/migrations.h"
+#include <chrono>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "service/storage/postgresql/postgresql_database.h"
+#include "service/storage/sqlite/sqlite_database.h"
+#include "service/storage/storage_error.h"
 
 namespace nd::service {
 
-Database::Database(const std::filesystem::path& file, bool syncToDisk) : m_file(file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    m_writer = std::make_unique<Connection>(file.empty() ? ":memory:" : file.string(), syncToDisk);
+namespace {
 
-    Transaction upgrade{*this, Access::Write};
-    Migrate(upgrade.Link());
-    upgrade.Commit();
+/// Clashes come from calls racing on one player, which are few; so a handful of tries settles all but a storm.
+constexpr int MostTries = 8;
+
+/// Spreads the retries of clashing transactions apart, more widely each time, so that they do not clash again.
+void WaitBeforeTry(int tries) {
+    thread_local std::minstd_rand chance{std::random_device{}()};
+    const int most = 1 << std::min(tries, 6);
+    std::this_thread::sleep_for(std::chrono::microseconds(100 * std::uniform_int_distribution(1, most)(chance)));
 }
 
-std::unique_ptr<Connection> Database::TakeReader() {
-    {
-        const std::lock_guard guard{m_readersLock};
-        if (!m_idleReaders.empty()) {
-            std::unique_ptr<Connection> reader = std::move(m_idleReaders.back());
-            m_idleReaders.pop_back();
-            return reader;
+} // namespace
+
+void Database::Transact(Access access, const std::function<void(Connection&)>& work) {
+    for (int tries = 1;; ++tries) {
+        try {
+            Transaction transaction{*this, access};
+            work(transaction.Link());
+            transaction.Commit();
+            return;
+        } catch (const DatabaseConflict& conflict) {
+            if (tries == MostTries) throw DatabaseUnavailable(conflict.what());
         }
+        WaitBeforeTry(tries);
     }
-    auto reader = std::make_unique<Connection>(m_file.string(), true);
-    reader->RunScript("PRAGMA query_only = ON");
-    return reader;
 }
 
-void Database::ReturnReader(std::unique_ptr<Connection> reader) {
-    const std::lock_guard guard{m_readersLock};
-    m_idleReaders.push_back(std::move(reader));
-}
-
-Transaction::Transaction(Database& database, Access access) : m_database(database) {
-    // A database in memory cannot be opened twice, so there the readers queue for the writer's connection.
-    if (access == Access::Read && !database.m_file.empty()) {
-        m_reader = database.TakeReader();
-        m_reader->Run("BEGIN");
-    } else {
-        m_writing = std::unique_lock{database.m_writerLock};
-        database.m_writer->Run("BEGIN IMMEDIATE");
-    }
+std::unique_ptr<Database> Database::Open(const DatabaseOptions& options) {
+    if (!options.address.empty()) return std::make_unique<PostgresqlDatabase>(options.address, options.syncToDisk);
+    return std::make_unique<SqliteDatabase>(options.file, options.syncToDisk);
 }
 
 Transaction::~Transaction() {
-    if (!m_committed) Link().RollBack();
-    if (m_reader) m_database.ReturnReader(std::move(m_reader));
+    if (m_link) m_database.End(*m_link, false);
 }
 
 void Transaction::Commit() {
-    Link().Run("COMMIT");
-    m_committed = true;
+    // The connection is given back even when the commit fails, so it must not be given back again.
+    m_database.End(*std::exchange(m_link, nullptr), true);
 }
 
 } // namespace nd::service

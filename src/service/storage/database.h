@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <mutex>
-#include <vector>
+#include <string>
 
 #include "service/storage/connection.h"
 
@@ -11,40 +11,51 @@ namespace nd::service {
 
 enum class Access { Read, Write };
 
-/// The service's SQLite file: one writer at a time, and any number of readers beside it.
+/// Where the records lie.
+struct DatabaseOptions {
+    /// A postgresql:// address. Empty keeps the records in the SQLite file below.
+    std::string address;
+    /// Made with its folder when missing. Empty keeps the records in memory.
+    std::filesystem::path file;
+    /// Waits for the disk before a commit returns. Off, a power cut (not a crash) can lose the latest commits.
+    bool syncToDisk = true;
+};
+
+/// The service's records, in one of two engines that read the same SQL.
 class Database {
 public:
-    /// Opens the file and brings its tables up to date. With an empty path the database lives in memory.
-    Database(const std::filesystem::path& file, bool syncToDisk);
+    virtual ~Database() = default;
 
-private:
+    /// Runs `work` as one transaction and commits it. When the engine undoes it for clashing with another
+    /// transaction, possibly in another process, it runs `work` again from the start, a bounded number of times.
+    void Transact(Access access, const std::function<void(Connection&)>& work);
+
+    /// Tables come up to date when the database is opened.
+    [[nodiscard]] static std::unique_ptr<Database> Open(const DatabaseOptions& options);
+
+protected:
     friend class Transaction;
 
-    std::unique_ptr<Connection> TakeReader();
-    void ReturnReader(std::unique_ptr<Connection> reader);
-
-    std::filesystem::path m_file;
-    std::mutex m_writerLock;
-    std::unique_ptr<Connection> m_writer;
-    std::mutex m_readersLock;
-    std::vector<std::unique_ptr<Connection>> m_idleReaders;
+    /// A connection on which a transaction has begun.
+    virtual Connection& Begin(Access access) = 0;
+    /// Commits or undoes the transaction, and takes the connection back. Throws only when a commit fails, after
+    /// taking the connection back.
+    virtual void End(Connection& link, bool commit) = 0;
 };
 
 /// One consistent view of the database. Leaving its scope without Commit undoes every change.
 class Transaction {
 public:
-    Transaction(Database& database, Access access);
+    Transaction(Database& database, Access access) : m_database(database), m_link(&database.Begin(access)) {}
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
-    [[nodiscard]] Connection& Link() const { return m_reader ? *m_reader : *m_database.m_writer; }
+    [[nodiscard]] Connection& Link() const { return *m_link; }
     void Commit();
 
 private:
     Database& m_database;
-    std::unique_lock<std::mutex> m_writing;
-    std::unique_ptr<Connection> m_reader;
-    bool m_committed = false;
+    Connection* m_link;
 };
 
 } // namespace nd::service

@@ -31,9 +31,11 @@ std::vector<Document> ReadAll(Rows rows) {
 } // namespace
 
 void DocumentTable::Insert(Document& document) {
-    m_link.Run("INSERT INTO documents (collection, owner, grouping, body) VALUES (?, ?, ?, ?)", m_collection,
-               document.owner, document.group, document.body.Dump());
-    document.id = IdOf(m_link.LastInsertedRow());
+    Rows rows =
+        m_link.Query("INSERT INTO documents (collection, owner, grouping, body) VALUES (?, ?, ?, ?) RETURNING row",
+                     m_collection, document.owner, document.group, document.body.Dump());
+    rows.Next();
+    document.id = IdOf(rows.Long(0));
 }
 
 void DocumentTable::Update(const Document& document) {

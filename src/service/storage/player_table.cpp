@@ -19,8 +19,10 @@ StoredWallet PlayerTable::Wallet() const {
 }
 
 void PlayerTable::SetWallet(const StoredWallet& wallet) {
-    m_link.Run("INSERT OR REPLACE INTO wallets VALUES (?, ?, ?, ?, ?)", m_player, wallet.coins, wallet.gems,
-               wallet.energy, wallet.energySince);
+    m_link.Run(
+        "INSERT INTO wallets VALUES (?, ?, ?, ?, ?) ON CONFLICT (player) DO UPDATE SET coins = excluded.coins,"
+        " gems = excluded.gems, energy = excluded.energy, energy_since = excluded.energy_since",
+        m_player, wallet.coins, wallet.gems, wallet.energy, wallet.energySince);
 }
 
 std::vector<StoredItem> PlayerTable::Items() const {
@@ -37,8 +39,10 @@ std::optional<StoredItem> PlayerTable::Item(std::string_view id) const {
 }
 
 void PlayerTable::SetItem(const StoredItem& item) {
-    m_link.Run("INSERT OR REPLACE INTO items VALUES (?, ?, ?, ?, ?)", m_player, item.id, item.uses, item.level,
-               item.skins);
+    m_link.Run(
+        "INSERT INTO items VALUES (?, ?, ?, ?, ?) ON CONFLICT (player, item) DO UPDATE SET uses = excluded.uses,"
+        " level = excluded.level, skins = excluded.skins",
+        m_player, item.id, item.uses, item.level, item.skins);
 }
 
 std::vector<std::string> PlayerTable::UserDataKeys() const {
@@ -55,7 +59,10 @@ std::optional<StoredText> PlayerTable::UserData(std::string_view key) const {
 }
 
 void PlayerTable::SetUserData(std::string_view key, const StoredText& text) {
-    m_link.Run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?, ?)", m_player, key, text.value, text.updated);
+    m_link.Run(
+        "INSERT INTO user_data VALUES (?, ?, ?, ?)"
+        " ON CONFLICT (player, key) DO UPDATE SET value = excluded.value, updated = excluded.updated",
+        m_player, key, text.value, text.updated);
 }
 
 std::optional<std::string> PlayerTable::PrivateData(std::string_view key) const {
@@ -65,7 +72,9 @@ std::optional<std::string> PlayerTable::PrivateData(std::string_view key) const 
 }
 
 void PlayerTable::SetPrivateData(std::string_view key, std::string_view value) {
-    m_link.Run("INSERT OR REPLACE INTO private_data VALUES (?, ?, ?)", m_player, key, value);
+    m_link.Run(
+        "INSERT INTO private_data VALUES (?, ?, ?) ON CONFLICT (player, key) DO UPDATE SET value = excluded.value",
+        m_player, key, value);
 }
 
 void PlayerTable::ErasePrivateData(std::string_view key) {

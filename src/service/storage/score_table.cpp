@@ -36,7 +36,8 @@ void ScoreTable::Set(std::string_view board, PlayerRow player, int value) {
     if (before == value) return;
     if (before) CountInBand(board, *before, -1);
     CountInBand(board, value, +1);
-    m_link.Run("INSERT OR REPLACE INTO scores VALUES (?, ?, ?)", player, board, value);
+    m_link.Run("INSERT INTO scores VALUES (?, ?, ?) ON CONFLICT (player, board) DO UPDATE SET value = excluded.value",
+               player, board, value);
 }
 
 std::vector<Score> ScoreTable::Page(std::string_view board, int start, int count) const {
@@ -68,8 +69,10 @@ void ScoreTable::ClearPlayer(PlayerRow player) {
 }
 
 void ScoreTable::CountInBand(std::string_view board, int value, int change) {
-    m_link.Run("INSERT INTO score_bands VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET players = players + ?3", board,
-               BandOf(value).lowest, change);
+    m_link.Run(
+        "INSERT INTO score_bands VALUES (?1, ?2, ?3)"
+        " ON CONFLICT (board, lowest) DO UPDATE SET players = score_bands.players + ?3",
+        board, BandOf(value).lowest, change);
 }
 
 } // namespace nd::service

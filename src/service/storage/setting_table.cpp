@@ -11,7 +11,8 @@ std::optional<std::string> SettingTable::Get(std::string_view name) const {
 }
 
 void SettingTable::Set(std::string_view name, std::string_view value) {
-    m_link.Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", name, value);
+    m_link.Run("INSERT INTO settings VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value", name,
+               value);
 }
 
 } // namespace nd::service

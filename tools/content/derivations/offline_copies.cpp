@@ -2,7 +2,7 @@
 #include "derivation.h"
 #include "service/rules/inventory_view.h"
 #include "service/rules/new_account.h"
-#include "service/storage/database.h"
+#include "service/storage/sqlite/sqlite_database.h"
 
 namespace nd::content {
 
@@ -52,7 +52,7 @@ void WriteNewPlayer(Workshop& workshop) {
     using namespace service;
     const GameData data{workshop.data};
     const ServiceOptions options;
-    Database database{{}, false};
+    SqliteDatabase database{{}, false};
     const Transaction transaction{database, Access::Write};
     Random random{0};
     // Any fixed moment keeps the build repeatable; one long past leaves every timer run out.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "service/storage/database.h"
+#include "service/storage/sqlite/sqlite_connection.h"
+
+namespace nd::service {
+
+/// The service's SQLite file: one writer at a time, and any number of readers beside it. Only one process may write
+/// to the file, as the writer's lock lives in this process.
+class SqliteDatabase final : public Database {
+public:
+    /// Opens the file and brings its tables up to date. With an empty path the database lives in memory.
+    SqliteDatabase(const std::filesystem::path& file, bool syncToDisk);
+
+private:
+    Connection& Begin(Access access) override;
+    void End(Connection& link, bool commit) override;
+
+    std::unique_ptr<SqliteConnection> TakeReader();
+
+    std::filesystem::path m_file;
+    std::mutex m_writerLock;
+    std::unique_ptr<SqliteConnection> m_writer;
+    std::mutex m_readersLock;
+    std::vector<std::unique_ptr<SqliteConnection>> m_idleReaders;
+    /// The readers lent out, which End takes back.
+    std::vector<std::unique_ptr<SqliteConnection>> m_busyReaders;
+};
+
+} // namespace nd::service
