@@ -19,11 +19,6 @@ Vec3 CentreOf(const Node& node) {
     return {node.WorldBounds().Centre(), 0};
 }
 
-void ShowAndSave() {
-    ProfileView::Refresh();
-    if (AppEventsController::OfflineMode()) GameSettings::SaveData();
-}
-
 } // namespace
 
 void RewardFlyIns::Begin() {
@@ -33,21 +28,27 @@ void RewardFlyIns::Begin() {
     const int won = std::exchange(user.repWon, 0);
     if (won <= 0) return;
     user.Reputation += static_cast<float>(won);
-    Fly(m_reputation, won, reputation->node(), [this] { return ShownReputation(); },
-        {JuicinessUtility::SpawnRep, 3, 2, &RewardFlyIns::CreditReputation});
+    // It takes off with the others, once the scene has started: starting the scene cancels every animation.
+    m_reputation.amount += won;
+    m_reputationToFly += won;
 }
 
 void RewardFlyIns::Update() {
     if (!m_begun) return;
+    FlyWinnings();
     if (!m_coins.guard.IsRunning()) CreditCoins();
     if (!m_xp.guard.IsRunning()) CreditXp();
     if (!m_reputation.guard.IsRunning()) CreditReputation();
-    reputation->SetText(ToText(ShownReputation()));
-    FlyWinnings();
+    if (!m_reputation.counting) reputation->SetText(ToText(ShownReputation()));
 }
 
 void RewardFlyIns::FlyWinnings() {
     Profile& user = *GameSettings::user;
+    if (const int won = std::exchange(m_reputationToFly, 0); won > 0) {
+        m_reputation.amount -= won;
+        Fly(m_reputation, won, reputation->node(), [this] { return ShownReputation(); },
+            {JuicinessUtility::SpawnRep, 3, 2, &RewardFlyIns::CreditReputation});
+    }
     if (user.coinsWon > 0 && ProfileView::coinsTranform) {
         Fly(m_coins, std::exchange(user.coinsWon, 0), *ProfileView::coinsTranform, [] { return GameSettings::coins; },
             {JuicinessUtility::SpawnCoins, 1, 1, &RewardFlyIns::CreditCoins});
@@ -62,8 +63,9 @@ void RewardFlyIns::FlyWinnings() {
 void RewardFlyIns::Fly(Owed& owed, int amount, Node& counter, std::function<int()> balance, const Effect& effect) {
     owed.amount += amount;
     owed.guard = Tween::Call(this, effect.delay + LongestFlight + effect.countSeconds, nullptr);
-    const auto countUp = [this, text = Ref{counter.Get<Text>()}, balance, amount, effect] {
+    const auto countUp = [this, &owed, text = Ref{counter.Get<Text>()}, balance, amount, effect] {
         if (!text) return;
+        owed.counting = true;
         const auto from = static_cast<float>(balance());
         JuicinessUtility::CountUpTextAnimation(*text, {.from = from,
                                                        .to = from + static_cast<float>(amount),
@@ -108,6 +110,7 @@ void RewardFlyIns::Burst(Spawn spawn, int amount, Node* counter, const int& bala
 void RewardFlyIns::CreditCoins() {
     if (m_coins.amount == 0) return;
     GameSettings::coins += std::exchange(m_coins.amount, 0);
+    m_coins.counting = false;
     ShowAndSave();
 }
 
@@ -115,7 +118,21 @@ void RewardFlyIns::CreditXp() {
     if (m_xp.amount == 0) return;
     playButton->interactable = true;
     GameSettings::user->SetXp(GameSettings::user->xp() + std::exchange(m_xp.amount, 0));
+    m_xp.counting = false;
     ShowAndSave();
+}
+
+void RewardFlyIns::ShowAndSave() const {
+    ProfileView::Refresh();
+    if (!AppEventsController::OfflineMode()) return;
+    // What is still in the air is saved as still won, so that a crash before it lands loses none of it.
+    Profile& user = *GameSettings::user;
+    const int coinsWon = user.coinsWon, xpWon = user.xpWon;
+    user.coinsWon += m_coins.amount;
+    user.xpWon += m_xp.amount;
+    GameSettings::SaveData();
+    user.coinsWon = coinsWon;
+    user.xpWon = xpWon;
 }
 
 void RewardFlyIns::CreditAll() {

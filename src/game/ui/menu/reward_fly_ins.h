@@ -33,6 +33,8 @@ private:
         int amount = 0;
         /// Outlasts the effect, so when it is no longer running the effect was cancelled.
         Tween guard;
+        /// Its counter is counting up, and shows nothing else meanwhile.
+        bool counting = false;
     };
     using Spawn = void (*)(Flight);
     using Credit = void (RewardFlyIns::*)();
@@ -47,11 +49,17 @@ private:
     void Burst(Spawn spawn, int amount, Node* counter, const int& balance);
     void CreditCoins();
     void CreditXp();
-    void CreditReputation() { m_reputation.amount = 0; }
+    void CreditReputation() {
+        m_reputation.amount = 0;
+        m_reputation.counting = false;
+    }
     void CreditAll();
+    void ShowAndSave() const;
     [[nodiscard]] int ShownReputation() const;
 
     Owed m_coins, m_xp, m_reputation;
+    /// Won, and waiting for the scene to start before it flies.
+    int m_reputationToFly = 0;
     bool m_begun = false;
 };
 
