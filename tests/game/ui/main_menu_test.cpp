@@ -5,6 +5,7 @@
 #include "game/ui/badges/in_game_notification_view.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/menu/menu_navigation.h"
+#include "game/ui/menu/reward_fly_ins.h"
 #include "game/ui/notifications/push_notification_controller.h"
 #include "game/ui/shell/back_handler.h"
 #include "game/ui/status_bar/player_profile_view.h"
@@ -63,6 +64,31 @@ TEST_P(FlyInTest, WinningsAreCreditedExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(, FlyInTest,
                          testing::Values(Interruption::None, Interruption::TweensCancelled, Interruption::MenuLeft));
+
+TEST_F(MainMenuTest, ReputationFliesInAndCountsUp) {
+    Start();
+    const auto before = static_cast<int>(GameSettings::user->Reputation);
+    GameSettings::user->repWon = 40;
+    // The service's figure, read again on the menu, holds the win already.
+    ServiceSpy spy;
+    spy.Answer(protocol::Route::ReadUserData,
+               Format(R"({{"Data": {{"profile": {{"Value": "{{\"reputation\": {0}}}"}}}}}})", before + 40));
+    OpenMenu();
+    std::vector<int> shown;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        driver.Wait(1.0f / 60);
+        const Text* text = AppMainMenu::Instance ? AppMainMenu::Instance->flyIns->reputation.Get() : nullptr;
+        const std::optional<int> figure = text ? ParseInt(Replace(text->GetText(), ",", "")) : std::nullopt;
+        if (figure && (shown.empty() || shown.back() != *figure)) shown.push_back(*figure);
+        if (frame == 2 * 60) EXPECT_EQ(shown.back(), before) << "the reputation is still in the air";
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), before);
+    EXPECT_EQ(shown.back(), before + 40);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GT(shown.size(), 4u) << "it jumped to its new figure";
+    EXPECT_EQ(static_cast<int>(GameSettings::user->Reputation), before + 40);
+}
 
 class ArrivalTest : public MainMenuTest, public testing::WithParamInterface<const char*> {};
 
