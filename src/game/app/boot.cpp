@@ -7,6 +7,7 @@
 #include "game/backend/network_manager.h"
 #include "game/competitions/achievements/achievment_manager.h"
 #include "game/competitions/games_service/achievement_toast.h"
+#include "game/data/save_manager.h"
 #include "game/economy/ads/advertising_controller.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/tutorial/widgets/first_time_loading_event.h"
@@ -58,6 +59,7 @@ std::filesystem::path DataFolderOf(const LaunchOptions& options) {
 
 void OpenPlatform(const LaunchOptions& options) {
     DataFolder::Open(DataFolderOf(options));
+    SaveManager::AdoptMisplacedSaves();
     if (options.seed) Random::Shared().Reseed(*options.seed);
     DeviceFacts& device = Device::Facts();
     device.isDebugBuild = options.development;

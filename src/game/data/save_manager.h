@@ -6,7 +6,7 @@
 
 namespace QovGameLogic {
 
-/// Records saved by name. An empty folder stands for the persistent data path, to which the name is appended as it is.
+/// Records saved by name. An empty folder stands for the persistent data path.
 class SaveManager {
 public:
     template <class T>
@@ -27,6 +27,9 @@ public:
 
     /// Without a closing "/".
     static std::string GetPersistentDataPath();
+    /// Earlier versions saved each record beside the persistent data folder, as "<folder><name>": moves any such file
+    /// into the folder, unless the folder has one of that name already. Call it once the data folder is open.
+    static void AdoptMisplacedSaves();
     /// The folder of the packaged data, with a closing "/".
     static std::string GetDataPath();
 

@@ -35,6 +35,21 @@ TEST(SaveManager, ADamagedSaveIsSetAside) {
     EXPECT_THAT(Files::List(folder), testing::ElementsAre("PROFILE.damaged"));
 }
 
+TEST(SaveManager, KeepsRecordsInsideTheDataFolderAndAdoptsThoseSavedBesideIt) {
+    const std::filesystem::path folder = SaveManager::GetPersistentDataPath();
+    SaveManager::Save(Numbers{1}, "profile");
+    EXPECT_TRUE(Files::Exists(folder / "profile"));
+
+    // Where earlier versions put them: the folder's name and the record's, run together.
+    const std::string beside = folder.string();
+    ASSERT_TRUE(Files::Replace(beside + "Inventory", "[2]"));
+    ASSERT_TRUE(Files::Replace(beside + "profile", "[3]"));
+    SaveManager::AdoptMisplacedSaves();
+    EXPECT_EQ(SaveManager::Load<Numbers>("Inventory"), Numbers{2});
+    EXPECT_FALSE(Files::Exists(beside + "Inventory"));
+    EXPECT_EQ(SaveManager::Load<Numbers>("profile"), Numbers{1}) << "the newer record was replaced";
+}
+
 TEST(SaveManager, FallsBackToThePackagedFile) {
     EXPECT_EQ(SaveManager::Load<Json>("MultiFont/en.json").value()["fontCode"].Text(), "en");
 }
