@@ -6,6 +6,7 @@
 #include "game/progression/stars/stars_randomize_controller.h"
 #include "game/progression/stars/trial_star_manager.h"
 #include "game/tricks/data/movement_data.h"
+#include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "stars_fixture.h"
 
@@ -41,6 +42,15 @@ TEST_F(StarRulesTest, AStarsScoreWeighsEachTouchByItsGrade) {
         const std::vector<int> spare = pointsOf(50, entry);
         EXPECT_EQ(score(50, {3}), spare[0] + spare[1] + spare[2]) << level;
     }
+}
+
+TEST_F(StarRulesTest, ALevelUpRivalIsNamedByItsTrickInThePlayersLanguage) {
+    Start();
+    LocalizationManager::ChangeLanguage("pt-BR");
+    const CardPtr star = CardOf(Hulmar);
+    const std::string name = Progress::GenerateChallengeObject(star, {46}, {})->challenger.name;
+    EXPECT_EQ(name, Localized(Format("Trick_{0}", star->trick->id)));
+    EXPECT_NE(name, star->trick->name);
 }
 
 TEST_F(StarRulesTest, ADrawComesFromTheLevelsBandAndNeverRepeats) {

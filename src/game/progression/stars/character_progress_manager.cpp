@@ -9,6 +9,7 @@
 #include "game/progression/stars/stars_randomize_controller.h"
 #include "game/tricks/data/movement_data.h"
 #include "game/tricks/data/trick_data.h"
+#include "game/tricks/screens/base_card_info.h"
 #include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic {
@@ -95,7 +96,8 @@ std::shared_ptr<Challenge> CharacterProgressManager::GenerateChallengeObject(con
                                                                              const std::vector<int>& tricks,
                                                                              const std::vector<int>& mementos) {
     auto challenge = std::make_shared<Challenge>();
-    challenge->challenger = {.name = card->trick->name,
+    // The rival is named by the star's trick, in the player's language.
+    challenge->challenger = {.name = TitleOf(*card->trick),
                              .level = GameSettings::user->level(),
                              .mementos = mementos,
                              .score = ScoreOfRun(tricks, mementos),
