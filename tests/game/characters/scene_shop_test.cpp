@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "game/characters/locations/scene_shop_controller.h"
+#include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 
@@ -55,6 +56,14 @@ TEST_F(LocationShop, FollowsTheUnlockListAndLevelUps) {
     OpenShop();
     Play({"tap NextButton", "expect text Club Stadium", "expect target EquipButton", "tap NextButton",
           "expect text Locked"});
+}
+
+TEST_F(LocationShop, SpeaksThePlayersLanguageAlsoOfAPlaceThatNoLevelUnlocks) {
+    Start();
+    LocalizationManager::ChangeLanguage("pt-BR");
+    GameSettings::gameConfig["locationUnlockLevel"] = R"(["FranceTallowmere", "FranceStadelmoor", "Marrowquay"])";
+    OpenShop();
+    Play({"tap PreviousButton", "expect text Rua da Cidade Velha", "expect text Disponível em breve!", "translated"});
 }
 
 TEST_F(LocationShop, EquipsAPurchaseOnlyWhenTheServiceAgrees) {

@@ -7,6 +7,7 @@
 #include "game/characters/locations/scenery.h"
 #include "game/data/game_settings.h"
 #include "game/data/profile.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/sound/sound_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
@@ -159,7 +160,7 @@ void SceneShopController::UpdateInfo() {
     lockedText->SetActive(!unlocked);
     levelAlert->SetActive(!unlocked);
     const std::optional<int> level = UnlockLevelOf(location->itemId);
-    levelText->SetText(level ? ToText(*level) : "Available Soon!");
+    levelText->SetText(level ? ToText(*level) : Localized("LocationAvailableSoon"));
 
     locationImage->sprite = location->locationStoreImage;
     locationImage->color = unlocked ? Color::White() : LockedTint;

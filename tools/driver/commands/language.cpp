@@ -1,0 +1,65 @@
+#include "base/package.h"
+#include "driver/command.h"
+#include "driver/screen_reader.h"
+#include "game/ui/localization/localization_manager.h"
+
+namespace QovGameLogic::driving {
+namespace {
+
+using WordSet = std::set<std::string, std::less<>>;
+
+/// Runs of letters, in lower case. Every byte of a character beyond ASCII counts as a letter.
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (std::isalpha(code) || code >= 0x80) {
+            word += static_cast<char>(std::tolower(code));
+        } else if (!word.empty()) {
+            words.push_back(std::exchange(word, {}));
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+/// The words of every text in that language.
+WordSet WordsOfLanguage(const std::string& language) {
+    WordSet words;
+    for (const std::string& path : Package::List("texts", ".json")) {
+        const Json file = Package::ReadJson(path);
+        for (const auto& [key, byLanguage] : file.Members()) {
+            if (const Json* text = byLanguage.Find(language); text && text->IsString()) {
+                for (std::string& word : WordsOf(text->Text())) words.insert(std::move(word));
+            }
+        }
+    }
+    return words;
+}
+
+/// Fails, naming them, when texts on screen hold words that only the English texts use while the game speaks
+/// another language: such a text was written in the code or taken from data as it stands.
+void CheckTranslated(Driver&, Words&) {
+    const std::string& language = LocalizationManager::AppliedLanguage();
+    if (language == "en") throw Failure{"the game speaks English"};
+    const WordSet own = WordsOfLanguage(language);
+    WordSet englishOnly;
+    // Short words such as "ok" or "vs" are shared by many languages.
+    constexpr std::size_t ShortestWord = 4;
+    for (const std::string& word : WordsOfLanguage("en")) {
+        if (word.size() >= ShortestWord && !own.contains(word)) englishOnly.insert(word);
+    }
+    std::vector<std::string> untranslated;
+    for (const std::string& text : Screen::Texts()) {
+        const std::vector<std::string> words = WordsOf(text);
+        if (std::ranges::any_of(words, [&](const std::string& word) { return englishOnly.contains(word); }))
+            untranslated.push_back('"' + text + '"');
+    }
+    if (!untranslated.empty()) throw Failure{"in English: " + Join(untranslated, ", ")};
+}
+
+const CommandRegistration commands[] = {{"translated", CheckTranslated}};
+
+} // namespace
+} // namespace QovGameLogic::driving
