@@ -159,9 +159,9 @@ void DebugToolController::CleanPlayerPrefs() {
 
 void DebugToolController::ResetTutorial() {
     Preferences::DeleteAll();
-    BackendController::CallFunction("ResetTutorialPlayer", [](const Json&) {
+    BackendController::Call(protocol::functions::ResetTutorialPlayer, [](const Json&) {
         Log::Error("RESET ENDED");
-        BackendController::CallFunction("CustomizeNewPlayer", [](const Json&) {
+        BackendController::Call(protocol::functions::CustomizeNewPlayer, [](const Json&) {
             Log::Error("SKINS GRANT ENDED");
             Application::Quit();
         });
@@ -170,7 +170,7 @@ void DebugToolController::ResetTutorial() {
 
 void DebugToolController::PassTutorial() {
     Preferences::DeleteAll();
-    BackendController::CallFunction("PassTutorial", [](const Json&) { Application::Quit(); });
+    BackendController::Call(protocol::functions::PassTutorial, [](const Json&) { Application::Quit(); });
 }
 
 void DebugToolController::RandomizeDailyChallengeTasks() {
@@ -195,20 +195,20 @@ void DebugToolController::HandleGems() {
 }
 
 void DebugToolController::HandleCurrency(const std::string& currency, int quantity) {
-    const Json argument = Json::Object({{"currency", currency}, {"quantity", quantity}});
     // The grant stands whether or not the panel does.
-    BackendController::CallFunction(
-        "GiveCoinGem",
-        [currency, quantity](const Json& reply) {
-            if (reply.Text() != "ok") return void(AlertBox::Alert("Error", "Error on Give Coins or Gems"));
-            (currency == protocol::Currency::Coins ? GameSettings::coins : GameSettings::gems) += quantity;
-            ProfileView::Refresh();
-        },
-        argument);
+    BackendController::Call(protocol::functions::GiveCoinGem,
+                            [currency, quantity](const Json& reply) {
+                                if (reply.Text() != "ok")
+                                    return void(AlertBox::Alert("Error", "Error on Give Coins or Gems"));
+                                (currency == protocol::Currency::Coins ? GameSettings::coins : GameSettings::gems) +=
+                                    quantity;
+                                ProfileView::Refresh();
+                            },
+                            {.currency = currency, .quantity = quantity});
 }
 
 void DebugToolController::HandleCards() {
-    BackendController::CallFunction("ReleaseAllCards", [](const Json& reply) {
+    BackendController::Call(protocol::functions::ReleaseAllCards, [](const Json& reply) {
         if (reply.Text() != "ok") return void(AlertBox::Alert("Error", "Error on Give Cards"));
         AlertBox::Alert("New Cards", "Restart the app to load your new cards!", AlertBox::ALERT_OK, Application::Quit);
     });

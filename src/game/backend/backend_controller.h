@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include "game/backend/records.h"
+#include "protocol/server_functions.h"
 
 namespace QovGameLogic {
 
@@ -17,8 +18,22 @@ public:
     static inline std::string BackendId;
     static inline std::string SessionTicket;
 
-    /// Runs a server function; null `args` means no argument. The callback gets its result, or null after the
-    /// watchdog's alert. After an error reply it is not called: only `onError` is.
+    /// Runs a server function, named by its record in protocol/server_functions.h. The callback gets its result, or
+    /// null after the watchdog's alert. After an error reply it is not called: only `onError` is.
+    template <class Argument, class Reply>
+    static void Call(const protocol::FunctionRecord<Argument, Reply>& function, FunctionCallback callback,
+                     const std::type_identity_t<Argument>& argument, bool showLoading = true,
+                     ErrorCallback onError = {}) {
+        Json written;
+        if constexpr (!std::is_same_v<Argument, protocol::NoArgument>) written = ToJson(argument);
+        CallFunction(function.name, std::move(callback), written, showLoading, std::move(onError));
+    }
+    template <class Reply>
+    static void Call(const protocol::FunctionRecord<protocol::NoArgument, Reply>& function, FunctionCallback callback,
+                     bool showLoading = true, ErrorCallback onError = {}) {
+        CallFunction(function.name, std::move(callback), Json(), showLoading, std::move(onError));
+    }
+    /// By name, until every call in flight is named by its record; null `args` means no argument.
     static void CallFunction(const std::string& functionName, FunctionCallback callback, const Json& args = {},
                              bool showLoading = true, ErrorCallback onError = {});
 

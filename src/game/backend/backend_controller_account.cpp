@@ -153,7 +153,7 @@ void BackendController::UpdatePlayerProfile(const std::string& name, const std::
 }
 
 void BackendController::GetProfile(FunctionCallback callback) {
-    CallFunction("GetProfile", std::move(callback), BackendId, true);
+    Call(protocol::functions::GetProfile, std::move(callback), BackendId, true);
 }
 
 } // namespace QovGameLogic

@@ -14,6 +14,15 @@ namespace QovGameLogic {
 namespace {
 
 using Texts = std::map<std::string, std::string>;
+namespace functions = protocol::functions;
+
+/// Offline, the callback hears null at once.
+template <class Function, class... Argument>
+void CallOrAnswerNull(bool connected, const Function& function, FunctionCallback callback,
+                      const Argument&... argument) {
+    if (!connected) return Answer(callback, Json());
+    BackendController::Call(function, std::move(callback), argument...);
+}
 
 constexpr const char* ConfigurationFile = "gameConfigurations";
 constexpr const char* InventoryFile = "Inventory";
@@ -91,7 +100,7 @@ void NetworkManager::Login(const std::string& titleId, LoginCallback callback) {
 
 void NetworkManager::CustomizeNewPlayer(FunctionCallback callback, ErrorCallback onError) {
     if (!IsConnected()) return Answer(callback, Json(1));
-    BackendController::CallFunction("CustomizeNewPlayer", std::move(callback), {}, false, std::move(onError));
+    BackendController::Call(functions::CustomizeNewPlayer, std::move(callback), false, std::move(onError));
 }
 
 void NetworkManager::LoadGameConfiguration(std::function<void(const TitleDataResult&)> callback,
@@ -198,41 +207,36 @@ void NetworkManager::LoadPlayerTitleData(std::vector<std::string> keys, UserData
 }
 
 void NetworkManager::AnswerChallenge(FunctionCallback callback, const Json& challenge) {
-    if (IsConnected()) BackendController::CallFunction("AnswerChallenge", std::move(callback), challenge, false);
+    if (IsConnected()) BackendController::Call(functions::AnswerChallenge, std::move(callback), challenge, false);
 }
 
 void NetworkManager::UpdateLoginReward(FunctionCallback callback) {
-    BackendController::CallFunction("UpdateLoginReward", std::move(callback));
+    BackendController::Call(functions::UpdateLoginReward, std::move(callback));
 }
 
 void NetworkManager::ResetLoginReward(FunctionCallback callback) {
-    BackendController::CallFunction("ResetLoginReward", std::move(callback));
-}
-
-void NetworkManager::CallOrAnswerNull(const char* function, FunctionCallback callback, const Json& args) {
-    if (!IsConnected()) return Answer(callback, Json());
-    BackendController::CallFunction(function, std::move(callback), args);
+    BackendController::Call(functions::ResetLoginReward, std::move(callback));
 }
 
 void NetworkManager::SavePlayerDeck(FunctionCallback callback, const std::vector<int>& trickIds) {
-    CallOrAnswerNull("SavePlayerDeck", std::move(callback), ToJson(trickIds));
+    CallOrAnswerNull(IsConnected(), functions::SavePlayerDeck, std::move(callback), trickIds);
 }
 
 void NetworkManager::CheckPracticeReward(FunctionCallback callback, int score) {
-    CallOrAnswerNull("CheckPracticeReward", std::move(callback), score);
+    CallOrAnswerNull(IsConnected(), functions::CheckPracticeReward, std::move(callback), score);
 }
 
 void NetworkManager::GetPlayerTournaments(FunctionCallback callback) {
-    CallOrAnswerNull("GetPlayerTournaments", std::move(callback));
+    CallOrAnswerNull(IsConnected(), functions::GetPlayerTournaments, std::move(callback));
 }
 
 void NetworkManager::GetUnreadChallenges(FunctionCallback callback) {
-    CallOrAnswerNull("GetUnreadChallenges", std::move(callback));
+    CallOrAnswerNull(IsConnected(), functions::GetUnreadChallenges, std::move(callback));
 }
 
 void NetworkManager::UpdateStatistics(FunctionCallback callback, const protocol::StatisticRequest& statistic) {
     if (IsConnected())
-        BackendController::CallFunction("UpdateStatistic", std::move(callback), ToJson(statistic).Dump());
+        BackendController::Call(functions::UpdateStatistic, std::move(callback), ToJson(statistic).Dump());
 }
 
 void NetworkManager::UpdateStatistic(StatisticValue statistic) {
@@ -250,7 +254,7 @@ void NetworkManager::GetTime(std::function<void(DateTime)> callback) {
 
 void NetworkManager::UpdateUserTimestamp(FunctionCallback callback) {
     if (!IsConnected()) return Answer(callback, Json(WallClock::UnixMilliseconds()));
-    BackendController::CallFunction("UpdateUserTimestamp", std::move(callback));
+    BackendController::Call(functions::UpdateUserTimestamp, std::move(callback));
 }
 
 void NetworkManager::GetLeaderBoard(const std::string& statisticName, LeaderboardCallback callback) {

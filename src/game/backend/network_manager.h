@@ -98,7 +98,6 @@ private:
     void OnProbeResult(bool reachable);
     void ReturnToMenu();
     void SplitCatalog(const CatalogList& items);
-    void CallOrAnswerNull(const char* function, FunctionCallback callback, const Json& args = {});
 
     ConnectionStates m_connectionState = ConnectionStates::Connected;
     /// The offline edition's sub-catalogs, each read once.

@@ -182,16 +182,16 @@ void GameSettings::SaveCosmetics(Action onSaved, bool showLoading) {
         LogReply(reply);
         if (onSaved) onSaved();
     };
-    const Json look =
-        Json::Object({{"cosmeticProfile", user->cosmeticProfile}, {"profileSceneId", user->profileSceneId}});
-    BackendController::CallFunction("SaveCosmeticData", finish, look, showLoading);
+    BackendController::Call(protocol::functions::SaveCosmeticData, finish,
+                            {.cosmeticProfile = user->cosmeticProfile, .profileSceneId = user->profileSceneId},
+                            showLoading);
 }
 
 void GameSettings::SetUserSummon(ActorList summon) {
     AnalyticsController::CustomEvent("Star", "Choose Qov STAR", {{"StarChoosed", EnumName(summon)}});
     user->selectedSummon = summon;
     if (!AppEventsController::OfflineMode()) {
-        BackendController::CallFunction("SaveSelectedActor", LogReply, EnumName(summon));
+        BackendController::Call(protocol::functions::SaveSelectedActor, LogReply, EnumName(summon));
     }
 }
 

@@ -29,6 +29,10 @@ const std::map<std::string, const ServerFunction*, std::less<>>& ServerFunction:
     return Registry();
 }
 
+Json ServerFunction::AsTheGameWritesIt(const Json& argument) const {
+    return m_rewrite ? m_rewrite(argument) : Json();
+}
+
 Json ServerFunction::Run(Call& call, const Argument& argument) const {
     if (IsDevelopmentOnly() && !call.options.IsDevelopment()) {
         throw ServiceError(ErrorCode::Forbidden, "This function answers only on the Development title");

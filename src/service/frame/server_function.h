@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/server_functions.h"
 #include "service/frame/call.h"
 #include "service/frame/limits.h"
 
@@ -7,10 +8,11 @@ namespace nd::service {
 
 enum class Availability { EveryTitle, DevelopmentOnly };
 
-/// A named function that the game can call. Defining one at namespace scope registers it:
+/// A function that the game can call, named by its record in protocol/server_functions.h. Defining one at namespace
+/// scope registers it:
 ///
-///     const ServerFunction ping{"Ping", Ping};
-///     const ServerFunction echo{"Echo", Echo, R"({"text": "hello"})"};
+///     const ServerFunction ping{protocol::functions::Ping, Ping};
+///     const ServerFunction echo{protocol::functions::Echo, Echo, R"({"text": "hello"})"};
 ///
 /// It runs in one transaction: what it changes is kept when it returns and undone when it throws.
 class ServerFunction {
@@ -19,9 +21,21 @@ public:
     using WithArgument = Json (*)(Call&, const Argument&);
 
     /// Any argument but none or `{}` is refused.
-    ServerFunction(std::string name, WithoutArgument body, Availability availability = Availability::EveryTitle);
+    template <class Reply>
+    ServerFunction(const protocol::FunctionRecord<protocol::NoArgument, Reply>& record, WithoutArgument body,
+                   Availability availability = Availability::EveryTitle)
+        : ServerFunction(record.name, body, availability) {}
     /// `example` is a well-formed argument, as JSON, with every member that the function reads. The tests spoil each
-    /// member in turn and expect a refusal.
+    /// member in turn and expect a refusal, and check that the record's argument holds every member of it.
+    template <class ArgumentRecord, class Reply>
+    ServerFunction(const protocol::FunctionRecord<ArgumentRecord, Reply>& record, WithArgument body,
+                   std::string example, Availability availability = Availability::EveryTitle)
+        : ServerFunction(record.name, body, std::move(example), availability) {
+        m_rewrite = [](const Json& argument) { return ToJson(FromJson<ArgumentRecord>(argument)); };
+    }
+
+    // Until every function in flight is named by its record.
+    ServerFunction(std::string name, WithoutArgument body, Availability availability = Availability::EveryTitle);
     ServerFunction(std::string name, WithArgument body, std::string example,
                    Availability availability = Availability::EveryTitle);
     ServerFunction(const ServerFunction&) = delete;
@@ -31,6 +45,9 @@ public:
     [[nodiscard]] const std::string& Example() const { return m_example; }
     [[nodiscard]] bool IsDevelopmentOnly() const { return m_availability == Availability::DevelopmentOnly; }
     [[nodiscard]] Json Run(Call& call, const Argument& argument) const;
+    /// The argument read into the function's record and written back, as the game would send it; null for a
+    /// function that takes none. Throws JsonError where the record cannot read it.
+    [[nodiscard]] Json AsTheGameWritesIt(const Json& argument) const;
 
 private:
     void Register(std::string name);
@@ -38,6 +55,7 @@ private:
     WithoutArgument m_withoutArgument = nullptr;
     WithArgument m_withArgument = nullptr;
     std::string m_example;
+    Json (*m_rewrite)(const Json&) = nullptr;
     Availability m_availability;
 };
 

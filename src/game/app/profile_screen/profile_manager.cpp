@@ -111,8 +111,8 @@ void ProfileManager::LoadPlayerProfile(const std::string& backendID) {
     for (const Ref<Node>& ownOnly : m_completeInfo) ownOnly->SetActive(false);
     // The name and zeros stand until the reply, and after an error.
     ShowSummary(*m_playerProfileData);
-    BackendController::CallFunction("GetProfileByID", Bind(this, &ProfileManager::OnPlayerProfile),
-                                    Json::Object({{"backendId", backendID}}));
+    BackendController::Call(protocol::functions::GetProfileByID, Bind(this, &ProfileManager::OnPlayerProfile),
+                            {.backendId = backendID});
 }
 
 void ProfileManager::OnPlayerProfile(const Json& reply) {
@@ -130,8 +130,8 @@ void ProfileManager::OnPlayerProfile(const Json& reply) {
 
 void ProfileManager::UpdateWithProfileData() {
     ShowSummary(*m_playerProfileData);
-    BackendController::CallFunction("GetUserInventoryByID", Bind(this, &ProfileManager::PlaceOtherPlayersCards),
-                                    Json::Object({{"backendid", m_backendID}}));
+    BackendController::Call(protocol::functions::GetUserInventoryByID,
+                            Bind(this, &ProfileManager::PlaceOtherPlayersCards), {.backendid = m_backendID});
 }
 
 void ProfileManager::PlaceOtherPlayersCards(const Json& reply) {

@@ -57,8 +57,8 @@ void CosmeticController::RecordSkin(const std::string& itemId, const std::string
         onAnswer(SkinAnswer::Recorded, text);
     };
     const auto onError = [onAnswer](const ErrorReply& error) { onAnswer(SkinAnswer::Lost, error.message); };
-    BackendController::CallFunction("SaveCosmeticSkinData", onReply,
-                                    Json::Object({{"itemId", itemId}, {"skinDataId", skinCode}}), true, onError);
+    BackendController::Call(protocol::functions::SaveCosmeticSkinData, onReply,
+                            {.itemId = itemId, .skinDataId = skinCode}, true, onError);
 }
 
 void CosmeticController::GrantSkin(const std::string& itemIdToGrant, const std::string& skinCode) {

@@ -5,6 +5,7 @@
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/economy/ads/advertising_controller.h"
 #include "game/economy/bags/lootbox_controller.h"
+#include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/rewards/app_reward_feedback.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/status_bar/profile_view.h"
@@ -13,14 +14,14 @@ namespace QovGameLogic {
 namespace {
 
 /// Learns of a refusal, an error and a time-out alike.
-void Request(const std::string& function, const Json& argument, const std::function<void(bool granted)>& done) {
-    BackendController::CallFunction(
-        function, [done](const Json& reply) { done(reply == "ok"); }, argument, true,
-        [done](const ErrorReply&) { done(false); });
+template <class Function>
+void Request(const Function& function, const typename Function::Argument& argument,
+             const std::function<void(bool granted)>& done) {
+    RequestGrant(function, argument, [done](const Json& reply) { done(reply == "ok"); });
 }
 
 void RequestCurrency(const char* currency, int quantity, const std::function<void(bool granted)>& done) {
-    Request("GiveCoinGem", Json::Object({{"currency", currency}, {"quantity", quantity}}), done);
+    Request(protocol::functions::GiveCoinGem, {.currency = currency, .quantity = quantity}, done);
 }
 
 } // namespace
@@ -57,7 +58,7 @@ void FreeRewardsInterstitialController::RevealGift(int coins) {
 }
 
 void FreeRewardsInterstitialController::GrantTShirt() {
-    Request("GrantFreeBannerItem", Json::Object({{"itemId", ShirtId}}),
+    Request(protocol::functions::GrantFreeBannerItem, {.itemId = ShirtId},
             [](bool granted) { granted ? RevealShirt() : AdvertisingController::ShowErrorMessage(); });
 }
 

@@ -209,7 +209,7 @@ void DailyChallengeController::MarkRewarded(const std::string& identifier, TaskD
 
 void DailyChallengeController::GrantGem(const std::string& identifier, TaskDataUI* row) {
     const Ref<TaskDataUI> kept{row};
-    BackendController::CallFunction("GiveDailyTaskGem", [identifier, kept](const Json& reply) {
+    BackendController::Call(protocol::functions::GiveDailyTaskGem, [identifier, kept](const Json& reply) {
         if (reply.IsNull()) return;
         const auto result = TryFromJson<GiveDailyTaskGemResult>(reply).value_or(GiveDailyTaskGemResult{});
         if (result.Status == "ok") {
@@ -230,7 +230,7 @@ void DailyChallengeController::FinishBagGrant(const std::string& identifier, Tas
 }
 
 void DailyChallengeController::UpdateUserTimeStamp(Action callback) {
-    BackendController::CallFunction("UpdateUserTimestamp", [callback = std::move(callback)](const Json&) {
+    BackendController::Call(protocol::functions::UpdateUserTimestamp, [callback = std::move(callback)](const Json&) {
         if (callback) callback();
     });
 }

@@ -83,21 +83,18 @@ void TaskDataUI::ShowPrizeIcon(int rewardId) {
 }
 
 void TaskDataUI::GrantBag(const std::string& bag, Action successCallback, Action errorCallback) {
-    const Json argument =
-        Json::Object({{"trainingMode", "commonTraining"}, {"trainingType", bag}, {"isTutorial", false}});
-    BackendController::CallFunction(
-        "GrantTrainingLoot",
-        [bag, successCallback, errorCallback](const Json& reply) {
-            if (reply.IsNull()) {
-                if (errorCallback) errorCallback();
-                return;
-            }
-            LootboxController::instance()->ShowPrizes(
-                reply, LootboxController::GetTitleByType(bag), LootBoxInfo::Common(bag), [] { ProfileView::Refresh(); },
-                false, true);
-            if (successCallback) successCallback();
-        },
-        argument);
+    BackendController::Call(protocol::functions::GrantTrainingLoot,
+                            [bag, successCallback, errorCallback](const Json& reply) {
+                                if (reply.IsNull()) {
+                                    if (errorCallback) errorCallback();
+                                    return;
+                                }
+                                LootboxController::instance()->ShowPrizes(
+                                    reply, LootboxController::GetTitleByType(bag), LootBoxInfo::Common(bag),
+                                    [] { ProfileView::Refresh(); }, false, true);
+                                if (successCallback) successCallback();
+                            },
+                            {.trainingType = bag});
 }
 
 } // namespace QovGameLogic

@@ -51,11 +51,6 @@ AddSeasonPrizeResult OfflineSample() {
 
 } // namespace
 
-void SeasonManager::CallSeasonFunction(const std::string& name, const Json& argument,
-                                       std::function<void(const Json&)> onReply) {
-    BackendController::CallFunction(name, std::move(onReply), argument, true);
-}
-
 void SeasonManager::FilterPrizes(AddSeasonPrizeResult& records) {
     if (!AppEventsController::DisableMonetization()) return;
     for (PlayerSeason& season : records.PlayerPrizes)
@@ -64,14 +59,17 @@ void SeasonManager::FilterPrizes(AddSeasonPrizeResult& records) {
 
 void SeasonManager::GetOpenSeasons(std::function<void(const GetOpenSeasonResult&)> callback) {
     if (AppEventsController::OfflineMode()) return;
-    CallSeasonFunction("GetOpenSeasons", Json::Object({{"Status", 1}}), [callback](const Json& reply) {
-        GetOpenSeasonResult result;
-        if (const auto seasons = Read<std::vector<SeasonModel>>(reply)) {
-            result.Status = SeasonRequestStatus::Success;
-            result.Seasons = *seasons;
-        }
-        if (callback) callback(result);
-    });
+    BackendController::Call(
+        protocol::functions::GetOpenSeasons,
+        [callback](const Json& reply) {
+            GetOpenSeasonResult result;
+            if (const auto seasons = Read<std::vector<SeasonModel>>(reply)) {
+                result.Status = SeasonRequestStatus::Success;
+                result.Seasons = *seasons;
+            }
+            if (callback) callback(result);
+        },
+        protocol::OpenSeasonsArgument{});
 }
 
 void SeasonManager::GetPlayerPrizes(std::function<void(const AddSeasonPrizeResult&)> callback) {
@@ -79,7 +77,7 @@ void SeasonManager::GetPlayerPrizes(std::function<void(const AddSeasonPrizeResul
         if (callback) callback(OfflineSample());
         return;
     }
-    CallSeasonFunction("GetPlayerSeason", {}, [callback](const Json& reply) {
+    BackendController::Call(protocol::functions::GetPlayerSeason, [callback](const Json& reply) {
         std::optional<AddSeasonPrizeResult> result = Read<AddSeasonPrizeResult>(reply);
         if (!result) {
             AddSeasonPrize([](const AddSeasonPrizeResultRequest& added) {
@@ -95,7 +93,7 @@ void SeasonManager::GetPlayerPrizes(std::function<void(const AddSeasonPrizeResul
 }
 
 void SeasonManager::AddSeasonPrize(std::function<void(const AddSeasonPrizeResultRequest&)> callback) {
-    CallSeasonFunction("AddSeasonPrize", {}, [callback](const Json& reply) {
+    BackendController::Call(protocol::functions::AddSeasonPrize, [callback](const Json& reply) {
         AddSeasonPrizeResultRequest result =
             Read<AddSeasonPrizeResultRequest>(reply).value_or(AddSeasonPrizeResultRequest{});
         if (result.Status == SeasonRequestStatus::Success) {
@@ -110,12 +108,16 @@ void SeasonManager::AddSeasonPrize(std::function<void(const AddSeasonPrizeResult
 template <class T>
 void SeasonManager::ClaimSeasonPrize(const ClaimSeasonPrizeRequest& request,
                                      std::function<void(const ClaimSeasonPrizeResult<T>&)> callback) {
-    CallSeasonFunction("ClaimSeasonPrize", ToJson(request), [callback](const Json& reply) {
-        ClaimSeasonPrizeResult<T> result = Read<ClaimSeasonPrizeResult<T>>(reply).value_or(ClaimSeasonPrizeResult<T>{});
-        // Left in, a gem prize that was filtered from the records would be claimed from this reply.
-        if (result.Status == SeasonRequestStatus::Success) FilterPrizes(result.PlayerPrizes);
-        if (callback) callback(result);
-    });
+    BackendController::Call(
+        protocol::functions::ClaimSeasonPrize,
+        [callback](const Json& reply) {
+            ClaimSeasonPrizeResult<T> result =
+                Read<ClaimSeasonPrizeResult<T>>(reply).value_or(ClaimSeasonPrizeResult<T>{});
+            // Left in, a gem prize that was filtered from the records would be claimed from this reply.
+            if (result.Status == SeasonRequestStatus::Success) FilterPrizes(result.PlayerPrizes);
+            if (callback) callback(result);
+        },
+        request);
 }
 
 template void SeasonManager::ClaimSeasonPrize<RewardBagPrize>(

@@ -57,8 +57,6 @@ public:
 private:
     static void Announce(const SeasonModel& season, Action callback);
     static void HandleGetPrize(std::vector<PlayerSeason> seasons, Action finish);
-    static void CallSeasonFunction(const std::string& name, const Json& argument,
-                                   std::function<void(const Json&)> onReply);
 };
 
 } // namespace QovGameLogic

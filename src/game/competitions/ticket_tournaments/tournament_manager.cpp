@@ -34,8 +34,9 @@ struct Replies {
     bool failed = false;
 };
 
-template <class Reply>
-void AskInto(const std::shared_ptr<Replies>& replies, Reply& target, const char* function, const Json& argument = {}) {
+template <class Reply, class Function>
+void AskInto(const std::shared_ptr<Replies>& replies, Reply& target, const Function& function,
+             const typename Function::Argument& argument = {}) {
     ++replies->awaited;
     const auto store = [replies, &target](const Reply& reply) {
         target = reply;
@@ -97,10 +98,11 @@ void TournamentManager::UpdateTournamentData() {
 
 Routine TournamentManager::Refresh() {
     const auto replies = std::make_shared<Replies>();
-    AskInto(replies, replies->time, "GetServerTime", false);
-    AskInto(replies, replies->data.tournaments, "GetTournaments");
-    AskInto(replies, replies->data.tournamentInstances, "GetTournamentInstances");
-    AskInto(replies, replies->data.playerTournaments, "GetPlayerTournaments");
+    namespace functions = protocol::functions;
+    AskInto(replies, replies->time, functions::GetServerTime, false);
+    AskInto(replies, replies->data.tournaments, functions::GetTournaments);
+    AskInto(replies, replies->data.tournamentInstances, functions::GetTournamentInstances);
+    AskInto(replies, replies->data.playerTournaments, functions::GetPlayerTournaments);
     while (replies->awaited > 0 && !replies->failed) co_await NextFrame();
 
     if (replies->failed) {
@@ -123,8 +125,8 @@ void TournamentManager::BuyTicket(const TournamentModel& tournamentModel) {
         price.Pay();
         if (!IsDestroyed()) windows->OpenTournamentWindow();
     });
-    BackendController::CallFunction("TournamentSubscription", answered,
-                                    Json::Object({{"tournament_id", tournamentModel._id.oid}}));
+    BackendController::Call(protocol::functions::TournamentSubscription, answered,
+                            {.tournament_id = tournamentModel._id.oid});
 }
 
 void TournamentManager::LoadTournamentLeaderBoard(const TournamentInstanceModel& tournament) {
@@ -133,7 +135,7 @@ void TournamentManager::LoadTournamentLeaderBoard(const TournamentInstanceModel&
         windows->ShowLeaderBoard(entries);
         CallLessonOnce(windows, "Tutorial Tournament 2");
     };
-    AskFunction<Entries>("GetTournamentPlayers", Json::Object({{"tournament_instance_id", tournament._id.oid}}),
+    AskFunction<Entries>(protocol::functions::GetTournamentPlayers, {.tournament_instance_id = tournament._id.oid},
                          Guard(this, show), Guard(this, [show] { show({}); }));
 }
 
@@ -144,9 +146,8 @@ void TournamentManager::ClaimTornamentReward(const TournamentInstanceModel& tour
         windows->ShowList();
         ConnectionAlert::Show({});
     });
-    AskFunction<Json>("ClaimTournamentReward",
-                      Json::Object({{"player_tournament_id", tournament.playerTournamentModel->_id.oid}}), claimed,
-                      failed);
+    AskFunction<Json>(protocol::functions::ClaimTournamentReward,
+                      {.player_tournament_id = tournament.playerTournamentModel->_id.oid}, claimed, failed);
 }
 
 void TournamentManager::OnClaimed(const TournamentInstanceModel& tournament, const Json& reply) {
@@ -182,10 +183,9 @@ void TournamentManager::PlayTournament() {
 void TournamentManager::AddPlayerTournamentScore(int score) {
     const auto selected = selectedTournamentInstanceModel;
     if (!selected || !selected->playerTournamentModel) return;
-    BackendController::CallFunction(
-        "AddPlayerTournamentScore",
-        [](const Json& reply) { Log::Info("AddPlayerTournamentScore Result: " + reply.Text()); },
-        Json::Object({{"score", score}, {"player_tournament_id", selected->playerTournamentModel->_id.oid}}));
+    BackendController::Call(protocol::functions::AddPlayerTournamentScore,
+                            [](const Json& reply) { Log::Info("AddPlayerTournamentScore Result: " + reply.Text()); },
+                            {.score = score, .player_tournament_id = selected->playerTournamentModel->_id.oid});
 }
 
 } // namespace QovGameLogic

@@ -4,37 +4,38 @@
 
 namespace QovGameLogic::Tournament {
 
+namespace functions = protocol::functions;
+
 void TournamentManager::GetTournaments(Callback<Tournaments> callback) {
-    AskFunction("GetTournaments", {}, std::move(callback));
+    AskFunction(functions::GetTournaments, {}, std::move(callback));
 }
 
 void TournamentManager::GetTournamentInstances(Callback<Tournaments> callback, Action onFailure) {
-    AskFunction("GetPlayerTournamentInstances", {}, std::move(callback), std::move(onFailure));
+    AskFunction(functions::GetPlayerTournamentInstances, {}, std::move(callback), std::move(onFailure));
 }
 
 void TournamentManager::GetPlayerTournaments(Callback<Entries> callback, Action onFailure) {
-    AskFunction("GetPlayerTournaments", {}, std::move(callback), std::move(onFailure));
+    AskFunction(functions::GetPlayerTournaments, {}, std::move(callback), std::move(onFailure));
 }
 
 void TournamentManager::TournamentSubscription(const std::string& tournamentId,
                                                Callback<TournamentSubscriptionResult> callback) {
-    AskFunction("TournamentSubscription", Json::Object({{"tournament_id", tournamentId}}), std::move(callback));
+    AskFunction(functions::TournamentSubscription, {.tournament_id = tournamentId}, std::move(callback));
 }
 
 void TournamentManager::GetTournamentPlayers(const std::string& instanceId, Callback<Entries> callback) {
-    AskFunction("GetTournamentPlayers", Json::Object({{"tournament_instance_id", instanceId}}), std::move(callback));
+    AskFunction(functions::GetTournamentPlayers, {.tournament_instance_id = instanceId}, std::move(callback));
 }
 
 void TournamentManager::ClaimTournamentReward(const std::string& playerTournamentId,
                                               Callback<TournamentRewardModel> callback) {
-    AskFunction("ClaimTournamentReward", Json::Object({{"player_tournament_id", playerTournamentId}}),
-                std::move(callback));
+    AskFunction(functions::ClaimTournamentReward, {.player_tournament_id = playerTournamentId}, std::move(callback));
 }
 
 void TournamentManager::AddPlayerTournamentScore(int score, const std::string& playerTournamentId,
                                                  Callback<std::string> callback) {
-    AskFunction("AddPlayerTournamentScore",
-                Json::Object({{"score", score}, {"player_tournament_id", playerTournamentId}}), std::move(callback));
+    AskFunction(functions::AddPlayerTournamentScore, {.score = score, .player_tournament_id = playerTournamentId},
+                std::move(callback));
 }
 
 void TournamentManager::AddPlayerTournamentScore(int score, Callback<std::string> callback) {

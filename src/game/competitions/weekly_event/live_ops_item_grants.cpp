@@ -6,6 +6,7 @@
 #include "game/economy/ads/advertising_controller.h"
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/offers/star_gift.h"
+#include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/rewards/app_reward_feedback.h"
 #include "game/economy/rewards/reward_bag_color.h"
 #include "game/progression/stars/character_progress_manager.h"
@@ -40,12 +41,6 @@ CardPtr FindStarCard(ActorList star) {
     return nullptr;
 }
 
-/// The service's "ok" grants; anything else, an error or no answer at all is a refusal.
-void Request(const std::string& function, const Json& argument, std::function<void(const Json&)> onReply) {
-    BackendController::CallFunction(function, onReply, argument, true,
-                                    [onReply](const ErrorReply&) { onReply(Json()); });
-}
-
 } // namespace
 
 void LiveOpsItemBehaviour::Fail() {
@@ -61,10 +56,10 @@ void LiveOpsItemBehaviour::GrantCurrency() {
     }
     m_claiming = true;
     const bool coins = m_prize.prizeType == PrizeType::Coins;
-    const Json argument = Json::Object(
-        {{"currency", coins ? protocol::Currency::Coins : protocol::Currency::Gems}, {"quantity", m_prize.amount}});
-    Request("GiveCoinGem", argument,
-            Keep(this, [this](const Json& reply) { reply == "ok" ? ReceiveCurrency() : Fail(); }));
+    // The service's "ok" grants; anything else, an error or no answer at all is a refusal.
+    RequestGrant(protocol::functions::GiveCoinGem,
+                 {.currency = coins ? protocol::Currency::Coins : protocol::Currency::Gems, .quantity = m_prize.amount},
+                 Keep(this, [this](const Json& reply) { reply == "ok" ? ReceiveCurrency() : Fail(); }));
 }
 
 void LiveOpsItemBehaviour::ReceiveCurrency() {
@@ -94,10 +89,8 @@ void LiveOpsItemBehaviour::GrantBag(const char* bag) {
         return RevealBag(ToJson(contents), bagId);
     }
     m_claiming = true;
-    const Json argument =
-        Json::Object({{"trainingMode", "commonTraining"}, {"trainingType", bagId}, {"isTutorial", false}});
-    Request("GrantTrainingLoot", argument,
-            Keep(this, [this, bagId](const Json& reply) { reply.IsObject() ? RevealBag(reply, bagId) : Fail(); }));
+    RequestGrant(protocol::functions::GrantTrainingLoot, {.trainingType = bagId},
+                 Keep(this, [this, bagId](const Json& reply) { reply.IsObject() ? RevealBag(reply, bagId) : Fail(); }));
 }
 
 void LiveOpsItemBehaviour::RevealBag(const Json& bag, const std::string& bagId) {
@@ -116,8 +109,8 @@ void LiveOpsItemBehaviour::GrantStar() {
     if (!card) return Fail();
     if (AppEventsController::OfflineMode()) return ReceiveStar(card);
     m_claiming = true;
-    Request("GrantFreeBannerItem", Json::Object({{"itemId", card->trick->id}}),
-            Keep(this, [this, card](const Json& reply) { reply == "ok" ? ReceiveStar(card) : Fail(); }));
+    RequestGrant(protocol::functions::GrantFreeBannerItem, {.itemId = std::to_string(card->trick->id)},
+                 Keep(this, [this, card](const Json& reply) { reply == "ok" ? ReceiveStar(card) : Fail(); }));
 }
 
 void LiveOpsItemBehaviour::ReceiveStar(const CardPtr& card) {

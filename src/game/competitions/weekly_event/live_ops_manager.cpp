@@ -11,8 +11,8 @@ void LiveOpsManager::VerifyLiveOps(std::function<void(LiveOpsStatus, const std::
         LiveOpsRunnings = static_cast<LiveOps>(bonus->Id);
         callback(LiveOpsStatus::Success, bonus);
     };
-    BackendController::CallFunction("GetCurrentActiveBonus", onReply, {}, true,
-                                    [callback](const ErrorReply&) { callback(LiveOpsStatus::Error, std::nullopt); });
+    BackendController::Call(protocol::functions::GetCurrentActiveBonus, onReply, true,
+                            [callback](const ErrorReply&) { callback(LiveOpsStatus::Error, std::nullopt); });
 }
 
 } // namespace QovGameLogic

@@ -9,14 +9,14 @@ namespace QovGameLogic {
 
 /// Runs a server function behind the input lock. Exactly one callback runs: `onFailure` after an error, a time-out, or
 /// a result that is null or of another shape.
-template <class Reply>
-void AskFunction(const std::string& function, const Json& argument, std::function<void(const Reply&)> onReply,
-                 Action onFailure = {}) {
+template <class Reply, class Function>
+void AskFunction(const Function& function, const typename Function::Argument& argument,
+                 std::function<void(const Reply&)> onReply, Action onFailure = {}) {
     const auto read = [onReply = std::move(onReply), onFailure](const Json& result) {
         const std::optional<Reply> reply = TryFromJson<Reply>(result);
         reply ? Answer(onReply, *reply) : Answer(onFailure);
     };
-    BackendController::CallFunction(function, read, argument, true, [onFailure](const auto&) { Answer(onFailure); });
+    BackendController::Call(function, read, argument, true, [onFailure](const auto&) { Answer(onFailure); });
 }
 
 } // namespace QovGameLogic

@@ -2,6 +2,8 @@
 
 #include "game/prelude.h"
 
+#include "protocol/server_functions.h"
+
 namespace QovGameLogic {
 
 /// Asks the service for the coins that a watched video has earned. The caller adds them to the balance.
@@ -16,7 +18,7 @@ public:
     static void GivePlayerDoubleCoinPerTime(std::function<void(bool)> callback);
 
 private:
-    static void DoubleXImmediately(const Json& args, Granted callback);
+    static void DoubleXImmediately(const protocol::DoublingArgument& argument, Granted callback);
 };
 
 } // namespace QovGameLogic

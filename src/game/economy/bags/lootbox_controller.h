@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "game/economy/rewards/reward_model.h"
+#include "protocol/server_functions.h"
 
 namespace QovGameLogic {
 
@@ -55,7 +56,7 @@ public:
     /// Shows the service's array of slots.
     void UpdateLoots(const Json& slots);
     /// Runs a server function that answers with the slots, and shows them.
-    void RequestSlots(const std::string& function, int boxid);
+    void RequestSlots(const protocol::FunctionRecord<protocol::SlotArgument>& function, int boxid);
     void StartUnlocking(int boxid);
     /// Collects a bag whose time is up. `source` names the way in for the analytics.
     void Collect(int boxid, const std::string& type, const std::string& source, Action done = {});

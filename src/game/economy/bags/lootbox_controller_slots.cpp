@@ -15,10 +15,6 @@ using protocol::BagSlot;
 /// Past this, whoever waits for the slots goes on without them.
 constexpr double LongestLoadSeconds = 6;
 
-Json BoxArgument(int boxid) {
-    return Json::Object({{"boxid", boxid}});
-}
-
 bool WantsATap(const BagSlot& slot) {
     return slot.state == protocol::BagSlotState::CanGrant || slot.state == protocol::BagSlotState::CanOpen;
 }
@@ -78,18 +74,18 @@ void LootboxController::BindViews(const std::vector<BagSlot>& slots, DateTime no
     FinishedLoading = true;
 }
 
-void LootboxController::RequestSlots(const std::string& function, int boxid) {
+void LootboxController::RequestSlots(const protocol::FunctionRecord<protocol::SlotArgument>& function, int boxid) {
     const auto onReply = [this](const Json& reply) {
         SetButtonsUsable(true);
         UpdateLoots(reply);
     };
-    BackendController::CallFunction(function, Guard(this, onReply), BoxArgument(boxid), true,
-                                    Guard(this, [this](const ErrorReply&) { SetButtonsUsable(true); }));
+    BackendController::Call(function, Guard(this, onReply), {.boxid = boxid}, true,
+                            Guard(this, [this](const ErrorReply&) { SetButtonsUsable(true); }));
 }
 
 void LootboxController::StartUnlocking(int boxid) {
     DeactivateButtons();
-    RequestSlots("OpenTrainingLootbox", boxid);
+    RequestSlots(protocol::functions::OpenTrainingLootbox, boxid);
 }
 
 void LootboxController::Collect(int boxid, const std::string& type, const std::string& source, Action done) {
@@ -97,7 +93,7 @@ void LootboxController::Collect(int boxid, const std::string& type, const std::s
         reply.Has("coins") ? ShowBag(reply, type, source) : UpdateLoots(reply);
         if (done) done();
     };
-    BackendController::CallFunction("CheckGrantTrainingLootbox", Guard(this, onReply), BoxArgument(boxid));
+    BackendController::Call(protocol::functions::CheckGrantTrainingLootbox, Guard(this, onReply), {.boxid = boxid});
 }
 
 void LootboxController::ShowBag(const Json& prize, const std::string& type, const std::string& source) {
@@ -114,7 +110,7 @@ void LootboxController::SetButtonsUsable(bool usable) {
 
 void LootboxController::EarnLootbox() {
     Log::Info("Earning...");
-    BackendController::CallFunction("RequestTrainingLootbox", Bind(this, &LootboxController::UpdateLoots));
+    BackendController::Call(protocol::functions::RequestTrainingLootbox, Bind(this, &LootboxController::UpdateLoots));
 }
 
 void LootboxController::RemoveListeners() {

@@ -81,8 +81,7 @@ void LootboxModalView::Open(const LootboxModel& model, std::optional<TimeSpan> l
         ShowButtons();
         node().SetActive(true);
     };
-    BackendController::CallFunction("GetTrainingInfo", Guard(this, onReply),
-                                    Json::Object({{"trainingMode", "commonTraining"}, {"trainingType", model.type}}));
+    BackendController::Call(protocol::functions::GetTrainingInfo, Guard(this, onReply), {.trainingType = model.type});
 }
 
 void LootboxModalView::Fill(const Rewardbag& bag) {
@@ -141,8 +140,11 @@ TimeSpan LootboxModalView::TimeLeft() const {
     return m_end ? std::max(*m_end - WallClock::UtcNow(), TimeSpan()) : TimeSpan();
 }
 
-Json LootboxModalView::BagArgument() const {
-    return Json::Object({{"trainingMode", "commonTraining"}, {"trainingType", _model.type}, {"boxid", _model.id}});
+protocol::SlotBagArgument LootboxModalView::BagArgument() const {
+    protocol::SlotBagArgument argument;
+    argument.trainingType = _model.type;
+    argument.boxid = _model.id;
+    return argument;
 }
 
 void LootboxModalView::OnClickStartTraining() {
@@ -170,12 +172,14 @@ void LootboxModalView::CompleteLessonBag() {
         CancelReminder();
         bags.ShowPrizes(prize, m_startedTitle.value_or(Localized("Rookie")), {}, nextLesson, true, false);
     };
-    BackendController::CallFunction("GrantSpecificTrainingLoot", Keep(this, onReply));
+    BackendController::Call(protocol::functions::GrantSpecificTrainingLoot, Keep(this, onReply));
 }
 
 void LootboxModalView::Complete(bool isAds) {
     const auto onReply = [this, isAds, type = _model.type](const Json& reply) { OnCompleted(reply, type, isAds); };
-    BackendController::CallFunction("PurchaseCommonTraining", Keep(this, onReply), BagArgument().Set("isAds", isAds));
+    protocol::BagPurchaseArgument argument{BagArgument()};
+    argument.isAds = isAds;
+    BackendController::Call(protocol::functions::PurchaseCommonTraining, Keep(this, onReply), argument);
 }
 
 void LootboxModalView::OnCompleted(const Json& reply, const std::string& type, bool isAds) {
@@ -225,7 +229,7 @@ void LootboxModalView::SkipMinutes() {
         ReloadSlots();
         reply.Has("result") ? CheckVideo() : AdvertisingController::ShowErrorMessage();
     };
-    BackendController::CallFunction("PurchaseMinutesTraining", Keep(this, onReply), BagArgument());
+    BackendController::Call(protocol::functions::PurchaseMinutesTraining, Keep(this, onReply), BagArgument());
 }
 
 void LootboxModalView::RemoveListeners() {

@@ -6,6 +6,7 @@
 
 #include "game/economy/bags/lootbox_model.h"
 #include "game/economy/rewards/reward_model.h"
+#include "protocol/server_functions.h"
 
 namespace nd {
 class Button;
@@ -53,7 +54,7 @@ private:
     void OnCompleted(const Json& reply, const std::string& type, bool isAds);
     void SkipMinutes();
     [[nodiscard]] TimeSpan TimeLeft() const;
-    [[nodiscard]] Json BagArgument() const;
+    [[nodiscard]] protocol::SlotBagArgument BagArgument() const;
 
     LootboxModel _model;
     /// When the bag is ready, on the device's clock; none unless it is unlocking.

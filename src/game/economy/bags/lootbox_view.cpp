@@ -148,7 +148,7 @@ void LootboxView::OnClick() {
 }
 
 void LootboxView::ReceivePrizeState() const {
-    LootboxController::instance()->RequestSlots("CheckOppenedTrainingLootbox", _model.id);
+    LootboxController::instance()->RequestSlots(protocol::functions::CheckOppenedTrainingLootbox, _model.id);
 }
 
 void LootboxView::OnClickReward() const {

@@ -67,8 +67,8 @@ void CosmeticBannerPurchaseBehaviour::HandlePurchaseSuccessful() {
 void RemoveAdsBannerPurchaseBehaviour::ShowOffer() {
     UpdateText("banner_Title_RemoveADs", "popup_text_RemoveADs");
     currentImage->sprite = StoreArt::NoAds();
-    BackendController::CallFunction("UpdateCountDown", {},
-                                    Json::Object({{"id", _mBanner.Id}, {"minutes", RemoveAdsRestMinutes}}), false);
+    BackendController::Call(protocol::functions::UpdateCountDown, {},
+                            {.id = _mBanner.Id, .minutes = RemoveAdsRestMinutes}, false);
 }
 
 void RemoveAdsBannerPurchaseBehaviour::HandlePurchaseSuccessful() {

@@ -16,14 +16,13 @@ std::optional<T> ResultOf(const Json& json) {
 } // namespace
 
 void PrizeBannerAdsManager::GetBanner(std::function<void(const std::vector<BannerPrize>&)> callback) {
-    BackendController::CallFunction("GetAdsBanner", [callback](const Json& reply) {
+    BackendController::Call(protocol::functions::GetAdsBanner, [callback](const Json& reply) {
         if (const auto banners = ResultOf<std::vector<BannerPrize>>(reply)) callback(*banners);
     });
 }
 
 void PrizeBannerAdsManager::HandleBannerPrize(const BannerPrize& prize, std::function<void(bool)> callback) {
-    const Json banner = ToJson(prize).Set("Reward", EnumName(prize.Reward));
-    RequestGrant("HandleBannerPrize", Json::Object({{"Result", banner}}),
+    RequestGrant(protocol::functions::HandleBannerPrize, {.Result = prize},
                  [callback](const Json& reply) { callback(!ResultOf<BannerPrize>(reply)); });
 }
 

@@ -50,7 +50,7 @@ bool DailyReward::IsDue() {
 void DailyReward::CheckDailyReward(Action then) {
     if (!IsDue()) return;
     _isChecked = true;
-    RequestGrant("GetDailyReward", {}, [then](const Json& reply) {
+    RequestGrant(protocol::functions::GetDailyReward, [then](const Json& reply) {
         if (reply.IsNull()) {
             _isChecked = false;
             return AdvertisingController::ShowErrorMessage();

@@ -108,7 +108,7 @@ void DailyDealStore::OnClick() {
 }
 
 void DailyDealStore::TakeFreeCard() const {
-    RequestGrant("GrantFreeBannerItem", {}, [id = m_offer.id](const Json& reply) {
+    RequestGrant(protocol::functions::GrantTodaysFreeDeal, [id = m_offer.id](const Json& reply) {
         if (reply != "ok") return AdvertisingController::ShowErrorMessage();
         DailyChallengeController::TaskCompletion({{"Daily_DailyDeal", 1}});
         AnalyticsController::CustomEvent("DailyDealStore", "tap free trick");
@@ -127,7 +127,7 @@ void DailyDealStore::TakeVideoGems() const {
         ProfileView::Refresh();
     };
     WatchVideo([onReply] {
-        RequestGrant("GiveCoinGem", Json::Object({{"currency", protocol::Currency::Gems}, {"quantity", VideoGems}}),
+        RequestGrant(protocol::functions::GiveCoinGem, {.currency = protocol::Currency::Gems, .quantity = VideoGems},
                      onReply);
     });
 }

@@ -43,7 +43,7 @@ SpritePtr GetIconSprite(const Json& reward) {
 
 void GrantCurrency(const char* currency, int amount, int& balance, void (AppMainMenu::*burst)(int)) {
     // The burst plays only once the service has granted, and counts the status bar up to the new balance.
-    RequestGrant("GiveCoinGem", Json::Object({{"currency", currency}, {"quantity", amount}}),
+    RequestGrant(protocol::functions::GiveCoinGem, {.currency = currency, .quantity = amount},
                  [amount, &balance, burst](const Json& reply) {
                      if (reply != "ok") return ShowFailure();
                      balance += amount;
@@ -62,8 +62,7 @@ void GrantGems(int amount) {
 
 void GrantBag(const std::string& bag) {
     const LootBoxInfo box = LootBoxInfo::Common(bag);
-    RequestGrant("GrantTrainingLoot",
-                 Json::Object({{"trainingMode", box.TrainingMode}, {"trainingType", bag}, {"isTutorial", false}}),
+    RequestGrant(protocol::functions::GrantTrainingLoot, {.trainingMode = box.TrainingMode, .trainingType = bag},
                  [box](const Json& reply) {
                      if (!reply.IsObject()) return ShowFailure();
                      LootboxController::instance()->ShowPrizes(reply,
@@ -73,17 +72,18 @@ void GrantBag(const std::string& bag) {
 }
 
 void GrantQovStar(int starID) {
-    RequestGrant("GrantFreeBannerItem", Json::Object({{"itemId", starID}}), [starID](const Json& reply) {
-        const CardPtr card = GameSettings::GetCardModel(starID);
-        if (reply != "ok" || !card) return ShowFailure();
-        const auto page = std::make_shared<RewardCard>();
-        page->cardModel = card;
-        page->quantity = 1;
-        page->title = Constants::ACTOR_TO_STRING[card->trick->actor];
-        AppRewardFeedback::REWARDS = {page};
-        AppRewardFeedback::Show();
-        StarGift::Receive(card);
-    });
+    RequestGrant(protocol::functions::GrantFreeBannerItem, {.itemId = std::to_string(starID)},
+                 [starID](const Json& reply) {
+                     const CardPtr card = GameSettings::GetCardModel(starID);
+                     if (reply != "ok" || !card) return ShowFailure();
+                     const auto page = std::make_shared<RewardCard>();
+                     page->cardModel = card;
+                     page->quantity = 1;
+                     page->title = Constants::ACTOR_TO_STRING[card->trick->actor];
+                     AppRewardFeedback::REWARDS = {page};
+                     AppRewardFeedback::Show();
+                     StarGift::Receive(card);
+                 });
 }
 
 void GrantLoginReward(const Json& reward) {
@@ -130,7 +130,7 @@ void LoginRewardController::OnDestroy() {
 
 void LoginRewardController::Claim() {
     AnalyticsController::CustomEvent("Daily", "DailyRewardCollected");
-    RequestGrant("UpdateLoginReward", {}, [reward = m_today](const Json& reply) {
+    RequestGrant(protocol::functions::UpdateLoginReward, [reward = m_today](const Json& reply) {
         const std::optional<int> claimed = ParseInt(reply.Text());
         if (!claimed) return ShowFailure();
         GameSettings::user->loginRewardDayCount = *claimed;

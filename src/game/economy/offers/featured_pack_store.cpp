@@ -29,7 +29,7 @@ void FeaturedPackStore::FlagAlreadyBought() {
 
 void FeaturedPackStore::GrantFeaturePack(const std::string& productId, Action callback) {
     RequestGrant(
-        "GrantFreeBannerItem", Json::Object({{"itemId", productId}}), [productId, callback](const Json& reply) {
+        protocol::functions::GrantFreeBannerItem, {.itemId = productId}, [productId, callback](const Json& reply) {
             if (reply != "ok") return AdvertisingController::ShowErrorMessage();
             FlagAlreadyBought();
             IAPController::CompletePurchase(productId);

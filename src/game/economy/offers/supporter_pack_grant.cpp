@@ -24,8 +24,8 @@ using platform::Preferences;
 constexpr const char* StepKey = "SupporterPackStep";
 
 struct Step {
-    const char* function;
-    Json argument;
+    /// Runs the step's server function.
+    std::function<void(std::function<void(const Json&)>)> request;
     /// Mirrors the reply.
     std::function<void(const Json&)> receive;
     /// For a step that the player may not need.
@@ -46,8 +46,16 @@ CardPtr StarCard() {
     return GameSettings::GetCardModel(ActorList::Varsko);
 }
 
+template <class Function>
+std::function<void(std::function<void(const Json&)>)> Asking(const Function& function,
+                                                             typename Function::Argument argument) {
+    return [&function, argument](std::function<void(const Json&)> onReply) {
+        RequestGrant(function, argument, std::move(onReply));
+    };
+}
+
 Step ItemStep(const char* itemId, std::function<void(const Json&)> receive = {}) {
-    return {"GrantFreeBannerItem", Json::Object({{"itemId", itemId}}), std::move(receive)};
+    return {Asking(protocol::functions::GrantFreeBannerItem, {.itemId = itemId}), std::move(receive)};
 }
 
 Step PieceStep(const Pack::Piece& piece) {
@@ -66,14 +74,14 @@ Step SkinStep(const Pack::Piece& piece) {
             item->CustomData["skins"] = reply.Text();
         }
     };
-    return {.function = "SaveCosmeticSkinData",
-            .argument = Json::Object({{"itemId", piece.itemId}, {"skinDataId", piece.skin}}),
+    return {.request =
+                Asking(protocol::functions::SaveCosmeticSkinData, {.itemId = piece.itemId, .skinDataId = piece.skin}),
             .receive = receive,
             .takesAnyReply = true};
 }
 
 Step CurrencyStep(const char* currency, int amount, int& balance) {
-    return {"GiveCoinGem", Json::Object({{"currency", currency}, {"quantity", amount}}),
+    return {Asking(protocol::functions::GiveCoinGem, {.currency = currency, .quantity = amount}),
             [&balance, amount](const Json&) { balance += amount; }};
 }
 
@@ -112,7 +120,7 @@ void RunStep(int index, bool triedBefore, const Action& onFinished) {
     const auto next = [index, onFinished] { RunStep(index + 1, false, onFinished); };
     if (step.isNeedless && step.isNeedless()) return next();
 
-    RequestGrant(step.function, step.argument, [step, index, triedBefore, next](const Json& reply) {
+    step.request([step, index, triedBefore, next](const Json& reply) {
         if (reply == "ok" || (step.takesAnyReply && !reply.IsNull())) {
             if (step.receive) step.receive(reply);
             next();

@@ -93,7 +93,7 @@ void IAPController::CompletePurchase(const std::string& productId) {
 }
 
 void IAPController::RemoveAds() {
-    RequestGrant("RemoveAdsPurchase", {}, [](const Json& reply) {
+    RequestGrant(protocol::functions::RemoveAdsPurchase, [](const Json& reply) {
         if (reply.IsNull()) return AdvertisingController::ShowErrorMessage();
         CompletePurchase(protocol::ProductId::RemoveAds);
         GameSettings::RemovedAds = true;

@@ -11,10 +11,6 @@
 
 namespace QovGameLogic {
 
-void RequestGrant(const std::string& function, const Json& argument, std::function<void(const Json&)> onReply) {
-    BackendController::CallFunction(function, onReply, argument, true, [onReply](const auto&) { onReply(Json()); });
-}
-
 void BuyWithCurrency(const CurrencyPurchase& purchase, Action onBought) {
     int& balance = purchase.currency == protocol::Currency::Gems ? GameSettings::gems : GameSettings::coins;
     if (balance < purchase.price) return StoreAlerts::NotEnough(purchase.currency);

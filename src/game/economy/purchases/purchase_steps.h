@@ -2,12 +2,23 @@
 
 #include "game/prelude.h"
 
+#include "game/backend/backend_controller.h"
+
 namespace QovGameLogic {
 
 // The steps that every kind of offer shares. Their callbacks may outlive the screen that asked.
 
 /// Runs a server function under the input lock, and always answers: with null after an error or a time-out.
-void RequestGrant(const std::string& function, const Json& argument, std::function<void(const Json&)> onReply);
+template <class Argument, class Reply>
+void RequestGrant(const protocol::FunctionRecord<Argument, Reply>& function,
+                  const std::type_identity_t<Argument>& argument, std::function<void(const Json&)> onReply) {
+    BackendController::Call(function, onReply, argument, true, [onReply](const auto&) { onReply(Json()); });
+}
+template <class Reply>
+void RequestGrant(const protocol::FunctionRecord<protocol::NoArgument, Reply>& function,
+                  std::function<void(const Json&)> onReply) {
+    BackendController::Call(function, onReply, true, [onReply](const auto&) { onReply(Json()); });
+}
 
 struct CurrencyPurchase {
     std::string itemId, catalog, store;

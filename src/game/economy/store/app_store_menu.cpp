@@ -116,7 +116,7 @@ void AppStoreMenu::ShowGemPacks(const StoreItems& packs) {
 
 void AppStoreMenu::LoadingTrainingItems() {
     if (AppEventsController::OfflineMode()) return;
-    RequestGrant("LoadTrainingAppStore", {}, Bind(this, &AppStoreMenu::ShowTrainingItems));
+    RequestGrant(protocol::functions::LoadTrainingAppStore, Bind(this, &AppStoreMenu::ShowTrainingItems));
 }
 
 void AppStoreMenu::ShowTrainingItems(const Json& reply) {
@@ -131,7 +131,8 @@ void AppStoreMenu::ShowTrainingItems(const Json& reply) {
     ShowSection(*trainingListContent);
     CallShopLessons();
     HandleRotatingBanner();
-    BackendController::CallFunction("GetFeaturedPack", Bind(this, &AppStoreMenu::SpawnFeatureOffersBannners));
+    BackendController::Call(protocol::functions::GetFeaturedPack,
+                            Bind(this, &AppStoreMenu::SpawnFeatureOffersBannners));
 }
 
 void AppStoreMenu::CallShopLessons() {

@@ -13,8 +13,8 @@
 namespace QovGameLogic {
 
 void AppStoreMenu::OnClickCoach() {
-    BackendController::CallFunction(
-        "PurchaseCoachCard", Keep(this, [this](const Json& reply) {
+    BackendController::Call(
+        protocol::functions::PurchaseCoachCard, Keep(this, [this](const Json& reply) {
             if (reply.IsNull()) return;
             if (Json::TryParse(reply.Text())) {
                 GameSettings::coins -= _coachCost;

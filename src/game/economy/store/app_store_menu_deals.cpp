@@ -49,13 +49,13 @@ DateTime AppStoreMenu::GetEndTime(const RotateBanner& rotateBanner) {
 
 void AppStoreMenu::HandleRotatingBanner() {
     if (const std::optional<Json> kept = Json::TryParse(Preferences::GetString(DealsKey))) return FillDealTiles(*kept);
-    BackendController::CallFunction("GetCorrectBanner", Guard(this, [this](const Json& deals) {
-                                        if (!deals.IsArray()) return;
-                                        Preferences::SetString(DealsKey, deals.Dump());
-                                        CountDownManager::AddToRemove(DealsKey);
-                                        Preferences::Save();
-                                        FillDealTiles(deals);
-                                    }));
+    BackendController::Call(protocol::functions::GetCorrectBanner, Guard(this, [this](const Json& deals) {
+                                if (!deals.IsArray()) return;
+                                Preferences::SetString(DealsKey, deals.Dump());
+                                CountDownManager::AddToRemove(DealsKey);
+                                Preferences::Save();
+                                FillDealTiles(deals);
+                            }));
 }
 
 void AppStoreMenu::FillDealTiles(const Json& deals) {

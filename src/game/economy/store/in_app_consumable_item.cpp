@@ -62,7 +62,7 @@ void InAppConsumableItem::OnPaid(const std::string& productId, bool success) {
     const std::optional<std::string> transaction = platform::PurchaseService::OpenTransaction(key);
     if (!success || !transaction) return StoreAlerts::Problem();
     RequestGrant(
-        "GrantGemPack", Json::Object({{"productId", key}, {"transactionId", *transaction}}),
+        protocol::functions::GrantGemPack, {.productId = key, .transactionId = *transaction},
         Keep(this, [this, product = _iap->GetProductInfo(key)](const Json& reply) { OnGemsGranted(reply, product); }));
 }
 

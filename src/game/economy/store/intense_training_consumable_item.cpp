@@ -63,8 +63,8 @@ void IntenseTrainingConsumableItem::CallAds(std::function<void(bool)> callback) 
 }
 
 void IntenseTrainingConsumableItem::Purchase(bool free) {
-    RequestGrant("PurchaseTraining",
-                 Json::Object({{"trainingMode", mode}, {"trainingType", type}, {"isTutorial", free}}),
+    RequestGrant(protocol::functions::PurchaseTraining,
+                 {.trainingMode = mode, .trainingType = type, .isTutorial = free},
                  Keep(this, [this, free](const Json& reply) { OnReply(reply, free); }));
 }
 

@@ -102,7 +102,7 @@ void AppGameStatus::SendNewChallenge() {
         // A time-out, which has raised its own alert.
         if (reply.IsNull()) ShowHeadline("ResultsNotSent");
     });
-    BackendController::CallFunction("CreateChallenge", sent, GenerateChallengeObject(), true, refused);
+    BackendController::Call(protocol::functions::CreateChallenge, sent, GenerateChallengeObject(), true, refused);
 }
 
 void AppGameStatus::SendTournamentScore() {
@@ -138,7 +138,7 @@ void AppGameStatus::MarkAsRead() {
         GameSettings::user->SetXp(GameSettings::user->xp() + reward->xp);
         if (!IsDestroyed()) ShowSeenRewards(*reward);
     });
-    BackendController::CallFunction("MarkAsRead", paid, Json::Object({{"ObjectID", IdOf(m_json)}}));
+    BackendController::Call(protocol::functions::MarkAsRead, paid, {.ObjectID = IdOf(m_json)});
 }
 
 void AppGameStatus::HandleFinishChallengeServices(Enums::ResultTypes resultType, int score, bool isQuickChallenge) {

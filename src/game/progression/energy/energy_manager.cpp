@@ -33,7 +33,8 @@ void EnergyManager::RefreshEnergy(Action isRefreshedCallback, bool showLoading) 
 
 void EnergyManager::ConsumeEnergy(StatusCallback callback) {
     if (!m_disableEnergy)
-        return Request("ConsumeEnergy", std::move(callback), {}, [this] { StartRoutine(ShowModalOnceSettled()); });
+        return Request(protocol::functions::ConsumeEnergy, std::move(callback), {},
+                       [this] { StartRoutine(ShowModalOnceSettled()); });
     if (callback) callback(EnergyRequestStatus::Success);
 }
 
@@ -42,7 +43,7 @@ void EnergyManager::RefillEnergy(StatusCallback callback) {
         UpdatePlayerProfile();
         OnRefillCompleted();
     };
-    Request("RefilEnergy", std::move(callback), refilled,
+    Request(protocol::functions::RefilEnergy, std::move(callback), refilled,
             [] { AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText")); });
 }
 
@@ -51,7 +52,8 @@ bool EnergyManager::ValidateEnergy() const {
     return Energy > 0;
 }
 
-void EnergyManager::Request(const char* function, StatusCallback callback, Action onDone, Action onRefused) {
+void EnergyManager::Request(const protocol::FunctionRecord<protocol::NoArgument>& function, StatusCallback callback,
+                            Action onDone, Action onRefused) {
     const auto settle = [this, callback, onDone, onRefused](const Json& result) {
         const auto reply = TryFromJson<protocol::EnergyReply>(result);
         const bool done = reply && reply->Status == 1;
@@ -60,8 +62,8 @@ void EnergyManager::Request(const char* function, StatusCallback callback, Actio
         if (reply && !done) onRefused();
         if (callback) callback(done ? EnergyRequestStatus::Success : EnergyRequestStatus::Error);
     };
-    BackendController::CallFunction(function, Guard(this, settle), {}, true,
-                                    Guard(this, [settle](const protocol::ErrorReply&) { settle(Json()); }));
+    BackendController::Call(function, Guard(this, settle), true,
+                            Guard(this, [settle](const protocol::ErrorReply&) { settle(Json()); }));
 }
 
 void EnergyManager::UpdatePlayerProfile() {

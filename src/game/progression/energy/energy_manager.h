@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include "protocol/inventory.h"
+#include "protocol/server_functions.h"
 
 namespace QovGameLogic {
 
@@ -37,7 +38,8 @@ public:
     bool m_disableEnergy = false;
 
 private:
-    void Request(const char* function, StatusCallback callback, Action onDone, Action onRefused);
+    void Request(const protocol::FunctionRecord<protocol::NoArgument>& function, StatusCallback callback, Action onDone,
+                 Action onRefused);
     void UpdatePlayerProfile();
     Routine ShowModalOnceSettled();
 };

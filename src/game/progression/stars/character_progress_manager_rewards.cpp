@@ -86,9 +86,7 @@ void CharacterProgressManager::ChallengeRewardReceived() {
         ApplyWonStar(result->ActorResult);
         HandleLevelUpResult(result->ActorResult);
     });
-    BackendController::CallFunction(
-        "PlayerLevelUp", onReply,
-        Json::Object({{"actorItemId", trickId}, {"trainingMode", "commonTraining"}, {"trainingType", "levelUp"}}));
+    BackendController::Call(protocol::functions::PlayerLevelUp, onReply, {.actorItemId = trickId});
 }
 
 void CharacterProgressManager::UpdateCurrentActorCardModelList() {
@@ -123,15 +121,15 @@ void CharacterProgressManager::UpgradeActorCard() {
     const CardPtr card = cardToLevelUp;
     if (!card || card->MaxLevel()) return;
     if (AppEventsController::OfflineMode()) return PayAndRaise(*card, card->cost(), card->level + 1);
-    BackendController::CallFunction(
-        "UpgradeItem",
+    BackendController::Call(
+        protocol::functions::UpgradeItem,
         [card](const Json& reply) {
             Log::Info("UpgradeItem Result: " + reply.Dump());
             if (!reply.Has("data")) return UpgradeFailed(reply.IsNull());
             const Json& data = reply["data"];
             PayAndRaise(*card, data["cost"].AsInt(), data["level"].AsInt());
         },
-        Json::Object({{"itemID", card->itemID}, {"level", std::to_string(card->level)}}), true,
+        {.itemID = card->itemID, .level = std::to_string(card->level)}, true,
         [](const ErrorReply&) { UpgradeFailed(false); });
 }
 

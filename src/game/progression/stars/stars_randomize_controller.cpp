@@ -66,13 +66,13 @@ void StarsRandomizeController::PayToRandomize(int level, bool forcePay, Callback
     if (AppEventsController::OfflineMode())
         return HandleResult({RandomizeStatus::Success, 0, 1, star}, randomizeCallback);
 
-    BackendController::CallFunction(
-        "PayActorRandomizeCost",
+    BackendController::Call(
+        protocol::functions::PayActorRandomizeCost,
         [=](const Json& reply) {
             const auto result = reply.IsObject() ? TryFromJson<RandomizeResult>(reply) : std::nullopt;
             result ? HandleResult(*result, randomizeCallback) : onUnanswered();
         },
-        Json::Object({{"randomizedActor", static_cast<int>(star)}}), showLoading,
+        {.randomizedActor = static_cast<int>(star)}, showLoading,
         [=](const ErrorReply&) {
             AdvertisingController::ShowErrorMessage();
             onUnanswered();

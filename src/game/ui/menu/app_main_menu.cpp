@@ -221,7 +221,7 @@ void AppMainMenu::StartLesson(const std::string& lesson, bool setUp, Action onFi
 void AppMainMenu::RequestLessonExperience() {
     if (WasPlayed("TutorialLevelUp")) return;
     // Setting the experience runs the level-up check of whichever menu is open by then.
-    BackendController::CallFunction("TutorialSetExp", [](const Json& reply) {
+    BackendController::Call(protocol::functions::TutorialSetExp, [](const Json& reply) {
         if (!reply.Has("xp")) return;
         GameSettings::user->SetXp(reply["xp"].AsInt());
         ProfileView::Refresh();

@@ -36,8 +36,8 @@ void HandleInsterstitial(const CatalogItem& bundle, DateTime end) {
 void AppMainMenu::GetFeaturedOffers() {
     if (AppEventsController::OfflineMode() || AppEventsController::DisableMonetization()) return;
     // Without the input lock: the menu is in use by now, and the lock would swallow a tap.
-    BackendController::CallFunction("GetFeaturedPack", Bind(this, &AppMainMenu::HandleBannerAndButtonVisibility), {},
-                                    false);
+    BackendController::Call(protocol::functions::GetFeaturedPack,
+                            Bind(this, &AppMainMenu::HandleBannerAndButtonVisibility), false);
 }
 
 void AppMainMenu::HandleBannerAndButtonVisibility(const Json& banners) {

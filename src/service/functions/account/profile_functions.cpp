@@ -66,14 +66,15 @@ Json TutorialSetExp(Call& call) {
     return Json::Object({{"xp", profile.xp}});
 }
 
-const ServerFunction customizeNewPlayer{"CustomizeNewPlayer", CustomizeNewPlayer};
-const ServerFunction updateUserTimestamp{"UpdateUserTimestamp", UpdateUserTimestamp};
-const ServerFunction saveSelectedActor{"SaveSelectedActor", SaveSelectedActor, R"("Hulmar")"};
-const ServerFunction getProfile{"GetProfile", GetProfile, R"("")"};
-const ServerFunction getProfileById{"GetProfileByID", GetProfileByID, R"({"backendId": "0123456789ABCDEF"})"};
-const ServerFunction getUserInventoryById{"GetUserInventoryByID", GetUserInventoryByID,
+const ServerFunction customizeNewPlayer{protocol::functions::CustomizeNewPlayer, CustomizeNewPlayer};
+const ServerFunction updateUserTimestamp{protocol::functions::UpdateUserTimestamp, UpdateUserTimestamp};
+const ServerFunction saveSelectedActor{protocol::functions::SaveSelectedActor, SaveSelectedActor, R"("Hulmar")"};
+const ServerFunction getProfile{protocol::functions::GetProfile, GetProfile, R"("")"};
+const ServerFunction getProfileById{protocol::functions::GetProfileByID, GetProfileByID,
+                                    R"({"backendId": "0123456789ABCDEF"})"};
+const ServerFunction getUserInventoryById{protocol::functions::GetUserInventoryByID, GetUserInventoryByID,
                                           R"({"backendid": "0123456789ABCDEF"})"};
-const ServerFunction tutorialSetExp{"TutorialSetExp", TutorialSetExp};
+const ServerFunction tutorialSetExp{protocol::functions::TutorialSetExp, TutorialSetExp};
 
 } // namespace
 } // namespace nd::service

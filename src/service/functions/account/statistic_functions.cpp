@@ -51,9 +51,9 @@ Json CheckPracticeReward(Call& call, const Argument& argument) {
     return profile.practiceLevel;
 }
 
-const ServerFunction updateStatistic{"UpdateStatistic", UpdateStatistic,
+const ServerFunction updateStatistic{protocol::functions::UpdateStatistic, UpdateStatistic,
                                      R"("{\"ResultType\": 1, \"Precision\": 0.5, \"Score\": 120}")"};
-const ServerFunction checkPracticeReward{"CheckPracticeReward", CheckPracticeReward, "200"};
+const ServerFunction checkPracticeReward{protocol::functions::CheckPracticeReward, CheckPracticeReward, "200"};
 
 } // namespace
 } // namespace nd::service

@@ -27,9 +27,9 @@ Json GivePlayerDoubleXPerTime(Call& call) {
 }
 
 const ServerFunction doubleNow{
-    "GivePlayerDoubleXImmediately", GivePlayerDoubleXImmediately,
+    protocol::functions::GivePlayerDoubleXImmediately, GivePlayerDoubleXImmediately,
     R"({"Type": 0, "LootBox": {"trainingMode": "commonTraining", "trainingType": "bronze"}})"};
-const ServerFunction doubleForAWhile{"GivePlayerDoubleXPerTime", GivePlayerDoubleXPerTime,
+const ServerFunction doubleForAWhile{protocol::functions::GivePlayerDoubleXPerTime, GivePlayerDoubleXPerTime,
                                      Availability::DevelopmentOnly};
 
 } // namespace

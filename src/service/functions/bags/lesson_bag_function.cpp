@@ -31,7 +31,7 @@ Json GrantSpecificTrainingLoot(Call& call) {
     return ToJson(prize);
 }
 
-const ServerFunction grantLessonBag{"GrantSpecificTrainingLoot", GrantSpecificTrainingLoot};
+const ServerFunction grantLessonBag{protocol::functions::GrantSpecificTrainingLoot, GrantSpecificTrainingLoot};
 
 } // namespace
 } // namespace nd::service

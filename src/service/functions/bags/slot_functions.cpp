@@ -121,13 +121,13 @@ constexpr const char* SkipExample = R"({"trainingMode": "commonTraining", "train
 constexpr const char* PurchaseExample =
     R"({"trainingMode": "commonTraining", "trainingType": "silver", "boxid": 0, "isAds": false})";
 
-const ServerFunction info{"GetTrainingInfo", GetTrainingInfo, BagExample};
-const ServerFunction start{"OpenTrainingLootbox", OpenTrainingLootbox, SlotExample};
-const ServerFunction check{"CheckOppenedTrainingLootbox", CheckOppenedTrainingLootbox, SlotExample};
-const ServerFunction grant{"CheckGrantTrainingLootbox", CheckGrantTrainingLootbox, SlotExample};
-const ServerFunction purchase{"PurchaseCommonTraining", PurchaseCommonTraining, PurchaseExample};
-const ServerFunction skip{"PurchaseMinutesTraining", PurchaseMinutesTraining, SkipExample};
-const ServerFunction request{"RequestTrainingLootbox", RequestTrainingLootbox};
+const ServerFunction info{protocol::functions::GetTrainingInfo, GetTrainingInfo, BagExample};
+const ServerFunction start{protocol::functions::OpenTrainingLootbox, OpenTrainingLootbox, SlotExample};
+const ServerFunction check{protocol::functions::CheckOppenedTrainingLootbox, CheckOppenedTrainingLootbox, SlotExample};
+const ServerFunction grant{protocol::functions::CheckGrantTrainingLootbox, CheckGrantTrainingLootbox, SlotExample};
+const ServerFunction purchase{protocol::functions::PurchaseCommonTraining, PurchaseCommonTraining, PurchaseExample};
+const ServerFunction skip{protocol::functions::PurchaseMinutesTraining, PurchaseMinutesTraining, SkipExample};
+const ServerFunction request{protocol::functions::RequestTrainingLootbox, RequestTrainingLootbox};
 
 } // namespace
 } // namespace nd::service

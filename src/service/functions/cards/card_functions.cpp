@@ -55,8 +55,8 @@ Json SavePlayerDeck(Call& call, const Argument& argument) {
     return "ok";
 }
 
-const ServerFunction upgradeItem{"UpgradeItem", UpgradeItem, R"({"itemID": "46", "level": "1"})"};
-const ServerFunction savePlayerDeck{"SavePlayerDeck", SavePlayerDeck, "[47, 46]"};
+const ServerFunction upgradeItem{protocol::functions::UpgradeItem, UpgradeItem, R"({"itemID": "46", "level": "1"})"};
+const ServerFunction savePlayerDeck{protocol::functions::SavePlayerDeck, SavePlayerDeck, "[47, 46]"};
 
 } // namespace
 } // namespace nd::service

@@ -148,14 +148,15 @@ Json MarkAsRead(Call& call, const Argument& argument) {
     return ToJson(PayForMatch(call.player, sides["challenger"]["score"].AsInt(), sides["challenged"]["score"].AsInt()));
 }
 
-const ServerFunction createChallenge{"CreateChallenge", CreateChallenge, R"({
+const ServerFunction createChallenge{protocol::functions::CreateChallenge, CreateChallenge, R"({
     "challenger": {"actor": {"customization": ""}, "tricklevel": [1], "mementos": [1, 2, 3], "score": 90},
     "tricklist": [46], "arena": "Marrowquay", "status": 0, "friend": false})"};
-const ServerFunction answerChallenge{"AnswerChallenge", AnswerChallenge, R"({
+const ServerFunction answerChallenge{protocol::functions::AnswerChallenge, AnswerChallenge, R"({
     "ObjectID": "packaged", "challenger": {"score": 60},
     "challenged": {"actor": {"customization": ""}, "tricklevel": [1], "mementos": [1, 2, 3], "score": 90}})"};
-const ServerFunction getUnreadChallenges{"GetUnreadChallenges", GetUnreadChallenges};
-const ServerFunction markAsRead{"MarkAsRead", MarkAsRead, R"({"ObjectID": "000000000000000000000001"})"};
+const ServerFunction getUnreadChallenges{protocol::functions::GetUnreadChallenges, GetUnreadChallenges};
+const ServerFunction markAsRead{protocol::functions::MarkAsRead, MarkAsRead,
+                                R"({"ObjectID": "000000000000000000000001"})"};
 
 } // namespace
 } // namespace nd::service

@@ -30,9 +30,9 @@ Json SaveCosmeticSkinData(Call& call, const Argument& argument) {
     return ToJson(OwnedSkins(call.player, itemId)).Dump();
 }
 
-const ServerFunction saveCosmeticData{"SaveCosmeticData", SaveCosmeticData,
+const ServerFunction saveCosmeticData{protocol::functions::SaveCosmeticData, SaveCosmeticData,
                                       R"({"cosmeticProfile": "", "profileSceneId": "Marrowquay"})"};
-const ServerFunction saveCosmeticSkinData{"SaveCosmeticSkinData", SaveCosmeticSkinData,
+const ServerFunction saveCosmeticSkinData{protocol::functions::SaveCosmeticSkinData, SaveCosmeticSkinData,
                                           R"({"itemId": "TShirt_Colors", "skinDataId": "a"})"};
 
 } // namespace

@@ -26,9 +26,11 @@ Json ReleaseAllCards(Call& call) {
     return "ok";
 }
 
-const ServerFunction resetTutorialPlayer{"ResetTutorialPlayer", ResetTutorialPlayer, Availability::DevelopmentOnly};
-const ServerFunction passTutorial{"PassTutorial", PassTutorial, Availability::DevelopmentOnly};
-const ServerFunction releaseAllCards{"ReleaseAllCards", ReleaseAllCards, Availability::DevelopmentOnly};
+const ServerFunction resetTutorialPlayer{protocol::functions::ResetTutorialPlayer, ResetTutorialPlayer,
+                                         Availability::DevelopmentOnly};
+const ServerFunction passTutorial{protocol::functions::PassTutorial, PassTutorial, Availability::DevelopmentOnly};
+const ServerFunction releaseAllCards{protocol::functions::ReleaseAllCards, ReleaseAllCards,
+                                     Availability::DevelopmentOnly};
 
 } // namespace
 } // namespace nd::service

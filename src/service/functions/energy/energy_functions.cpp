@@ -24,8 +24,8 @@ Json RefilEnergy(Call& call) {
     return Reply(call.player, missing);
 }
 
-const ServerFunction consumeEnergy{"ConsumeEnergy", ConsumeEnergy};
-const ServerFunction refilEnergy{"RefilEnergy", RefilEnergy};
+const ServerFunction consumeEnergy{protocol::functions::ConsumeEnergy, ConsumeEnergy};
+const ServerFunction refilEnergy{protocol::functions::RefilEnergy, RefilEnergy};
 
 } // namespace
 } // namespace nd::service

@@ -35,7 +35,7 @@ Json GetCurrentActiveBonus(Call& call) {
     return Json::Object({{"Id", NoBonus}, {"Name", "None"}, {"IsEnable", false}});
 }
 
-const ServerFunction getCurrentActiveBonus{"GetCurrentActiveBonus", GetCurrentActiveBonus};
+const ServerFunction getCurrentActiveBonus{protocol::functions::GetCurrentActiveBonus, GetCurrentActiveBonus};
 
 } // namespace
 } // namespace nd::service

@@ -61,8 +61,8 @@ Json ResetLoginReward(Call& call) {
     return call.now;
 }
 
-const ServerFunction updateLoginReward{"UpdateLoginReward", UpdateLoginReward};
-const ServerFunction resetLoginReward{"ResetLoginReward", ResetLoginReward};
+const ServerFunction updateLoginReward{protocol::functions::UpdateLoginReward, UpdateLoginReward};
+const ServerFunction resetLoginReward{protocol::functions::ResetLoginReward, ResetLoginReward};
 
 } // namespace
 } // namespace nd::service

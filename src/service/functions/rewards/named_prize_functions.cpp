@@ -42,10 +42,11 @@ Json GrantFreeBannerItem(Call& call, const Argument& argument) {
     return "ok";
 }
 
-const ServerFunction giveCoinGem{"GiveCoinGem", GiveCoinGem, R"({"currency": "HC", "quantity": 10})"};
-const ServerFunction grantTrainingLoot{"GrantTrainingLoot", GrantTrainingLoot,
+const ServerFunction giveCoinGem{protocol::functions::GiveCoinGem, GiveCoinGem,
+                                 R"({"currency": "HC", "quantity": 10})"};
+const ServerFunction grantTrainingLoot{protocol::functions::GrantTrainingLoot, GrantTrainingLoot,
                                        R"({"trainingMode": "commonTraining", "trainingType": "bronze"})"};
-const ServerFunction grantFreeBannerItem{"GrantFreeBannerItem", GrantFreeBannerItem,
+const ServerFunction grantFreeBannerItem{protocol::functions::GrantFreeBannerItem, GrantFreeBannerItem,
                                          R"({"itemId": "TShirt_Qov_Events"})"};
 
 } // namespace

@@ -103,11 +103,12 @@ Json GiveDailyTaskGem(Call& call) {
     return Json::Object({{"Status", "ok"}, {"Gems", DailyTaskGems}});
 }
 
-const ServerFunction getOpenSeasons{"GetOpenSeasons", GetOpenSeasons, R"({"Status": 1})"};
-const ServerFunction getPlayerSeason{"GetPlayerSeason", GetPlayerSeason};
-const ServerFunction addSeasonPrize{"AddSeasonPrize", AddSeasonPrize};
-const ServerFunction claimSeasonPrize{"ClaimSeasonPrize", ClaimSeasonPrize, R"({"SeasonId": "season-0", "Id": 0})"};
-const ServerFunction giveDailyTaskGem{"GiveDailyTaskGem", GiveDailyTaskGem};
+const ServerFunction getOpenSeasons{protocol::functions::GetOpenSeasons, GetOpenSeasons, R"({"Status": 1})"};
+const ServerFunction getPlayerSeason{protocol::functions::GetPlayerSeason, GetPlayerSeason};
+const ServerFunction addSeasonPrize{protocol::functions::AddSeasonPrize, AddSeasonPrize};
+const ServerFunction claimSeasonPrize{protocol::functions::ClaimSeasonPrize, ClaimSeasonPrize,
+                                      R"({"SeasonId": "season-0", "Id": 0})"};
+const ServerFunction giveDailyTaskGem{protocol::functions::GiveDailyTaskGem, GiveDailyTaskGem};
 
 } // namespace
 } // namespace nd::service

@@ -75,9 +75,9 @@ Json PayActorRandomizeCost(Call& call, const Argument& argument) {
 }
 
 const ServerFunction playerLevelUp{
-    "PlayerLevelUp", PlayerLevelUp,
+    protocol::functions::PlayerLevelUp, PlayerLevelUp,
     R"({"actorItemId": 195, "trainingMode": "commonTraining", "trainingType": "levelUp"})"};
-const ServerFunction payActorRandomizeCost{"PayActorRandomizeCost", PayActorRandomizeCost,
+const ServerFunction payActorRandomizeCost{protocol::functions::PayActorRandomizeCost, PayActorRandomizeCost,
                                            R"({"randomizedActor": 30})"};
 
 } // namespace

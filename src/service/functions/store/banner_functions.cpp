@@ -131,11 +131,12 @@ Json UpdateCountDown(Call& call, const Argument& argument) {
     return "ok";
 }
 
-const ServerFunction getAdsBanner{"GetAdsBanner", GetAdsBanner};
+const ServerFunction getAdsBanner{protocol::functions::GetAdsBanner, GetAdsBanner};
 const ServerFunction handleBannerPrize{
-    "HandleBannerPrize", HandleBannerPrize,
+    protocol::functions::HandleBannerPrize, HandleBannerPrize,
     R"({"Result": {"Id": 3, "Amount": 250, "Reward": "Coin", "Custom": "", "Skin": "", "Priority": 1}})"};
-const ServerFunction updateCountDown{"UpdateCountDown", UpdateCountDown, R"({"id": 0, "minutes": 1440})"};
+const ServerFunction updateCountDown{protocol::functions::UpdateCountDown, UpdateCountDown,
+                                     R"({"id": 0, "minutes": 1440})"};
 
 } // namespace
 } // namespace nd::service

@@ -55,10 +55,10 @@ Json GetDailyReward(Call& call) {
     return Json::Object({{"earned", earned}, {"possibles", possibles}});
 }
 
-const ServerFunction getCorrectBanner{"GetCorrectBanner", GetCorrectBanner};
-const ServerFunction getFeaturedPack{"GetFeaturedPack", GetFeaturedPack};
-const ServerFunction purchaseCoachCard{"PurchaseCoachCard", PurchaseCoachCard};
-const ServerFunction getDailyReward{"GetDailyReward", GetDailyReward};
+const ServerFunction getCorrectBanner{protocol::functions::GetCorrectBanner, GetCorrectBanner};
+const ServerFunction getFeaturedPack{protocol::functions::GetFeaturedPack, GetFeaturedPack};
+const ServerFunction purchaseCoachCard{protocol::functions::PurchaseCoachCard, PurchaseCoachCard};
+const ServerFunction getDailyReward{protocol::functions::GetDailyReward, GetDailyReward};
 
 } // namespace
 } // namespace nd::service

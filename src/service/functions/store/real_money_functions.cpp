@@ -26,8 +26,9 @@ Json RemoveAdsPurchase(Call& call) {
     return TryGrantPaidPack(call.player, protocol::ProductId::RemoveAds) ? Json("ok") : Json();
 }
 
-const ServerFunction grantGemPack{"GrantGemPack", GrantGemPack, R"({"productId": "gems_small", "transactionId": "1"})"};
-const ServerFunction removeAdsPurchase{"RemoveAdsPurchase", RemoveAdsPurchase};
+const ServerFunction grantGemPack{protocol::functions::GrantGemPack, GrantGemPack,
+                                  R"({"productId": "gems_small", "transactionId": "1"})"};
+const ServerFunction removeAdsPurchase{protocol::functions::RemoveAdsPurchase, RemoveAdsPurchase};
 
 } // namespace
 } // namespace nd::service

@@ -36,9 +36,9 @@ Json PurchaseTraining(Call& call, const Argument& argument) {
     return ToJson(GrantBag(call.player, *call.data.FindBag(type), mode));
 }
 
-const ServerFunction loadTrainingAppStore{"LoadTrainingAppStore", LoadTrainingAppStore};
+const ServerFunction loadTrainingAppStore{protocol::functions::LoadTrainingAppStore, LoadTrainingAppStore};
 const ServerFunction purchaseTraining{
-    "PurchaseTraining", PurchaseTraining,
+    protocol::functions::PurchaseTraining, PurchaseTraining,
     R"({"trainingMode": "intenseTraining", "trainingType": "bronze", "isTutorial": false})"};
 
 } // namespace

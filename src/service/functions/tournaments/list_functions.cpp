@@ -61,12 +61,13 @@ Json GetTournamentPlayers(Call& call, const Argument& argument) {
     return instance ? ToJson(Standings(call, *instance)) : Json::Array();
 }
 
-const ServerFunction getServerTime{"GetServerTime", GetServerTime, "false"};
-const ServerFunction getTournaments{"GetTournaments", GetTournaments};
-const ServerFunction getTournamentInstances{"GetTournamentInstances", GetTournamentInstances};
-const ServerFunction getPlayerTournamentInstances{"GetPlayerTournamentInstances", GetPlayerTournamentInstances};
-const ServerFunction getPlayerTournaments{"GetPlayerTournaments", GetPlayerTournaments};
-const ServerFunction getTournamentPlayers{"GetTournamentPlayers", GetTournamentPlayers,
+const ServerFunction getServerTime{protocol::functions::GetServerTime, GetServerTime, "false"};
+const ServerFunction getTournaments{protocol::functions::GetTournaments, GetTournaments};
+const ServerFunction getTournamentInstances{protocol::functions::GetTournamentInstances, GetTournamentInstances};
+const ServerFunction getPlayerTournamentInstances{protocol::functions::GetPlayerTournamentInstances,
+                                                  GetPlayerTournamentInstances};
+const ServerFunction getPlayerTournaments{protocol::functions::GetPlayerTournaments, GetPlayerTournaments};
+const ServerFunction getTournamentPlayers{protocol::functions::GetTournamentPlayers, GetTournamentPlayers,
                                           R"({"tournament_instance_id": "000000000000000000000001"})"};
 
 } // namespace

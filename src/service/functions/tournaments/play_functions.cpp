@@ -124,11 +124,11 @@ Json ClaimTournamentReward(Call& call, const Argument& argument) {
     return reply;
 }
 
-const ServerFunction tournamentSubscription{"TournamentSubscription", TournamentSubscription,
+const ServerFunction tournamentSubscription{protocol::functions::TournamentSubscription, TournamentSubscription,
                                             R"({"tournament_id": "rookie"})"};
-const ServerFunction addPlayerTournamentScore{"AddPlayerTournamentScore", AddPlayerTournamentScore,
+const ServerFunction addPlayerTournamentScore{protocol::functions::AddPlayerTournamentScore, AddPlayerTournamentScore,
                                               R"({"score": 90, "player_tournament_id": "000000000000000000000001"})"};
-const ServerFunction claimTournamentReward{"ClaimTournamentReward", ClaimTournamentReward,
+const ServerFunction claimTournamentReward{protocol::functions::ClaimTournamentReward, ClaimTournamentReward,
                                            R"({"player_tournament_id": "000000000000000000000001"})"};
 
 } // namespace

@@ -1,0 +1,272 @@
+#pragma once
+
+#include "base/record.h"
+#include "protocol/player_season.h"
+#include "protocol/store_offers.h"
+
+#include <string>
+#include <vector>
+
+/// Every server function, as the game calls it and the service defines it: its name, the record that its argument
+/// is written from, and what its reply is read into. Both sides name a function by its record here, so a function
+/// that is renamed, misspelt or given a field that it does not read fails to compile. The service's tests check that
+/// each record holds every member that its function reads.
+namespace nd::protocol {
+
+/// A function that takes no argument; the game sends none.
+struct NoArgument {};
+
+template <class ArgumentRecord, class ReplyRecord = Json>
+struct FunctionRecord {
+    using Argument = ArgumentRecord;
+    using Reply = ReplyRecord;
+    const char* name;
+};
+
+/// One of the player's bag slots.
+struct SlotArgument {
+    int boxid = 0;
+    ND_FIELDS(boxid)
+};
+
+/// A kind of bag: the mode is always "commonTraining", the type a bag's id.
+struct BagArgument {
+    std::string trainingMode = "commonTraining";
+    std::string trainingType;
+    ND_FIELDS(trainingMode, trainingType)
+};
+
+/// The bag in one slot.
+struct SlotBagArgument : BagArgument {
+    int boxid = 0;
+    ND_FIELDS_AFTER(BagArgument, boxid)
+};
+
+struct BagPurchaseArgument : SlotBagArgument {
+    /// Paid for by a watched video, not by gems.
+    bool isAds = false;
+    ND_FIELDS_AFTER(SlotBagArgument, isAds)
+};
+
+struct LookArgument {
+    /// The look as its text.
+    std::string cosmeticProfile;
+    /// A location's id, or empty to keep none.
+    std::string profileSceneId;
+    ND_FIELDS(cosmeticProfile, profileSceneId)
+};
+
+struct SkinArgument {
+    std::string itemId;
+    std::string skinDataId;
+    ND_FIELDS(itemId, skinDataId)
+};
+
+struct OpenSeasonsArgument {
+    /// Only open seasons are asked for.
+    int Status = 1;
+    ND_FIELDS(Status)
+};
+
+struct CoinGemArgument {
+    /// A Currency code.
+    std::string currency;
+    int quantity = 0;
+    ND_FIELDS(currency, quantity)
+};
+
+struct FreeItemArgument {
+    std::string itemId;
+    ND_FIELDS(itemId)
+};
+
+struct DoublingArgument {
+    /// 0 doubles a bag's coins, 1 a match's.
+    int Type = 0;
+    BagArgument LootBox;
+    ND_FIELDS(Type, LootBox)
+};
+
+struct PlayerIdArgument {
+    std::string backendId;
+    ND_FIELDS(backendId)
+};
+
+/// The same as PlayerIdArgument, with the key spelt as the service has always read it.
+struct InventoryOwnerArgument {
+    std::string backendid;
+    ND_FIELDS(backendid)
+};
+
+struct TournamentArgument {
+    std::string tournament_id;
+    ND_FIELDS(tournament_id)
+};
+
+struct TournamentScoreArgument {
+    int score = 0;
+    std::string player_tournament_id;
+    ND_FIELDS(score, player_tournament_id)
+};
+
+struct TournamentEntryArgument {
+    std::string player_tournament_id;
+    ND_FIELDS(player_tournament_id)
+};
+
+struct TournamentInstanceArgument {
+    std::string tournament_instance_id;
+    ND_FIELDS(tournament_instance_id)
+};
+
+struct UpgradeArgument {
+    /// The card's trick id.
+    std::string itemID;
+    /// The level that the card is raised to.
+    std::string level;
+    ND_FIELDS(itemID, level)
+};
+
+struct BannerPrizeArgument {
+    BannerPrize Result;
+    ND_FIELDS(Result)
+};
+
+struct CountDownArgument {
+    int id = 0;
+    int minutes = 0;
+    ND_FIELDS(id, minutes)
+};
+
+struct TrainingPurchaseArgument {
+    std::string trainingMode = "intenseTraining";
+    std::string trainingType;
+    /// The lesson's bag, which costs nothing.
+    bool isTutorial = false;
+    ND_FIELDS(trainingMode, trainingType, isTutorial)
+};
+
+struct GemPackArgument {
+    std::string productId;
+    std::string transactionId;
+    ND_FIELDS(productId, transactionId)
+};
+
+struct ChallengeIdArgument {
+    std::string ObjectID;
+    ND_FIELDS(ObjectID)
+};
+
+struct LevelUpArgument {
+    int actorItemId = 0;
+    std::string trainingMode = "commonTraining";
+    std::string trainingType = "levelUp";
+    ND_FIELDS(actorItemId, trainingMode, trainingType)
+};
+
+struct RandomizeArgument {
+    int randomizedActor = 0;
+    ND_FIELDS(randomizedActor)
+};
+
+namespace functions {
+
+// The account.
+inline constexpr FunctionRecord<NoArgument> CustomizeNewPlayer{"CustomizeNewPlayer"};
+inline constexpr FunctionRecord<NoArgument> UpdateUserTimestamp{"UpdateUserTimestamp"};
+/// A star's name.
+inline constexpr FunctionRecord<std::string> SaveSelectedActor{"SaveSelectedActor"};
+/// A player's id, or empty for one's own.
+inline constexpr FunctionRecord<std::string> GetProfile{"GetProfile"};
+inline constexpr FunctionRecord<PlayerIdArgument> GetProfileByID{"GetProfileByID"};
+inline constexpr FunctionRecord<InventoryOwnerArgument> GetUserInventoryByID{"GetUserInventoryByID"};
+inline constexpr FunctionRecord<NoArgument> TutorialSetExp{"TutorialSetExp"};
+/// A StatisticRequest as JSON text.
+inline constexpr FunctionRecord<std::string> UpdateStatistic{"UpdateStatistic"};
+/// A practice match's score.
+inline constexpr FunctionRecord<int> CheckPracticeReward{"CheckPracticeReward"};
+
+// Bags.
+inline constexpr FunctionRecord<BagArgument> GetTrainingInfo{"GetTrainingInfo"};
+inline constexpr FunctionRecord<SlotArgument> OpenTrainingLootbox{"OpenTrainingLootbox"};
+inline constexpr FunctionRecord<SlotArgument> CheckOppenedTrainingLootbox{"CheckOppenedTrainingLootbox"};
+inline constexpr FunctionRecord<SlotArgument> CheckGrantTrainingLootbox{"CheckGrantTrainingLootbox"};
+inline constexpr FunctionRecord<BagPurchaseArgument> PurchaseCommonTraining{"PurchaseCommonTraining"};
+inline constexpr FunctionRecord<SlotBagArgument> PurchaseMinutesTraining{"PurchaseMinutesTraining"};
+inline constexpr FunctionRecord<NoArgument> RequestTrainingLootbox{"RequestTrainingLootbox"};
+inline constexpr FunctionRecord<NoArgument> GrantSpecificTrainingLoot{"GrantSpecificTrainingLoot"};
+inline constexpr FunctionRecord<DoublingArgument> GivePlayerDoubleXImmediately{"GivePlayerDoubleXImmediately"};
+inline constexpr FunctionRecord<NoArgument> GivePlayerDoubleXPerTime{"GivePlayerDoubleXPerTime"};
+
+// Cards.
+inline constexpr FunctionRecord<UpgradeArgument> UpgradeItem{"UpgradeItem"};
+/// The deck's trick ids.
+inline constexpr FunctionRecord<std::vector<int>> SavePlayerDeck{"SavePlayerDeck"};
+
+// Challenges. A challenge is the game's own record, sent as JSON.
+inline constexpr FunctionRecord<Json> CreateChallenge{"CreateChallenge"};
+inline constexpr FunctionRecord<Json> AnswerChallenge{"AnswerChallenge"};
+inline constexpr FunctionRecord<NoArgument> GetUnreadChallenges{"GetUnreadChallenges"};
+inline constexpr FunctionRecord<ChallengeIdArgument> MarkAsRead{"MarkAsRead"};
+
+// Looks.
+inline constexpr FunctionRecord<LookArgument> SaveCosmeticData{"SaveCosmeticData"};
+inline constexpr FunctionRecord<SkinArgument> SaveCosmeticSkinData{"SaveCosmeticSkinData"};
+
+// For developers only.
+inline constexpr FunctionRecord<NoArgument> ResetTutorialPlayer{"ResetTutorialPlayer"};
+inline constexpr FunctionRecord<NoArgument> PassTutorial{"PassTutorial"};
+inline constexpr FunctionRecord<NoArgument> ReleaseAllCards{"ReleaseAllCards"};
+
+// Energy.
+inline constexpr FunctionRecord<NoArgument> ConsumeEnergy{"ConsumeEnergy"};
+inline constexpr FunctionRecord<NoArgument> RefilEnergy{"RefilEnergy"};
+
+// Prizes.
+inline constexpr FunctionRecord<NoArgument> GetCurrentActiveBonus{"GetCurrentActiveBonus"};
+inline constexpr FunctionRecord<NoArgument> UpdateLoginReward{"UpdateLoginReward"};
+inline constexpr FunctionRecord<NoArgument> ResetLoginReward{"ResetLoginReward"};
+inline constexpr FunctionRecord<CoinGemArgument> GiveCoinGem{"GiveCoinGem"};
+inline constexpr FunctionRecord<BagArgument> GrantTrainingLoot{"GrantTrainingLoot"};
+inline constexpr FunctionRecord<FreeItemArgument> GrantFreeBannerItem{"GrantFreeBannerItem"};
+/// The same function with no item grants the day's free deal.
+inline constexpr FunctionRecord<NoArgument> GrantTodaysFreeDeal{"GrantFreeBannerItem"};
+
+// Seasons.
+inline constexpr FunctionRecord<OpenSeasonsArgument> GetOpenSeasons{"GetOpenSeasons"};
+inline constexpr FunctionRecord<NoArgument> GetPlayerSeason{"GetPlayerSeason"};
+inline constexpr FunctionRecord<NoArgument> AddSeasonPrize{"AddSeasonPrize"};
+inline constexpr FunctionRecord<ClaimSeasonPrizeRequest> ClaimSeasonPrize{"ClaimSeasonPrize"};
+inline constexpr FunctionRecord<NoArgument> GiveDailyTaskGem{"GiveDailyTaskGem"};
+
+// Stars.
+inline constexpr FunctionRecord<LevelUpArgument> PlayerLevelUp{"PlayerLevelUp"};
+inline constexpr FunctionRecord<RandomizeArgument> PayActorRandomizeCost{"PayActorRandomizeCost"};
+
+// The store.
+inline constexpr FunctionRecord<NoArgument> GetAdsBanner{"GetAdsBanner"};
+inline constexpr FunctionRecord<BannerPrizeArgument> HandleBannerPrize{"HandleBannerPrize"};
+inline constexpr FunctionRecord<CountDownArgument> UpdateCountDown{"UpdateCountDown"};
+inline constexpr FunctionRecord<NoArgument> GetCorrectBanner{"GetCorrectBanner"};
+inline constexpr FunctionRecord<NoArgument> GetFeaturedPack{"GetFeaturedPack"};
+inline constexpr FunctionRecord<NoArgument> PurchaseCoachCard{"PurchaseCoachCard"};
+inline constexpr FunctionRecord<NoArgument> GetDailyReward{"GetDailyReward"};
+inline constexpr FunctionRecord<NoArgument> LoadTrainingAppStore{"LoadTrainingAppStore"};
+inline constexpr FunctionRecord<TrainingPurchaseArgument> PurchaseTraining{"PurchaseTraining"};
+inline constexpr FunctionRecord<GemPackArgument> GrantGemPack{"GrantGemPack"};
+inline constexpr FunctionRecord<NoArgument> RemoveAdsPurchase{"RemoveAdsPurchase"};
+
+// Tournaments.
+/// Whether to block input is the game's own business; the service reads the flag and ignores it.
+inline constexpr FunctionRecord<bool> GetServerTime{"GetServerTime"};
+inline constexpr FunctionRecord<NoArgument> GetTournaments{"GetTournaments"};
+inline constexpr FunctionRecord<NoArgument> GetTournamentInstances{"GetTournamentInstances"};
+inline constexpr FunctionRecord<NoArgument> GetPlayerTournamentInstances{"GetPlayerTournamentInstances"};
+inline constexpr FunctionRecord<NoArgument> GetPlayerTournaments{"GetPlayerTournaments"};
+inline constexpr FunctionRecord<TournamentInstanceArgument> GetTournamentPlayers{"GetTournamentPlayers"};
+inline constexpr FunctionRecord<TournamentArgument> TournamentSubscription{"TournamentSubscription"};
+inline constexpr FunctionRecord<TournamentScoreArgument> AddPlayerTournamentScore{"AddPlayerTournamentScore"};
+inline constexpr FunctionRecord<TournamentEntryArgument> ClaimTournamentReward{"ClaimTournamentReward"};
+
+} // namespace functions
+} // namespace nd::protocol
