@@ -81,6 +81,12 @@ public:
             Random random{access == Access::Write ? NextSeed() : 0};
             work({link, m_data, m_options, WallClock::UnixMilliseconds(), random});
         });
+        if (m_databaseLost.exchange(false)) Log::Warn("The database answers again");
+    }
+
+    /// Says so once for each time the database goes away, not for every call that it turns away meanwhile.
+    void ReportUnavailable(const DatabaseUnavailable& error) {
+        if (!m_databaseLost.exchange(true)) Log::Error(std::string("The database cannot be reached: ") + error.what());
     }
 
 private:
@@ -105,6 +111,7 @@ private:
     std::mutex m_seedsLock;
     Random m_seeds;
     std::atomic<std::int64_t> m_keptUpWeek = -1;
+    std::atomic<bool> m_databaseLost = false;
 };
 
 Service::Service(ServiceOptions options) : Service(std::move(options), GameData::ReadPackaged()) {}
@@ -120,7 +127,7 @@ protocol::Response Service::Handle(const protocol::Request& request) {
     } catch (const ServiceError& error) {
         return error.ToResponse();
     } catch (const DatabaseUnavailable& error) {
-        Log::Error("The service could not reach its database on " + request.path + ": " + error.what());
+        m_core->ReportUnavailable(error);
         return ServiceError(ErrorCode::Unavailable, "The service cannot reach its records now; try again soon")
             .ToResponse();
     } catch (const std::exception& error) {

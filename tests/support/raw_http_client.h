@@ -1,6 +1,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <netinet/tcp.h>
 #include <unistd.h>
 
@@ -61,7 +62,11 @@ public:
 private:
     bool Receive(std::string& text) {
         char buffer[16384];
-        const ssize_t count = recv(m_socket, buffer, sizeof buffer, 0);
+        ssize_t count = 0;
+        // A signal, such as a child process of the test's ending, interrupts the wait without ending the answer.
+        do {
+            count = recv(m_socket, buffer, sizeof buffer, 0);
+        } while (count < 0 && errno == EINTR);
         if (count > 0) text.append(buffer, count);
         return count > 0;
     }

@@ -13,13 +13,14 @@ namespace nd::service {
 
 namespace {
 
-/// Clashes come from calls racing on one player, which are few; so a handful of tries settles all but a storm.
-constexpr int MostTries = 8;
+/// Clashes come from calls racing on one player. Each round of a race lets at least one of them through, so this many
+/// tries settle a race of as many calls, within about a quarter of a second.
+constexpr int MostTries = 40;
 
 /// Spreads the retries of clashing transactions apart, more widely each time, so that they do not clash again.
 void WaitBeforeTry(int tries) {
     thread_local std::minstd_rand chance{std::random_device{}()};
-    const int most = 1 << std::min(tries, 6);
+    const int most = 1 << std::min(tries, 7);
     std::this_thread::sleep_for(std::chrono::microseconds(100 * std::uniform_int_distribution(1, most)(chance)));
 }
 

@@ -1,0 +1,204 @@
+#include <atomic>
+#include <thread>
+
+#include "service/postgresql_cluster.h"
+#include "service/scratch_database.h"
+#include "service/server_process.h"
+#include "service/service_fixture.h"
+#include "service/storage/postgresql/postgresql_admin.h"
+#include "support/raw_http_client.h"
+
+namespace nd::service {
+namespace {
+
+namespace Route = protocol::Route;
+
+constexpr int Price = 1000;
+const std::string Purchase = R"({"itemId": "46", "storeId": "deal_cards", "currency": "SC", "price": 1000})";
+
+/// A player whose coins are set to `coins`, through a service of the test's own on the servers' database.
+class Buyer {
+public:
+    Buyer(Service& service, int coins) : m_client(service, "buyer") {
+        m_client.Arrange([&](Player& player) { player.Earn("SC", coins - player.Balance("SC")); });
+        m_uses = m_client.Item("46").RemainingUses;
+    }
+
+    [[nodiscard]] const std::string& Ticket() const { return m_client.login.sessionTicket; }
+    [[nodiscard]] int Coins() const { return m_client.Coins(); }
+    /// How many of the card the purchases have given so far.
+    [[nodiscard]] int Bought() const { return m_client.Item("46").RemainingUses - m_uses; }
+
+private:
+    TestClient m_client;
+    int m_uses = 0;
+};
+
+/// What the purchases through one or more servers were answered.
+struct Tally {
+    std::atomic<int> paid = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> unavailable = 0;
+    /// The connection was lost with no answer: the purchase may or may not have been made.
+    std::atomic<int> unanswered = 0;
+    std::atomic<int> other = 0;
+
+    void Count(int status) {
+        switch (status) {
+            case 200: ++paid; break;
+            case 409: ++refused; break;
+            case 503: ++unavailable; break;
+            case 0: ++unanswered; break;
+            default: ++other;
+        }
+    }
+
+    /// Every purchase acknowledged is there, and nothing more than the unacknowledged ones could add; each card was
+    /// paid for in full.
+    void ExpectAccountedFor(const Buyer& buyer, int coinsBefore) const {
+        const int bought = buyer.Bought();
+        EXPECT_GE(bought, paid);
+        EXPECT_LE(bought, paid + unavailable + unanswered);
+        EXPECT_EQ(coinsBefore - buyer.Coins(), bought * Price);
+        EXPECT_EQ(other, 0);
+    }
+};
+
+std::vector<std::string> OnDatabase(const std::string& database) {
+    return {"--database", database};
+}
+
+TEST(SeveralServers, FiftyPurchasesRacingThroughTwoServersMoveTheBalanceOncePerPurchasePaidFor) {
+    const ScratchDatabase scratch;
+    const Files::TemporaryFolder folder;
+    Service own{scratch.In({}, "service.db")};
+    const Buyer buyer{own, 7 * Price + 500};
+    const ServerProcess one{folder / "one", 0, OnDatabase(scratch.Flag("service.db"))};
+    const ServerProcess two{folder / "two", 0, OnDatabase(scratch.Flag("service.db"))};
+
+    Tally tally;
+    {
+        std::vector<std::jthread> racers;
+        for (int i = 0; i < 50; ++i) {
+            racers.emplace_back([&, port = i % 2 ? one.port : two.port] {
+                RawHttpClient client{port};
+                tally.Count(client.Send({"POST", Route::Purchase, buyer.Ticket(), Purchase}).status);
+            });
+        }
+    }
+    EXPECT_EQ(tally.paid, 7);
+    EXPECT_EQ(tally.refused, 43);
+    EXPECT_EQ(buyer.Bought(), 7);
+    EXPECT_EQ(buyer.Coins(), 500);
+}
+
+TEST(SeveralServers, WhenOneOfTwoIsKilledTheOtherServesOnAndNothingAcknowledgedIsLost) {
+    const ScratchDatabase scratch;
+    const Files::TemporaryFolder folder;
+    Service own{scratch.In({}, "service.db")};
+    constexpr int Coins = 1000 * Price;
+    const Buyer buyer{own, Coins};
+    ServerProcess doomed{folder / "doomed", 0, OnDatabase(scratch.Flag("service.db"))};
+    const ServerProcess survivor{folder / "survivor", 0, OnDatabase(scratch.Flag("service.db"))};
+
+    Tally throughDoomed;
+    Tally throughSurvivor;
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < 8; ++i) {
+            Tally& tally = i % 2 ? throughDoomed : throughSurvivor;
+            clients.emplace_back([&, port = i % 2 ? doomed.port : survivor.port] {
+                RawHttpClient client{port};
+                for (int call = 0; call < 40; ++call) {
+                    const int status = client.Send({"POST", Route::Purchase, buyer.Ticket(), Purchase}).status;
+                    tally.Count(status);
+                    if (status == 0) break;
+                }
+            });
+        }
+        while (throughDoomed.paid < 20) std::this_thread::yield();
+        doomed.Stop(SIGKILL);
+    }
+    EXPECT_EQ(throughSurvivor.paid, 4 * 40);
+    EXPECT_GT(throughDoomed.unanswered, 0);
+
+    Tally both;
+    both.paid = throughDoomed.paid + throughSurvivor.paid;
+    both.unanswered = throughDoomed.unanswered.load();
+    both.ExpectAccountedFor(buyer, Coins);
+}
+
+/// Purchases in a loop through each server until told to stop.
+class Load {
+public:
+    Load(const std::vector<int>& ports, const std::string& ticket) {
+        for (const int port : ports) {
+            for (int i = 0; i < 2; ++i) {
+                m_clients.emplace_back([this, port, ticket](const std::stop_token& stop) {
+                    while (!stop.stop_requested()) {
+                        RawHttpClient client{port};
+                        Answer(client.Send({"POST", Route::Purchase, ticket, Purchase}).status);
+                    }
+                });
+            }
+        }
+    }
+
+    /// Lets each client finish its call, and stops them.
+    void Finish() { m_clients.clear(); }
+
+    /// Waits until a purchase through every client has been paid again.
+    void AwaitPaid() const {
+        const int before = tally.paid;
+        while (tally.paid < before + static_cast<int>(m_clients.size())) std::this_thread::yield();
+    }
+
+    Tally tally;
+
+private:
+    void Answer(int status) {
+        tally.Count(status);
+        // While the database is away, a refusal comes at once.
+        if (status == 503) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
+    std::vector<std::jthread> m_clients;
+};
+
+TEST(SeveralServers, WhileTheDatabaseIsAwayTheyAnswer503AndOnceBackServeAgainLosingNothingAcknowledged) {
+    PostgresqlCluster cluster;
+    CreateDatabase(cluster.Address(), "game");
+    const Files::TemporaryFolder folder;
+    Service own{{.databaseAddress = cluster.Address("game")}};
+    constexpr int Coins = 1'000'000 * Price;
+    const Buyer buyer{own, Coins};
+    const ServerProcess one{folder / "one", 0, OnDatabase(cluster.Address("game"))};
+    const ServerProcess two{folder / "two", 0, OnDatabase(cluster.Address("game"))};
+
+    int unavailable = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const int coinsBefore = buyer.Coins();
+        const int boughtBefore = buyer.Bought();
+        Load load{{one.port, two.port}, buyer.Ticket()};
+        load.AwaitPaid();
+        cluster.Stop(round % 2 == 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        cluster.Start();
+        load.AwaitPaid();
+        load.Finish();
+        const Tally& tally = load.tally;
+
+        unavailable += tally.unavailable;
+        EXPECT_EQ(tally.unanswered, 0);
+        const int bought = buyer.Bought() - boughtBefore;
+        EXPECT_GE(bought, tally.paid);
+        EXPECT_LE(bought, tally.paid + tally.unavailable);
+        EXPECT_EQ(coinsBefore - buyer.Coins(), bought * Price);
+        EXPECT_EQ(tally.other, 0);
+    }
+    EXPECT_GT(unavailable, 0);
+}
+
+} // namespace
+} // namespace nd::service
