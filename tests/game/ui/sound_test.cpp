@@ -129,6 +129,23 @@ TEST(SoundManager, ATemporaryMuteIsHeardButNeverStored) {
     AudioDevice::Close();
 }
 
+TEST(SoundManager, AFirstRunStoresFullVolumesAndLaterChangesAreCappedWhileEffectsAreHeard) {
+    SoundManager& sound = *SoundManager::instance();
+    EXPECT_EQ(Preferences::GetFloat("META_AUDIOCONFIG"), 1);
+    EXPECT_EQ(Preferences::GetFloat("META_MUSICCONFIG"), 1);
+
+    // value set, volume before it -> volume after
+    const struct {
+        float before, value, after;
+    } cases[] = {{1, 0.9f, 0.75f}, {1, 0.5f, 0.5f}, {0, 0.9f, 0.9f}, {0.5f, 2, 0.75f}, {0.5f, -1, 0}};
+    for (const auto& change : cases) {
+        sound.OnChangeAudioVolume(0);
+        sound.OnChangeAudioVolume(change.before);
+        sound.OnChangeAudioVolume(change.value);
+        EXPECT_EQ(sound.audioVolume, change.after) << change.before << " then " << change.value;
+    }
+}
+
 TEST(SoundManager, MusicPlaysOnWhenAskedAgainAndIsMuffledByTheSwipeSnapshot) {
     ASSERT_TRUE(AudioDevice::OpenLoopback());
     SoundManager& sound = *SoundManager::instance();

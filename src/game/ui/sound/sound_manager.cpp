@@ -124,14 +124,19 @@ void SoundManager::SnapshotTransition(const std::string& snapshot) {
     if (!mixer->TransitionTo(snapshot)) Log::Fault("SoundManager: mixer not found with this string - " + snapshot);
 }
 
+float SoundManager::Capped(float value, float limit) const {
+    // Only while effects are heard: the volumes restored at waking, and a sound raised from silence, are taken whole.
+    return std::clamp(audioVolume > 0 ? std::min(value, limit) : value, 0.0f, 1.0f);
+}
+
 void SoundManager::OnChangeMusicVolume(float value) {
-    musicVolume = std::clamp(value, 0.0f, musicLimit);
+    musicVolume = Capped(value, musicLimit);
     musicsSource->volume = HeardMusicVolume();
     Store(MusicVolumeKey, musicVolume);
 }
 
 void SoundManager::OnChangeAudioVolume(float value) {
-    audioVolume = std::clamp(value, 0.0f, audioLimit);
+    audioVolume = Capped(value, audioLimit);
     Store(AudioVolumeKey, audioVolume);
 }
 

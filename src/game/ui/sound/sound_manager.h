@@ -57,7 +57,7 @@ public:
     std::shared_ptr<AudioMixer> mixer;
     Ref<AudioSource> musicsSource;
 
-    /// From 0 to their limits. Change them through the OnChange operations.
+    /// From 0 to 1, capped at their limits once effects are heard. Change them through the OnChange operations.
     float audioVolume = 0;
     float musicVolume = 0;
     float audioLimit = 0.75f;
@@ -80,6 +80,8 @@ private:
     AudioSource& AddChannel(const SoundProperty& property, float volume, bool loop);
     float PitchOfStep(int step) const;
     float HeardMusicVolume() const { return m_musicMutedBy.IsAlive() ? 0 : musicVolume; }
+    /// Within 0 and 1, and no more than the limit while effects are heard.
+    [[nodiscard]] float Capped(float value, float limit) const;
 
     std::vector<Effect> m_effects;
     std::vector<Ref<AudioSource>> m_musicSources;
