@@ -10,6 +10,7 @@
 #include "game/progression/energy/energy_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/menu/app_main_menu.h"
+#include "platform/ads/house_clip.h"
 #include "platform/preferences.h"
 #include "support/service_spy.h"
 
@@ -141,6 +142,27 @@ TEST_F(ChampionsTest, ContinueAsksOnceSurvivesAFailureAndEndsTheStageOnTheMap) {
     spy.Restore(consume);
     Run({"tap ContinueButton", "until scene ChampionsMap"});
     EXPECT_EQ(ServerBalance("ED"), 4);
+}
+
+TEST_F(ChampionsTest, EveryWayOutOfAResultCountsOnceTowardAnAdvert) {
+    std::vector<int> advertAfter;
+    const char* const exits[] = {"tap MenuButton", "tap ContinueButton", "tap MenuButton", "tap ContinueButton",
+                                 "back",           "tap MenuButton"};
+    for (int result = 1; result <= std::ssize(exits); ++result) {
+        PlayToResults(1);
+        if (result == 2) {
+            // Refused energy keeps the result on screen, and tapping again counts no more.
+            ServiceSpy spy;
+            spy.Refuse(protocol::FunctionPath("ConsumeEnergy"));
+            Run({"wait 1", "tap ContinueButton", "wait 2"});
+        }
+        Run({"wait 1", exits[result - 1]});
+        driver.Wait(1);
+        if (FindComponent<platform::HouseClip>()) advertAfter.push_back(result);
+        driver.Until("the advert's end", [] { return !FindComponent<platform::HouseClip>(); });
+        Settle();
+    }
+    EXPECT_EQ(advertAfter, (std::vector{3, 6}));
 }
 
 TEST_F(ChampionsTest, EnergyCountsDownToItsNextPointAndIsNotRefilledWithoutGems) {

@@ -181,6 +181,8 @@ void AppGameStatus::HandleShowTricksMultiplayer(TrickList leftTricks, const Play
 }
 
 void AppGameStatus::CallAd() {
+    // A result counts once toward the next advert, however many of its buttons are tapped.
+    if (std::exchange(m_adCalled, true)) return;
     const bool interstitial = m_ad && m_ad->type == Enums::AdType::Interstitial;
     AnalyticsController::CustomBusinessEvent(interstitial ? "gameStatusInterstitialAd" : "gameStatusVideoAd", "started",
                                              {{"soure", "Game Status"}});

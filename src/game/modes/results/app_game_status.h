@@ -167,6 +167,7 @@ private:
     /// The answer that waits while a retry is on offer.
     std::optional<Challenge> m_challengeObj;
     std::optional<AdSetup> m_ad;
+    bool m_adCalled = false;
     float m_shownXp = 0;
 };
 

@@ -112,6 +112,10 @@ void AppGameStatus::SetChampionFeedbackScreen() {
     ShowRival(Localized("GOAL"), ToText(goal));
     StartReplay();
     menuButton->node().SetActive(true);
+    // Every way out counts toward the next advert: Retry calls it itself.
+    menuButton->wired.Add(this, Bind(this, &AppGameStatus::CallAd));
+    if (Button* next = continueButton ? continueButton->Get<Button>() : nullptr)
+        next->wired.Add(this, Bind(this, &AppGameStatus::CallAd));
     SendChampionAnalytics(goal, won, stars);
     DailyChallengeController::TaskCompletion({{"Daily_PerfectTaps", m_match->PerfectJungles}});
 }
