@@ -49,6 +49,20 @@ TEST_F(LevelUpTest, AFailedDrawKeepsTheStarAndTheGemsAndEndsItsSpin) {
     EXPECT_EQ(ServerBalance("HC"), gems);
 }
 
+TEST_F(LevelUpTest, AVideosDrawStaysAcrossClosingAndOpeningAndNoRedrawGivesTheStarOnShow) {
+    OpenAlertWithPaidDraw();
+    const ActorList drawn = Progress::selectedCardModel->trick->actor;
+    Run({"tap LevelUpCloseButton", "until target PlayButton", "tap PlayButton", "until target ChallengeButton",
+         "until target LevelUpCloseButton"});
+    EXPECT_EQ(Progress::selectedCardModel->trick->actor, drawn);
+
+    for (int draw = 0; draw < 6; ++draw) {
+        const ActorList onShow = Progress::selectedCardModel->trick->actor;
+        Run({"tap RandomizeButton", "settle target ChallengeButton", "until target LevelUpCloseButton"});
+        EXPECT_NE(Progress::selectedCardModel->trick->actor, onShow) << "draw " << draw;
+    }
+}
+
 TEST_F(LevelUpTest, TooFewGemsStartNoSpin) {
     OpenAlertWithPaidDraw();
     ServiceSpy spy;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/random.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/progression/stars/stars_randomize_controller.h"
 #include "game/progression/stars/trial_star_manager.h"
@@ -41,6 +42,20 @@ TEST_F(StarRulesTest, AStarsScoreWeighsEachTouchByItsGrade) {
         GameSettings::GetCardModel(50)->level = level;
         const std::vector<int> spare = pointsOf(50, entry);
         EXPECT_EQ(score(50, {3}), spare[0] + spare[1] + spare[2]) << level;
+    }
+}
+
+TEST_F(StarRulesTest, ADrawAfterARestartNeverGivesTheStarOnShow) {
+    Start();
+    GameSettings::user->RandomizedActor = Odrin;
+    for (std::uint64_t seed = 1; seed <= 15; ++seed) {
+        Random::Shared().Reseed(seed);
+        // A new run: the band remembers no earlier draw.
+        auto& randomizer = Node::Create("Randomizer").Add<StarsRandomizeController>();
+        randomizer.m_randomizeGroups = {std::make_shared<RandomizeStarsGroup>(
+            RandomizeStarsGroup{.MaxLevel = 50, .StarGroups = {{{Ivano, Odrin, Hulmar}}}})};
+        EXPECT_NE(randomizer.Randomize(10), Odrin) << "seed " << seed;
+        randomizer.node().Destroy();
     }
 }
 

@@ -137,7 +137,10 @@ Routine CharacterProgressManager::SpinAfterEnterAnimation() {
 
 void CharacterProgressManager::RandomizeWithAd() {
     cardsAnimator->CrossFade("Spin", 0);
-    ShowDraw(m_randomizeController->Randomize(GameSettings::user->level()));
+    const ActorList drawn = m_randomizeController->Randomize(GameSettings::user->level());
+    // Kept as a paid draw is, so that the alert opened again shows the star that the video won.
+    if (drawn != ActorList::Default) GameSettings::user->RandomizedActor = drawn;
+    ShowDraw(drawn);
 }
 
 void CharacterProgressManager::PayActorRandomize() {

@@ -45,9 +45,10 @@ std::vector<ActorList> RandomizeStarsGroup::GetAllActors() const {
     return stars;
 }
 
-ActorList RandomizeStarsGroup::GetRandomizeActor() {
+ActorList RandomizeStarsGroup::GetRandomizeActor(ActorList onShow) {
     std::vector<ActorList> stars = GetAllActors();
     std::erase(stars, m_lastRandomize);
+    std::erase(stars, onShow);
     m_lastRandomize = stars.empty() ? ActorList::Default : Random::Shared().Pick(stars);
     return m_lastRandomize;
 }

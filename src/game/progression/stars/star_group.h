@@ -26,8 +26,9 @@ struct RandomizeStarsGroup {
     [[nodiscard]] static const std::vector<std::shared_ptr<RandomizeStarsGroup>>& Packaged();
 
     [[nodiscard]] std::vector<ActorList> GetAllActors() const;
-    /// Never the previous draw; `Default` when no other star is left.
-    ActorList GetRandomizeActor();
+    /// Never the previous draw nor the star on show, which a new run does not remember as drawn; `Default` when no
+    /// other star is left.
+    ActorList GetRandomizeActor(ActorList onShow = ActorList::Default);
 };
 
 } // namespace QovGameLogic

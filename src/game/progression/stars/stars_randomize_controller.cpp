@@ -43,8 +43,9 @@ void StarsRandomizeController::ResetRandomize() {
 }
 
 ActorList StarsRandomizeController::Randomize(int playerLevel) {
+    const ActorList onShow = IsActorRandomized() ? GameSettings::user->RandomizedActor : ActorList::Default;
     for (const auto& band : m_randomizeGroups) {
-        if (band->MaxLevel >= playerLevel || band == m_randomizeGroups.back()) return band->GetRandomizeActor();
+        if (band->MaxLevel >= playerLevel || band == m_randomizeGroups.back()) return band->GetRandomizeActor(onShow);
     }
     return ActorList::Default;
 }

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] static bool CanPay();
     static void ResetRandomize();
 
-    /// Free, and stored nowhere.
+    /// Free, and stored nowhere. Never the stored star, which is the one on show.
     ActorList Randomize(int playerLevel);
     /// The stored draw, or else a free one.
     ActorList GetCurrentActor();
