@@ -71,7 +71,9 @@ bool Remove(const Path& file) {
 }
 
 void SetAside(const Path& file) {
-    const Path aside = file.string() + ".damaged";
+    // A file set aside before is kept too.
+    Path aside = file.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside); ++copy) aside = Format("{0}.damaged-{1}", file.string(), copy);
     std::error_code error;
     fs::rename(file, aside, error);
     Log::Error(error ? Format("{0} is damaged and could not be set aside: {1}", file, error.message())

@@ -19,7 +19,8 @@ std::optional<std::string> Read(const Path& file);
 bool Replace(const Path& file, std::string_view contents);
 /// True when the file is gone afterwards.
 bool Remove(const Path& file);
-/// Renames a damaged file to "<name>.damaged" and logs it, so that the program starts afresh and nothing is lost.
+/// Renames a damaged file to "<name>.damaged" (or "<name>.damaged-2" and on, when that is taken) and logs it, so that
+/// the program starts afresh and nothing is lost.
 void SetAside(const Path& file);
 
 /// Resolves `path` (relative to `folder`, or absolute) with its links and "..". Nothing when it leads outside.

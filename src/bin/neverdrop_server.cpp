@@ -37,6 +37,8 @@ void DeclareFlags(CLI::App& app, Flags& flags) {
     auto* key = app.add_option("--key", flags.keyFile, "PEM private key of the certificate");
     certificate->check(CLI::ExistingFile)->needs(key);
     key->check(CLI::ExistingFile)->needs(certificate);
+    app.add_flag("--full-check", flags.service.fullCheck,
+                 "Check every index of the database against its table before serving; slower than the usual check");
     app.add_flag("--honour-purchases", flags.service.honourPurchases,
                  "Grant stand-in real-money purchases, for which nobody pays");
     app.add_flag("--honour-identities", flags.service.honourOutsideIdentities,
@@ -73,9 +75,23 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+/// The stand-ins' word is fine for testing, but on the real title it gives away goods and accounts.
+void WarnOfTrustedStandIns(const ServiceOptions& options) {
+    if (options.title != "Production") return;
+    if (options.honourPurchases) {
+        Log::Warn("--honour-purchases on Production grants every real-money purchase that a client claims, unpaid");
+    }
+    if (options.honourOutsideIdentities) {
+        Log::Warn(
+            "--honour-identities on Production lets a client log in as any social-network or games-service "
+            "player it names");
+    }
+}
+
 /// Serves until a stop signal comes, and names it.
 const char* Serve(Flags flags) {
     const sigset_t stopSignals = BlockStopSignals();
+    WarnOfTrustedStandIns(flags.service);
     flags.http.certificate = ReadPem(flags.certificateFile);
     flags.http.privateKey = ReadPem(flags.keyFile);
     PlaceDatabase(flags);

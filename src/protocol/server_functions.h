@@ -114,9 +114,13 @@ struct TournamentEntryArgument {
     ND_FIELDS(player_tournament_id)
 };
 
+/// A page of an instance's table, best first.
 struct TournamentInstanceArgument {
+    static constexpr int LongestPage = 100;
     std::string tournament_instance_id;
-    ND_FIELDS(tournament_instance_id)
+    int start = 0;
+    int count = LongestPage;
+    ND_FIELDS(tournament_instance_id, start, count)
 };
 
 struct UpgradeArgument {

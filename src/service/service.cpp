@@ -39,7 +39,10 @@ public:
     Core(ServiceOptions options, GameDataFile data)
         : m_options(std::move(options)),
           m_data(std::move(data)),
-          m_database(Database::Open({m_options.databaseAddress, m_options.databaseFile, m_options.syncToDisk})),
+          m_database(Database::Open({.address = m_options.databaseAddress,
+                                     .file = m_options.databaseFile,
+                                     .syncToDisk = m_options.syncToDisk,
+                                     .fullCheck = m_options.fullCheck})),
           m_seeds(m_options.seed.value_or(0)) {
         KeepUp();
     }

@@ -20,6 +20,9 @@ struct ServiceOptions {
     bool honourPurchases = false;
     /// Takes the client's word for a social-network or games-service identity, which likewise cannot be verified.
     bool honourOutsideIdentities = false;
+    /// Checks at the start that every index agrees with its table, not only that the pages hold together. It reads
+    /// the whole file.
+    bool fullCheck = false;
     /// Waits for the disk before acknowledging a change. Off, a power cut (not a crash) can lose the latest changes.
     bool syncToDisk = true;
 

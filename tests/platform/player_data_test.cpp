@@ -23,13 +23,15 @@ TEST(Preferences, KeepTheirTypesAcrossRuns) {
     EXPECT_EQ(Preferences::GetString("name"), "Zé");
 }
 
-TEST(Preferences, AGarbledFileIsSetAside) {
+TEST(Preferences, AGarbledFileIsSetAsideBesideTheOnesBeforeIt) {
     const Files::Path file = DataFolder::Root() / "preferences.json";
+    int setAside = 0;
     for (const char* garbled : {"", R"({"ints": {"level": 4)", "[1]", "\xFF\xFE"}) {
         Files::Replace(file, garbled);
         Preferences::Reload();
         EXPECT_FALSE(Preferences::HasKey("level"));
-        EXPECT_EQ(Files::Read(file.string() + ".damaged"), garbled);
+        const std::string suffix = ++setAside == 1 ? ".damaged" : ".damaged-" + std::to_string(setAside);
+        EXPECT_EQ(Files::Read(file.string() + suffix), garbled);
     }
 }
 

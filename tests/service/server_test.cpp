@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "base/package.h"
 #include "base/text.h"
+#include "service/frame/server_function.h"
 #include "service/http/http_server.h"
 #include "service/server_process.h"
 #include "service/service_fixture.h"
@@ -25,6 +26,50 @@ namespace Route = protocol::Route;
 std::string LogIn(RawHttpClient& client, const std::string& deviceId) {
     const std::string login = ToJson(protocol::LoginRequest{"Development", deviceId}).Dump();
     return Json::Parse(client.Send({.path = Route::Login, .body = login}).body)["sessionTicket"].Text();
+}
+
+/// What the server wrote to standard error, run with these flags for a second at most, and its exit status.
+struct Outcome {
+    int status = -1;
+    std::string errors;
+};
+
+/// Runs it as somebody other than the superuser, whom no folder's rights hold back.
+Outcome RunServer(const std::string& flags) {
+    const std::string program = Package::Root() / "../../bin/neverdrop-server";
+    const std::string user = getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const std::string command = Format("timeout -s TERM 1 {}{} --port 0 {} 2>&1 >/dev/null", user, program, flags);
+    Outcome outcome;
+    FILE* output = popen(command.c_str(), "r");
+    char block[4096];
+    while (const std::size_t count = fread(block, 1, sizeof block, output)) outcome.errors.append(block, count);
+    outcome.status = pclose(output);
+    return outcome;
+}
+
+TEST(Server, InAFolderThatItMayNotWriteItRefusesToStartNamingTheFile) {
+    const Files::TemporaryFolder folder;
+    const Files::Path data = folder / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::permissions(folder.Root(),
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    const Outcome outcome = RunServer("--data " + data.string());
+    EXPECT_EQ(WEXITSTATUS(outcome.status), 1);
+    EXPECT_THAT(outcome.errors, testing::AllOf(testing::HasSubstr((data / "Development.db").string()),
+                                               testing::HasSubstr("read-only")));
+}
+
+TEST(Server, WarnsWhenTheRealTitleTakesTheStandInsAtTheirWord) {
+    const Files::TemporaryFolder folder;
+    std::filesystem::permissions(folder.Root(), std::filesystem::perms::all);
+    const std::string data = " --data " + folder.Root().string();
+    for (const char* flag : {"--honour-purchases", "--honour-identities"}) {
+        EXPECT_THAT(RunServer(flag + data + " --title Production").errors,
+                    testing::HasSubstr(Format("{} on Production", flag)));
+        EXPECT_EQ(RunServer(flag + data + " --title QA").errors, "");
+    }
 }
 
 TEST(Server, StopsCleanlyAndLeavesNoSecretOnDisk) {
@@ -43,6 +88,8 @@ TEST(Server, StopsCleanlyAndLeavesNoSecretOnDisk) {
 
     const std::string log = Files::Read(folder / "access.log").value();
     EXPECT_THAT(log, testing::HasSubstr("POST /v1/inventory 200"));
+    EXPECT_EQ(std::filesystem::status(folder / "access.log").permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
     EXPECT_EQ(std::ranges::count(log, '\n'), 6);
     for (const std::string& file : Files::List(folder.Root())) {
         const std::string bytes = Files::Read(folder / file).value();
@@ -259,6 +306,35 @@ TEST(Server, ACallThatWaitsHoldsUpNoOtherConnection) {
 
     released.set_value();
     EXPECT_EQ(clients[0].Read().status, 200);
+}
+
+TEST(Server, FunctionsThatOnlyReadAnswerWhileTheWriterIsHeld) {
+    const Files::TemporaryFolder folder;
+    Service service{{.databaseFile = folder / "players.db"}};
+    const TestClient player{service, "a device"};
+    std::promise<void> held;
+    std::promise<void> released;
+    std::jthread writer{[&] {
+        service.Administer([&](const Context&) {
+            held.set_value();
+            released.get_future().wait();
+        });
+    }};
+    held.get_future().wait();
+    // Released before the replies still waiting are destroyed, and they before the writer.
+    std::vector<std::future<protocol::Response>> replies;
+    const std::unique_ptr<void, std::function<void(void*)>> release{&released, [&](void*) { released.set_value(); }};
+
+    int readers = 0;
+    for (const auto& [name, function] : ServerFunction::All()) {
+        if (function->Needs() != Access::Read) continue;
+        ++readers;
+        std::future<protocol::Response>& reply = replies.emplace_back(std::async(
+            std::launch::async, [&] { return player.Send(protocol::FunctionPath(name), function->Example()); }));
+        ASSERT_EQ(reply.wait_for(std::chrono::seconds(5)), std::future_status::ready) << name;
+        EXPECT_EQ(reply.get().status, 200) << name;
+    }
+    EXPECT_GE(readers, 6);
 }
 
 } // namespace

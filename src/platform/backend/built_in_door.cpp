@@ -16,7 +16,7 @@ namespace {
 
 /// Tells a damaged file from a full disk or a newer schema, which must leave the database where it is.
 bool SaysDatabaseIsDamaged(std::string_view message) {
-    return Contains(message, "not a database") || Contains(message, "malformed");
+    return Contains(message, "is damaged") || Contains(message, "not a database") || Contains(message, "malformed");
 }
 
 std::unique_ptr<service::Service> OpenService(const BuiltInOptions& builtIn) {

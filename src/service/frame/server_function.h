@@ -3,6 +3,7 @@
 #include "protocol/server_functions.h"
 #include "service/frame/call.h"
 #include "service/frame/limits.h"
+#include "service/storage/database.h"
 
 namespace nd::service {
 
@@ -14,7 +15,10 @@ enum class Availability { EveryTitle, DevelopmentOnly };
 ///     const ServerFunction ping{protocol::functions::Ping, Ping};
 ///     const ServerFunction echo{protocol::functions::Echo, Echo, R"({"text": "hello"})"};
 ///
-/// It runs in one transaction: what it changes is kept when it returns and undone when it throws.
+/// It runs in one transaction: what it changes is kept when it returns and undone when it throws. One that only reads
+/// says so, and then runs beside the writer instead of waiting for it:
+///
+///     const ServerFunction getScore{protocol::functions::GetScore, GetScore, Access::Read};
 class ServerFunction {
 public:
     using WithoutArgument = Json (*)(Call&);
@@ -34,6 +38,20 @@ public:
         m_rewrite = [](const Json& argument) { return ToJson(FromJson<ArgumentRecord>(argument)); };
     }
 
+    /// A function that changes nothing, on every title.
+    template <class Reply>
+    ServerFunction(const protocol::FunctionRecord<protocol::NoArgument, Reply>& record, WithoutArgument body,
+                   Access access)
+        : ServerFunction(record, body) {
+        m_access = access;
+    }
+    template <class ArgumentRecord, class Reply>
+    ServerFunction(const protocol::FunctionRecord<ArgumentRecord, Reply>& record, WithArgument body,
+                   std::string example, Access access)
+        : ServerFunction(record, body, std::move(example)) {
+        m_access = access;
+    }
+
     // Until every function in flight is named by its record.
     ServerFunction(std::string name, WithoutArgument body, Availability availability = Availability::EveryTitle);
     ServerFunction(std::string name, WithArgument body, std::string example,
@@ -44,6 +62,7 @@ public:
 
     [[nodiscard]] const std::string& Example() const { return m_example; }
     [[nodiscard]] bool IsDevelopmentOnly() const { return m_availability == Availability::DevelopmentOnly; }
+    [[nodiscard]] Access Needs() const { return m_access; }
     [[nodiscard]] Json Run(Call& call, const Argument& argument) const;
     /// The argument read into the function's record and written back, as the game would send it; null for a
     /// function that takes none. Throws JsonError where the record cannot read it.
@@ -57,6 +76,7 @@ private:
     std::string m_example;
     Json (*m_rewrite)(const Json&) = nullptr;
     Availability m_availability;
+    Access m_access = Access::Write;
 };
 
 } // namespace nd::service

@@ -1,6 +1,8 @@
 #include "service/http/access_log.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -19,9 +21,16 @@ std::string Printable(std::string_view text) {
     return printable;
 }
 
+/// Made first with no rights for others, since the paths and times of players' calls are their own business.
+const std::filesystem::path& MadePrivate(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (descriptor >= 0) close(descriptor);
+    return file;
+}
+
 } // namespace
 
-AccessLog::AccessLog(const std::filesystem::path& file) : m_file(file, std::ios::app) {
+AccessLog::AccessLog(const std::filesystem::path& file) : m_file(MadePrivate(file), std::ios::app) {
     if (!m_file) throw std::runtime_error("Cannot open the access log " + file.string());
 }
 

@@ -46,7 +46,7 @@ Endpoint Refusing(const char* message) {
 Endpoint FindFunction(std::string_view name) {
     const auto found = ServerFunction::All().find(name);
     if (found == ServerFunction::All().end()) return Refusing("There is no such function");
-    return {Access::Write, [function = found->second](Call& call, const Argument& argument) {
+    return {found->second->Needs(), [function = found->second](Call& call, const Argument& argument) {
                 return Json::Object({{"result", function->Run(call, argument)}});
             }};
 }

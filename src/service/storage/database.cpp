@@ -42,7 +42,7 @@ void Database::Transact(Access access, const std::function<void(Connection&)>& w
 
 std::unique_ptr<Database> Database::Open(const DatabaseOptions& options) {
     if (!options.address.empty()) return std::make_unique<PostgresqlDatabase>(options.address, options.syncToDisk);
-    return std::make_unique<SqliteDatabase>(options.file, options.syncToDisk);
+    return std::make_unique<SqliteDatabase>(options.file, options.syncToDisk, options.fullCheck);
 }
 
 Transaction::~Transaction() {

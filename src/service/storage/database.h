@@ -19,6 +19,9 @@ struct DatabaseOptions {
     std::filesystem::path file;
     /// Waits for the disk before a commit returns. Off, a power cut (not a crash) can lose the latest commits.
     bool syncToDisk = true;
+    /// Checks at the start that every index of the SQLite file agrees with its table, not only that its pages hold
+    /// together. It reads the whole file.
+    bool fullCheck = false;
 };
 
 /// The service's records, in one of two engines that read the same SQL.

@@ -75,9 +75,14 @@ TEST_F(RestartTest, TheBuiltInServiceKeepsThePlayerAndStartsAfreshOnlyWhenItsDat
     const std::string player = SeasonedPlayer();
     EXPECT_EQ(Player(Data()), player);
 
-    Files::Replace(Data() / "service/Development.sqlite", std::string(8192, 'x'));
+    // An emptied file is as ruined, and the one set aside before it is kept.
+    const Files::Path database = Data() / "service/Development.sqlite";
+    Files::Replace(database, std::string(8192, 'x'));
     EXPECT_THAT(Player(Data()), StartsWith("xp 0"));
-    EXPECT_TRUE(Files::Exists(Data() / "service/Development.sqlite.damaged"));
+    Files::Replace(database, "");
+    EXPECT_THAT(Player(Data()), StartsWith("xp 0"));
+    EXPECT_EQ(Files::Read(database.string() + ".damaged"), std::string(8192, 'x'));
+    EXPECT_EQ(Files::Read(database.string() + ".damaged-2"), "");
 }
 
 TEST_F(RestartTest, NoDamagedLocalFileLosesWhatAServerHolds) {

@@ -34,6 +34,21 @@ protected:
         return FromJson<std::vector<protocol::PlayerTournament>>(me.Call("GetTournamentPlayers", argument.Dump()));
     }
 
+    /// The players' ids on a page of the table.
+    std::vector<std::string> Page(const protocol::PlayerTournament& entry, int start, int count) {
+        const Json argument = Json::Object(
+            {{"tournament_instance_id", entry.tournament_instance_id}, {"start", start}, {"count", count}});
+        std::vector<std::string> ids;
+        for (const auto& listed :
+             FromJson<std::vector<protocol::PlayerTournament>>(me.Call("GetTournamentPlayers", argument.Dump()))) {
+            ids.push_back(listed.player_id);
+            if (listed.player_id == me.login.playerId) ownPosition = listed.position;
+        }
+        return ids;
+    }
+
+    int ownPosition = -1;
+
     std::vector<protocol::LiveTournament> Live() {
         return FromJson<std::vector<protocol::LiveTournament>>(me.Call("GetPlayerTournamentInstances"));
     }
@@ -99,6 +114,25 @@ TEST_F(Tournaments, PlayersAndRivalsAreRankedAndPaidByPlace) {
     EXPECT_EQ(me.Coins(), coins + 300 + reward.bag.value().coins);
     EXPECT_EQ(me.Gems(), gems + 6 + reward.bag->gem);
     EXPECT_FALSE(Live().back().IsFinished());
+}
+
+TEST_F(Tournaments, TheTableComesInPagesAndThePlayerFindsTheirOwnPlaceAfterAPageWithoutIt) {
+    const TestClient other{service, "other"};
+    const auto mine = Enter(me, "rookie"), theirs = Enter(other, "rookie");
+    Score(me, mine, 1);
+    Score(other, theirs, Unbeatable);
+    SkipHours(6);
+    const std::vector<std::string> whole = Page(mine, 0, 100);
+    const auto place = std::ranges::find(whole, me.login.playerId) - whole.begin();
+    ASSERT_GT(place, 2);
+
+    using testing::ElementsAre;
+    EXPECT_THAT(Page(mine, 0, 2), ElementsAre(whole[0], whole[1], me.login.playerId));
+    EXPECT_EQ(ownPosition, place);
+    EXPECT_THAT(Page(mine, 1, 2), ElementsAre(whole[1], whole[2], me.login.playerId));
+    EXPECT_THAT(Page(mine, place, 1), ElementsAre(me.login.playerId));
+    EXPECT_THAT(Page(mine, 1000, 10), ElementsAre(me.login.playerId));
+    EXPECT_EQ(me.Status("GetTournamentPlayers", R"({"tournament_instance_id": "x", "count": 101})"), 400);
 }
 
 TEST_F(Tournaments, ATicketGrowsWithTheLevelAndAPodiumEarnsATrophy) {

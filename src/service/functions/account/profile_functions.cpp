@@ -69,11 +69,11 @@ Json TutorialSetExp(Call& call) {
 const ServerFunction customizeNewPlayer{protocol::functions::CustomizeNewPlayer, CustomizeNewPlayer};
 const ServerFunction updateUserTimestamp{protocol::functions::UpdateUserTimestamp, UpdateUserTimestamp};
 const ServerFunction saveSelectedActor{protocol::functions::SaveSelectedActor, SaveSelectedActor, R"("Hulmar")"};
-const ServerFunction getProfile{protocol::functions::GetProfile, GetProfile, R"("")"};
+const ServerFunction getProfile{protocol::functions::GetProfile, GetProfile, R"("")", Access::Read};
 const ServerFunction getProfileById{protocol::functions::GetProfileByID, GetProfileByID,
-                                    R"({"backendId": "0123456789ABCDEF"})"};
+                                    R"({"backendId": "0123456789ABCDEF"})", Access::Read};
 const ServerFunction getUserInventoryById{protocol::functions::GetUserInventoryByID, GetUserInventoryByID,
-                                          R"({"backendid": "0123456789ABCDEF"})"};
+                                          R"({"backendid": "0123456789ABCDEF"})", Access::Read};
 const ServerFunction tutorialSetExp{protocol::functions::TutorialSetExp, TutorialSetExp};
 
 } // namespace

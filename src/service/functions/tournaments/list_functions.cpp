@@ -1,6 +1,9 @@
 #include "service/frame/server_function.h"
 #include "service/functions/tournaments/entries.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace nd::service {
 
 namespace {
@@ -56,19 +59,39 @@ Json GetPlayerTournaments(Call& call) {
     return list;
 }
 
+/// One page of the table, best first, and the caller's entry after it when it lies outside. That entry then carries
+/// its place as the game counts it: from 0 while the tournament runs, and from 1 once it is over.
 Json GetTournamentPlayers(Call& call, const Argument& argument) {
-    const std::optional<Instance> instance = FindInstance(call, argument["tournament_instance_id"].Text());
-    return instance ? ToJson(Standings(call, *instance)) : Json::Array();
+    using Page = protocol::TournamentInstanceArgument;
+    const std::string id = argument["tournament_instance_id"].Text();
+    const int start = argument["start"].IntOr(0, 0, std::numeric_limits<int>::max());
+    const int count = argument["count"].IntOr(Page::LongestPage, 1, Page::LongestPage);
+    const std::optional<Instance> instance = FindInstance(call, id);
+    if (!instance) return Json::Array();
+
+    const std::vector<protocol::PlayerTournament> table = Standings(call, *instance);
+    const auto first = table.begin() + std::min<std::size_t>(start, table.size());
+    const auto last = first + std::min<std::ptrdiff_t>(count, table.end() - first);
+    Json page = Json::Array();
+    for (auto entry = first; entry != last; ++entry) page.Add(ToJson(*entry));
+    const auto own = std::ranges::find(table, call.player.Id(), &protocol::PlayerTournament::player_id);
+    if (own != table.end() && (own < first || own >= last)) {
+        protocol::PlayerTournament placed = *own;
+        if (!instance->IsOver(call)) placed.position = static_cast<int>(own - table.begin());
+        page.Add(ToJson(placed));
+    }
+    return page;
 }
 
-const ServerFunction getServerTime{protocol::functions::GetServerTime, GetServerTime, "false"};
-const ServerFunction getTournaments{protocol::functions::GetTournaments, GetTournaments};
+const ServerFunction getServerTime{protocol::functions::GetServerTime, GetServerTime, "false", Access::Read};
+const ServerFunction getTournaments{protocol::functions::GetTournaments, GetTournaments, Access::Read};
 const ServerFunction getTournamentInstances{protocol::functions::GetTournamentInstances, GetTournamentInstances};
 const ServerFunction getPlayerTournamentInstances{protocol::functions::GetPlayerTournamentInstances,
                                                   GetPlayerTournamentInstances};
 const ServerFunction getPlayerTournaments{protocol::functions::GetPlayerTournaments, GetPlayerTournaments};
-const ServerFunction getTournamentPlayers{protocol::functions::GetTournamentPlayers, GetTournamentPlayers,
-                                          R"({"tournament_instance_id": "000000000000000000000001"})"};
+const ServerFunction getTournamentPlayers{
+    protocol::functions::GetTournamentPlayers, GetTournamentPlayers,
+    R"({"tournament_instance_id": "000000000000000000000001", "start": 0, "count": 10})", Access::Read};
 
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "service/storage/sqlite/sqlite_database.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "service/storage/migrations.h"
+#include "service/storage/sqlite/sqlite_file.h"
 #include "service/storage/sqlite/sqlite_migrations.h"
 
 namespace nd::service {
@@ -22,10 +24,28 @@ void Finish(Connection& link, bool commit) {
 
 } // namespace
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, bool syncToDisk) : m_file(file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    m_writer = std::make_unique<SqliteConnection>(file.empty() ? ":memory:" : file.string(), syncToDisk);
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, bool syncToDisk, bool fullCheck) : m_file(file) {
+    if (file.empty()) {
+        m_writer = std::make_unique<SqliteConnection>(":memory:", syncToDisk);
+        Upgrade();
+        return;
+    }
+    const bool made = PrepareDatabaseFile(file);
+    try {
+        m_writer = std::make_unique<SqliteConnection>(file.string(), syncToDisk);
+        CheckIntegrity(*m_writer, file, fullCheck);
+        Upgrade();
+    } catch (const DamagedDatabase&) {
+        throw;
+    } catch (const std::exception& failure) {
+        m_writer.reset();
+        // A file made just now holds nothing, and left behind it would read as a database that lost its players.
+        if (made) std::filesystem::remove(file);
+        throw std::runtime_error(ExplainOpenFailure(file, failure));
+    }
+}
 
+void SqliteDatabase::Upgrade() {
     Transaction upgrade{*this, Access::Write};
     Migrate(upgrade.Link(), SqliteMigrations());
     upgrade.Commit();

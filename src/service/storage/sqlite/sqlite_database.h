@@ -14,14 +14,16 @@ namespace nd::service {
 /// to the file, as the writer's lock lives in this process.
 class SqliteDatabase final : public Database {
 public:
-    /// Opens the file and brings its tables up to date. With an empty path the database lives in memory.
-    SqliteDatabase(const std::filesystem::path& file, bool syncToDisk);
+    /// Opens the file, checks it and brings its tables up to date. With an empty path the database lives in memory.
+    /// Throws, naming the file, when it cannot be opened or is damaged; a damaged file is left as it is.
+    SqliteDatabase(const std::filesystem::path& file, bool syncToDisk, bool fullCheck = false);
 
 private:
     Connection& Begin(Access access) override;
     void End(Connection& link, bool commit) override;
 
     std::unique_ptr<SqliteConnection> TakeReader();
+    void Upgrade();
 
     std::filesystem::path m_file;
     std::mutex m_writerLock;
