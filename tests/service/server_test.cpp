@@ -263,8 +263,47 @@ TEST_F(Http, ServesOnIpv6) {
     EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
 }
 
+TEST_F(Http, OneAddressHoldsNoMoreThanItsShareOfConnections) {
+    const HttpServer server{service, {.connectionsPerAddress = 4}};
+    const protocol::Request health{"GET", Route::Health};
+    std::deque<RawHttpClient> clients;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(clients.emplace_back(server.Port()).Send(health).status, 200);
+    const protocol::Response refused = RawHttpClient{server.Port()}.Send(health);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(Json::Parse(refused.body)["error"], "TooFast");
+    EXPECT_EQ(RawHttpClient(server.Port(), INADDR_LOOPBACK + 1).Send(health).status, 200);
+
+    // A connection that closes makes room for another.
+    clients.pop_front();
+    int status = 0;
+    for (int tries = 0; tries < 100 && status != 200; ++tries, usleep(10'000)) {
+        status = RawHttpClient{server.Port()}.Send(health).status;
+    }
+    EXPECT_EQ(status, 200);
+}
+
+TEST_F(Http, HeadersThatTrickleInAreCutOffAtTheirDeadlineButASteadyClientIsNot) {
+    const HttpServer server{service, {.headerDeadline = std::chrono::milliseconds(600)}};
+    const std::string request = RawHttpClient::Encode({"GET", Route::Health});
+    RawHttpClient trickling{server.Port()};
+    RawHttpClient steady{server.Port()};
+
+    // A byte every 50 ms is never silent for long, but takes far longer than allowed. Meanwhile the steady client
+    // calls every 300 ms, for longer than the deadline in all: each reply starts its wait afresh.
+    int sent = 0;
+    for (; sent < 40 && !trickling.IsClosed(); ++sent) {
+        trickling.Write(request.substr(sent, 1));
+        if (sent % 6 == 0) {
+            EXPECT_EQ(steady.Send({"GET", Route::Health}).status, 200) << sent;
+        }
+        usleep(50'000);
+    }
+    EXPECT_THAT(sent, testing::AllOf(testing::Ge(10), testing::Lt(30)));
+    EXPECT_EQ(steady.Send({"GET", Route::Health}).status, 200);
+}
+
 TEST_F(Http, StalledConnectionsHoldNobodyUp) {
-    const HttpServer server{service, {}};
+    const HttpServer server{service, {.connectionsPerAddress = 0}};
     const std::string request = RawHttpClient::Encode({"POST", Route::Account, me.login.sessionTicket, "{      }"});
     std::deque<RawHttpClient> clients;
     const auto sentAtFirst = [&](int i) { return i % 4 == 0 ? 20 : i % 4 == 1 ? request.size() - 3 : request.size(); };

@@ -54,6 +54,12 @@ public:
         return {std::stoi(text.substr(text.find(' '), 4)), text.substr(bodyStart)};
     }
 
+    /// Whether the server has closed the connection, without waiting.
+    bool IsClosed() {
+        char next = 0;
+        return recv(m_socket, &next, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    }
+
     protocol::Response Send(const protocol::Request& request) {
         Write(Encode(request));
         return Read();

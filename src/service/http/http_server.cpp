@@ -101,7 +101,9 @@ struct HttpServer::Callbacks {
     /// Called once for the headers, once for each part of the body, and once more when the request is complete.
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
                                 const char*, const char* part, std::size_t* partSize, void** state) {
+        HttpServer& server = *static_cast<HttpServer*>(self);
         if (!*state) {
+            server.m_deadline.HeadersCame(connection);
             *state = new Exchange;
             return MHD_YES;
         }
@@ -112,7 +114,6 @@ struct HttpServer::Callbacks {
             return exchange.received <= LargestDrainedBody ? MHD_YES : MHD_NO;
         }
 
-        HttpServer& server = *static_cast<HttpServer*>(self);
         protocol::Response response =
             server.m_service.Handle({method, path, BearerTicket(connection), std::move(exchange.body)});
         if (AccessLog* log = server.m_options.accessLog) {
@@ -121,18 +122,33 @@ struct HttpServer::Callbacks {
         return Send(connection, response);
     }
 
-    static void OnFinished(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+    static void OnFinished(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
         delete static_cast<Exchange*>(*state);
         *state = nullptr;
+        static_cast<HttpServer*>(self)->m_deadline.AwaitHeaders(connection);
     }
 
-    static void OnConnection(void* worker, MHD_Connection*, void**, MHD_ConnectionNotificationCode code) {
-        if (code == MHD_CONNECTION_NOTIFY_CLOSED) --static_cast<Worker*>(worker)->connections;
+    /// Told before the connection's socket is closed.
+    static void OnConnection(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        Worker& worker = *static_cast<Worker*>(self);
+        HttpServer& server = *worker.server;
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            server.m_deadline.Open(connection, socket->connect_fd);
+            return;
+        }
+        server.m_deadline.Close(connection);
+        server.m_addresses.Remove(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
+        --worker.connections;
     }
 };
 
 HttpServer::HttpServer(Service& service, HttpOptions options)
-    : m_service(service), m_options(std::move(options)), m_listener(m_options.address, m_options.port) {
+    : m_service(service),
+      m_options(std::move(options)),
+      m_addresses(m_options.connectionsPerAddress),
+      m_deadline(m_options.headerDeadline),
+      m_listener(m_options.address, m_options.port) {
     StartWorkers();
     m_handingOut = std::thread(&HttpServer::HandOut, this);
 }
@@ -164,9 +180,10 @@ void HttpServer::StartWorkers() {
 
     for (unsigned i = 0; i < WorkerCount(); ++i) {
         Worker& worker = *m_workers.emplace_back(std::make_unique<Worker>());
+        worker.server = this;
         worker.daemon =
             MHD_start_daemon(flags, 0, nullptr, nullptr, &Callbacks::OnRequest, this, MHD_OPTION_NOTIFY_COMPLETED,
-                             &Callbacks::OnFinished, nullptr, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::OnConnection,
+                             &Callbacks::OnFinished, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::OnConnection,
                              &worker, MHD_OPTION_ARRAY, settings.data(), MHD_OPTION_END);
         if (!worker.daemon) {
             throw std::runtime_error(fmt::format("Cannot serve on {} port {}{}", m_options.address, Port(),
@@ -180,20 +197,28 @@ void HttpServer::HandOut() {
     socklen_t peerSize = 0;
     const bool secure = !m_options.certificate.empty();
     const ServiceError full{ErrorCode::Unavailable, "The server has no room for another connection; try again soon"};
+    const ServiceError crowded{ErrorCode::TooFast, "Your address holds as many connections as it may"};
     for (int connection; (connection = m_listener.Accept(peer, peerSize)) >= 0;) {
+        const auto* address = reinterpret_cast<const sockaddr*>(&peer);
+        if (!m_addresses.TryAdd(address)) {
+            Refuse(connection, secure, crowded);
+            continue;
+        }
         Worker& worker = LeastBusy();
         // The library must never be handed a connection beyond its limit: a thread that refuses one there keeps a
         // lock and waits for it for ever. A connection is counted before the thread knows of it, so the count here
         // is never short of the thread's own.
         if (worker.connections >= m_connectionsPerWorker) {
+            m_addresses.Remove(address);
             Refuse(connection, secure, full);
             continue;
         }
         ++worker.connections;
-        // Closes the connection itself when it cannot take it.
-        if (MHD_add_connection(worker.daemon, connection, reinterpret_cast<const sockaddr*>(&peer), peerSize) !=
-            MHD_YES) {
+        // Closes the connection itself when it cannot take it. Should it fail later, in the thread, for want of
+        // memory, the connection stays counted.
+        if (MHD_add_connection(worker.daemon, connection, address, peerSize) != MHD_YES) {
             --worker.connections;
+            m_addresses.Remove(address);
         }
     }
 }

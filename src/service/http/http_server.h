@@ -1,11 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "service/http/address_counts.h"
+#include "service/http/header_deadline.h"
 #include "service/http/listener.h"
 
 struct MHD_Daemon;
@@ -24,6 +27,10 @@ struct HttpOptions {
     std::string certificate;
     std::string privateKey;
     AccessLog* accessLog = nullptr;
+    /// How many connections one address may hold at once; 0 for no cap, as behind a proxy that all clients share.
+    int connectionsPerAddress = 256;
+    /// How long a request's headers may take to come, counted from the connection's start or the previous reply.
+    std::chrono::milliseconds headerDeadline = std::chrono::seconds(30);
 };
 
 /// The service's door to the network. A few threads wait on all connections at once, so an idle or stalled one
@@ -50,6 +57,7 @@ private:
         Worker(const Worker&) = delete;
         ~Worker();
 
+        HttpServer* server = nullptr;
         MHD_Daemon* daemon = nullptr;
         /// Counted when handed over and until closed, so never fewer than the thread has.
         std::atomic<int> connections = 0;
@@ -63,6 +71,9 @@ private:
 
     Service& m_service;
     HttpOptions m_options;
+    // These two outlive the threads, which report to them until they stop.
+    AddressCounts m_addresses;
+    HeaderDeadline m_deadline;
     Listener m_listener;
     std::vector<std::unique_ptr<Worker>> m_workers;
     int m_connectionsPerWorker = 0;
