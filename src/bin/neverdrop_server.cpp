@@ -8,6 +8,7 @@
 #include "service/http/access_log.h"
 #include "service/http/http_server.h"
 #include "service/service.h"
+#include "service/storage/database_copy.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using namespace nd::service;
 struct Flags {
     std::filesystem::path dataFolder = "server-data";
     std::string database;
+    std::string copyInto;
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
     ServiceOptions service;
@@ -33,6 +35,9 @@ void DeclareFlags(CLI::App& app, Flags& flags) {
     app.add_option("--data", flags.dataFolder, "Folder of the access log, and of the SQLite database by default");
     app.add_option("--database", flags.database,
                    "A postgresql://USER@HOST/NAME address, or a SQLite file; by default DATA/TITLE.db");
+    app.add_option("--copy-into", flags.copyInto,
+                   "Copies every record of the database into this empty one (an address or a file), checks the copy "
+                   "and exits, serving nothing");
     app.add_option("--title", flags.service.title, "The title to answer for")
         ->check(CLI::IsMember({"Development", "QA", "Production"}));
     app.add_option("--seed", flags.service.seed, "Makes player ids and rolls repeatable");
@@ -66,6 +71,22 @@ void PlaceDatabase(Flags& flags) {
         flags.service.databaseFile = flags.database.empty() ? flags.dataFolder / (flags.service.title + ".db")
                                                             : std::filesystem::path(flags.database);
     }
+}
+
+void Copy(Flags flags) {
+    PlaceDatabase(flags);
+    const std::filesystem::path& file = flags.service.databaseFile;
+    if (!file.empty() && !std::filesystem::exists(file))
+        throw std::runtime_error("There is no database at " + file.string());
+    const std::unique_ptr<Database> from =
+        Database::Open({flags.service.databaseAddress, flags.service.databaseFile, true});
+    flags.database = flags.copyInto;
+    flags.service.databaseAddress.clear();
+    PlaceDatabase(flags);
+    const std::unique_ptr<Database> to =
+        Database::Open({flags.service.databaseAddress, flags.service.databaseFile, true});
+    CopyDatabase(*from, *to,
+                 [](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
 }
 
 /// Blocks the stop signals before any thread exists, so that they reach only the thread that waits for them.
@@ -123,6 +144,10 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (!flags.copyInto.empty()) {
+            Copy(std::move(flags));
+            return 0;
+        }
         // Said once the server is gone, so that the line means every connection is closed and the log written.
         const char* stoppedBy = Serve(std::move(flags));
         std::printf("Stopped by %s\n", stoppedBy);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nd::service {
 
@@ -78,6 +79,11 @@ public:
     virtual void RunScript(Sql script) = 0;
     /// Undoes the open transaction, if there is one.
     virtual void RollBack() noexcept = 0;
+
+    /// The names of the tables, sorted, but for the engine's own and the migrations'.
+    [[nodiscard]] virtual std::vector<std::string> Tables() = 0;
+    /// After rows have been stored with numbers of their own, as by a copy, new rows are numbered after them.
+    virtual void ContinueNumbering() = 0;
 
 protected:
     virtual Statement& Prepared(Sql sql) = 0;

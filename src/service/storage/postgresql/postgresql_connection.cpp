@@ -161,6 +161,22 @@ bool PostgresqlConnection::Broken() const {
     return PQstatus(m_link) != CONNECTION_OK;
 }
 
+std::vector<std::string> PostgresqlConnection::Tables() {
+    Rows rows = Query(
+        "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND tablename != 'migrations'"
+        " ORDER BY tablename COLLATE \"C\"");
+    std::vector<std::string> tables;
+    while (rows.Next()) tables.push_back(rows.Text(0));
+    return tables;
+}
+
+void PostgresqlConnection::ContinueNumbering() {
+    RunScript(R"(
+        SELECT setval(pg_get_serial_sequence('players', 'row'), coalesce(max(row), 0) + 1, false) FROM players;
+        SELECT setval(pg_get_serial_sequence('documents', 'row'), coalesce(max(row), 0) + 1, false) FROM documents;
+    )");
+}
+
 Statement& PostgresqlConnection::Prepared(Sql sql) {
     std::unique_ptr<class Prepared>& statement = m_statements[sql.text];
     if (!statement) statement = std::make_unique<class Prepared>(m_link, sql.text, ++m_prepared);

@@ -20,6 +20,8 @@ public:
 
     void RunScript(Sql script) override;
     void RollBack() noexcept override;
+    [[nodiscard]] std::vector<std::string> Tables() override;
+    void ContinueNumbering() override;
     /// True once the link to the server is lost: the connection is then of no further use.
     [[nodiscard]] bool Broken() const;
 

@@ -46,6 +46,19 @@ void SqliteConnection::RollBack() noexcept {
     m_database->tryExec("ROLLBACK");
 }
 
+std::vector<std::string> SqliteConnection::Tables() {
+    Rows rows = Query(
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' AND name != 'migrations'"
+        " ORDER BY name");
+    std::vector<std::string> tables;
+    while (rows.Next()) tables.push_back(rows.Text(0));
+    return tables;
+}
+
+void SqliteConnection::ContinueNumbering() {
+    // SQLite numbers a new row after the highest there is, and keeps the highest ever given up to date itself.
+}
+
 Statement& SqliteConnection::Prepared(Sql sql) {
     std::unique_ptr<class Prepared>& statement = m_statements[sql.text];
     if (!statement) statement = std::make_unique<class Prepared>(*m_database, sql.text);

@@ -21,6 +21,8 @@ public:
 
     void RunScript(Sql script) override;
     void RollBack() noexcept override;
+    [[nodiscard]] std::vector<std::string> Tables() override;
+    void ContinueNumbering() override;
 
 private:
     class Prepared;
