@@ -1,6 +1,7 @@
 #include "game/competitions/rankings/ranking_item.h"
 #include "game/competitions/ticket_tournaments/tournament_models.h"
 #include "game/competitions/tournaments/tournament_listing.h"
+#include "game/competitions/tournaments/tournament_ui.h"
 #include "game/competitions/widgets/cup_name.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -110,6 +111,15 @@ TEST(CompetitionTexts, CupNamesFollowTheWordOrderOfTheLanguage) {
     LocalizationManager::ChangeLanguage("en");
     EXPECT_EQ(CupName("rookie", "Rookie {0}"), "Rookie Cup");
     EXPECT_EQ(CupName("summer", "Summer {0}"), "Summer Cup");
+}
+
+TEST(TournamentRules, TheTopCupsRangeHasNoCeiling) {
+    LocalizationManager::ChangeLanguage("en");
+    EXPECT_EQ(ReputationRange(300, 799), "300-799");
+    EXPECT_EQ(ReputationRange(1500, 999999), "1,500+");
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_EQ(ReputationRange(1000, 1499), "1.000-1.499");
+    LocalizationManager::ChangeLanguage("en");
 }
 
 } // namespace

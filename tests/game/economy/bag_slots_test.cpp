@@ -47,15 +47,15 @@ TEST_F(BagSlotsTest, TheModalShowsOnlyItsOwnBagAndWhatItsStateAllows) {
     OpenMenu();
     const std::int64_t soon = WallClock::UnixMilliseconds() + 600'000;
     Show({{State::CanOpen, "gold"}, {State::Locked, "bronze"}, {State::Oppened, "bronze", soon}});
-    EXPECT_EQ(ModalOf("BagSlot0"), "Gold Bag x20 x5 x1 StartTraining CompleteNow");
-    EXPECT_EQ(ModalOf("BagSlot1"), "Bronze Bag x5");
-    EXPECT_EQ(ModalOf("BagSlot2"), "Bronze Bag x5 CompleteNow CompleteWithVideo");
+    EXPECT_EQ(ModalOf("BagSlot0"), "Gold Bag ×20 ×5 ×1 StartTraining CompleteNow");
+    EXPECT_EQ(ModalOf("BagSlot1"), "Bronze Bag ×5");
+    EXPECT_EQ(ModalOf("BagSlot2"), "Bronze Bag ×5 CompleteNow CompleteWithVideo");
 }
 
 TEST_F(BagSlotsTest, AVideoThatCoversTheTimeLeftOpensTheBag) {
     OpenMenu();
     WallClock::Advance(TimeSpan::FromMinutes(160));
-    EXPECT_EQ(ModalOf("BagSlot0"), "Silver Bag x10 x2 CompleteNow SkipMinutes");
+    EXPECT_EQ(ModalOf("BagSlot0"), "Silver Bag ×10 ×2 CompleteNow SkipMinutes");
     EXPECT_EQ(LootboxModalView::Instance->m_purchaseMinutesText->GetText(), "COMPLETE NOW");
     driver.Tap("BagSlot0");
     driver.Tap("SkipMinutesButton");
@@ -72,7 +72,7 @@ TEST_F(BagSlotsTest, TooFewGemsAreExplainedAndCostNothing) {
     driver.Tap("CompleteNowButton");
     driver.Run("until text Not enough gems");
     driver.Run("back");
-    EXPECT_EQ(ModalOf("BagSlot0"), "Silver Bag x10 x2 CompleteNow SkipMinutes");
+    EXPECT_EQ(ModalOf("BagSlot0"), "Silver Bag ×10 ×2 CompleteNow SkipMinutes");
     EXPECT_EQ(ServerBalance("HC"), 10);
 }
 

@@ -53,8 +53,8 @@ TEST_F(RevealTest, PagesAreMergedAndOrderedAndAllOfThePrizeBecomesThePlayers) {
     Settle();
 
     EXPECT_EQ(Screen().title->GetText(), "Training Bag");
-    EXPECT_EQ(NextPage(), "1/3 3x " + name);
-    EXPECT_TRUE(NextPage().starts_with("2/3 1x"));
+    EXPECT_EQ(NextPage(), "1/3 ×3 " + name);
+    EXPECT_TRUE(NextPage().starts_with("2/3 ×1"));
     EXPECT_EQ(NextPage(), "3/3 Coins");
     EXPECT_EQ(GameSettings::GetCardModel(46)->cards, copies + 3);
     EXPECT_EQ(GameSettings::coins, coins + 120);

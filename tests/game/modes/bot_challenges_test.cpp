@@ -4,6 +4,7 @@
 #include "game/modes/challenges/name_randomizer.h"
 #include "game/modes/challenges/new_challegens_creation.h"
 #include "game/progression/stars/character_progress_manager.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -63,6 +64,9 @@ TEST(NameRandomizerTest, GivesSixDigitsAndALookOfEitherGender) {
         hair.insert(look.genderCosmeticId + " " + look.hairCosmeticId);
     }
     EXPECT_THAT(hair, testing::ElementsAre("Female Bun:V", "Male KenHair:K"));
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_THAT(NameRandomizer::GetMeAName(), testing::MatchesRegex("Jogador [0-9]{6}"));
+    LocalizationManager::ChangeLanguage("en");
 }
 
 /// Every card is owned, at the level that is typical of the player's.

@@ -73,6 +73,27 @@ TEST(Localization, MarksThousandsAsTheLanguageDoes) {
     EXPECT_EQ(LocalizedDigits(1234567), "1,234,567");
 }
 
+TEST(Localization, FilledTextsMarkWholeNumbersButNotOtherArguments) {
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_EQ(Localized("X2Coins", 10000), "Moedas ×10.000");
+    EXPECT_EQ(Localized("X2Coins", std::string("10000")), "Moedas ×10000");
+    EXPECT_EQ(Localized("X2Coins", 2.5f), "Moedas ×2.5");
+    LocalizationManager::ChangeLanguage("en");
+    EXPECT_EQ(Localized("X2Coins", 14000u), "Coins ×14,000");
+}
+
+TEST(Localization, WritesPlacesAsTheLanguageDoes) {
+    LocalizationManager::ChangeLanguage("en");
+    const std::vector<std::pair<int, std::string>> english{
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},     {4, "4th"},     {11, "11th"},     {12, "12th"},
+        {13, "13th"}, {21, "21st"}, {102, "102nd"}, {111, "111th"}, {1001, "1,001st"}};
+    for (const auto& [place, text] : english) EXPECT_EQ(LocalizedPlace(place), text);
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_EQ(LocalizedPlace(1), "1º");
+    EXPECT_EQ(LocalizedPlace(1001), "1.001º");
+    LocalizationManager::ChangeLanguage("en");
+}
+
 TEST(Localization, AMissingKeyIsAFaultOnlyWhereItWasRequired) {
     EXPECT_FALSE(LocalizationManager::GetValue("NoSuchKey"));
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());

@@ -1,6 +1,7 @@
 #include "game/app/widgets/android_back_button.h"
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/kit/kit.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -78,8 +79,8 @@ void BuildActions(Node& panel, SceneShopController& shop) {
     shop.buySCButton = coins.node();
     shop.buyHCButton = gems.node();
     shop.onShown.Add(&panel, [&coins, &gems](const SceneLocationItem& location) {
-        coins.label->SetText(ToText(location.softPrice));
-        gems.label->SetText(ToText(location.hardPrice));
+        coins.label->SetText(LocalizedDigits(location.softPrice));
+        gems.label->SetText(LocalizedDigits(location.hardPrice));
     });
 }
 

@@ -10,7 +10,7 @@ void DailyChallengeEventsUI::Start() {
     titleText->SetText(Localized("Daily Quests"));
     timerText->SetText(DailyChallengeController::timerText);
     // Three goals a prize.
-    if (prizeText) prizeText->SetText("x3");
+    if (prizeText) prizeText->SetText("×3");
 }
 
 void DailyChallengeEventsUI::Update() {

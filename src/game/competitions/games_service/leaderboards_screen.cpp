@@ -44,7 +44,8 @@ std::vector<Standing> Standings(const std::string& board, const std::vector<Lead
 
 void AddRow(Node& list, int place, const Standing& standing) {
     Node& row = kit::ListRow(list, {.place = kit::FullWidth(list, RowHeight), .highlighted = standing.own}).node();
-    kit::Number(row, {.place = Place::Left(kit::Gap, 90, RowHeight), .text = ToText(place), .color = kit::Mute});
+    kit::Number(row,
+                {.place = Place::Left(kit::Gap, 90, RowHeight), .text = LocalizedDigits(place), .color = kit::Mute});
     kit::Label(row, {.place = Place::Left(140, 540, RowHeight), .text = standing.name, .align = TextAlign::Left});
     kit::Number(row, {.place = Place::Right(kit::Margin, 260, RowHeight),
                       .text = LocalizedDigits(standing.score),

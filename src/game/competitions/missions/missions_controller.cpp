@@ -119,8 +119,8 @@ void MissionsController::SetModalInfo(Node& window, const GameMission& achiev) {
     window.SetLocalScale(1);
     SetText(window, "name", Shown(achiev.name));
     SetText(window, "description", Shown(achiev.description));
-    SetText(window, "money", ToText(achiev.money));
-    SetText(window, "points", ToText(achiev.points));
+    SetText(window, "money", LocalizedDigits(achiev.money));
+    SetText(window, "points", LocalizedDigits(achiev.points));
 }
 
 void MissionsController::CallAchievement(const std::string& id, int value, bool quantitative) {

@@ -6,6 +6,7 @@
 #include "game/backend/network_manager.h"
 #include "game/competitions/rankings/ranking_item.h"
 #include "game/competitions/widgets/player_rows.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 
@@ -91,7 +92,7 @@ void AppRanking::BuildRows(int tab, const std::vector<LeaderboardEntry>& entries
 
 void AppRanking::ShowPlace() {
     const std::optional<int> position = boards[m_tab].playerPosition;
-    m_yourPlaceText->SetText(ToText(position));
+    m_yourPlaceText->SetText(position ? LocalizedDigits(*position) : "");
     m_yourPlaceText->node().Parent()->SetActive(position.has_value());
 }
 

@@ -36,7 +36,7 @@ void RankingItem::Initialize(const protocol::LeaderboardEntry& entry, bool isPla
     Position = entry.Position + 1;
     if (isPlayer) Highlight(*m_bgImage, *m_playerImage);
 
-    m_playerPosition->SetText(ToText(Position));
+    m_playerPosition->SetText(LocalizedDigits(Position));
     m_playerPosition->node().SetActive(Position != 1);
     m_firstPlace->SetActive(Position == 1);
     m_playerName->SetText(ShortenName(entry.DisplayName));

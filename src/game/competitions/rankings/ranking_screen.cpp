@@ -17,7 +17,7 @@ constexpr std::array Laurels{"🥇", "🥈", "🥉"};
 
 void AddRankingBlock(Node& container, const LeaderboardEntry& entry) {
     const TableRowParts row = BuildTableRow(container);
-    row.position.SetText(Format("{}º", entry.Position + 1));
+    row.position.SetText(LocalizedPlace(entry.Position + 1));
     row.name.SetText(entry.DisplayName);
     row.level.SetText(LevelLabel(entry.Profile));
     row.score.SetText(LocalizedDigits(entry.StatValue));

@@ -77,7 +77,7 @@ void SeasonController::Draw(const SeasonModel& season, const AddSeasonPrizeResul
         m_seasonSlider->fillAmount =
             season.Prizes.empty() ? 0.0f : static_cast<float>(record->Prizes.size()) / season.Prizes.size();
     }
-    m_points->SetText(ToText(points));
+    m_points->SetText(LocalizedDigits(points));
     DrawPrizes(season, points);
 }
 
@@ -90,7 +90,7 @@ void SeasonController::DrawPrizes(const SeasonModel& season, int points) {
         if (prize.Reward == protocol::RewardsTypes::Gem && AppEventsController::DisableMonetization()) continue;
         const int completed = points - PerPrize * static_cast<int>(index) - PerPrize;
         SeasonPrizeBehaviour::Create(*m_seasonPrizeParent)
-            .Initialize(Format("x {0}", prize.Amount), completed, prize.Reward, prize.Custom);
+            .Initialize(Format("×{0}", LocalizedDigits(prize.Amount)), completed, prize.Reward, prize.Custom);
     }
 }
 

@@ -34,8 +34,9 @@ SpritePtr TrophySprite(int position) {
 
 void AddPrizes(Node& row, const protocol::TournamentTerms& terms, int place, Vec2 cell) {
     const auto add = [&](const char* name, SpritePtr sprite, int amount) {
-        kit::Amount(row,
-                    {.name = name, .place = Place::Size(cell.x, cell.y), .sprite = sprite, .text = ToText(amount)});
+        kit::Amount(
+            row,
+            {.name = name, .place = Place::Size(cell.x, cell.y), .sprite = sprite, .text = LocalizedDigits(amount)});
     };
     add("Xp", kit::ExperienceSprite(), terms.GetXpReward(place - 1, Level()));
     add("Coins", kit::CoinSprite(), terms.GetScReward(place - 1, Level()));
@@ -92,7 +93,7 @@ void AddBeforeStartEntry(Node& list, const TournamentModel& tournament, Action o
                         .key = "TournamentTicket",
                         .tone = coins > 0 ? kit::Tone::Primary : kit::Tone::Gem,
                         .costSprite = coins > 0 ? kit::CoinSprite() : kit::GemSprite(),
-                        .cost = ToText(coins > 0 ? coins : tournament.GemPrice(Level())),
+                        .cost = LocalizedDigits(coins > 0 ? coins : tournament.GemPrice(Level())),
                         .sound = "ui_confirm",
                         .onClick = std::move(buyTicket)});
 }
@@ -148,7 +149,8 @@ void AddLeaderboardEntry(Node& list, const PlayerTournamentModel& entry, int pla
 void AddInfoEntry(Node& list, const protocol::TournamentTerms& terms, int place) {
     Node& row = kit::Row(kit::ListRow(list, {.name = "Place", .place = Place::Size(860, 116)}).node(), {.spacing = 8});
     kit::Number(
-        row, {.place = Place::Size(90, 80), .text = Format("{}º", place), .color = place == 1 ? kit::Sun : kit::White});
+        row,
+        {.place = Place::Size(90, 80), .text = LocalizedPlace(place), .color = place == 1 ? kit::Sun : kit::White});
     AddPrizes(row, terms, place, {200, 64});
 }
 
@@ -158,7 +160,9 @@ void AddReward(Node& area, const TournamentInstanceModel& instance) {
     const SpritePtr trophy = TrophySprite(place);
     kit::Bob(kit::Picture(area, {.place = Place::Top(30, 320, 360), .sprite = trophy ? trophy : Sprites::Emoji("🏅")})
                  .node());
-    kit::Hero(area, {.name = "Place", .place = Place::TopBand(400, 130), .text = Localized("TournamentPlace", place)});
+    kit::Hero(area, {.name = "Place",
+                     .place = Place::TopBand(400, 130),
+                     .text = Localized("TournamentPlace", LocalizedPlace(place))});
     kit::Heading(area, {.place = Place::TopBand(530, 60), .text = NameOf(instance), .color = kit::Mute});
     Node& well = kit::ListRow(area, {.name = "Prizes", .place = Place::BottomBand(0, 130)}).node();
     AddPrizes(kit::Row(well, {.spacing = 8}), instance, place, {210, 76});
@@ -169,9 +173,9 @@ Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std:
     Node& entry = area.AddChild("Trophy", Place::Fill());
     kit::Picture(entry, {.place = Place::Top(0, 560, 640), .sprite = TrophySprite(trophy.position)});
     kit::Title(entry, {.place = Place::TopBand(690, 110), .text = tournamentName});
-    kit::Banner(entry,
-                {.place = Place::Top(820, 0, 124),
-                 .text = Format("{} x{}", named ? Localized(TrophyNames[trophy.position - 1]) : "", trophy.count)});
+    kit::Banner(entry, {.place = Place::Top(820, 0, 124),
+                        .text = Format("{} ×{}", named ? Localized(TrophyNames[trophy.position - 1]) : "",
+                                       LocalizedDigits(trophy.count))});
     kit::Enter(entry);
     return entry;
 }

@@ -3,6 +3,7 @@
 #include "game/competitions/tournaments/tournament_ui.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic::Tournament {
@@ -37,7 +38,7 @@ void BuildEventsScene(Scene& scene) {
     AddBackKey(*header.back);
     kit::Amount(header.trailing, {.name = "Reputation",
                                   .sprite = kit::StarSprite(),
-                                  .text = ToText(GameSettings::user ? GameSettings::user->Reputation : 0),
+                                  .text = LocalizedDigits(GameSettings::user ? GameSettings::user->Reputation : 0),
                                   .plated = true});
     controller.m_tournamentRoot =
         kit::ScrollList(

@@ -17,6 +17,11 @@ constexpr float TrickCardScale = 0.6f;
 
 } // namespace
 
+std::string ReputationRange(float lowest, float highest) {
+    const std::string from = LocalizedDigits(std::lround(lowest));
+    return highest >= UnboundedReputation ? from + "+" : from + "-" + LocalizedDigits(std::lround(highest));
+}
+
 void TournamentUI::Initialize(const Model& tournament, State type, std::function<void(const Model&, State)> callback,
                               std::function<void(const Model&)> onChangeToClaim) {
     StopAllRoutines();
@@ -28,7 +33,7 @@ void TournamentUI::Initialize(const Model& tournament, State type, std::function
 
     m_eventImage->sprite = Constants::GetActor2DSprite(tournament.actor_to_play);
     if (type == State::NotRep) {
-        m_tournamentRep->SetText(Format("{0}-{1}", tournament.min_player_reputation, tournament.max_player_reputation));
+        m_tournamentRep->SetText(ReputationRange(tournament.min_player_reputation, tournament.max_player_reputation));
     }
     UpdateButton(type);
     UpdateTimer("");
@@ -46,7 +51,7 @@ void TournamentUI::UpdateButton(State type) {
     m_rep->SetActive(type == State::NotRep);
     m_play->SetActive(type == State::Play);
     kit::SetKey(*m_scoreLabel, type == State::Claim ? "TournamentResults" : "TournamentRanking");
-    m_tournamentPrice->SetText(ToText(m_currentTournamentModel.sc_ticket_price));
+    m_tournamentPrice->SetText(LocalizedDigits(m_currentTournamentModel.sc_ticket_price));
 }
 
 void TournamentUI::OnClick() {
@@ -56,9 +61,10 @@ void TournamentUI::OnClick() {
 void TournamentUI::ShowPrizes() {
     using protocol::RewardsTypes;
     const Model& tournament = m_currentTournamentModel;
-    if (!tournament.hc_rewards.empty()) IntantiatePrize(Format("x{}", tournament.hc_rewards[0]), RewardsTypes::Gem);
-    IntantiatePrize(ToText(tournament.sc_mult_per_level), RewardsTypes::Coin);
-    IntantiatePrize("x1", RewardsTypes::Bag);
+    if (!tournament.hc_rewards.empty())
+        IntantiatePrize(Format("×{0}", LocalizedDigits(tournament.hc_rewards[0])), RewardsTypes::Gem);
+    IntantiatePrize(LocalizedDigits(tournament.sc_mult_per_level), RewardsTypes::Coin);
+    IntantiatePrize("×1", RewardsTypes::Bag);
 }
 
 void TournamentUI::ShowTricks() {

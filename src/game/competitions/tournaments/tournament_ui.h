@@ -5,6 +5,12 @@
 
 namespace QovGameLogic {
 
+/// At or above this, a cup's reputation has no ceiling.
+inline constexpr float UnboundedReputation = 999999;
+
+/// A cup's range of reputation as the player reads it: "300-799", or "1,500+" for the top cup.
+std::string ReputationRange(float lowest, float highest);
+
 /// The card of one live tournament.
 class TournamentUI : public BaseEventUI {
 public:

@@ -45,7 +45,7 @@ void LiveOpsItemBehaviour::SetInfo() {
         m_claimTxt->SetText(claim);
     } else {
         m_runningButton->interactable = false;
-        m_score->SetText(ToText(m_prize.TotalScore) + "PTS");
+        m_score->SetText(LocalizedDigits(m_prize.TotalScore) + " PTS");
     }
     m_prizeImage->sprite = Sprites::Load(m_prize.PrizeSprite);
 }

@@ -20,7 +20,7 @@ void LiveOpsUIController::Start() {
 
     m_titleTxt->SetText(Localized("challengeWeekTitleStar", Constants::ACTOR_TO_STRING[challenge->ActorChallenge]));
     m_currentScoreTxt->SetText(
-        Format("{0}: {1}", LocalizationManager::GetValue("TOTAL POINTS").value_or("Score "), score));
+        Format("{0}: {1}", LocalizationManager::GetValue("TOTAL POINTS").value_or("Score "), LocalizedDigits(score)));
     m_timeRemaingTxt->SetText(controller.GetActiveCountDown());
     leftImg->sprite = Sprites::Load(challenge->LeftImage);
     rightImg->sprite = Sprites::Load(challenge->RightImage);

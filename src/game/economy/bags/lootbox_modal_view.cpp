@@ -96,7 +96,7 @@ void LootboxModalView::Fill(const Rewardbag& bag) {
     _cantStartWarningFeedback->SetActive(_model.state == State::Locked);
 
     if (!IsLessonOnScreen()) AnalyticsController::OnBoardEvent("OpenTutorialBag", "20");
-    completeNowCostText->SetText(ToText(bag.Price));
+    completeNowCostText->SetText(LocalizedDigits(bag.Price));
     m_canBeCompleted = (m_end ? TimeLeft().TotalMinutes() : bag.Hours) <= bag.PurchaseMinutesGain;
     m_purchaseMinutesText->SetText(m_canBeCompleted ? Localized("COMPLETE NOW")
                                                     : Localized("SKIP  30 MIN", bag.PurchaseMinutesGain));
@@ -105,7 +105,7 @@ void LootboxModalView::Fill(const Rewardbag& bag) {
 
 void LootboxModalView::FillContents(const Rewardbag& bag) {
     m_bagImage->sprite = BagModel::Picture(bag.Id);
-    m_coinsText->SetText(ToText(bag.Coins));
+    m_coinsText->SetText(LocalizedDigits(bag.Coins));
     for (Text* line : m_cardLines) line->node().Parent()->SetActive(false);
     for (const std::vector<RewardbagRoll>& rolls : bag.GetRollsPerType()) {
         const Enums::LootBoxItens kind = rolls.front().Type;
@@ -114,7 +114,7 @@ void LootboxModalView::FillContents(const Rewardbag& bag) {
         for (const RewardbagRoll& roll : rolls) cards += roll.Quantity;
         // Legendary cards share the epic line.
         Text& line = *m_cardLines[static_cast<std::size_t>(std::min(kind, Enums::LootBoxItens::EpicTrick))];
-        line.SetText(Format(" x{0}", cards));
+        line.SetText(" ×" + LocalizedDigits(cards));
         line.node().Parent()->SetActive(cards > 0);
     }
 }

@@ -54,7 +54,7 @@ void DailyDealStore::Initialize(Offer offer) {
     Show(m_priceIconPanel, !free && !video);
     Show(m_gemImage, video);
     if (m_card) m_card->node().SetActive(card);
-    if (card || video) Write(m_quantityText, Format("X{0}", m_offer.quantity));
+    if (card || video) Write(m_quantityText, Format("×{0}", LocalizedDigits(m_offer.quantity)));
 
     if (video) return SetDisplayName(Localized("Gems"));
     if (!free) SetPrice(m_offer.price, m_offer.discount);
@@ -84,8 +84,9 @@ void DailyDealStore::SetDisplayName(std::string displayName) {
 }
 
 void DailyDealStore::SetPrice(int price, float discountRate) {
-    Write(m_priceText, ToText(price));
-    if (discountRate > 0) SetDiscount(ToText(FullPrice(static_cast<float>(price), discountRate)), discountRate);
+    Write(m_priceText, LocalizedDigits(price));
+    if (discountRate > 0)
+        SetDiscount(LocalizedDigits(std::lround(FullPrice(static_cast<float>(price), discountRate))), discountRate);
 }
 
 void DailyDealStore::SetPrice(std::string priceString, float discountRate, float priceValue,

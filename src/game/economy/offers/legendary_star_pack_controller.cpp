@@ -27,8 +27,8 @@ void LegendaryStarPackController::Purchase() {
 
 void LegendaryStarPackController::Start() {
     txtDescription->SetText(Format("VARSKO + {0}\n + {1} {2} + {3} {4}", Localized("UniformKit2022"),
-                                   protocol::SupporterPack::Gems, Localized("Gems"), protocol::SupporterPack::Coins,
-                                   Localized("Coins")));
+                                   LocalizedDigits(protocol::SupporterPack::Gems), Localized("Gems"),
+                                   LocalizedDigits(protocol::SupporterPack::Coins), Localized("Coins")));
 }
 
 } // namespace QovGameLogic

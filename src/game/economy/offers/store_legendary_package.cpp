@@ -28,8 +28,9 @@ bool StoreLegendaryPackage::IsOnOffer() {
 void StoreLegendaryPackage::Start() {
     if (!IsOnOffer() && !SupporterPackGrant::IsUnfinished()) return container->Destroy();
     txtPrice->SetText("...");
-    title->SetText(Format("VARSKO\n{0}\n{1} {2}\n{3}  {4}", Localized("UniformKit2022"), protocol::SupporterPack::Gems,
-                          Localized("Gems"), protocol::SupporterPack::Coins, Localized("Coins")));
+    title->SetText(Format("VARSKO\n{0}\n{1} {2}\n{3} {4}", Localized("UniformKit2022"),
+                          LocalizedDigits(protocol::SupporterPack::Gems), Localized("Gems"),
+                          LocalizedDigits(protocol::SupporterPack::Coins), Localized("Coins")));
 }
 
 void StoreLegendaryPackage::Update() {

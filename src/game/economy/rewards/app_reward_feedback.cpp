@@ -128,7 +128,7 @@ void AppRewardFeedback::ShowEntry() {
         quantity->SetText(Format("{0} {1}", entry.quantity, entry.description));
     } else {
         const std::string name = ToUpper(LocalizationManager::GetMyValue(entry.description));
-        description->SetText(entry.quantity == 0 ? name : Format("{0}x {1}", entry.quantity, name));
+        description->SetText(entry.quantity == 0 ? name : Format("×{0} {1}", LocalizedDigits(entry.quantity), name));
         quantity->SetText("");
     }
     ShowCount(_rewardsCount + 1);

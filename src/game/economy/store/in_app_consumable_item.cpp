@@ -26,8 +26,8 @@ void InAppConsumableItem::SetData(std::string id, std::string tit, int quant, Cu
     costValue = price;
     _earnQuantity = quant;
     title->SetText(std::move(tit));
-    quantity->SetText("x" + ToText(quant));
-    cost->SetText(curr == CurrencyType::realTransaction ? "..." : ToText(price));
+    quantity->SetText("×" + LocalizedDigits(quant));
+    cost->SetText(curr == CurrencyType::realTransaction ? "..." : LocalizedDigits(price));
 }
 
 void InAppConsumableItem::UpdateInfo() {

@@ -9,6 +9,7 @@
 #include "game/economy/purchases/store_alerts.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/sound/sound_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
@@ -36,7 +37,7 @@ void IntenseTrainingConsumableItem::SetData(std::string trainingMode, std::strin
     m_name = std::move(name);
     hcCost = price;
     title->SetText(m_name);
-    cost->SetText(ToText(price));
+    cost->SetText(LocalizedDigits(price));
     HandleAds();
 }
 

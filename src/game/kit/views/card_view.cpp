@@ -16,7 +16,7 @@ void CardView::SetLevel(int cardLevel) {
 }
 
 void CardView::SetPoints(int cardPoints) {
-    points->SetText(ToText(cardPoints));
+    points->SetText(LocalizedDigits(cardPoints));
     points->node().SetActive(true);
 }
 

@@ -9,6 +9,7 @@
 #include "game/match/hud/ui_controller.h"
 #include "game/match/progress/challenge_progression.h"
 #include "game/match/rules/scoring.h"
+#include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -55,8 +56,8 @@ void TournamentGameController::HandleShowingTournament() {
     const ActorList star = Entry().actor_to_play;
     UIController* hud = UIController::instance();
     hud->SetupPreGameReplayUIAvatar(Constants::GetActor2DSprite(star));
-    hud->SetupPreGameReplayUI(location, trickList, {}, AddSpacesBeforeCapital(EnumName(star)), ToText(ScoreToBeat()),
-                              true);
+    hud->SetupPreGameReplayUI(location, trickList, {}, AddSpacesBeforeCapital(EnumName(star)),
+                              LocalizedDigits(ScoreToBeat()), true);
     hud->ShowPreGameReplayUI();
 }
 

@@ -5,6 +5,7 @@
 #include "game/kit/art/surfaces.h"
 #include "game/kit/kit.h"
 #include "game/progression/champions/champion_manager.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -68,7 +69,7 @@ void StarsProgression::SetProgressBar(int maxValue) {
 
 void StarsProgression::UpdateProgress(int points) {
     currentPoints = points;
-    pointsText->SetText(ToText(points));
+    pointsText->SetText(LocalizedDigits(points));
     m_fill.Cancel();
     m_fill = Tween::Value(this, progressValue, static_cast<float>(points), fillSpeed, [this](float value) {
                  progressValue = value;

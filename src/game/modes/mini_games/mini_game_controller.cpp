@@ -10,6 +10,7 @@
 #include "game/match/game_manager.h"
 #include "game/modes/mini_games/mini_game_stage.h"
 #include "game/modes/mini_games/scenary_controller.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/generic_event_trigger.h"
 #include "game/ui/sound/sound_manager.h"
 
@@ -65,12 +66,12 @@ bool MiniGameController::RunClock() {
 
 void MiniGameController::IncrementScore() {
     SoundManager::instance()->PlaySound(Format("ball_hit{0}", Random::Shared().Range(1, BallHitSounds + 1)));
-    AddScore(ScoreIncrement, ToText(ScoreIncrement));
+    AddScore(ScoreIncrement, LocalizedDigits(ScoreIncrement));
 }
 
 void MiniGameController::AddScore(int points, const std::string& popUp) {
     Score += points;
-    m_scoreText->SetText(ToText(Score));
+    m_scoreText->SetText(LocalizedDigits(Score));
     kit::Bump(m_scoreText->node());
     m_scorePooling->ShowLabel(popUp);
     if (BaseGameController* match = GameManager::Instance())

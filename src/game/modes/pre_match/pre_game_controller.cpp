@@ -11,6 +11,7 @@
 #include "game/modes/pre_match/cards_shuffle_controller.h"
 #include "game/modes/results/game_status_card_info.h"
 #include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -68,7 +69,8 @@ void PreGameController::ShowOpponent(std::optional<int> playerStarLevel) {
 void PreGameController::ShowSide(const Side& side, const PlayerChallenge& player) {
     side.name->SetText(player.name);
     side.level->SetText(ToText(player.level));
-    side.rep->SetText(ToText(static_cast<int>(std::clamp(player.reputation, -HighestReputation, HighestReputation))));
+    side.rep->SetText(
+        LocalizedDigits(static_cast<int>(std::clamp(player.reputation, -HighestReputation, HighestReputation))));
     Node& figure = CosmeticController::NewCharacter(CosmeticProfile{player.actor.customization}, false, false);
     figure.SetPosition(side.characterPos->Position());
     figure.SetRotation(side.characterPos->Rotation());

@@ -15,6 +15,7 @@
 #include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/results_banner.h"
 #include "game/tutorial/engine/tutorial_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/scene_call_btn.h"
 #include "game/ui/sound/sound_manager.h"
 
@@ -102,7 +103,7 @@ void AppGameStatus::ShowHeadline(std::string_view key) {
 
 void AppGameStatus::ShowPlayer(const std::string& name, int score) {
     m_layout->playerName->SetText(name);
-    m_layout->playerScore->SetText(ToText(score));
+    m_layout->playerScore->SetText(LocalizedDigits(score));
 }
 
 void AppGameStatus::ShowRival(const std::string& name, const std::string& score) {

@@ -1,6 +1,7 @@
 // How the results show what the service paid.
 
 #include "game/modes/results/app_game_status.h"
+#include "game/ui/localization/localization_manager.h"
 
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
@@ -60,8 +61,8 @@ void AppGameStatus::ShowAnswerRewards(const AnswerChallenge& reward, int challen
 }
 
 void AppGameStatus::ShowSeenRewards(const AnswerChallenge& reward) {
-    m_layout->coinsEarned->SetText(ToText(reward.sc));
-    m_layout->xpEarned->SetText(ToText(reward.xp));
+    m_layout->coinsEarned->SetText(LocalizedDigits(reward.sc));
+    m_layout->xpEarned->SetText(LocalizedDigits(reward.xp));
     m_layout->prizeResults->SetActive(true);
     AnimateExperience(static_cast<float>(GameSettings::user->xp()));
     UpdateReputationText(reward.CurrentReputation);
@@ -72,7 +73,7 @@ void AppGameStatus::ShowExperience(float xp) {
     const int needed = GameSettings::user->currentLevelPlayerProgression.xp;
     m_shownXp = xp;
     progressionBar->fillAmount = needed > 0 ? xp / static_cast<float>(needed) : 1;
-    progressionBar->count->SetText(ToText(static_cast<int>(xp)));
+    progressionBar->count->SetText(LocalizedDigits(static_cast<int>(xp)));
 }
 
 void AppGameStatus::AnimateExperience(float to) {
@@ -80,7 +81,7 @@ void AppGameStatus::AnimateExperience(float to) {
 }
 
 void AppGameStatus::UpdateReputationText(float rep) {
-    reputationText->SetText(ToText(rep));
+    reputationText->SetText(LocalizedDigits(rep));
 }
 
 void AppGameStatus::EnableDoubleCoinsButton() {

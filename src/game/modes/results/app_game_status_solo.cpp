@@ -109,7 +109,7 @@ void AppGameStatus::SetChampionFeedbackScreen() {
     UIController::instance()->ShowEarnedBadges();
 
     ShowPlayer(GameSettings::user->name, m_score);
-    ShowRival(Localized("GOAL"), ToText(goal));
+    ShowRival(Localized("GOAL"), LocalizedDigits(goal));
     StartReplay();
     menuButton->node().SetActive(true);
     // Every way out counts toward the next advert: Retry calls it itself.

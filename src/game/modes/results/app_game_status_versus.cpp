@@ -1,6 +1,7 @@
 // The results of the modes with a rival.
 
 #include "game/modes/results/app_game_status.h"
+#include "game/ui/localization/localization_manager.h"
 
 #include "game/app/edition/app_events_controller.h"
 #include "game/competitions/achievements/achievment_manager.h"
@@ -46,7 +47,7 @@ void AppGameStatus::SetChallengerResultsFeedbackScreen(ResultTypes result) {
     PlayerChallenge own = m_json.challenger, rival = *m_json.challenged;
     ShowVersusOutcome(result);
     ShowPlayer(own.name, own.score);
-    ShowRival(rival.name, ToText(rival.score));
+    ShowRival(rival.name, LocalizedDigits(rival.score));
     menuButton->node().SetActive(true);
     if (BaseGameController::isTutorial) return versusModeResults->SetActive(true);
     own.tricklevel.clear();
@@ -92,7 +93,7 @@ void AppGameStatus::SetChallengedFeedbackScreen(ResultTypes result) {
                                                 : AdsEventType::AfterLoseChallenge};
     ShowVersusOutcome(result);
     ShowPlayer(user.name, m_score);
-    ShowRival(m_json.challenger.name, ToText(m_json.challenger.score));
+    ShowRival(m_json.challenger.name, LocalizedDigits(m_json.challenger.score));
     if (BaseGameController::isTutorial || GameSettings::isLevelUpChalange()) {
         versusModeResults->SetActive(true);
     } else {

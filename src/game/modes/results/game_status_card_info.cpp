@@ -2,6 +2,7 @@
 
 #include "game/kit/kit.h"
 #include "game/tricks/cards/card_model.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -59,7 +60,7 @@ void GameStatusCardInfo::SetData(const TrickPtr& shown, int trickLevel) {
     if (!m_title) return;
     m_title->SetText(card->title->GetText());
     m_levelText->SetText(Localized("ResultsCardLevel", Level()));
-    m_points->SetText(ToText(Points()));
+    m_points->SetText(LocalizedDigits(Points()));
 }
 
 void GameStatusCardInfo::SetTrickCardMovementResult(int movIndex, BallHitRange ballHitRange) {

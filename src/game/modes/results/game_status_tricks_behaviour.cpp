@@ -8,6 +8,7 @@
 #include "game/match/hud/ui_controller.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/modes/results/game_status_card_info.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -19,7 +20,7 @@ constexpr float SamePosition = 0.002f;
 
 void GameStatusTricksBehaviour::UpdateInfo(const std::string& playername, int score) {
     m_playerName->SetText(playername);
-    m_playerPoint->SetText(ToText(score));
+    m_playerPoint->SetText(LocalizedDigits(score));
     m_playerInfoPanel->SetActive(true);
 }
 

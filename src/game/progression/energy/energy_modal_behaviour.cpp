@@ -71,7 +71,7 @@ void EnergyModalBehaviour::HandleFinishRefresh() {
     const EnergyManager& energy = *EnergyManager::instance();
     m_MoreInText->SetText(Localized("More in", ""));
     m_energyText->SetText(ToText(energy.Energy));
-    m_refillPriceText->SetText(ToText(energy.EnergyRefillPrice));
+    m_refillPriceText->SetText(LocalizedDigits(energy.EnergyRefillPrice));
     // The last point may arrive while the modal is open.
     refillButton->interactable = energy.Energy < Pips;
     timeRow->SetActive(false);

@@ -128,7 +128,7 @@ void CharacterProgressUIManager::ActiveAfterRandomize() {
 void CharacterProgressUIManager::UpdateRandomizeButton() {
     const Profile& user = *GameSettings::user;
     const bool mustPay = Preferences::GetInt(AdRandomizedKey) >= user.level() || user.RandomizedCount > 1;
-    randomizeCost->SetText(ToText(StarsRandomizeController::CalculateValue()));
+    randomizeCost->SetText(LocalizedDigits(StarsRandomizeController::CalculateValue()));
     randomizeButton->SetActive(mustPay);
     randomizeAdButton->SetActive(!mustPay && !AppEventsController::Settings().DisableAds);
 }

@@ -107,8 +107,8 @@ void AppTrickInfo::ShowNames() {
 
 void AppTrickInfo::ShowPoints() {
     const int now = card->averagePontuation(), next = card->NextAveragePontuation();
-    m_baseScoreText->SetText(ToText(now));
-    m_nextScoreText->SetText(ToText(next));
+    m_baseScoreText->SetText(LocalizedDigits(now));
+    m_nextScoreText->SetText(LocalizedDigits(next));
     m_nextScoreSumText->SetText(Format("(+{0})", next - now));
     nextLevel->SetActive(!card->MaxLevel());
 }
@@ -139,7 +139,7 @@ void AppTrickInfo::OfferUpgrade() {
 }
 
 void AppTrickInfo::Offer(kit::StyledButton& button, bool blocked, void (AppTrickInfo::*handler)()) {
-    button.cost->SetText(ToText(card->cost()));
+    button.cost->SetText(LocalizedDigits(card->cost()));
     button.tone = blocked ? kit::Tone::Disabled : kit::Tone::Primary;
     button.onClick.Clear();
     button.onClick.Add(this, Bind(this, handler));

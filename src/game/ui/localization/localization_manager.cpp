@@ -104,4 +104,12 @@ std::string LocalizedDigits(std::int64_t number) {
     return GroupDigits(number, Localized("DigitGroupSeparator"));
 }
 
+std::string LocalizedPlace(int place) {
+    if (!LocalizationManager::AppliedLanguage().starts_with("en")) return LocalizedDigits(place) + "º";
+    const int lastTwo = std::abs(place) % 100, last = std::abs(place) % 10;
+    const bool teen = lastTwo >= 11 && lastTwo <= 13;
+    const char* const suffix = teen ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    return LocalizedDigits(place) + suffix;
+}
+
 } // namespace QovGameLogic

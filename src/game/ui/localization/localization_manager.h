@@ -47,10 +47,23 @@ std::string Localized(std::string_view key);
 /// A whole number with its thousands marked as the player's language marks them: 1,234,567 or 1.234.567.
 std::string LocalizedDigits(std::int64_t number);
 
-/// The same with its "{0}" places filled.
+/// A place in a ranking as the player's language writes it: "1st", "22nd" or "1º".
+std::string LocalizedPlace(int place);
+
+/// Whole numbers go through LocalizedDigits, so that every count a player reads is marked the same way.
+template <class T>
+decltype(auto) AsRead(const T& value) {
+    if constexpr (std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>) {
+        return LocalizedDigits(static_cast<std::int64_t>(value));
+    } else {
+        return (value);
+    }
+}
+
+/// The same with its "{0}" places filled, whole numbers marked as LocalizedDigits marks them.
 template <class... Arguments>
 std::string Localized(std::string_view key, const Arguments&... arguments) {
-    return Format(Localized(key), arguments...);
+    return Format(Localized(key), AsRead(arguments)...);
 }
 
 } // namespace QovGameLogic

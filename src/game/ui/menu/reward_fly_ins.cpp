@@ -5,6 +5,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/data/game_settings.h"
 #include "game/ui/effects/juiciness_utility.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic {
@@ -39,7 +40,7 @@ void RewardFlyIns::Update() {
     if (!m_coins.guard.IsRunning()) CreditCoins();
     if (!m_xp.guard.IsRunning()) CreditXp();
     if (!m_reputation.guard.IsRunning()) CreditReputation();
-    if (!m_reputation.counting) reputation->SetText(ToText(ShownReputation()));
+    if (!m_reputation.counting) reputation->SetText(LocalizedDigits(ShownReputation()));
 }
 
 void RewardFlyIns::FlyWinnings() {

@@ -29,7 +29,7 @@ void AddThresholds(Node& panel, const ChampionTrick& challenge) {
     for (const int points : {challenge.oneStarPoints, challenge.twoStarPoints, challenge.threeStarPoints}) {
         kit::Picture(row, {.place = Place::Size(48, 48), .sprite = kit::StarSprite()});
         kit::Number(row, {.place = Place::Size(104, 56),
-                          .text = ToText(points),
+                          .text = LocalizedDigits(points),
                           .size = 44,
                           .color = kit::Mute,
                           .align = TextAlign::Left});
