@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "base/wall_clock.h"
 #include "engine/core/application.h"
+#include "engine/core/screen_shape.h"
 #include "engine/input/input.h"
 #include "engine/scene/look_up.h"
 #include "engine/scene/node.h"

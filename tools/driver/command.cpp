@@ -33,7 +33,7 @@ float Words::Number() {
 
 Vec2 Words::Point() {
     const float across = Number();
-    return {across * ScreenWidth, (1 - Number()) * ScreenHeight};
+    return {across * ScreenShape::Width(), (1 - Number()) * ScreenShape::Height()};
 }
 
 std::string Words::Rest() {

@@ -14,7 +14,11 @@ constexpr float RestDistance = 1.5f;
 
 } // namespace
 
-Driver::Driver(DriverOptions options) : m_options{options}, m_dice{options.seed} {}
+Driver::Driver(DriverOptions options) : m_options{options}, m_dice{options.seed} {
+    ScreenShape::Fit({options.width, options.height});
+    ScreenShape::SetSafePixels(
+        {.top = static_cast<float>(options.safeTop), .bottom = static_cast<float>(options.safeBottom)});
+}
 Driver::~Driver() = default;
 
 void Driver::Run(std::string_view line) {

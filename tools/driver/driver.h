@@ -20,6 +20,8 @@ public:
 struct DriverOptions {
     int framesPerSecond = 60;
     int width = 540, height = 960;
+    /// Pixels that a notch takes from the top and a home bar from the bottom.
+    int safeTop = 0, safeBottom = 0;
     std::uint64_t seed = 1;
 };
 

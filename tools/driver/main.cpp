@@ -37,7 +37,14 @@ void DeclareFlags(CLI::App& app, Options& options) {
     app.add_option("--lessons", options.launch.lessons, "on, or off to skip the intro and every lesson");
     app.add_option("--scene", options.launch.firstScene, "Start in this scene");
     app.add_option("--fps", options.driver.framesPerSecond)->check(CLI::Range(10, 1000))->capture_default_str();
-    app.add_option_function<std::pair<int, int>>("--size", readSize, "Of the shots, as WxH (540x960)")->delimiter('x');
+    app.add_option_function<std::pair<int, int>>("--size", readSize, "The window's shape, as WxH (540x960)")
+        ->delimiter('x');
+    const auto readSafe = [&options](const std::pair<int, int>& pixels) {
+        std::tie(options.driver.safeTop, options.driver.safeBottom) = pixels;
+    };
+    app.add_option_function<std::pair<int, int>>("--safe", readSafe,
+                                                 "Pixels kept by the device at the top and bottom, as TOP,BOTTOM")
+        ->delimiter(',');
     app.add_flag_callback(
         "--verbose", [] { Log::SetPrintLevel(Log::Level::Info); }, "Print the whole log");
     app.add_option("--lines-done", options.linesDone)->group("");

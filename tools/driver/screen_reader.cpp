@@ -47,7 +47,7 @@ const Node& StandIn(const Node& node) {
 
 bool IsOnScreen(const Node& node) {
     if (node.GetInParents<Canvas>()->mode == Canvas::Mode::World) return true;
-    return Bounds2{{0, 0}, {ScreenWidth, ScreenHeight}}.Contains(CentreOf(StandIn(node)));
+    return Bounds2{{0, 0}, ScreenShape::Size()}.Contains(CentreOf(StandIn(node)));
 }
 
 std::string TextOf(const Node& node) {

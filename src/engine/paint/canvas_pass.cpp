@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/screen_shape.h"
 #include "engine/paint/painter.h"
 #include "engine/paint/painting_pass.h"
 #include "engine/ui/canvas.h"
@@ -38,12 +39,12 @@ void DrawCanvas(Canvas& canvas, const Mat4& canvasToClip, Vec2 targetPixels) {
     const bool inWorld = canvas.mode == Canvas::Mode::World;
     Mat4 upright{1};
     upright[1].y = -1;
-    upright[3].y = inWorld ? canvas.node().Size().y : ScreenHeight;
+    upright[3].y = inWorld ? canvas.node().Size().y : ScreenShape::Height();
 
     const BorrowedPainter borrowed;
     Painter& painter = borrowed.Get();
     painter.Reset(PixelsPerPoint(canvasToClip, targetPixels));
-    if (!inWorld) painter.Clip({0, 0, ScreenWidth, ScreenHeight});
+    if (!inWorld) painter.Clip({0, 0, ScreenShape::Width(), ScreenShape::Height()});
     PaintCanvas(canvas, painter);
     DrawPainting(painter.List(), canvasToClip * upright);
 }

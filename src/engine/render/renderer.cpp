@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/screen_shape.h"
 #include "engine/internal/gl/camera_pass.h"
 #include "engine/internal/gl/gpu.h"
 #include "engine/paint/canvas_pass.h"
@@ -41,7 +42,7 @@ void DrawOverlay(Canvas& canvas, glm::ivec2 pixels) {
 void DrawFrame(const Viewport& viewport) {
     const glm::ivec2 pixels(viewport.width, viewport.height);
     stats = {};
-    pixelsPerPoint = viewport.height / ScreenHeight;
+    pixelsPerPoint = static_cast<float>(viewport.height) / ScreenShape::Height();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/screen_shape.h"
 #include "engine/scene/look_up.h"
 
 namespace nd {
@@ -14,11 +15,23 @@ std::vector<Canvas*> Canvas::Sorted() {
     return canvases;
 }
 
+void Canvas::FitAllToScreen() {
+    const Vec2 size = ScreenShape::Size();
+    for (Canvas* canvas : Instances<Canvas>::Active()) {
+        if (!canvas->coversScreen) continue;
+        Node& node = canvas->node();
+        node.SetPlacement(Place::Centre(size.x, size.y));
+        node.SetPosition({size / 2.0f, node.Position().z});
+    }
+}
+
 Canvas& AddCanvas(Node& node, int order) {
-    node.SetPlacement(Place::Centre(ScreenWidth, ScreenHeight));
-    node.SetPosition({ScreenWidth / 2, ScreenHeight / 2, 0});
+    const Vec2 size = ScreenShape::Size();
+    node.SetPlacement(Place::Centre(size.x, size.y));
+    node.SetPosition({size / 2.0f, 0});
     Canvas& canvas = node.Add<Canvas>();
     canvas.order = order;
+    canvas.coversScreen = true;
     return canvas;
 }
 

@@ -28,6 +28,11 @@ public:
     /// The main camera when unset.
     Ref<Camera> camera;
     float planeDistance = 6;
+    /// Kept the size of the screen, whose shape may change at any frame.
+    bool coversScreen = false;
+
+    /// Gives each canvas that covers the screen the screen's present size. Called by the frame before the layouts.
+    static void FitAllToScreen();
 };
 
 /// Makes the node an overlay canvas that covers the screen, whatever its parent.

@@ -1,3 +1,4 @@
+#include "engine/core/screen_shape.h"
 #include "engine/paint/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/clip.h"
@@ -60,7 +61,8 @@ void PaintCanvas(Canvas& canvas, Painter& painter) {
     const Node& root = canvas.node();
     if (canvas.mode == Canvas::Mode::World) return PaintNode(root, {.origin = -AreaOf(root).Corner()}, painter);
     const Mat4& world = root.WorldMatrix();
-    PaintNode(root, Flattened(Vec3{world[0]}, Vec3{world[1]}, Vec3{world[3]} - Vec3{0, ScreenHeight, 0}), painter);
+    PaintNode(root, Flattened(Vec3{world[0]}, Vec3{world[1]}, Vec3{world[3]} - Vec3{0, ScreenShape::Height(), 0}),
+              painter);
 }
 
 } // namespace nd

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include "engine/scene/look_up.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
 namespace nd {
@@ -12,6 +13,7 @@ void Layout::ArrangeNow(Node& root) {
 }
 
 void Layout::ArrangeAll() {
+    Canvas::FitAllToScreen();
     for (Layout* layout : Instances<Layout>::Active()) {
         if (layout->IsEnabled()) Contain(layout, [layout] { layout->Arrange(); });
     }

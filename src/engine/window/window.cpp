@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/files.h"
+#include "engine/core/screen_shape.h"
 #include "engine/input/input.h"
 #include "engine/internal/gl/gpu.h"
 
@@ -16,7 +17,7 @@
 namespace nd {
 namespace {
 
-constexpr float Aspect = ScreenWidth / ScreenHeight;
+constexpr float Aspect = ScreenShape::DrawnAspect;
 /// Leaves room for the title bar.
 constexpr float ShareOfDisplay = 0.92f;
 constexpr int UsualHeight = 960, SmallestHeight = 320;
@@ -79,15 +80,16 @@ bool RepeatsWhileHeld(Key key) {
 } // namespace
 
 Renderer::Viewport Letterbox(glm::ivec2 window) {
-    const int width = std::clamp(static_cast<int>(std::lround(window.y * Aspect)), 1, std::max(window.x, 1));
-    const int height = std::clamp(static_cast<int>(std::lround((width + 0.5f) / Aspect)), 1, std::max(window.y, 1));
-    return {(window.x - width) / 2, (window.y - height) / 2, width, height};
+    const PixelArea area = ScreenShape::AreaIn(window);
+    return {area.x, area.y, area.width, area.height};
 }
 
 Vec2 WindowToScreen(Vec2 position, glm::ivec2 window) {
     const Renderer::Viewport box = Letterbox(window);
-    return {(position.x - box.x) / box.width * ScreenWidth,
-            (window.y - position.y - box.y) / box.height * ScreenHeight};
+    const Vec2 screen = ScreenShape::SizeFor(window);
+    return {(position.x - static_cast<float>(box.x)) / static_cast<float>(box.width) * screen.x,
+            (static_cast<float>(window.y) - position.y - static_cast<float>(box.y)) / static_cast<float>(box.height) *
+                screen.y};
 }
 
 Window::Window(const WindowDesc& desc) {
@@ -128,6 +130,7 @@ void Window::Open(const WindowDesc& desc) {
     if (!desc.offscreen) SDL_SetWindowMinimumSize(m_window, SizeForHeight(SmallestHeight).x, SmallestHeight);
     SDL_GL_SetSwapInterval(desc.offscreen ? 0 : 1);
     SDL_StartTextInput();
+    FitScreen();
 }
 
 void Window::Close() {
@@ -145,7 +148,14 @@ bool Window::PollEvents() {
         open = open && event.type != SDL_QUIT;
         Handle(event);
     }
+    FitScreen();
     return open;
+}
+
+void Window::FitScreen() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(m_window, &pixels.x, &pixels.y);
+    ScreenShape::Fit(pixels);
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -26,9 +26,9 @@ class WindowError : public std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// The largest area of the screen's shape that fits in the middle of a window.
+/// The part of a window that shows the screen: all of it, unless its shape is beyond what the screen can take.
 Renderer::Viewport Letterbox(glm::ivec2 window);
-/// Turns a position in the window (from its top left) into screen points (from the screen's bottom left).
+/// Turns a position in the window (from its top left) into points of the screen it shows (from its bottom left).
 Vec2 WindowToScreen(Vec2 position, glm::ivec2 window);
 
 /// The game's window and GL context. One may be open at a time.
@@ -62,6 +62,8 @@ private:
     void Handle(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
     void SetFocused(bool focused);
+    /// The screen takes the shape of the window.
+    void FitScreen() const;
     Vec2 ToScreen(int x, int y) const;
 
     SDL_Window* m_window = nullptr;

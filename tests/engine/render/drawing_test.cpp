@@ -1,3 +1,4 @@
+#include "engine/core/screen_shape.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_view.h"
 #include "engine/render/quality.h"
@@ -144,7 +145,7 @@ TEST_F(Drawing3D, AModelViewIsLiveAndTakesItsModelsWithIt) {
 }
 
 TEST(Window, LaysTheCameraBetweenTheBarsAtEveryQuality) {
-    // The screen's shape stands in the middle, from x = 60 to x = 239.
+    // The widest shape that a screen takes stands in the middle, from x = 30 to x = 269.
     Window window{{.width = 300, .height = 320, .offscreen = true}};
     Node& world = Node::Create("World");
     AddMainCamera(world).background = Color::Black();
@@ -155,10 +156,11 @@ TEST(Window, LaysTheCameraBetweenTheBarsAtEveryQuality) {
         testing_support::StepFrames();
         window.Draw();
         const TexturePtr frame = Renderer::ReadFrame({0, 0, 300, 320});
-        for (const int x : {60, 150, 239}) EXPECT_EQ(frame->GetPixel(x, 160), Red) << level << " " << x;
-        for (const int x : {59, 240}) EXPECT_NE(frame->GetPixel(x, 160), Red) << level << " " << x;
+        for (const int x : {30, 150, 269}) EXPECT_EQ(frame->GetPixel(x, 160), Red) << level << " " << x;
+        for (const int x : {29, 270}) EXPECT_NE(frame->GetPixel(x, 160), Red) << level << " " << x;
     }
     Quality::SetLevel(usual);
+    ScreenShape::Fit({540, 960});
     world.Destroy();
 }
 

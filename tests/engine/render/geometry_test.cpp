@@ -1,3 +1,4 @@
+#include "engine/core/screen_shape.h"
 #include "engine/render/camera.h"
 #include "engine/render/culling.h"
 #include "engine/render/mesh_renderer.h"
@@ -130,11 +131,73 @@ TEST(Camera, AgreesWithItsOwnProjection) {
     }
 }
 
-TEST(Window, LetterboxesAndMapsTouches) {
-    EXPECT_THAT(WindowToScreen({0, 960}, {540, 960}), IsNear(Vec2(0, 0)));
-    EXPECT_THAT(WindowToScreen({230, 0}, {1000, 960}), IsNear(Vec2(0, 1920)));
-    EXPECT_NEAR(WindowToScreen({540, 1480}, {540, 2000}).y, 0, 2.1f);
-    EXPECT_GT(Letterbox({0, 0}).width, 0);
+/// Puts the screen back in the shape that the other tests expect.
+struct ShapedScreen {
+    explicit ShapedScreen(glm::ivec2 window, SafeInsets safe = {}) {
+        ScreenShape::Fit(window);
+        ScreenShape::SetSafePixels(safe);
+    }
+    ~ShapedScreen() {
+        ScreenShape::SetSafePixels({});
+        ScreenShape::Fit({540, 960});
+    }
+};
+
+TEST(ScreenShape, GrowsOnOneSideOnlyAndKeepsBarsBeyondItsRange) {
+    struct Case {
+        glm::ivec2 window;
+        Vec2 screen;
+        PixelArea shown;
+    };
+    const Case cases[] = {
+        {{540, 960}, {1080, 1920}, {0, 0, 540, 960}},     {{1080, 2340}, {1080, 2340}, {0, 0, 1080, 2340}},
+        {{1536, 2048}, {1440, 1920}, {0, 0, 1536, 2048}}, {{900, 2100}, {1080, 2520}, {0, 0, 900, 2100}},
+        {{1000, 960}, {1440, 1920}, {140, 0, 720, 960}},  {{540, 2000}, {1080, 2520}, {0, 370, 540, 1260}},
+    };
+    for (const auto& [window, screen, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        EXPECT_THAT(ScreenShape::SizeFor(window), IsNear(screen));
+        EXPECT_EQ(ScreenShape::AreaIn(window), shown);
+        EXPECT_THAT(WindowToScreen({shown.x, window.y - shown.y}, window), IsNear(Vec2(0, 0)));
+        EXPECT_THAT(WindowToScreen({shown.x + shown.width, shown.y}, window), IsNear(screen));
+    }
+    EXPECT_THAT(ScreenShape::SizeFor({0, 0}), IsNear(Vec2(1080, 1920))) << "a window not yet shown";
+    EXPECT_GT(ScreenShape::AreaIn({0, 0}).width, 0);
+}
+
+TEST(ScreenShape, SafeInsetsAreInPointsAndABarTakesTheirPlace) {
+    {
+        const ShapedScreen notched{{540, 1170}, {.top = 60, .bottom = 20}};
+        EXPECT_FLOAT_EQ(ScreenShape::Safe().top, 120);
+        EXPECT_FLOAT_EQ(ScreenShape::Safe().bottom, 40);
+        ScreenShape::Fit({1080, 2340});
+        EXPECT_FLOAT_EQ(ScreenShape::Safe().top, 60) << "the insets stay in pixels when the window changes";
+    }
+    const ShapedScreen barred{{540, 2000}, {.top = 400, .bottom = 100}};
+    EXPECT_FLOAT_EQ(ScreenShape::Safe().top, 60);
+    EXPECT_FLOAT_EQ(ScreenShape::Safe().bottom, 0);
+}
+
+TEST(ScreenShape, ACameraSeesAsWideOnATallerScreenAndAPictureAsItWas) {
+    const Ref<Node> node = Node::Create("Camera");
+    Camera& camera = node->Add<Camera>();
+    const Vec3 edge{camera.ViewHeightAt(10) * ScreenShape::DrawnAspect / 2, 0, 10};
+    const float drawnHeight = camera.ViewHeightAt(10);
+    {
+        const ShapedScreen tall{{1080, 2340}};
+        EXPECT_NEAR(camera.WorldToScreen(edge).x, 1080, 0.5f);
+        EXPECT_NEAR(camera.ViewHeightAt(10), drawnHeight * 2340 / 1920, 0.01f);
+        const View view = camera.GetView();
+        const Vec4 clip = view.projection * view.worldToView * Vec4(edge, 1);
+        EXPECT_NEAR(clip.x / clip.w, 1, 1e-3f);
+
+        camera.aspect = 0.5f;
+        EXPECT_FLOAT_EQ(camera.ViewHeightAt(10), drawnHeight);
+        camera.aspect = 0;
+    }
+    const ShapedScreen wide{{1536, 2048}};
+    EXPECT_FLOAT_EQ(camera.ViewHeightAt(10), drawnHeight);
+    EXPECT_NEAR(camera.WorldToScreen(edge).x, 720 + 540, 0.5f);
 }
 
 TEST(ParticleSystem, BurstsOnceAndTakesItsNodeAway) {

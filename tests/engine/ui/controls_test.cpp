@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/screen_shape.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -30,6 +31,24 @@ protected:
     Node& screen = AddCanvas(Node::Create("screen")).node();
     int clicks = 0;
 };
+
+TEST_F(Controls, ACanvasFollowsTheScreensShapeAndItsEdgesCarryWhatHangsOnThem) {
+    Node& corner = screen.AddChild("corner", Place::TopRight(20, 30, 100, 100));
+    Node& middle = screen.AddChild("middle", Place::Centre(200, 200));
+    ScreenShape::Fit({1080, 2340});
+    StepFrames(1);
+    EXPECT_EQ(screen.Size(), Vec2(1080, 2340));
+    EXPECT_EQ(corner.WorldBounds().max, Vec2(1060, 2310));
+    EXPECT_EQ(middle.WorldBounds().Centre(), Vec2(540, 1170));
+    AddButton(corner, Place::Fill());
+    FeedTap({1010, 2260});
+    StepFrames(1);
+    EXPECT_EQ(clicks, 1);
+
+    ScreenShape::Fit({540, 960});
+    StepFrames(1);
+    EXPECT_EQ(corner.WorldBounds().max, Vec2(1060, 1890));
+}
 
 TEST_F(Controls, TwoTapsWithinOneFrameAreTwoClicksUnlessAHigherCanvasBlocksThem) {
     AddButton(screen, Place::TopLeft(100, 100, 200, 100));

@@ -54,7 +54,7 @@ private:
         return print;
     }
 
-    Vec2 AnyPoint() { return {m_dice.Range(0.0f, ScreenWidth), m_dice.Range(0.0f, ScreenHeight)}; }
+    Vec2 AnyPoint() { return {m_dice.Range(0.0f, ScreenShape::Width()), m_dice.Range(0.0f, ScreenShape::Height())}; }
 
     void TapATarget() {
         const std::vector<Control*> targets = Screen::Targets();
@@ -92,7 +92,7 @@ private:
             m_driver.Wait(LongestPause);
             if (NoticeChange()) return;
         }
-        const Node* const top = Pointer::TopAt({ScreenWidth / 2, ScreenHeight / 2});
+        const Node* const top = Pointer::TopAt(ScreenShape::Size() / 2.0f);
         throw Failure{"dead end: nothing responds under " + (top ? top->Describe() : "no canvas")};
     }
 

@@ -58,14 +58,14 @@ Turn PlayLesson(Player& player) {
     if (!match) return Turn::Pass;
     if (IsLessonOver()) return Turn::Done;
     if (WaitingView() && match->currentState == GameState::WaitingForPlayer) {
-        player.Tap(Vec2{ScreenWidth, ScreenHeight} / 2.0f);
+        player.Tap(ScreenShape::Size() / 2.0f);
         return Turn::Taken;
     }
     // The ball hangs until the tap, so the only way to miss it is on the wrong side.
     const Node& hand = *match->InspectorVariables->TutorialHand;
     if (!hand.IsActive() || Time::Scale() > 0) return Turn::Pass;
     const Vec2 point{hand.Position()};
-    player.Tap(player.skill == Skill::Miss ? Vec2{ScreenWidth - point.x, point.y} : point);
+    player.Tap(player.skill == Skill::Miss ? Vec2{ScreenShape::Width() - point.x, point.y} : point);
     return Turn::Taken;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/screen_shape.h"
 #include "engine/internal/gl/gpu.h"
 #include "engine/internal/gl/render_target.h"
 #include "engine/paint/canvas_pass.h"
@@ -228,7 +229,8 @@ void DrawCameraInto(Camera& camera, Texture& picture) {
 }
 
 Mat4 ScreenToClip(float depth) {
-    return glm::scale(glm::translate(Mat4(1), {-1, -1, depth}), {2 / ScreenWidth, 2 / ScreenHeight, 0});
+    return glm::scale(glm::translate(Mat4(1), {-1, -1, depth}),
+                      {2 / ScreenShape::Width(), 2 / ScreenShape::Height(), 0});
 }
 
 } // namespace nd::gl

@@ -11,7 +11,7 @@ long frameOfLastAnswer = -1;
 
 bool IsUncovered(const Node& node, const Button* button) {
     const Bounds2 bounds = node.WorldBounds();
-    const Vec2 middle = node.HasRect() ? (bounds.min + bounds.max) / 2.0f : Vec2{ScreenWidth, ScreenHeight} / 2.0f;
+    const Vec2 middle = node.HasRect() ? (bounds.min + bounds.max) / 2.0f : ScreenShape::Size() / 2.0f;
     if (button) return button->IsInteractable() && Pointer::ClickTargetAt(middle) == button;
     const Node* const top = Pointer::TopAt(middle);
     return !top || top->GetScene() == node.GetScene();

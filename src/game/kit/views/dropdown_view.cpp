@@ -37,7 +37,7 @@ void DropdownView::Open() {
 Placement DropdownView::ListPlace() const {
     const Bounds2 field = node().WorldBounds();
     const float wanted = OptionHeight * static_cast<float>(dropdown->options.size()) + 24;
-    const float below = field.min.y - Margin, above = ScreenHeight - field.max.y - Margin;
+    const float below = field.min.y - Margin, above = ScreenShape::Height() - field.max.y - Margin;
     const bool down = wanted <= below || below >= above;
     const float height = std::min(wanted, down ? below : above);
     return Place::BottomLeft(field.min.x, down ? field.min.y - height - 4 : field.max.y + 4, field.Size().x, height);

@@ -16,7 +16,8 @@ struct ScreenSpot {
         if (!camera) return {};
         const Vec3 point = camera->WorldToScreen(position);
         if (point.z <= camera->nearPlane) return {};
-        return {{point.x, ScreenHeight - point.y}, metres * ScreenHeight / camera->ViewHeightAt(point.z)};
+        const float height = ScreenShape::Height();
+        return {{point.x, height - point.y}, metres * height / camera->ViewHeightAt(point.z)};
     }
 };
 

@@ -34,7 +34,8 @@ void ButtonFeedback::Shake() {
 
 void ButtonFeedback::Update() {
     if (GameManager::Instance()->isReplay) return Active(false);
-    const bool onMyHalf = (Input::PointerPosition().x < ScreenWidth / 2) == (node().Position().x < ScreenWidth / 2);
+    const bool onMyHalf =
+        (Input::PointerPosition().x < ScreenShape::Width() / 2) == (node().Position().x < ScreenShape::Width() / 2);
     if (InputController::TapBegan() && onMyHalf) BumpOut();
     if (Input::PointerReleased()) BumpIn();
 }

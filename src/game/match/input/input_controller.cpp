@@ -33,7 +33,7 @@ bool IsPaused() {
 }
 
 float PointerShare() {
-    return Input::PointerPosition().x / ScreenWidth;
+    return Input::PointerPosition().x / ScreenShape::Width();
 }
 
 } // namespace

@@ -20,14 +20,27 @@ namespace {
 constexpr int CanvasOrder = kit::Order::Screen + 2;
 
 // A curtain leans like the kit's plates, so it is wider than the screen that it must cover.
-constexpr float CurtainWidth = 1500, WipeSeconds = 0.26f;
-constexpr Vec2 OffRight{1500, 0}, OffLeft{-1500, 0}, Covering{0, 0};
+constexpr float CurtainOverhang = 420, WipeSeconds = 0.26f;
+constexpr Vec2 Covering{0, 0};
+
+float CurtainWidth() {
+    return ScreenShape::Width() + CurtainOverhang;
+}
+
+/// Where a curtain waits beside the screen, clear of it.
+Vec2 OffRight() {
+    return {CurtainWidth(), 0};
+}
+
+Vec2 OffLeft() {
+    return {-CurtainWidth(), 0};
+}
 
 Node& AddCurtain(Node& parent, Color color) {
-    Node& curtain = parent.AddChild("Curtain", Place::Centre(CurtainWidth, ScreenHeight + 80));
+    Node& curtain = parent.AddChild("Curtain", Place::Centre(CurtainWidth(), ScreenShape::Height() + 80));
     curtain.Add<Shape>(ShapeStyle{
         .fill = {kit::Night, kit::PanelColor, kit::Ink}, .skew = kit::Lean, .border = 36, .borderColor = color});
-    curtain.SetAnchoredPosition(OffRight);
+    curtain.SetAnchoredPosition(OffRight());
     return curtain;
 }
 
@@ -51,10 +64,10 @@ void BuildIntro(MiniGameController& game, const MiniGameFrameDesc& desc) {
     const Action fire = Bind(game.trigger, &GenericEventTrigger::TriggerGenericEvent);
     intro.Add<Animator>()
         .AddKeyed("Intro", Seconds)
-        .Anchored(curtain, {{0, OffRight},
+        .Anchored(curtain, {{0, OffRight()},
                             {WipeSeconds, Covering, Ease::OutCubic},
                             {Seconds - WipeSeconds, Covering},
-                            {Seconds, OffLeft, Ease::InCubic}})
+                            {Seconds, OffLeft(), Ease::InCubic}})
         .Scale(title, {{0.15f, Vec3{0}}, {0.5f, Vec3{1}, Ease::OutBack}})
         .Active(curtain, {{0, true}, {Seconds, false}})
         .Call(WipeSeconds, fire)
@@ -84,7 +97,7 @@ void DrawCurtainBack(Color color) {
     curtain.SetAnchoredPosition(Covering);
     canvas.Add<Animator>()
         .AddKeyed("Open", WipeSeconds)
-        .Anchored(curtain, {{0, Covering}, {WipeSeconds, OffLeft, Ease::OutQuad}});
+        .Anchored(curtain, {{0, Covering}, {WipeSeconds, OffLeft(), Ease::OutQuad}});
     canvas.DestroyAfter(WipeSeconds);
 }
 
@@ -100,7 +113,7 @@ void BuildTransition(MiniGameController& game, Color color) {
     transition.Add<Animator>()
         .AddKeyed("Close", Seconds)
         .Scale(word, {{0, Vec3{0}}, {0.24f, Vec3{1}, Ease::OutBack}})
-        .Anchored(curtain, {{Seconds - WipeSeconds, OffRight}, {Seconds, Covering, Ease::InQuad}})
+        .Anchored(curtain, {{Seconds - WipeSeconds, OffRight()}, {Seconds, Covering, Ease::InQuad}})
         .Call(Seconds, [color] { DrawCurtainBack(color); })
         .Call(Seconds, Bind(trigger, &GenericEventTrigger::TriggerGenericEvent));
 }

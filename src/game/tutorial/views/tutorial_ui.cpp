@@ -53,8 +53,8 @@ void TutorialUI::KeepClearOf(const Node& target) {
     const Bounds2 area = DialogArea->WorldBounds();
     if (area.min.y > bounds.max.y + Clearance || area.max.y < bounds.min.y - Clearance) return;
     const Vec2 size = DialogArea->Size();
-    const bool targetIsLow = bounds.Centre().y < ScreenHeight / 2;
-    const float above = std::min(bounds.max.y + Clearance, ScreenHeight - size.y);
+    const bool targetIsLow = bounds.Centre().y < ScreenShape::Height() / 2;
+    const float above = std::min(bounds.max.y + Clearance, ScreenShape::Height() - size.y);
     const float below = std::max(bounds.min.y - Clearance - size.y, 0.0f);
     DialogArea->SetPlacement(Place::Bottom(targetIsLow ? above : below, size.x, size.y));
 }

@@ -26,7 +26,10 @@ using platform::Preferences;
 
 constexpr const char* FirstVisitKey = "UNLOCK_STAR_ROAD";
 constexpr float charOutInTime = 0.4f;
-constexpr float OffScreen = -ScreenWidth - 40;
+/// Far enough left to be out of sight.
+float OffScreen() {
+    return -ScreenShape::Width() - 40;
+}
 /// Where the towers wait, below their place, and where they stand.
 constexpr Vec2 charOutPosition{0, -420}, charInPosition{0, 0};
 
@@ -106,7 +109,7 @@ void AppChampionsMap::OnPreWorldActorClick(const ChampionStagePtr& stage) {
         ChampionWorld::Create(*m_worldList, Format("Stage{}", ++number))
             .Initialize(own, m_save, m_totalPlayerStars, Bind(this, &AppChampionsMap::OnWorldActorClick));
     }
-    m_forwardSlide = Slide(*m_preWorldStage, {OffScreen, 0}).OnComplete(this, [this] {
+    m_forwardSlide = Slide(*m_preWorldStage, {OffScreen(), 0}).OnComplete(this, [this] {
         ChampionState = ChampionMapStates::World;
         ShowWayBack();
         m_preWorldStage->SetActive(false);
@@ -123,7 +126,7 @@ void AppChampionsMap::OnWorldActorClick(const ChampionStagePtr& stage) {
     m_stagePage->skyline->SetAnchoredPosition(charOutPosition);
     Slide(*m_stagePage->skyline, charInPosition).Delay(charOutInTime / 4);
 
-    m_forwardSlide = Slide(*m_worldPanel, {OffScreen, 0}).OnComplete(this, [this] {
+    m_forwardSlide = Slide(*m_worldPanel, {OffScreen(), 0}).OnComplete(this, [this] {
         ChampionState = ChampionMapStates::Stage;
         m_worldPanel->SetActive(false);
         m_stagePage->playerPosition->SetActive(true);

@@ -22,7 +22,7 @@ constexpr float Slope = 0.44f;
 /// `side` is -1 for the left wall and 1 for the right; `corner` is the roof's nearest corner.
 void PaintWall(Painter& painter, Vec2 corner, float width, float side, Color color, Random& random) {
     const auto at = [=](float along, float down) { return corner + Vec2{side * along, down - along * Slope}; };
-    const float height = ScreenHeight - corner.y + width;
+    const float height = ScreenShape::Height() - corner.y + width;
     painter.Polygon({at(0, 0), at(width, 0), at(width, height), at(0, height)},
                     {.fill = {color, Fill{color, Haze}.At(0.75f)}});
 
