@@ -10,6 +10,8 @@ namespace nd::protocol {
 ND_ENUM(IdentityKind, Device, IosDevice, CustomId, GamesService, GameCenter, SocialNetwork);
 
 struct LoginRequest {
+    /// The most bytes of `deviceId`.
+    static constexpr std::size_t LongestSecret = 2048;
     std::string titleId;
     /// The secret that stands for the player: for other kinds than Device, that kind's id or code.
     std::string deviceId;

@@ -15,6 +15,8 @@ struct Request {
     std::string ticket;
     /// JSON text; empty means no argument.
     std::string body;
+    /// The address that the call came from, as the HTTP server saw it; empty for a call from inside the game.
+    std::string peer;
 };
 
 struct Response {

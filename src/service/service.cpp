@@ -7,6 +7,8 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/wall_clock.h"
+#include "protocol/account.h"
+#include "service/frame/rate_limiter.h"
 #include "service/routes/direct_calls.h"
 #include "service/routes/router.h"
 #include "service/rules/upkeep.h"
@@ -66,15 +68,30 @@ public:
         // Parsed before the transaction, so that a large body holds up no other writer.
         const std::optional<Json> body = ParseBody(request.body);
         Json reply;
-        if (request.path == protocol::Route::Login) {
-            Transact(Access::Write,
-                     [&](const Context& context) { reply = DirectCalls::Login(context, RequireJson(body)); });
-            return reply;
-        }
+        if (request.path == protocol::Route::Login) return LogIn(request, RequireJson(body));
         const Endpoint endpoint = FindEndpoint(request.path);
         Transact(endpoint.access, [&](const Context& context) {
             Call call{context, Authenticate(context, request.ticket)};
             reply = endpoint.handler(call, RequireJson(body));
+        });
+        return reply;
+    }
+
+    /// Within the pace of a game that starts now and then, and of a household or school behind one address.
+    Json LogIn(const protocol::Request& request, const Argument& argument) {
+        const std::int64_t now = WallClock::UnixMilliseconds();
+        // Only hashed, as the account's secret is stored.
+        const std::string device = Crypto::Sha256(argument["deviceId"].Text(protocol::LoginRequest::LongestSecret));
+        if (!m_loginsByAddress.TryTake(request.peer, now) || !m_loginsByDevice.TryTake(device, now)) {
+            throw ServiceError(ErrorCode::TooFast, "Too many logins in a short time; wait a few minutes");
+        }
+        Json reply;
+        Transact(Access::Write, [&](const Context& context) {
+            reply = DirectCalls::Login(context, argument);
+            // Thrown inside the transaction, so that the account is not made.
+            if (reply["newlyCreated"].AsBool() && !m_accountsByAddress.TryTake(request.peer, now)) {
+                throw ServiceError(ErrorCode::TooFast, "Too many new accounts from this address; try again later");
+            }
         });
         return reply;
     }
@@ -114,6 +131,9 @@ private:
     std::mutex m_seedsLock;
     Random m_seeds;
     std::atomic<std::int64_t> m_keptUpWeek = -1;
+    RateLimiter m_loginsByAddress{600, 10 * Minute};
+    RateLimiter m_loginsByDevice{60, 10 * Minute};
+    RateLimiter m_accountsByAddress{60, Hour};
     std::atomic<bool> m_databaseLost = false;
 };
 

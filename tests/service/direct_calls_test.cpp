@@ -37,9 +37,59 @@ TEST_F(Accounts, OnlyTheFirstLoginLooksNew) {
     EXPECT_EQ(Json::Parse(me.Send(Route::Account, R"({"playerId": "nobody"})").body)["code"], 1298);
 }
 
+/// A login as it comes over the network, from `address`.
+protocol::Response Login(Service& service, const std::string& address, const std::string& deviceId) {
+    const std::string body = ToJson(protocol::LoginRequest{"Development", deviceId}).Dump();
+    return service.Handle({.path = Route::Login, .body = body, .peer = address});
+}
+
+int LogInFrom(Service& service, const std::string& address, const std::string& deviceId) {
+    return Login(service, address, deviceId).status;
+}
+
+TEST_F(Accounts, AnAccountHoldsItsTenLatestTicketsAndTheOlderOnesEnd) {
+    std::vector<std::string> tickets{me.login.sessionTicket};
+    for (int i = 0; i < 10; ++i) {
+        SkipHours(0.01);
+        tickets.push_back(TestClient{service, "my device"}.login.sessionTicket);
+    }
+    const auto status = [&](const std::string& ticket) {
+        return service.Handle({.path = Route::Inventory, .ticket = ticket}).status;
+    };
+    EXPECT_EQ(status(tickets.front()), 401);
+    for (std::size_t i = 1; i < tickets.size(); ++i) EXPECT_EQ(status(tickets[i]), 200) << i;
+}
+
+TEST_F(Accounts, LoginsAndNewAccountsKeepToAPaceForEachDeviceAndAddress) {
+    // New accounts: sixty an hour from one address, and one refused is not made.
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(LogInFrom(service, "198.51.100.1", Format("new {}", i)), 200) << i;
+    EXPECT_EQ(LogInFrom(service, "198.51.100.1", "one too many"), 429);
+    EXPECT_EQ(LogInFrom(service, "198.51.100.2", "elsewhere"), 200);
+    SkipHours(1);
+    EXPECT_TRUE(Json::Parse(Login(service, "198.51.100.1", "one too many").body)["newlyCreated"].AsBool());
+
+    // Logins: sixty in ten minutes for one device, from wherever, and six hundred for one address.
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(LogInFrom(service, Format("203.0.113.{}", i), "my device"), 200) << i;
+    EXPECT_EQ(LogInFrom(service, "203.0.113.200", "my device"), 429);
+    // The address has logged in once already in these ten minutes.
+    for (int i = 0; i < 599; ++i) ASSERT_EQ(LogInFrom(service, "198.51.100.1", Format("new {}", i / 60)), 200) << i;
+    EXPECT_EQ(LogInFrom(service, "198.51.100.1", "new 20"), 429);
+    SkipHours(0.2);
+    EXPECT_EQ(LogInFrom(service, "198.51.100.1", "my device"), 200);
+}
+
 TEST_F(Accounts, NamesAndAvatarsAreChecked) {
+    // Right-to-left letters are fine; what reverses or hides the letters around it is not. The last good name stays.
     const std::pair<const char*, int> names[] = {
-        {"  Zé 10 ", 200}, {" abc ", 400}, {"two\nlines", 400}, {"12345678901234567890123456", 400}};
+        {"\u05D0\u05D1\u05D2 \u0627\u0644", 200},
+        {"  Zé 10 ", 200},
+        {" abc ", 400},
+        {"two\nlines", 400},
+        {"12345678901234567890123456", 400},
+        {"evil\u202Egnp.exe", 400},
+        {"a\u200Bb\u200Bc\u200Bd", 400},
+        {"flag\U000E0067\U000E007F", 400},
+    };
     for (const auto& [name, status] : names) {
         EXPECT_EQ(me.Send(Route::DisplayName, ToJson(protocol::DisplayNameRequest{name}).Dump()).status, status)
             << name;

@@ -1,18 +1,27 @@
 #include "service/http/address_counts.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
+
+#include <algorithm>
 
 namespace nd::service {
 
 std::string AddressCounts::Key(const sockaddr* address) {
+    char text[INET6_ADDRSTRLEN] = {};
     if (address->sa_family == AF_INET) {
-        const auto& ipv4 = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
-        return {reinterpret_cast<const char*>(&ipv4), sizeof ipv4};
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+        return text;
     }
-    const in6_addr& ipv6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    in6_addr block = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
     // An IPv4 client of an IPv6 socket counts as itself.
-    if (IN6_IS_ADDR_V4MAPPED(&ipv6)) return {reinterpret_cast<const char*>(ipv6.s6_addr) + 12, 4};
-    return {reinterpret_cast<const char*>(ipv6.s6_addr), 8};
+    if (IN6_IS_ADDR_V4MAPPED(&block)) {
+        inet_ntop(AF_INET, block.s6_addr + 12, text, sizeof text);
+        return text;
+    }
+    std::fill(block.s6_addr + 8, block.s6_addr + 16, 0);
+    inet_ntop(AF_INET6, &block, text, sizeof text);
+    return std::string(text) + "/64";
 }
 
 bool AddressCounts::TryAdd(const sockaddr* address) {

@@ -19,9 +19,10 @@ public:
     bool TryAdd(const sockaddr* address);
     void Remove(const sockaddr* address);
 
-private:
+    /// The address as text, an IPv6 one as its /64 block: what the counts and the service's limits go by.
     static std::string Key(const sockaddr* address);
 
+private:
     const int m_most;
     std::mutex m_lock;
     std::unordered_map<std::string, int> m_counts;

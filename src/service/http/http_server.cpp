@@ -114,8 +114,9 @@ struct HttpServer::Callbacks {
             return exchange.received <= LargestDrainedBody ? MHD_YES : MHD_NO;
         }
 
-        protocol::Response response =
-            server.m_service.Handle({method, path, BearerTicket(connection), std::move(exchange.body)});
+        const sockaddr* peer = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+        protocol::Response response = server.m_service.Handle(
+            {method, path, BearerTicket(connection), std::move(exchange.body), AddressCounts::Key(peer)});
         if (AccessLog* log = server.m_options.accessLog) {
             log->Write(method, path, response.status, exchange.Milliseconds());
         }

@@ -12,7 +12,9 @@ using protocol::IdentityKind;
 namespace {
 
 constexpr std::int64_t SessionLength = Week;
-constexpr std::size_t LongestSecret = 2048;
+/// One for each of a player's devices, with room to spare; a new login ends the oldest beyond these.
+constexpr int MostSessions = 10;
+using protocol::LoginRequest;
 using protocol::LongestName;
 using protocol::ShortestName;
 constexpr std::size_t LongestAddress = 500;
@@ -29,7 +31,7 @@ void RequireTrust(const Context& context, IdentityKind kind) {
 }
 
 std::string ReadSecret(const Argument& argument) {
-    std::string secret = argument.Text(LongestSecret);
+    std::string secret = argument.Text(LoginRequest::LongestSecret);
     if (secret.empty()) argument.Reject("must not be empty");
     return secret;
 }
@@ -51,8 +53,13 @@ void MeetStandInFriends(Call& call) {
     for (const PlayerRow rival : rivals) call.Accounts().Befriend(call.player.Row(), rival);
 }
 
-bool IsControl(char32_t code) {
-    return code < 0x20 || (code >= 0x7f && code < 0xa0);
+/// Controls, and the marks that show nothing themselves but reverse or hide the text around them in other players'
+/// lists: direction overrides, zero-width spaces, and tags.
+bool IsUnprintable(char32_t code) {
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    return code < 0x20 || within(0x7f, 0x9f) || code == 0x061c || code == 0x180e || code == 0x200b ||
+           within(0x200e, 0x200f) || within(0x202a, 0x202e) || code == 0x2060 || within(0x2066, 0x2069) ||
+           code == 0xfeff || within(0xe0000, 0xe007f);
 }
 
 bool IsWebAddress(std::string_view address) {
@@ -81,6 +88,7 @@ Json DirectCalls::Login(const Context& context, const Argument& argument) {
     const std::string ticket = Crypto::RandomToken();
     accounts.DropExpiredSessions(context.now);
     accounts.OpenSession(ticket, account.row, context.now + SessionLength);
+    accounts.DropOldSessions(account.row, ticket, MostSessions);
     return ToJson(protocol::LoginResult{account.id, ticket, !known});
 }
 
@@ -118,7 +126,7 @@ Json DirectCalls::Account(Call& call, const Argument& argument) {
 Json DirectCalls::DisplayName(Call& call, const Argument& argument) {
     const std::string name = Trim(argument["displayName"].Text());
     const std::u32string letters = Utf8::Decode(name);
-    if (letters.size() < ShortestName || letters.size() > LongestName || std::ranges::any_of(letters, IsControl)) {
+    if (letters.size() < ShortestName || letters.size() > LongestName || std::ranges::any_of(letters, IsUnprintable)) {
         argument["displayName"].Reject(Format("must be {} to {} printable characters", ShortestName, LongestName));
     }
     service::Account account = call.player.GetAccount();

@@ -78,6 +78,14 @@ void AccountTable::DropExpiredSessions(std::int64_t now) {
     m_link.Run("DELETE FROM sessions WHERE expires <= ?", now);
 }
 
+void AccountTable::DropOldSessions(PlayerRow player, std::string_view ticket, int kept) {
+    // The new ticket is spared by name, since others may end at the same millisecond.
+    m_link.Run(
+        "DELETE FROM sessions WHERE player = ?1 AND hash != ?2 AND hash NOT IN"
+        " (SELECT hash FROM sessions WHERE player = ?1 AND hash != ?2 ORDER BY expires DESC LIMIT ?3)",
+        player, Hash(ticket), static_cast<std::int64_t>(kept - 1));
+}
+
 void AccountTable::Befriend(PlayerRow one, PlayerRow other) {
     m_link.Run("INSERT INTO friends VALUES (?1, ?2), (?2, ?1) ON CONFLICT DO NOTHING", one, other);
 }

@@ -43,6 +43,8 @@ public:
     void OpenSession(std::string_view ticket, PlayerRow player, std::int64_t expires);
     [[nodiscard]] std::optional<PlayerRow> FindBySession(std::string_view ticket, std::int64_t now) const;
     void DropExpiredSessions(std::int64_t now);
+    /// Ends all but the `kept` latest of the player's sessions, the one of `ticket` among them.
+    void DropOldSessions(PlayerRow player, std::string_view ticket, int kept);
 
     /// Makes each a friend of the other.
     void Befriend(PlayerRow one, PlayerRow other);

@@ -67,6 +67,7 @@ constexpr Sql Migrations[] = {
     CREATE INDEX documents_by_group ON documents (collection, grouping);
     )",
     "CREATE INDEX identities_by_player ON identities (player, kind);",
+    "CREATE INDEX sessions_by_player ON sessions (player, expires);",
 };
 
 } // namespace
