@@ -31,6 +31,17 @@ TEST(Tls, TheServerProvesItselfAndTheClientTrustsNoStranger) {
     EXPECT_EQ(untrusted.status, 0);
     EXPECT_THAT(untrusted.error, testing::HasSubstr("certificate"));
     EXPECT_EQ(HttpClient::Perform({.url = Replace(server.Url(), "https", "http") + protocol::Route::Health}).status, 0);
+
+    // A client that offers no later version than 1.1 is turned away, even when it would take weak ciphers.
+    const std::pair<const char*, bool> versions[] = {
+        {"tls1", false}, {"tls1_1", false}, {"tls1_2", true}, {"tls1_3", true}};
+    for (const auto& [version, served] : versions) {
+        Files::Remove(folder / "output");
+        run(Format(R"(printf 'GET /v1/health HTTP/1.0\r\n\r\n' | openssl s_client -quiet -{} )"
+                   "-cipher DEFAULT@SECLEVEL=0 -CAfile certificate.pem -connect 127.0.0.1:{}",
+                   version, server.Port()));
+        EXPECT_EQ(Contains(Files::Read(folder / "output").value_or(""), R"({"status":"ok"})"), served) << version;
+    }
 }
 
 } // namespace

@@ -302,6 +302,25 @@ TEST_F(Http, HeadersThatTrickleInAreCutOffAtTheirDeadlineButASteadyClientIsNot) 
     EXPECT_EQ(steady.Send({"GET", Route::Health}).status, 200);
 }
 
+TEST_F(Http, ABodyOfTwoLengthsThatDisagreeIsRefusedAndItsConnectionClosed) {
+    const HttpServer server{service, {}};
+    const std::string head =
+        "POST /v1/account HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " + me.login.sessionTicket + "\r\n";
+    const std::pair<const char*, int> lengths[] = {
+        {"Content-Length: 2\r\n", 200},
+        {"Content-Length: 2\r\ncontent-length: 2\r\n", 200},
+        {"Content-Length: 2\r\nContent-Length: 44\r\n", 400},
+        {"Content-Length: 44\r\nContent-Length: 2\r\n", 400},
+    };
+    for (const auto& [headers, status] : lengths) {
+        RawHttpClient client{server.Port()};
+        client.Write(head + headers + "\r\n{}");
+        EXPECT_EQ(client.Read().status, status) << headers;
+        // Nothing more is read from a connection whose requests' ends are in doubt.
+        EXPECT_EQ(client.Send({"GET", Route::Health}).status, status == 200 ? 200 : 0) << headers;
+    }
+}
+
 TEST_F(Http, StalledConnectionsHoldNobodyUp) {
     const HttpServer server{service, {.connectionsPerAddress = 0}};
     const std::string request = RawHttpClient::Encode({"POST", Route::Account, me.login.sessionTicket, "{      }"});

@@ -24,6 +24,7 @@ constexpr unsigned IdleSeconds = 30;
 constexpr rlim_t MostConnections = 20000;
 /// Descriptors left over for the database, the logs and the threads' own use.
 constexpr rlim_t ReservedDescriptors = 128;
+constexpr const char* TlsVersions = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 /// Past this the rest of an oversized body is no longer waited for, and the connection is dropped unanswered.
 constexpr std::size_t LargestDrainedBody = 64 * protocol::LargestRequestBody;
 
@@ -50,11 +51,33 @@ std::string BearerTicket(MHD_Connection* connection) {
     return header + Scheme.size();
 }
 
-MHD_Result Send(MHD_Connection* connection, protocol::Response& response) {
+/// Two lengths that disagree leave the end of the body for each reader to choose: a proxy in front that took the
+/// other one would see a second request smuggled inside this one's body.
+bool HasConflictingLengths(MHD_Connection* connection) {
+    struct Lengths {
+        std::string first;
+        bool conflicting = false;
+    } lengths;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* found, MHD_ValueKind, const char* key, const char* value) {
+            auto& lengths = *static_cast<Lengths*>(found);
+            if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
+            if (lengths.first.empty()) lengths.first = value;
+            lengths.conflicting = lengths.conflicting || lengths.first != value;
+            return MHD_YES;
+        },
+        &lengths);
+    return lengths.conflicting;
+}
+
+/// With `closing`, the connection is closed once the reply is sent.
+MHD_Result Send(MHD_Connection* connection, protocol::Response& response, bool closing = false) {
     MHD_Response* reply =
         MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_MUST_COPY);
     if (!reply) return MHD_NO;
     MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+    if (closing) MHD_add_response_header(reply, MHD_HTTP_HEADER_CONNECTION, "close");
     if (response.status == MHD_HTTP_UNAUTHORIZED) {
         MHD_add_response_header(reply, MHD_HTTP_HEADER_WWW_AUTHENTICATE, "Bearer");
     }
@@ -104,6 +127,13 @@ struct HttpServer::Callbacks {
         HttpServer& server = *static_cast<HttpServer*>(self);
         if (!*state) {
             server.m_deadline.HeadersCame(connection);
+            if (HasConflictingLengths(connection)) {
+                protocol::Response refusal =
+                    ServiceError(ErrorCode::InvalidRequest, "The request's Content-Length headers disagree")
+                        .ToResponse();
+                if (AccessLog* log = server.m_options.accessLog) log->Write(method, path, refusal.status, 0);
+                return Send(connection, refusal, true);
+            }
             *state = new Exchange;
             return MHD_YES;
         }
@@ -176,6 +206,8 @@ void HttpServer::StartWorkers() {
         flags |= MHD_USE_TLS;
         settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_options.certificate.data()});
         settings.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, m_options.privateKey.data()});
+        // TLS 1.0 and 1.1 have known weaknesses, and every client that can play the game speaks a later one.
+        settings.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(TlsVersions)});
     }
     settings.push_back({MHD_OPTION_END, 0, nullptr});
 
