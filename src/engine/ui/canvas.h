@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -28,11 +29,24 @@ public:
     /// The main camera when unset.
     Ref<Camera> camera;
     float planeDistance = 6;
-    /// Kept the size of the screen, whose shape may change at any frame.
+    /// Kept over the screen's safe area (all of the screen but what a notch or a home bar keeps), whose shape may
+    /// change at any frame.
     bool coversScreen = false;
 
-    /// Gives each canvas that covers the screen the screen's present size. Called by the frame before the layouts.
+    /// Fits each canvas that covers the screen, and each `ScreenEdges`, to the screen's present shape. Called by the
+    /// frame before the layouts.
     static void FitAllToScreen();
+};
+
+/// Stretches each side of a node that lies on a side of its screen's canvas out past the safe area to the screen's
+/// very edge: for backdrops, scrims, shades and whatever else must leave no strip uncovered. The node's placement as
+/// it stands when first fitted is the one for a screen with no notch.
+class ScreenEdges : public Component {
+public:
+    void FitToScreen();
+
+private:
+    std::optional<Placement> m_own;
 };
 
 /// Makes the node an overlay canvas that covers the screen, whatever its parent.

@@ -67,6 +67,7 @@ Drawing& Scenery(Node& parent, Backdrop backdrop) {
     Drawing& drawing = Sketch(parent, "Backdrop", Place::Fill(),
                               [backdrop](Painter& painter, Vec2 size) { art::Scenery(painter, size, backdrop); });
     drawing.catchesTouches = backdrop != Backdrop::None;
+    drawing.node().Add<ScreenEdges>();
     return drawing;
 }
 
@@ -79,7 +80,9 @@ Canvas& FarScenery(Scene& scene, Backdrop backdrop) {
 }
 
 Node& Blocker(Node& parent, std::string name) {
-    return Floating(parent.AddChild(std::move(name), Place::Fill()).Add<Control>().node());
+    Node& blocker = Floating(parent.AddChild(std::move(name), Place::Fill()).Add<Control>().node());
+    blocker.Add<ScreenEdges>();
+    return blocker;
 }
 
 HeaderParts Header(Node& screen, const HeaderDesc& desc) {

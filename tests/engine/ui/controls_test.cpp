@@ -50,6 +50,30 @@ TEST_F(Controls, ACanvasFollowsTheScreensShapeAndItsEdgesCarryWhatHangsOnThem) {
     EXPECT_EQ(corner.WorldBounds().max, Vec2(1060, 1890));
 }
 
+TEST_F(Controls, ANotchMovesWhatHangsOnTheEdgesButBackdropsReachThem) {
+    Node& corner = screen.AddChild("corner", Place::TopLeft(20, 30, 100, 100));
+    Node& backdrop = screen.AddChild("backdrop", Place::Fill());
+    backdrop.Add<ScreenEdges>();
+    Node& shade = screen.AddChild("shade", Place::TopBand(0, 340));
+    shade.Add<ScreenEdges>();
+    Node& card = screen.AddChild("card", Place::Centre(300, 300));
+    card.Add<ScreenEdges>();
+    ScreenShape::Fit({540, 1170});
+    ScreenShape::SetSafePixels({.top = 60, .bottom = 30});
+    StepFrames(1);
+    EXPECT_EQ(corner.WorldBounds().min, Vec2(20, 2340 - 120 - 30 - 100));
+    EXPECT_EQ(backdrop.WorldBounds().min, Vec2(0, 0));
+    EXPECT_EQ(backdrop.WorldBounds().max, Vec2(1080, 2340));
+    EXPECT_EQ(shade.WorldBounds().min, Vec2(0, 2340 - 120 - 340));
+    EXPECT_EQ(shade.WorldBounds().max, Vec2(1080, 2340));
+    EXPECT_EQ(card.Size(), Vec2(300, 300)) << "what lies on no side stays as it was";
+
+    ScreenShape::SetSafePixels({});
+    ScreenShape::Fit({540, 960});
+    StepFrames(1);
+    EXPECT_EQ(shade.WorldBounds().min, Vec2(0, 1920 - 340));
+}
+
 TEST_F(Controls, TwoTapsWithinOneFrameAreTwoClicksUnlessAHigherCanvasBlocksThem) {
     AddButton(screen, Place::TopLeft(100, 100, 200, 100));
     FeedTap({150, 1750});

@@ -47,8 +47,9 @@ Node& BuildScore(Node& gameUi, UIController& hud) {
     auto& canvas = sky.Add<Canvas>();
     canvas.mode = Canvas::Mode::CameraSpace;
     canvas.planeDistance = BehindTheBall;
-    sky.AddChild("Shade", Place::TopBand(0, 340))
-        .Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0.45f), kit::Ink.WithAlpha(0)}});
+    Node& shade = sky.AddChild("Shade", Place::TopBand(0, 340));
+    shade.Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0.45f), kit::Ink.WithAlpha(0)}});
+    shade.Add<ScreenEdges>();
 
     hud.inGameScore = sky.AddChild("Score", Place::Top(156, 440, 230));
     hud.inGameScoreText = kit::Number(
