@@ -20,13 +20,6 @@ void CollectShown(Node& node, std::vector<Node*>& shown) {
     }
 }
 
-/// In drawing order.
-std::vector<Node*> ShownNodes() {
-    std::vector<Node*> shown;
-    for (const Canvas* canvas : Canvas::Sorted()) CollectShown(canvas->node(), shown);
-    return shown;
-}
-
 Vec2 CentreOf(const Node& node) {
     return node.WorldBounds().Centre();
 }
@@ -96,6 +89,16 @@ std::vector<const Node*> Candidates(std::string_view target) {
 }
 
 } // namespace
+
+std::vector<Node*> ShownNodes() {
+    std::vector<Node*> shown;
+    for (const Canvas* canvas : Canvas::Sorted()) CollectShown(canvas->node(), shown);
+    return shown;
+}
+
+bool IsScrolledAway(const Node& node) {
+    return &StandIn(node) != &node;
+}
 
 std::vector<std::string> Texts() {
     std::vector<std::string> texts;

@@ -9,6 +9,11 @@ class Control;
 /// What a player could see and touch at this moment.
 namespace QovGameLogic::driving::Screen {
 
+/// The nodes that are drawn and not faded out, in drawing order; those of a list that hides them included.
+[[nodiscard]] std::vector<Node*> ShownNodes();
+/// Whether a list around it would have to scroll to bring it into view.
+[[nodiscard]] bool IsScrolledAway(const Node& node);
+
 /// The texts on screen, in drawing order. A line break reads as a space.
 [[nodiscard]] std::vector<std::string> Texts();
 /// Whether a text on screen contains this one, in any case.

@@ -33,6 +33,10 @@ void Text::Paint(Painter& painter, Vec2 size) {
     painter.Text(layout, padding, colored);
 }
 
+const TextLayout& Text::Fitted() {
+    return LaidOut(m_painted, glm::max(node().Size() - 2.0f * padding, Vec2{0}));
+}
+
 Vec2 Text::PreferredSize(float width) {
     const float room = style.wrap ? std::max(width - 2 * padding.x, 0.0f) : 0;
     return LaidOut(m_measured, {room, 0}).extent + 2.0f * padding;

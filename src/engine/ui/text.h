@@ -22,6 +22,8 @@ public:
     void Paint(Painter& painter, Vec2 size) override;
     [[nodiscard]] Vec2 PreferredSize(float width) override;
     [[nodiscard]] std::string ShownText() const override { return m_text; }
+    /// How it lies in its rectangle as it stands, padding aside: the size that its letters shrank to and their room.
+    [[nodiscard]] const TextLayout& Fitted();
 
     TextStyle style;
     /// Kept free at each side, and at the top and the bottom.

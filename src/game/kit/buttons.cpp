@@ -133,7 +133,7 @@ StyledButton& EmojiButton(Node& parent, const EmojiButtonDesc& desc) {
                                  .sprite = desc.emoji.empty() ? desc.sprite : Sprites::Emoji(desc.emoji)});
     button.label = Title(
         node,
-        {.name = "Label", .place = Place::BottomBand(-26, 44, -22), .key = desc.key, .text = desc.text, .size = 32});
+        {.name = "Label", .place = Place::BottomBand(-26, 44, -34), .key = desc.key, .text = desc.text, .size = 32});
     button.badge = Badge(node, {.shown = false});
     button.recolor = [icon = button.icon](Tone tone) { icon->greyness = tone == Tone::Disabled ? 1 : 0; };
     return button;

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "driver/command.h"
+#include "driver/screen_faults.h"
 #include "driver/screen_reader.h"
 #include "engine/ui/control.h"
 
@@ -53,6 +54,17 @@ void Expect(Driver&, Words& words) {
     if (!ReadCondition(words)()) throw Failure{"that is not so"};
 }
 
+/// Fails on whatever a player would see as wrong with this frame; `inspect print` prints it on one line instead.
+void Inspect(Driver&, Words& words) {
+    const std::vector<std::string> faults = ScreenFaults::Find();
+    if (words.Take("print")) {
+        std::puts(ToJson(faults).Dump().c_str());
+        std::fflush(stdout);
+    } else if (!faults.empty()) {
+        throw Failure{Join(faults, "; ")};
+    }
+}
+
 void PrintState(Driver&, Words&) {
     std::puts(CurrentState().Dump().c_str());
     std::fflush(stdout);
@@ -65,7 +77,8 @@ void ReportScreen(Json& state) {
     state.Set("scenes", ToJson(scenes)).Set("texts", ToJson(Screen::Texts())).Set("targets", ToJson(targets));
 }
 
-const CommandRegistration commands[] = {{"until", WaitUntil}, {"expect", Expect}, {"state", PrintState}};
+const CommandRegistration commands[] = {
+    {"until", WaitUntil}, {"expect", Expect}, {"state", PrintState}, {"inspect", Inspect}};
 const StateRegistration screen{ReportScreen};
 
 } // namespace

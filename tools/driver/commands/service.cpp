@@ -70,7 +70,9 @@ std::string Bare(std::string shown) {
 std::string ShownHoldings() {
     const ProfileView* const bar = FindComponent<ProfileView>();
     if (!bar) return "no status bar";
-    return Holdings(Bare(bar->coins->GetText()), Bare(bar->gems->GetText()), Bare(bar->xp->GetText()));
+    // The experience reads "50/100": what the player has, then the level's target.
+    const std::string experience = Split(bar->xp->GetText(), '/').front();
+    return Holdings(Bare(bar->coins->GetText()), Bare(bar->gems->GetText()), Bare(experience));
 }
 
 std::string ServerHoldings() {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/prelude.h"
+
+/// What a player would see as wrong with the frame as it stands.
+namespace QovGameLogic::driving::ScreenFaults {
+
+/// One line for each fault: a text or a button cut by the screen's safe edges, a text that does not fit its box or
+/// had to shrink past reading, a count of four digits or more without the language's thousands marks, and more
+/// than one window open at once.
+[[nodiscard]] std::vector<std::string> Find();
+
+/// A count of four digits or more in a text, written without thousands marks.
+[[nodiscard]] bool HasBareCount(std::string_view text);
+
+} // namespace QovGameLogic::driving::ScreenFaults
