@@ -88,7 +88,7 @@ TEST(TicketTournamentList, PutsWhatIsOpenOnTopAndWhatIsFinishedBelow) {
     }
 }
 
-TEST(CompetitionTexts, CutTimesAndNames) {
+TEST(CompetitionTexts, CutTimes) {
     const DateTime now{2030, 1, 1};
     LocalizationManager::ChangeLanguage("pt-BR");
     EXPECT_EQ(GetTimeLeftLabel(now, now.AddMinutes(239)), "3 Horas");
@@ -99,8 +99,6 @@ TEST(CompetitionTexts, CutTimesAndNames) {
          {std::pair{29 * 60, "1 Day"}, {61, "1 Hour"}, {239, "3 Hours"}, {59, "59 Mins"}, {-61, "-1 Mins"}}) {
         EXPECT_EQ(GetTimeLeftLabel(now, now.AddMinutes(minutes)), label);
     }
-    EXPECT_EQ(ShortenName("João Conceição"), "João Conceição");
-    EXPECT_EQ(ShortenName("Joãos Conceição"), "Joãos Concei...");
 }
 
 TEST(CompetitionTexts, CupNamesFollowTheWordOrderOfTheLanguage) {

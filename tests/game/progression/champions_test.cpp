@@ -102,7 +102,7 @@ TEST_F(ChampionsTest, TheMapOpensWhatHasBeenEarned) {
     Win(1, 9000);
     Win(3, 9000);
     OpenMap();
-    Run({"tap Elsabri", "wait 1", "expect text 6/15", "expect text 2/2", "expect text 0/2"});
+    Run({"tap Elsabri", "wait 1", "expect text 6/15", "expect text 2/5", "expect text 0/5", "expect no text 0/0"});
     Run({"tap Stage2", "wait 1", "expect no target Challenge1", "tap Stage1", "wait 1"});
     std::vector<Rooftops::Look> looks;
     for (int number = 1; number <= 4; ++number)

@@ -1,6 +1,7 @@
 #include "driver/screen_reader.h"
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
+#include "game/kit/views/styled_button.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
 #include "game/tricks/data/trick_data.h"
@@ -220,6 +221,23 @@ TEST_F(TrickScreensTest, NeitherKindOfCardIsRaisedPastTheTopLevel) {
             EXPECT_EQ(ShowsText("Max level"), level == 10);
             driver.Tap("CloseButton");
         }
+    }
+}
+
+TEST_F(TrickScreensTest, OnlyAnUpgradeThatCanBeMadeCarriesTheBadge) {
+    Start();
+    struct Case {
+        int copies, coins;
+        bool badge;
+    };
+    for (const auto& [copies, coins, badge] : {Case{7, 99999, true}, Case{7, 0, false}, Case{0, 99999, false}}) {
+        Card(Spare).cards = copies;
+        GameSettings::coins = coins;
+        OpenPanel(Spare);
+        const auto* const button = FindNode("UpgradeButton")->Get<kit::StyledButton>();
+        EXPECT_EQ(button->badge->node().IsActiveInHierarchy(), badge) << copies << " copies, " << coins << " coins";
+        EXPECT_EQ(button->tone == kit::Tone::Disabled, !badge);
+        driver.Tap("CloseButton");
     }
 }
 

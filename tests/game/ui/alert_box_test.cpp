@@ -1,5 +1,6 @@
 #include "game/ui/alerts/alert_box.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/ui/alerts/alert_view.h"
 #include "game/ui/sound/sound_manager.h"
 
@@ -47,6 +48,27 @@ TEST(AlertBox, ShowsTheButtonsOfItsTypeAndSoundsItsKind) {
     EXPECT_EQ(answers, "ok no ") << "an answered alert takes no second answer";
     StepFrames();
     EXPECT_FALSE(FindComponent<AlertView>());
+}
+
+TEST(AlertBox, ShowsTheMoneyItIsAboutAndClosesAsTheBackKeyAnswers) {
+    const SceneRegistration screen{"Screen", [](Scene&) {}};
+    Scenes::Load("Screen");
+    std::string answers;
+    AlertView& plain = Raise(AlertBox::ALERT_OK, answers);
+    EXPECT_FALSE(plain.currencyPicture->node().IsActiveInHierarchy());
+    plain.close->Click();
+    StepFrames();
+
+    const auto note = [&answers](std::string what) { return [&answers, what] { answers += what; }; };
+    EXPECT_TRUE(AlertBox::Alert("Title", "Text", AlertBox::ALERT_YN, note("ok "), note("yes "), note("no "), false,
+                                AlertCurrency::Gems));
+    StepFrames();
+    AlertView& question = *FindComponent<AlertView>();
+    EXPECT_TRUE(question.currencyPicture->node().IsActiveInHierarchy());
+    EXPECT_TRUE(question.currencyPicture->sprite);
+    question.close->Click();
+    EXPECT_EQ(answers, "ok no ");
+    EXPECT_FALSE(AlertBox::ModalAlertIsOpen());
 }
 
 } // namespace

@@ -7,11 +7,6 @@
 
 namespace QovGameLogic {
 
-std::string ShortenName(const std::string& name) {
-    constexpr int Longest = 14, Kept = 12;
-    return Utf8::Length(name) > Longest ? Utf8::Cut(name, Kept) + "..." : name;
-}
-
 RankingItem& RankingItem::Create(Node& list) {
     return Build(list, [](Node& row) -> RankingItem& { return row.Add<RankingItem>(); });
 }
@@ -39,7 +34,7 @@ void RankingItem::Initialize(const protocol::LeaderboardEntry& entry, bool isPla
     m_playerPosition->SetText(LocalizedDigits(Position));
     m_playerPosition->node().SetActive(Position != 1);
     m_firstPlace->SetActive(Position == 1);
-    m_playerName->SetText(ShortenName(entry.DisplayName));
+    m_playerName->SetText(entry.DisplayName);
     m_playerScore->SetText(LocalizedDigits(entry.StatValue));
     m_playerLevel->SetText(LevelLabel(entry.Profile));
     ShowFace(*m_playerImage, entry.Profile.AvatarUrl, entry.Profile.Look);

@@ -37,7 +37,4 @@ private:
     protocol::LeaderboardEntry m_entry;
 };
 
-/// Up to 14 characters are shown whole; of more, the first 12 and "...".
-[[nodiscard]] std::string ShortenName(const std::string& name);
-
 } // namespace QovGameLogic

@@ -100,7 +100,7 @@ void BuildTrophyRoom(Node& screen, Windows& windows) {
     windows.noTrophyRoomWindow = empty;
     kit::Picture(
         empty,
-        {.place = Place::Top(400, 480, 550), .sprite = Sprites::Load("Art/Trophies/Trophy_2"), .tint = kit::Dim});
+        {.place = Place::Top(400, 480, 550), .sprite = Sprites::Load("Art/Trophies/Trophy_0"), .tint = kit::Dim});
     kit::Title(empty, {.place = Place::TopBand(1000, 110, kit::Margin), .key = "NoTrophiesTitle"});
     kit::Body(empty, {.place = Place::Top(1120, 820, 140), .key = "NoTrophiesText", .color = kit::Mute});
 }

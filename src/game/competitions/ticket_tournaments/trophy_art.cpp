@@ -25,8 +25,9 @@ std::vector<Vec2> BowlOutline() {
     return points;
 }
 
+/// Place 0 is the trophy of no place, which an empty trophy room shows: silver, with a blank plate.
 void PaintTrophy(Painter& painter, int place) {
-    const Metal& metal = Metals[place - 1];
+    const Metal& metal = Metals[place > 0 ? place - 1 : 1];
     const ShapeStyle shine = kit::Inked({metal.light, metal.middle, metal.dark}, 10, 0, Outline);
     for (const float x : {56.0f, 224.0f}) {
         painter.Ring({x, 92}, 36, 14 + 2 * Outline, kit::Ink);
@@ -40,13 +41,13 @@ void PaintTrophy(Painter& painter, int place) {
 
     painter.Box({66, 244, 148, 64}, kit::Inked({kit::Violet, kit::PanelColor}, 14, 0, Outline));
     painter.Box({104, 258, 72, 36}, {.fill = {metal.light, metal.middle}, .radius = 8});
-    painter.TextAt(ToText(place), {140, 276}, kit::Type(Font::Display, 32, kit::Ink));
+    if (place > 0) painter.TextAt(ToText(place), {140, 276}, kit::Type(Font::Display, 32, kit::Ink));
     kit::art::Spark(painter, {238, 26}, 22);
 }
 
 SpritePtr MakeTrophy(std::string_view number) {
-    const int place = ParseInt(number).value_or(0);
-    if (place < 1 || place > std::ssize(Metals)) return nullptr;
+    const int place = ParseInt(number).value_or(-1);
+    if (place < 0 || place > std::ssize(Metals)) return nullptr;
     return Sprite::FromDrawing(Format("Trophy_{}", place), Size,
                                [place](Painter& painter, Vec2) { PaintTrophy(painter, place); });
 }

@@ -28,9 +28,11 @@ bool EntryPrice::CheckBalances() const {
 
 void EntryPrice::ExplainRefusal() const {
     if (gems > 0) {
-        AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"));
+        AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"), AlertBox::ALERT_OK,
+                        {}, {}, {}, false, AlertCurrency::Gems);
     } else if (coins > 0) {
-        AlertBox::Alert(Localized("NoCoinsForItemAlertTitle"), Localized("NoCoinsForItemAlertText"));
+        AlertBox::Alert(Localized("NoCoinsForItemAlertTitle"), Localized("NoCoinsForItemAlertText"), AlertBox::ALERT_OK,
+                        {}, {}, {}, false, AlertCurrency::Coins);
     }
 }
 

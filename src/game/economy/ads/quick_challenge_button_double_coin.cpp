@@ -49,7 +49,8 @@ void QuickChallengeButtonDoubleCoin::OnGranted(int coins) {
     }
     CountDownManager::AddToRemove("Ads");
     AlertBox::Alert(Localized("Wow"), Localized("YouGained", coins), AlertBox::ALERT_OK,
-                    Bind(this, &QuickChallengeButtonDoubleCoin::BurstCoins, coins));
+                    Bind(this, &QuickChallengeButtonDoubleCoin::BurstCoins, coins), {}, {}, false,
+                    AlertCurrency::Coins);
     Report("completed");
 }
 

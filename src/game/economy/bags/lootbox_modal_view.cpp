@@ -199,7 +199,8 @@ void LootboxModalView::OnCompleted(const Json& reply, const std::string& type, b
     } else if (isAds) {
         AdvertisingController::ShowErrorMessage();
     } else {
-        AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"));
+        AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"), AlertBox::ALERT_OK,
+                        {}, {}, {}, false, AlertCurrency::Gems);
     }
     ReloadSlots();
 }

@@ -11,7 +11,8 @@ namespace StoreAlerts {
 void NotEnough(std::string_view currency) {
     const bool gems = currency == protocol::Currency::Gems;
     AlertBox::Alert(Localized(gems ? "NoGemsForItemAlertTitle" : "NoCoinsForItemAlertTitle"),
-                    Localized(gems ? "NoGemsForItemAlertText" : "NoCoinsForItemAlertText"));
+                    Localized(gems ? "NoGemsForItemAlertText" : "NoCoinsForItemAlertText"), AlertBox::ALERT_OK, {}, {},
+                    {}, false, gems ? AlertCurrency::Gems : AlertCurrency::Coins);
 }
 
 void Problem(std::string_view textKey) {

@@ -188,7 +188,8 @@ void AppRewardFeedback::OfferDoubleCoins() {
         if (button) button->node().SetActive(false);
         GameSettings::coins += coins;
         ProfileView::Refresh();
-        AlertBox::Alert(Localized("Wow"), Localized("YouGained", coins), AlertBox::ALERT_OK, {}, {}, {}, true);
+        AlertBox::Alert(Localized("Wow"), Localized("YouGained", coins), AlertBox::ALERT_OK, {}, {}, {}, true,
+                        AlertCurrency::Coins);
     };
     const auto watched = [granted, bag = LootBox] {
         DoubleCoinManager::GiveDoubleCoinsImmediatly(bag.TrainingMode, bag.TrainingType, granted);

@@ -43,8 +43,10 @@ void EnergyManager::RefillEnergy(StatusCallback callback) {
         UpdatePlayerProfile();
         OnRefillCompleted();
     };
-    Request(protocol::functions::RefilEnergy, std::move(callback), refilled,
-            [] { AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText")); });
+    Request(protocol::functions::RefilEnergy, std::move(callback), refilled, [] {
+        AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"), AlertBox::ALERT_OK,
+                        {}, {}, {}, false, AlertCurrency::Gems);
+    });
 }
 
 bool EnergyManager::ValidateEnergy() const {

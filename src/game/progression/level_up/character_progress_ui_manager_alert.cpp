@@ -143,7 +143,8 @@ void CharacterProgressUIManager::RandomizeActor(bool withAd) {
         DisableNameAndLevel();
         Progress::instance->PayActorRandomize();
     } else {
-        AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"));
+        AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"), AlertBox::ALERT_OK,
+                        {}, {}, {}, false, AlertCurrency::Gems);
     }
 }
 

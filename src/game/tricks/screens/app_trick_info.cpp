@@ -123,14 +123,15 @@ void AppTrickInfo::ShowCopies() {
 
 void AppTrickInfo::OfferStarChallenge() {
     const bool affordable = GameSettings::coins >= card->cost();
-    upgradeCrackCardBTN->badge->node().SetActive(!affordable);
+    // The badge calls for a press, so a button that cannot be used carries none.
+    upgradeCrackCardBTN->badge->node().SetActive(affordable);
     Offer(*upgradeCrackCardBTN, !affordable,
           affordable ? &AppTrickInfo::UpgradeCrackCard : &AppTrickInfo::HandleModalNeedCoins);
 }
 
 void AppTrickInfo::OfferUpgrade() {
     const bool hasCopies = card->CanUp(), affordable = GameSettings::coins >= card->cost();
-    upgradeBTN->badge->node().SetActive(!hasCopies);
+    upgradeBTN->badge->node().SetActive(hasCopies && affordable);
     if (!hasCopies) return Offer(*upgradeBTN, true, &AppTrickInfo::HandleModalXPNeed);
 
     Offer(*upgradeBTN, !affordable, affordable ? &AppTrickInfo::OnClickUpgrade : &AppTrickInfo::HandleModalNeedCoins);
@@ -216,7 +217,8 @@ void AppTrickInfo::UpgradeCrackCard() {
 void AppTrickInfo::HandleModalNeedCoins() {
     if (AppEventsController::OfflineMode()) {
         // That edition has no store to send the player to.
-        AlertBox::Alert(Localized("NoCoinsForItemAlertTitle"), Localized("NoCoinsForItemAlertText"));
+        AlertBox::Alert(Localized("NoCoinsForItemAlertTitle"), Localized("NoCoinsForItemAlertText"), AlertBox::ALERT_OK,
+                        {}, {}, {}, false, AlertCurrency::Coins);
     } else {
         GenericModalHelper::OpenStoreModal(GenericModalHelper::StoreModalType::Coins, SceneName);
     }

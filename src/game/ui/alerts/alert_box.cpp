@@ -26,7 +26,7 @@ void Answer(const Action& callback, const char* sound) {
 } // namespace
 
 bool AlertBox::Alert(std::string title, std::string message, int modalType, Action cbok, Action cby, Action cbn,
-                     bool showGoodFeedback) {
+                     bool showGoodFeedback, AlertCurrency currency) {
     if (ModalAlertIsOpen()) return false;
     Log::Info("AlertBox - Title: " + title + " | Message: " + message);
     stage = Stage::Loading;
@@ -35,7 +35,7 @@ bool AlertBox::Alert(std::string title, std::string message, int modalType, Acti
         stage = Stage::Shown;
         if (!shownView) return Log::Error("AlertBox: didn't find object Pannel");
 
-        shownView->Show(title, message, modalType == ALERT_YN);
+        shownView->Show(title, message, modalType == ALERT_YN, currency);
         shownView->ok->onClick.Add(nullptr, [cbok] { Answer(cbok, "ui_select"); });
         shownView->yes->onClick.Add(nullptr, [cby] { Answer(cby, "ui_select"); });
         shownView->no->onClick.Add(nullptr, [cbn] { Answer(cbn, "ui_return"); });

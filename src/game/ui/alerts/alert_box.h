@@ -4,6 +4,9 @@
 
 namespace QovGameLogic {
 
+/// The money that an alert is about, whose picture it shows.
+enum class AlertCurrency { None, Coins, Gems };
+
 /// The one alert of the whole game. A request made while one is open is dropped, callbacks and all.
 class AlertBox {
 public:
@@ -13,7 +16,8 @@ public:
     /// Shows the texts as they are. The alert outlives whoever raised it, so guard the callbacks; each runs while the
     /// alert still counts as open. False when the request was dropped.
     static bool Alert(std::string title, std::string message, int modalType = ALERT_OK, Action cbok = {},
-                      Action cby = {}, Action cbn = {}, bool showGoodFeedback = false);
+                      Action cby = {}, Action cbn = {}, bool showGoodFeedback = false,
+                      AlertCurrency currency = AlertCurrency::None);
 
     /// True from the request until the click has been handled, or the alert has gone in any other way.
     [[nodiscard]] static bool ModalAlertIsOpen();

@@ -7,13 +7,16 @@ namespace {
 
 void BuildAlertScene(Scene& scene) {
     Node& canvas = kit::Screen(scene, {.backdrop = kit::Backdrop::None, .order = kit::Order::Alert});
-    const kit::ModalParts modal = kit::Modal(canvas, {.name = "Pannel"});
+    const kit::ModalParts modal = kit::Modal(canvas, {.name = "Pannel", .closable = true});
     modal.panel.name = "AlertBox";
     modal.title.node().name = "Titulo";
 
     const Ref<AlertView> alert = modal.Add<AlertView>();
     alert->title = modal.title;
+    alert->currencyPicture = kit::Picture(modal.body, {.name = "Currency", .place = Place::Size(132, 132)});
     alert->message = kit::Body(modal.body, {.name = "Aviso"});
+    alert->close = *modal.close;
+    alert->close->onClick.Add(alert.Get(), Bind(alert, &AlertView::Dismiss));
     // The answers make their own sounds.
     alert->no = kit::SecondaryButton(modal.actions, {.name = "BotaoNao", .key = "NoAlert", .sound = ""});
     alert->yes = kit::Button(modal.actions, {.name = "BotaoSim", .key = "YesAlert", .sound = ""});

@@ -2,8 +2,11 @@
 
 #include "game/prelude.h"
 
+#include "game/ui/alerts/alert_box.h"
+
 namespace nd {
 class Button;
+class Image;
 class Text;
 } // namespace nd
 
@@ -12,10 +15,14 @@ namespace QovGameLogic {
 /// The parts of the alert's scene, which AlertBox fills.
 class AlertView : public Component {
 public:
-    void Show(const std::string& titleText, const std::string& messageText, bool asksYesOrNo);
+    void Show(const std::string& titleText, const std::string& messageText, bool asksYesOrNo,
+              AlertCurrency currency = AlertCurrency::None);
+    /// Answers as the back key does: no to a question, OK to a notice.
+    void Dismiss();
 
     Ref<Text> title, message;
-    Ref<Button> ok, yes, no;
+    Ref<Image> currencyPicture;
+    Ref<Button> ok, yes, no, close;
 };
 
 } // namespace QovGameLogic

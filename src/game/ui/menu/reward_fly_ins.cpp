@@ -6,6 +6,7 @@
 #include "game/data/game_settings.h"
 #include "game/ui/effects/juiciness_utility.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/status_bar/player_profile_view.h"
 #include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic {
@@ -57,7 +58,8 @@ void RewardFlyIns::FlyWinnings() {
     if (user.xpWon > 0 && ProfileView::xpTransform) {
         playButton->interactable = false;
         Fly(m_xp, std::exchange(user.xpWon, 0), *ProfileView::xpTransform, [] { return GameSettings::user->xp(); },
-            {JuicinessUtility::SpawnXp, 2, 1, &RewardFlyIns::CreditXp});
+            {JuicinessUtility::SpawnXp, 2, 1, &RewardFlyIns::CreditXp,
+             [] { return ExperienceTarget(GameSettings::user->currentLevelPlayerProgression.xp); }});
     }
 }
 
@@ -71,6 +73,7 @@ void RewardFlyIns::Fly(Owed& owed, int amount, Node& counter, std::function<int(
         JuicinessUtility::CountUpTextAnimation(*text, {.from = from,
                                                        .to = from + static_cast<float>(amount),
                                                        .animDuration = effect.countSeconds,
+                                                       .pospendix = effect.after ? effect.after() : "",
                                                        .grouped = true,
                                                        .onCompleteCallback = Bind(this, effect.credit)});
     };

@@ -42,6 +42,8 @@ private:
         Spawn spawn;
         float delay, countSeconds;
         Credit credit;
+        /// Follows the count, as the counter reads it at rest.
+        std::function<std::string()> after;
     };
 
     void FlyWinnings();

@@ -7,12 +7,17 @@
 
 namespace QovGameLogic {
 
+std::string ExperienceTarget(int target) {
+    return target > 0 ? "/" + LocalizedDigits(target) : "";
+}
+
 void PlayerProfileView::UpdateData() {
     const auto& user = GameSettings::user;
     if (!user) return;
     if (playerName) playerName->SetText(user->name);
     if (level) level->SetText(ToText(user->level()));
-    if (prestigy) prestigy->SetText(LocalizedDigits(user->xp()));
+    if (prestigy)
+        prestigy->SetText(LocalizedDigits(user->xp()) + ExperienceTarget(user->currentLevelPlayerProgression.xp));
     UpdateXPBar(user->xp());
 }
 

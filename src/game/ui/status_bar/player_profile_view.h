@@ -9,6 +9,9 @@ class Text;
 
 namespace QovGameLogic {
 
+/// What the experience bar reads after the count: "/50" of "20/50", or nothing where no level lies ahead.
+[[nodiscard]] std::string ExperienceTarget(int target);
+
 /// The player's level, experience and name, with a bar that follows the experience by itself. Every part is optional.
 class PlayerProfileView : public Component {
 public:

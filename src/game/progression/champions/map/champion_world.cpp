@@ -2,6 +2,7 @@
 
 #include "game/kit/kit.h"
 #include "game/match/combo/combo_badge.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 
@@ -11,7 +12,7 @@ constexpr float Height = 346;
 constexpr float FooterHeight = 108;
 
 std::string Share(int part, int whole) {
-    return Format("{0}/{1}", part, whole);
+    return LocalizedDigits(part) + "/" + LocalizedDigits(whole);
 }
 
 Text& AddBadgeCounter(Node& row, ComboBadge::Kind kind, std::string name) {
@@ -64,15 +65,16 @@ void ChampionWorld::Initialize(const ChampionStagePtr& stage, const ChampionSave
 }
 
 void ChampionWorld::HandleCountCombos(const ChampionStage& stage, const ChampionSaves& saves) {
-    int won = 0, perfect = 0, noMiss = 0;
+    int perfect = 0, noMiss = 0;
     for (const ChampionTrickPtr& trick : stage.Tricks) {
         const ChampionSave* save = FindSave(saves, trick->Id);
-        if (save) ++won;
         if (save && save->Points >= trick->maxPoints) ++perfect;
         noMiss += trick->LoadPlayerResultNoMiss();
     }
-    m_stageComboPerfect->SetText(Share(perfect, won));
-    m_stageCombo->SetText(Share(noMiss, won));
+    // Out of every challenge of the stage, so that a stage not yet played shows what there is to earn.
+    const int challenges = static_cast<int>(stage.Tricks.size());
+    m_stageComboPerfect->SetText(Share(perfect, challenges));
+    m_stageCombo->SetText(Share(noMiss, challenges));
 }
 
 void ChampionWorld::PreInitialize(const ChampionStage& stage, int stars) {
