@@ -26,6 +26,10 @@ public:
     void Answer(const std::string& path, std::string body) {
         m_rules[path] = {protocol::Response{200, std::move(body)}};
     }
+    /// A refusal with that status and error reply.
+    void Fail(const std::string& path, int status, std::string body) {
+        m_rules[path] = {protocol::Response{status, std::move(body)}};
+    }
     void Delay(const std::string& path, double seconds) { m_rules[path].delay = seconds; }
     void Restore(const std::string& path) { m_rules.erase(path); }
 

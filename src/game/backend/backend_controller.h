@@ -2,6 +2,7 @@
 
 #include "game/prelude.h"
 
+#include "game/backend/purchase_outcome.h"
 #include "game/backend/records.h"
 #include "protocol/server_functions.h"
 
@@ -79,10 +80,11 @@ public:
     static void LoadStore(const std::string& storeID, const std::string& catalogID,
                           ReplyCallback<std::vector<StoreItem>> callback, bool showLoading);
     static void LoadUserInventory(ReplyCallback<InventoryResult> callback, bool showLoading);
-    /// Leaves the local balances alone: on true, the caller subtracts the price.
+    /// Leaves the local balances alone: once bought, the caller subtracts the price. A stale price also drops the
+    /// store's local copy, so that loading the store again gives the service's price.
     static void PurchaseItem(const std::string& itemID, const std::string& catalog, const std::string& storeID,
-                             const std::string& virtualCurrency, int price, std::function<void(bool)> callback,
-                             bool showLoading);
+                             const std::string& virtualCurrency, int price,
+                             std::function<void(PurchaseOutcome)> callback, bool showLoading);
     static void StartPurchase(const std::string& itemID, std::function<void(bool)> callback, bool showLoading);
     static void AddOrRemoveVirtualCurrency(const std::string& virtualCurrency, int amount,
                                            std::function<void(const protocol::CurrencyResult&)> onResult,
@@ -98,7 +100,7 @@ public:
 
 private:
     static void OfflinePurchase(const std::string& itemID, const std::string& currency, int price,
-                                const std::function<void(bool)>& callback);
+                                const std::function<void(PurchaseOutcome)>& callback);
 
     static inline int loadingLockCounter = 0;
 };

@@ -13,20 +13,20 @@ namespace {
 
 namespace Route = protocol::Route;
 
-void SendPurchase(const char* route, const Json& body, const std::function<void(bool)>& callback, bool showLoading,
-                  const std::string& successLine, const std::string& failureLine) {
+void SendPurchase(const char* route, const Json& body, const std::function<void(PurchaseOutcome)>& callback,
+                  bool showLoading, const std::string& successLine, const std::string& failureLine) {
     BackendController::ShowLoadingScreen(showLoading);
     ServiceClient::Post(
         route, body,
         [=](const Json&) {
             BackendController::HideLoadingScreen();
             Log::Info(successLine);
-            Answer(callback, true);
+            Answer(callback, PurchaseOutcome::Bought);
         },
         [=](const ErrorReply& error) {
             BackendController::HideLoadingScreen();
             Log::Error(failureLine + " - " + error.message);
-            Answer(callback, false);
+            Answer(callback, OutcomeOf(error));
         });
 }
 
@@ -87,26 +87,32 @@ void BackendController::LoadUserInventory(ReplyCallback<InventoryResult> callbac
 }
 
 void BackendController::PurchaseItem(const std::string& itemID, const std::string& catalog, const std::string& storeID,
-                                     const std::string& virtualCurrency, int price, std::function<void(bool)> callback,
-                                     bool showLoading) {
+                                     const std::string& virtualCurrency, int price,
+                                     std::function<void(PurchaseOutcome)> callback, bool showLoading) {
     if (AppEventsController::OfflineMode()) return OfflinePurchase(itemID, virtualCurrency, price, callback);
+    const auto answer = [storeID, callback](PurchaseOutcome outcome) {
+        // The price came from the store's local copy, which the service no longer agrees with.
+        if (outcome == PurchaseOutcome::StalePrice) ItemCache::Forget(ItemCache::GetStoreString(storeID));
+        Answer(callback, outcome);
+    };
     SendPurchase(Route::Purchase, ToJson(protocol::PurchaseRequest{itemID, catalog, storeID, virtualCurrency, price}),
-                 callback, showLoading, "Item purchase save successfull", "Occurs an error on item " + itemID);
+                 answer, showLoading, "Item purchase save successfull", "Occurs an error on item " + itemID);
 }
 
 void BackendController::OfflinePurchase(const std::string& itemID, const std::string& currency, int price,
-                                        const std::function<void(bool)>& callback) {
+                                        const std::function<void(PurchaseOutcome)>& callback) {
     const int balance = currency == protocol::Currency::Gems ? GameSettings::gems : GameSettings::coins;
-    if (balance < price) return Answer(callback, false);
+    if (balance < price) return Answer(callback, PurchaseOutcome::TooLittleMoney);
     GameSettings::AddToOfflineInventory(itemID);
-    Answer(callback, true);
+    Answer(callback, PurchaseOutcome::Bought);
     // After the callback, so that the file holds the balance from which the caller took the price.
     GameSettings::SaveCosmetics(nullptr, false);
 }
 
 void BackendController::StartPurchase(const std::string& itemID, std::function<void(bool)> callback, bool showLoading) {
-    SendPurchase(Route::Order, ToJson(protocol::OrderRequest{itemID}), callback, showLoading,
-                 "Purchase save successfull", "Occurs an error");
+    const auto answer = [callback](PurchaseOutcome outcome) { Answer(callback, outcome == PurchaseOutcome::Bought); };
+    SendPurchase(Route::Order, ToJson(protocol::OrderRequest{itemID}), answer, showLoading, "Purchase save successfull",
+                 "Occurs an error");
 }
 
 void BackendController::AddOrRemoveVirtualCurrency(const std::string& virtualCurrency, int amount,

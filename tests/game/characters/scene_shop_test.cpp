@@ -76,6 +76,9 @@ TEST_F(LocationShop, EquipsAPurchaseOnlyWhenTheServiceAgrees) {
         quay.softPrice = price;
         shop.Buy("SC");
         Settle();
+        // The service's own price replaces the one that it refused.
+        if (price != 0) Play({"expect text New price", "tap BotaoOk"});
+        EXPECT_EQ(quay.softPrice, 0);
         EXPECT_EQ(quay.isBought, price == 0);
         EXPECT_EQ(SceneShopController::playerProfileSceneId, price == 0 ? "Marrowquay" : "FranceTallowmere");
         EXPECT_EQ(GameSettings::coins, coins);

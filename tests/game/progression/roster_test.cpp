@@ -34,12 +34,24 @@ TEST_F(RosterTest, AStarIsBoughtOnlyWhenTheServiceAgrees) {
     const int coins = GameSettings::coins;
     OpenOn(star);
     ServiceSpy spy;
-    spy.Refuse(protocol::Route::Purchase);
-    Run({"tap BuyStarButton", "until text Not enough coins", "tap BotaoOk", "until target BuyStarButton"});
-    EXPECT_EQ(GameSettings::coins, coins);
-    EXPECT_EQ(CardOf(star)->level, 0);
+    // Each refusal says what was refused. The link goes down last, as it takes the spy's place.
+    const std::pair<std::function<void()>, const char*> refusals[] = {
+        {[&] { spy.Refuse(protocol::Route::Purchase); }, "No purchase"},
+        {[&] {
+             spy.Fail(protocol::Route::Purchase, 409,
+                      R"({"code": 1202, "error": "InsufficientFunds", "message": "The balance is too low"})");
+         },
+         "Not enough coins"},
+        {[&] { Run({"net down"}); }, "No connection"},
+    };
+    for (const auto& [refuse, said] : refusals) {
+        refuse();
+        Run({"tap BuyStarButton", Format("until text {}", said), "tap BotaoOk", "until target BuyStarButton"});
+        EXPECT_EQ(GameSettings::coins, coins);
+        EXPECT_EQ(CardOf(star)->level, 0);
+    }
 
-    spy.Restore(protocol::Route::Purchase);
+    Run({"net up"});
     Run({"tap BuyStarButton", "until text Your star", "expect no target BuyStarButton", "expect coins == serverCoins"});
     EXPECT_EQ(GameSettings::coins, coins - 2500);
     EXPECT_EQ(CardOf(star)->level, 1);

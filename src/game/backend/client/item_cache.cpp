@@ -53,4 +53,9 @@ void ItemCache::SaveDataToLocal(const std::string& name, const Json& items) {
     }
 }
 
+void ItemCache::Forget(const std::string& name) {
+    Preferences::DeleteKey(name);
+    MobileSaveManager::Delete(name, Folder());
+}
+
 } // namespace QovGameLogic

@@ -17,6 +17,8 @@ struct ItemCache {
     /// the storage permission or damaged.
     [[nodiscard]] static Json LoadLocalData(const std::string& name);
     static void SaveDataToLocal(const std::string& name, const Json& items);
+    /// Drops the copy, so that the next load asks the service.
+    static void Forget(const std::string& name);
 };
 
 } // namespace QovGameLogic

@@ -7,6 +7,7 @@
 #include "game/characters/locations/scenery.h"
 #include "game/data/game_settings.h"
 #include "game/data/profile.h"
+#include "game/economy/purchases/store_alerts.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/sound/sound_manager.h"
 #include "game/ui/status_bar/profile_view.h"
@@ -112,6 +113,20 @@ void SceneShopController::LoadBackendStore() {
     BackendController::LoadStore(protocol::LocationsStore, protocol::CatalogName, onAnswer, true);
 }
 
+void SceneShopController::ReloadPrices() {
+    const auto onAnswer = Guard(this, [this](const std::vector<protocol::StoreItem>* items) {
+        if (!items) return;
+        for (const protocol::StoreItem& item : *items) {
+            SceneLocationItem* location = SceneLocationItem::Load(item.ItemId);
+            if (!location) continue;
+            location->softPrice = protocol::AmountOf(item.VirtualCurrencyPrices, protocol::Currency::Coins);
+            location->hardPrice = protocol::AmountOf(item.VirtualCurrencyPrices, protocol::Currency::Gems);
+        }
+        UpdateInfo();
+    });
+    BackendController::LoadStore(protocol::LocationsStore, protocol::CatalogName, onAnswer, true);
+}
+
 void SceneShopController::LoadScenePrefabList(const std::vector<protocol::StoreItem>& storeItems) {
     const int playerLevel = GameSettings::user ? GameSettings::user->level() : 1;
     sceneList.emplace();
@@ -200,14 +215,19 @@ void SceneShopController::Buy(const std::string& currency) {
     for (Node* element : {buySCButton, buyHCButton, equipButton, equippedText}) element->SetActive(false);
     processingFeedback->SetActive(true);
     Log::Info("Buy with " + currency);
-    const auto onAnswer = [this, location, withCoins](bool success) { OnPurchased(*location, withCoins, success); };
+    const auto onAnswer = [this, location, currency](PurchaseOutcome outcome) {
+        OnPurchased(*location, currency, outcome);
+    };
     BackendController::PurchaseItem(location->itemId, "Scenes", protocol::LocationsStore, currency,
                                     withCoins ? location->softPrice : location->hardPrice, Keep(this, onAnswer), true);
 }
 
-void SceneShopController::OnPurchased(SceneLocationItem& location, bool withCoins, bool success) {
+void SceneShopController::OnPurchased(SceneLocationItem& location, const std::string& currency,
+                                      PurchaseOutcome outcome) {
+    const bool success = outcome == PurchaseOutcome::Bought, withCoins = currency == protocol::Currency::Coins;
     Log::Info(std::string("Comprou? ") + (success ? "True" : "False"));
     location.isBought = success;
+    if (!success) StoreAlerts::Refused(outcome, currency, Bind(this, &SceneShopController::ReloadPrices));
     if (success) {
         PlaySound(withCoins ? "ui_buyCoins" : "ui_buyGems");
         playerProfileSceneId = location.itemId;

@@ -2,6 +2,7 @@
 
 #include "game/prelude.h"
 
+#include "game/backend/purchase_outcome.h"
 #include "game/characters/locations/scene_location_item.h"
 
 namespace nd {
@@ -72,7 +73,9 @@ private:
     void ShowEquipped();
     void Browse(int step);
     void UpdateInfo();
-    void OnPurchased(SceneLocationItem& location, bool withCoins, bool success);
+    void OnPurchased(SceneLocationItem& location, const std::string& currency, PurchaseOutcome outcome);
+    /// Takes the service's prices, after it refused the one shown.
+    void ReloadPrices();
     SceneLocationItem* Shown() const;
 
     Ref<Node> m_MainMenu;

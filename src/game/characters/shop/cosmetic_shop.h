@@ -2,6 +2,7 @@
 
 #include "game/prelude.h"
 
+#include "game/backend/purchase_outcome.h"
 #include "game/characters/shop/fitting_room.h"
 #include "game/characters/shop/skin_option.h"
 
@@ -95,7 +96,9 @@ private:
     void ShowProcessing();
     void WatchVideo(const Purchase& purchase);
     void Pay(const Purchase& purchase);
-    void OnPaid(const Purchase& purchase, bool ok);
+    void OnPaid(const Purchase& purchase, PurchaseOutcome outcome);
+    /// Loads the store again, after the service refused the price shown, and shows the browsed item's new price.
+    void ReloadPrices(const std::string& storeId);
     void GrantSkin();
     /// The browsed item was paid for, but the service has not heard which skin it is to have.
     [[nodiscard]] bool IsSkinOwed() const;

@@ -5,6 +5,7 @@
 #include "game/characters/shop/item_actions.h"
 #include "game/data/game_settings.h"
 #include "game/economy/ads/advertising_controller.h"
+#include "game/economy/purchases/store_alerts.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/localization/localization_manager.h"
@@ -78,7 +79,8 @@ void CosmeticShop::WatchVideo(const Purchase& purchase) {
 }
 
 void CosmeticShop::Pay(const Purchase& purchase) {
-    const auto onAnswer = Keep(this, [this, purchase](bool ok) {
+    const auto onAnswer = Keep(this, [this, purchase](PurchaseOutcome outcome) {
+        const bool ok = outcome == PurchaseOutcome::Bought;
         if (ok) {
             (purchase.IsForGems() ? GameSettings::gems : GameSettings::coins) -= purchase.price;
             ProfileView::Refresh();
@@ -86,16 +88,15 @@ void CosmeticShop::Pay(const Purchase& purchase) {
             if (HasSkins() && !AppEventsController::OfflineMode())
                 Preferences::SetInt(OwedPreference(purchase.itemId), 1);
         }
-        if (!IsDestroyed()) OnPaid(purchase, ok);
+        if (!IsDestroyed()) OnPaid(purchase, outcome);
     });
     BackendController::PurchaseItem(purchase.itemId, protocol::CatalogName, purchase.storeId, purchase.currency,
                                     purchase.price, onAnswer, true);
 }
 
-void CosmeticShop::OnPaid(const Purchase& purchase, bool ok) {
-    if (!ok) {
-        const std::string alert = purchase.IsForGems() ? "NoGemsForItemAlert" : "NoCoinsForItemAlert";
-        AlertBox::Alert(Localized(alert + "Title"), Localized(alert + "Text"));
+void CosmeticShop::OnPaid(const Purchase& purchase, PurchaseOutcome outcome) {
+    if (outcome != PurchaseOutcome::Bought) {
+        StoreAlerts::Refused(outcome, purchase.currency, [this, storeId = purchase.storeId] { ReloadPrices(storeId); });
         return UpdateItemInfo();
     }
     HasSkins() ? GrantSkin() : WearBrowsedItem();
@@ -105,6 +106,20 @@ void CosmeticShop::OnPaid(const Purchase& purchase, bool ok) {
         "resource", "currencySpend",
         {{"resource", purchase.resource}, {"amount", purchase.worth}, {"source", currentCosmeticItem->itemName}});
     ReportItem("itemAcquisition", *currentCosmeticItem, currentSkinCode, currentCosmeticType);
+}
+
+void CosmeticShop::ReloadPrices(const std::string& storeId) {
+    ShowProcessing();
+    const auto onLoaded = Keep(this, [this, storeId](const std::vector<protocol::StoreItem>* items) {
+        if (items) cosmeticStoreItemList[storeId] = *items;
+        if (IsDestroyed()) return;
+        // The same item and skin as before, at the new price.
+        const std::string skin = currentSkinCode;
+        ShowItem(currentCosmeticId);
+        currentSkinCode = skin;
+        UpdateItemInfo();
+    });
+    BackendController::LoadStore(storeId, protocol::CatalogName, onLoaded, true);
 }
 
 void CosmeticShop::GrantSkin() {

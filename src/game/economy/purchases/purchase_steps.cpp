@@ -15,8 +15,9 @@ void BuyWithCurrency(const CurrencyPurchase& purchase, Action onBought) {
     int& balance = purchase.currency == protocol::Currency::Gems ? GameSettings::gems : GameSettings::coins;
     if (balance < purchase.price) return StoreAlerts::NotEnough(purchase.currency);
 
-    const auto onReply = [&balance, price = purchase.price, onBought](bool bought) {
-        if (!bought) return StoreAlerts::Problem();
+    const auto onReply = [&balance, price = purchase.price, currency = purchase.currency,
+                          onBought](PurchaseOutcome outcome) {
+        if (outcome != PurchaseOutcome::Bought) return StoreAlerts::Refused(outcome, currency);
         balance -= price;
         onBought();
         ProfileView::Refresh();

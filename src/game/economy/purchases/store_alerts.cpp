@@ -1,5 +1,6 @@
 #include "game/economy/purchases/store_alerts.h"
 
+#include "game/backend/connection_alert.h"
 #include "game/backend/records.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
@@ -13,6 +14,19 @@ void NotEnough(std::string_view currency) {
     AlertBox::Alert(Localized(gems ? "NoGemsForItemAlertTitle" : "NoCoinsForItemAlertTitle"),
                     Localized(gems ? "NoGemsForItemAlertText" : "NoCoinsForItemAlertText"), AlertBox::ALERT_OK, {}, {},
                     {}, false, gems ? AlertCurrency::Gems : AlertCurrency::Coins);
+}
+
+void Refused(PurchaseOutcome outcome, std::string_view currency, const Action& reloadPrice) {
+    switch (outcome) {
+        case PurchaseOutcome::Bought: return;
+        case PurchaseOutcome::TooLittleMoney: return NotEnough(currency);
+        case PurchaseOutcome::LinkLost: return ConnectionAlert::Show({});
+        case PurchaseOutcome::StalePrice:
+            if (reloadPrice) reloadPrice();
+            AlertBox::Alert(Localized("PriceChangedAlertTitle"), Localized("PriceChangedAlertText"));
+            return;
+        case PurchaseOutcome::Refused: return Problem();
+    }
 }
 
 void Problem(std::string_view textKey) {

@@ -2,6 +2,8 @@
 
 #include "game/prelude.h"
 
+#include "game/backend/purchase_outcome.h"
+
 namespace QovGameLogic {
 
 /// The answers that a purchase can get. Like any alert, each is dropped while another is open.
@@ -9,6 +11,9 @@ namespace StoreAlerts {
 
 /// `currency` is "SC" or "HC".
 void NotEnough(std::string_view currency);
+/// For a purchase with coins or gems that the service did not make: too little money, a lost link, a price that has
+/// changed (`reloadPrice` then shows the new one), or any other refusal.
+void Refused(PurchaseOutcome outcome, std::string_view currency, const Action& reloadPrice = {});
 /// For a purchase that failed for any other reason.
 void Problem(std::string_view textKey = "StoreProblemsAlertText");
 void Good(std::string title, std::string message);

@@ -10,6 +10,7 @@
 #include "game/characters/figure.h"
 #include "game/data/game_settings.h"
 #include "game/economy/ads/advertising_controller.h"
+#include "game/economy/purchases/store_alerts.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
 #include "game/progression/roster/trial_star_button.h"
@@ -84,6 +85,15 @@ void AppCrackManager::LoadActorList(const std::vector<StoreItem>* items) {
         for (const StoreItem& item : *items) actorsPrices[item.ItemId] = item.VirtualCurrencyPrices;
     }
     if (!actors.empty()) ActivateInitialActor();
+}
+
+void AppCrackManager::ReloadPrices() {
+    const auto onLoaded = Guard(this, [this](const std::vector<StoreItem>* items) {
+        if (!items) return;
+        for (const StoreItem& item : *items) actorsPrices[item.ItemId] = item.VirtualCurrencyPrices;
+        SelectCurrenctActor();
+    });
+    BackendController::LoadStore(Store, Catalog, onLoaded, true);
 }
 
 void AppCrackManager::ActivateInitialActor() {
@@ -213,11 +223,9 @@ void AppCrackManager::BuyActor() {
     const CardPtr card = CardOf(m_shown, GameSettings::deactivatedTricks);
     const std::optional<Price> price = card ? PriceOf(*card) : std::nullopt;
     if (!price) return;
-    const auto onAnswer = Keep(this, [this, card, price](bool bought) {
-        if (bought) return OnPurchased(card, *price);
-        const std::string alert =
-            price->currency == protocol::Currency::Gems ? "NoGemsForItemAlert" : "NoCoinsForItemAlert";
-        AlertBox::Alert(Localized(alert + "Title"), Localized(alert + "Text"));
+    const auto onAnswer = Keep(this, [this, card, price](PurchaseOutcome outcome) {
+        if (outcome == PurchaseOutcome::Bought) return OnPurchased(card, *price);
+        StoreAlerts::Refused(outcome, price->currency, Bind(this, &AppCrackManager::ReloadPrices));
     });
     BackendController::PurchaseItem(std::to_string(card->trick->id), Catalog, Store, price->currency, price->amount,
                                     onAnswer, true);

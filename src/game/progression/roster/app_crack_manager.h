@@ -67,6 +67,8 @@ private:
     void LoadActors();
     /// Null when the store could not be loaded.
     void LoadActorList(const std::vector<StoreItem>* items);
+    /// Loads the stars' prices again, after the service refused the one shown, and shows the new one.
+    void ReloadPrices();
     void ActivateInitialActor();
     [[nodiscard]] static ActorList InitialActor();
     void Browse(int step, Vec3 exit, Vec3 entrance);

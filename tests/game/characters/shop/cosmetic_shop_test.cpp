@@ -156,6 +156,36 @@ TEST_F(LockerTest, ASkinPaidForIsNotLostWithTheCallThatNamesIt) {
     driver.Run("expect target BuyWithCoins");
 }
 
+TEST_F(LockerTest, AFailedPurchaseSaysWhyAndAStalePriceIsLoadedAgain) {
+    OpenLocker();
+    Tap({"ShirtButton", "Skin2"});
+    {
+        ServiceSpy spy;
+        const std::string purchase = protocol::Route::Purchase;
+        spy.Fail(purchase, 409, R"({"code": 1202, "error": "InsufficientFunds", "message": "The balance is too low"})");
+        Tap({"BuyWithCoins"});
+        driver.Run("expect text Not enough coins");
+        Tap({"BotaoOk"});
+        spy.Restore(purchase);
+        driver.Run("net down");
+        Tap({"BuyWithCoins"});
+        driver.Run("expect text No connection");
+        Tap({"BotaoOk"});
+        driver.Run("net up");
+        EXPECT_EQ(ServerBalance("SC"), 400);
+    }
+
+    // The price that a store's old local copy would show.
+    for (protocol::StoreItem& item : Cosmetics::cosmeticStoreItemList["Shirt"]) item.VirtualCurrencyPrices["SC"] = 250;
+    Tap({"PreviousItem", "NextItem", "Skin2", "BuyWithCoins"});
+    driver.Run("expect text New price");
+    Tap({"BotaoOk"});
+    EXPECT_EQ(ServerBalance("SC"), 400);
+    driver.Run("expect text 300");
+    Tap({"BuyWithCoins"});
+    EXPECT_EQ(ServerBalance("SC"), 100);
+}
+
 TEST_F(LockerTest, ASkinGrantedTwiceIsOwnedHereAsTheServiceHoldsIt) {
     OpenMenu();
     Give("TShirt_Colors", Shirt, "SC", 300);
@@ -194,10 +224,10 @@ TEST_F(LockerTest, OfflineGemsAreCheckedAgainstGemsAndTheStartingKitIsOwned) {
     driver.Run("expect text Equipped");
     GameSettings::coins = 500;
     GameSettings::gems = 10;
-    std::optional<bool> bought;
+    std::optional<PurchaseOutcome> bought;
     BackendController::PurchaseItem(
-        "Mohawk", protocol::CatalogName, "Hair", "HC", 30, [&](bool ok) { bought = ok; }, false);
-    EXPECT_EQ(bought, false);
+        "Mohawk", protocol::CatalogName, "Hair", "HC", 30, [&](PurchaseOutcome outcome) { bought = outcome; }, false);
+    EXPECT_EQ(bought, PurchaseOutcome::TooLittleMoney);
 
     Tap({"NextItem", "BuyWithCoins", "Skin3", "EquipButton"});
     EXPECT_EQ(GameSettings::coins, 100);
