@@ -102,13 +102,21 @@ void WriteTricks(const Files::Path& source, const Files::Path& output) {
     const Json movements = Read(source / "movements.json");
     Json paths = Json::Array();
     std::vector<std::string> localFiles;
+    Json techniqueStalls = Json::Array();
     for (const Json& entry : catalogue.Items()) {
         const Json trick = ExpandTrick(entry, movements);
         Write(output / ("Tricks" + trick["filePath"].Text()), trick.Dump());
         paths.Add(trick["filePath"]);
         if (entry["local"].AsBool()) localFiles.push_back(trick["fileName"].Text());
+        if (entry["miniGame"].AsString() == "technique") {
+            // The mini-game plays the trick's first movement as a stall.
+            if (entry["type"].AsString() != "Stall")
+                throw std::runtime_error(Format("trick {} is no stall", entry["id"]));
+            techniqueStalls.Add(entry["id"]);
+        }
     }
     Write(output / "LocalTrickCatalog.json", Join(localFiles, "|"));
+    Write(output / "Tricks/techniqueStalls.json", techniqueStalls.Dump());
     Write(output / "Tricks/trickPathList.json", Json::Object({{"trickPathList", paths}}).Dump());
 }
 

@@ -9,6 +9,7 @@
 #include "game/match/game_app_director.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/modes/challenges/new_challegens_creation.h"
+#include "protocol/bot_challenges.h"
 
 namespace QovGameLogic {
 namespace {
@@ -16,11 +17,10 @@ namespace {
 using ChallengeCallback = std::function<void(std::shared_ptr<Challenge>)>;
 
 constexpr float BotReputationSpread = 50;
-constexpr int HighestBotLevel = 50;
 
 /// The player's level first, then the others by their distance from it, the easier one first.
 std::vector<int> LevelsNearest(int playerLevel) {
-    std::vector<int> levels(HighestBotLevel);
+    std::vector<int> levels(protocol::BotChallenges::HOW_MANY_LEVELS);
     std::iota(levels.begin(), levels.end(), 1);
     std::ranges::stable_sort(levels, {}, [&](int level) { return std::abs(level - playerLevel); });
     return levels;

@@ -1,5 +1,6 @@
 #include "game/backend/network_manager.h"
 
+#include "base/package.h"
 #include "engine/ui/button.h"
 #include "game/app/widgets/offline_click_behaviour.h"
 #include "game/backend/backend_controller.h"
@@ -84,7 +85,8 @@ TEST_F(NetworkManagerTest, TheOfflineEditionPaysChallengesAndSellsByLocalRules) 
         return std::pair(reply["xp"].AsInt(), reply["sc"].AsInt());
     };
     const PlayerProgression& row = GameSettings::user->currentLevelPlayerProgression;
-    EXPECT_EQ(answer(10, 11), std::pair(50, row.coinsVictory));
+    const int victoryXp = Package::ReadJson("service/tuning.json")["victoryXp"].AsInt();
+    EXPECT_EQ(answer(10, 11), std::pair(victoryXp, row.coinsVictory));
     EXPECT_EQ(answer(10, 10), std::pair(0, row.coinsDefeat));
 
     GameSettings::coins = 100;

@@ -1,12 +1,24 @@
+#include "base/text.h"
 #include "derivation.h"
 
 namespace nd::content {
 
 namespace {
 
+/// The game plays every tournament in one place and the stars' challenges in another.
+void RequireOneOfEachRole(const Json& locations) {
+    for (const char* role : {"tournaments", "starChallenges"}) {
+        const auto holders =
+            std::ranges::count_if(locations.Items(), [&](const Json& place) { return place[role].AsBool(); });
+        if (holders != 1)
+            throw std::runtime_error(Format("locations.json must mark one place {}, not {}", role, holders));
+    }
+}
+
 /// Locations cost nothing: each player level unlocks the next in the file.
 void AddLocations(Workshop& workshop) {
     const Json locations = workshop.Read("locations.json");
+    RequireOneOfEachRole(locations);
     for (const Json& location : locations.Items()) {
         const std::string id = location["id"].AsString();
         workshop.AddItem({.ItemId = id,

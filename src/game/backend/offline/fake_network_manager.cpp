@@ -5,11 +5,6 @@
 #include "game/data/game_settings.h"
 
 namespace QovGameLogic {
-namespace {
-
-constexpr int VictoryXp = 50;
-
-} // namespace
 
 void FakeNetworkManager::Login(const std::string&, LoginCallback callback) {
     Log::Info("Chamando o login offline! ");
@@ -35,7 +30,9 @@ void FakeNetworkManager::LoadInventory(ReplyCallback<InventoryResult> callback, 
 void FakeNetworkManager::AnswerChallenge(FunctionCallback callback, const Json& challenge) {
     const bool won = challenge["challenger"]["score"].AsInt() < challenge["challenged"]["score"].AsInt();
     const PlayerProgression row = GameSettings::GetNearestPlayerProgression(GameSettings::user->level());
-    Answer(callback, Json::Object({{"xp", won ? VictoryXp : 0},
+    // The service's own tuning, so that both pay a victory alike.
+    static const int victoryXp = Package::ReadJson("service/tuning.json")["victoryXp"].AsInt();
+    Answer(callback, Json::Object({{"xp", won ? victoryXp : 0},
                                    {"sc", won ? row.coinsVictory : row.coinsDefeat},
                                    {"CurrentReputation", 0}}));
 }

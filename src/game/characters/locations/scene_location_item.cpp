@@ -13,7 +13,9 @@ struct PackagedLocation {
     std::map<std::string, std::string> name;
     int softPrice = 0;
     int hardPrice = 0;
-    ND_FIELDS(id, name, softPrice, hardPrice)
+    bool tournaments = false;
+    bool starChallenges = false;
+    ND_FIELDS(id, name, softPrice, hardPrice, tournaments, starChallenges)
 };
 
 void Name(SceneLocationItem& item, const std::map<std::string, std::string>& names) {
@@ -31,7 +33,9 @@ std::map<std::string, SceneLocationItem, std::less<>> ReadLocations() {
                 .championLocationImage = Scenery::TallPicture(location.id),
                 .softPrice = location.softPrice,
                 .hardPrice = location.hardPrice,
-                .ombrelSceneName = location.id};
+                .ombrelSceneName = location.id,
+                .tournaments = location.tournaments,
+                .starChallenges = location.starChallenges};
         Name(item, location.name);
         LocalizationManager::OnLanguageChanged().Add(
             nullptr, [location] { Name(*SceneLocationItem::Load(location.id), location.name); });
@@ -39,12 +43,41 @@ std::map<std::string, SceneLocationItem, std::less<>> ReadLocations() {
     return items;
 }
 
+std::map<std::string, SceneLocationItem, std::less<>>& Items() {
+    static auto items = ReadLocations();
+    return items;
+}
+
+/// The content build makes sure that exactly one location has each role.
+const std::string& WithRole(bool SceneLocationItem::*role) {
+    for (const auto& [id, item] : Items()) {
+        if (item.*role) return id;
+    }
+    static const std::string none;
+    return none;
+}
+
 } // namespace
 
 SceneLocationItem* SceneLocationItem::Load(std::string_view id) {
-    static auto items = ReadLocations();
-    const auto found = items.find(id);
-    return found == items.end() ? nullptr : &found->second;
+    const auto found = Items().find(id);
+    return found == Items().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> SceneLocationItem::StandIns() {
+    std::vector<std::string> ids;
+    for (const auto& [id, item] : Items()) {
+        if (!item.starChallenges) ids.push_back(id);
+    }
+    return ids;
+}
+
+const std::string& SceneLocationItem::TournamentsPlace() {
+    return WithRole(&SceneLocationItem::tournaments);
+}
+
+const std::string& SceneLocationItem::StarChallengesPlace() {
+    return WithRole(&SceneLocationItem::starChallenges);
 }
 
 SceneLocationItem& SceneLocationItem::LoadOrDefault(std::string_view id) {

@@ -14,6 +14,10 @@ struct SceneLocationItem {
     static SceneLocationItem* Load(std::string_view id);
     /// The default location for an id that is not packaged.
     static SceneLocationItem& LoadOrDefault(std::string_view id);
+    /// Those that may stand in for a location that this game cannot play: all but the star challenges' stadium.
+    static std::vector<std::string> StandIns();
+    static const std::string& TournamentsPlace();
+    static const std::string& StarChallengesPlace();
 
     std::string itemId;
     std::string countryName;
@@ -29,6 +33,10 @@ struct SceneLocationItem {
     bool isBought = false;
     bool isUnlocked = false;
     int unlockLevel = NeverUnlocks;
+    /// Where every tournament match is played.
+    bool tournaments = false;
+    /// Where the stars challenge the player; a challenge that names it is played elsewhere.
+    bool starChallenges = false;
 };
 
 } // namespace QovGameLogic

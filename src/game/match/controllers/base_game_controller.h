@@ -330,10 +330,6 @@ protected:
     void StartMiniGame(MiniGames miniGame);
     void EndSpecialMovement();
 
-    /// The locations that stand in for one that cannot be played in.
-    std::vector<std::string> arenas{"Marrowquay", "FranceTallowmere", "FranceWendlecrest"};
-    /// The tricks whose stall the technique mini-game may use.
-    std::vector<int> stallMovements{36, 37, 38};
     /// The opponent's points for each movement; empty when there is no opponent.
     std::vector<int> m_challengerStepScores;
     MiniGameIntroData m_miniGameData;

@@ -1,5 +1,6 @@
 // Feeds the combo bar, and hands the match to the mini-game that a full bar earns.
 
+#include "base/package.h"
 #include "game/characters/animation/animation_controller.h"
 #include "game/data/data_controller.h"
 #include "game/match/ball/ball_animation.h"
@@ -49,7 +50,9 @@ void BaseGameController::StartSpecials(MiniGames minigame) {
 }
 
 void BaseGameController::StartTechniqueMiniGame() {
-    currentMovement = TrickData::LoadTrickByID(Random::Shared().Pick(stallMovements))->movementList.front();
+    // The tricks that content/tricks marks for the technique mini-game.
+    static const auto stalls = FromJson<std::vector<int>>(Package::ReadJson("Tricks/techniqueStalls.json"));
+    currentMovement = TrickData::LoadTrickByID(Random::Shared().Pick(stalls))->movementList.front();
     m_isSpecialStall = true;
     // The extra stall is no movement of the match.
     --m_currentTotalMovmentIndex;

@@ -11,7 +11,9 @@
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/figure.h"
+#include "game/characters/locations/scene_location_item.h"
 #include "game/characters/locations/scene_shop_controller.h"
+#include "game/characters/locations/scenery.h"
 #include "game/data/game_settings.h"
 #include "game/data/profile.h"
 #include "game/match/ball/ball_animation.h"
@@ -29,7 +31,6 @@
 namespace QovGameLogic {
 namespace {
 
-constexpr const char* ClubStadium = "FranceStadelmoor";
 /// How long the curtain hides a change of figure.
 constexpr float CurtainSeconds = 0.6f;
 
@@ -203,7 +204,7 @@ void BaseGameController::HandleScenario() {
 }
 
 std::string BaseGameController::RandomArena() const {
-    return Random::Shared().Pick(arenas);
+    return Random::Shared().Pick(SceneLocationItem::StandIns());
 }
 
 std::string BaseGameController::GetCurrentScenario() {
@@ -212,18 +213,18 @@ std::string BaseGameController::GetCurrentScenario() {
     if (GameAppDirector::currentModeToSet == GameMode::Champion || IsChampionStage()) return scenarioToBeLoaded;
     if (scenarioToBeLoaded == "tournamentScenario") {
         scenarioToBeLoaded.clear();
-        return "Marrowquay";
+        return SceneLocationItem::TournamentsPlace();
     }
-    if (scenarioToBeLoaded == "starChallengeScenario") return ClubStadium;
+    const std::string& stadium = SceneLocationItem::StarChallengesPlace();
+    if (scenarioToBeLoaded == "starChallengeScenario") return stadium;
     if (const auto challenge = GameAppDirector::currentChallenge) {
-        return challenge->arena == ClubStadium ? RandomArena() : challenge->arena;
+        return challenge->arena == stadium ? RandomArena() : challenge->arena;
     }
-    return GameSettings::user ? GameSettings::user->profileSceneId : "FranceTallowmere";
+    return GameSettings::user ? GameSettings::user->profileSceneId : Scenery::DefaultId;
 }
 
 void BaseGameController::LoadScenario(const std::string& scenario) {
-    const bool playable = scenario == ClubStadium || std::find(arenas.begin(), arenas.end(), scenario) != arenas.end();
-    LoadLocation(playable ? scenario : RandomArena());
+    LoadLocation(SceneLocationItem::Load(scenario) ? scenario : RandomArena());
 }
 
 void BaseGameController::LoadLocation(const std::string& location) {

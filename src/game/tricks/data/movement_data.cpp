@@ -1,13 +1,12 @@
 #include "game/tricks/data/movement_data.h"
 
-#include "game/tricks/data/movement_so.h"
 #include "game/tricks/data/record_files.h"
 #include "game/tricks/data/trick_data.h"
 
 namespace QovGameLogic {
 namespace {
 
-MovementPtr WithIdentityOf(const auto& source) {
+MovementPtr WithIdentityOf(const MovementData& source) {
     auto movement = std::make_shared<MovementData>();
     movement->animationName = source.animationName;
     movement->name = source.name;
@@ -33,10 +32,6 @@ MovementPtr MovementData::LoadMovementWithFilePath(const std::string& path) {
 
 bool MovementData::Save() const {
     return record_files::WriteAuthored(TrickData::trickPath, filePath, ToJson(*this));
-}
-
-MovementPtr MovementData::SOToData(const MovementSO& asset) {
-    return WithIdentityOf(asset);
 }
 
 MovementPtr MovementData::AddMovementCopyToTrick(const MovementData& original) {

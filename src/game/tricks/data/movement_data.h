@@ -8,7 +8,6 @@
 namespace QovGameLogic {
 
 struct MovementData;
-struct MovementSO;
 using MovementPtr = std::shared_ptr<MovementData>;
 
 /// What a movement scores at one card level.
@@ -74,7 +73,6 @@ struct MovementData {
     static std::vector<MovementPtr> LoadMovementList(const std::vector<std::string>& paths);
     static MovementPtr LoadMovementWithFilePath(const std::string& path);
     bool Save() const;
-    static MovementPtr SOToData(const MovementSO& asset);
     /// A new movement of the same animation, with the starting values of its type.
     static MovementPtr AddMovementCopyToTrick(const MovementData& original);
     /// Takes the movement out of its trick's list. False when there is none at that place. The trick's file changes

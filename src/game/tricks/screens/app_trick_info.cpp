@@ -161,8 +161,6 @@ void AppTrickInfo::OnClickUpgrade() {
 }
 
 void AppTrickInfo::RequestUpgrade(int price) {
-    const bool isTutorial = TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::FreeUpgrade) &&
-                            !TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::PressUpgrade);
     const auto onReply = [this, upgraded = card, price](const Json& reply) {
         if (reply.IsNull()) return ReadBackUpgrade(); // No answer: the watchdog has said so.
         if (!reply.Has("data")) return AlertServerError(reply["error"].AsString());
