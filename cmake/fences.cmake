@@ -10,9 +10,10 @@ set(device_sdl "^SDL2/" "^SDL[_a-z0-9]*\\.h$")
 set(device_gl "^GLES[0-9]*/" "^EGL/" "^KHR/" "^GL/")
 set(device_audio "^AL/")
 set(device_sqlite "^sqlite3\\.h$" "^SQLiteCpp/")
+set(device_postgresql "^libpq-fe\\.h$" "^postgresql/")
 set(device_curl "^curl/")
 set(device_microhttpd "^microhttpd\\.h$")
-set(devices sdl gl audio sqlite curl microhttpd)
+set(devices sdl gl audio sqlite postgresql curl microhttpd)
 
 # Which layers own which devices. Every other layer refuses them all, so the game reaches a window, a database or the
 # network only through the engine's, the service's and the platform's own types.
@@ -20,6 +21,7 @@ set(owners_sdl engine platform)
 set(owners_gl engine)
 set(owners_audio engine)
 set(owners_sqlite service)
+set(owners_postgresql service)
 set(owners_curl platform)
 set(owners_microhttpd service)
 

@@ -1,11 +1,11 @@
 #include <atomic>
 #include <thread>
 
-#include "service/postgresql_cluster.h"
 #include "service/scratch_database.h"
 #include "service/server_process.h"
 #include "service/service_fixture.h"
 #include "service/storage/postgresql/postgresql_admin.h"
+#include "support/postgresql_cluster.h"
 #include "support/raw_http_client.h"
 
 namespace nd::service {

@@ -31,8 +31,7 @@ std::optional<Player> Player::Find(const Context& context, std::string_view id) 
     return Player{context, *row};
 }
 
-std::string Player::Name() const {
-    const Account account = GetAccount();
+std::string Player::NameOf(const Account& account) {
     return account.displayName.empty() ? "Guest_" + account.id.substr(0, 6) : account.displayName;
 }
 

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] Account GetAccount() const { return m_context.Accounts().Get(m_row); }
     [[nodiscard]] std::string Id() const { return GetAccount().id; }
     /// The display name, or a guest's name while there is none.
-    [[nodiscard]] std::string Name() const;
+    [[nodiscard]] std::string Name() const { return NameOf(GetAccount()); }
+    [[nodiscard]] static std::string NameOf(const Account& account);
 
     [[nodiscard]] protocol::ProfileRecord Profile() const { return UserData<protocol::ProfileRecord>("profile"); }
     /// Also keeps the statistic "Level" in step.

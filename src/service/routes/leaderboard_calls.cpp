@@ -13,10 +13,11 @@ constexpr int DeepestStart = 10000;
 constexpr std::size_t MostUpdates = 8;
 constexpr int HighestClientValue = 100'000'000;
 
-protocol::PublicProfile PublicProfileOf(const Player& player) {
+/// Reads the account once: on a database across the network each read is a round trip, and a page has 100 players.
+protocol::PublicProfile PublicProfileOf(const Player& player, const Account& account) {
     const protocol::ProfileRecord profile = player.Profile();
-    return {player.Name(),
-            player.GetAccount().avatarUrl,
+    return {Player::NameOf(account),
+            account.avatarUrl,
             {{Statistics::Level, profile.level}},
             profile.cosmeticProfile.empty() ? protocol::DefaultLook : profile.cosmeticProfile};
 }
@@ -25,8 +26,9 @@ Json Rank(const Context& context, std::span<const Score> scores, int position) {
     protocol::LeaderboardResult result;
     for (const Score& score : scores) {
         const Player player{context, score.player};
-        const protocol::PublicProfile profile = PublicProfileOf(player);
-        result.Leaderboard.push_back({player.Id(), profile.DisplayName, position++, score.value, profile});
+        const Account account = player.GetAccount();
+        const protocol::PublicProfile profile = PublicProfileOf(player, account);
+        result.Leaderboard.push_back({account.id, profile.DisplayName, position++, score.value, profile});
     }
     return ToJson(result);
 }
@@ -81,7 +83,8 @@ Json DirectCalls::Friends(Call& call, const Argument&) {
     protocol::FriendsResult result;
     for (const PlayerRow row : call.Accounts().FriendsOf(call.player.Row())) {
         const Player other{call, row};
-        result.Friends.push_back({other.Id(), other.Name(), PublicProfileOf(other)});
+        const service::Account account = other.GetAccount();
+        result.Friends.push_back({account.id, Player::NameOf(account), PublicProfileOf(other, account)});
     }
     return ToJson(result);
 }

@@ -1,4 +1,4 @@
-#include "service/postgresql_cluster.h"
+#pragma once
 
 #include <netinet/in.h>
 #include <pwd.h>
@@ -6,16 +6,43 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
+#include "base/files.h"
 #include "base/text.h"
 
 namespace nd::service {
 
-namespace {
+/// A PostgreSQL server of a test's own, in a temporary folder and on a free loopback port, that the test may stop and
+/// start again. It is removed along with this object. As root it runs as the postgres user.
+class PostgresqlCluster {
+public:
+    PostgresqlCluster();
+    PostgresqlCluster(const PostgresqlCluster&) = delete;
+    ~PostgresqlCluster();
+
+    /// Ends every session and shuts down; `crash` stops at once instead, leaving the server to recover at its start.
+    void Stop(bool crash = false);
+    void Start();
+
+    /// The address of one of its databases.
+    [[nodiscard]] std::string Address(const std::string& database = "postgres") const;
+
+private:
+    [[nodiscard]] bool Control(const std::string& arguments) const;
+
+    Files::TemporaryFolder m_folder;
+    std::string m_programs;
+    std::string m_asOwner;
+    int m_port = 0;
+};
+
+namespace cluster_detail {
 
 /// The newest installed version's programs.
-std::string ServerPrograms() {
+inline std::string ServerPrograms() {
     std::string newest;
     for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql")) {
         const std::string programs = entry.path() / "bin";
@@ -25,7 +52,7 @@ std::string ServerPrograms() {
     return newest;
 }
 
-int FreePort() {
+inline int FreePort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
@@ -35,9 +62,9 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
-} // namespace
+} // namespace cluster_detail
 
-PostgresqlCluster::PostgresqlCluster() : m_programs(ServerPrograms()) {
+inline PostgresqlCluster::PostgresqlCluster() : m_programs(cluster_detail::ServerPrograms()) {
     if (getuid() == 0) {
         const passwd* owner = getpwnam("postgres");
         if (!owner || chown(m_folder.Root().c_str(), owner->pw_uid, owner->pw_gid) != 0)
@@ -51,19 +78,19 @@ PostgresqlCluster::PostgresqlCluster() : m_programs(ServerPrograms()) {
     Start();
 }
 
-PostgresqlCluster::~PostgresqlCluster() {
+inline PostgresqlCluster::~PostgresqlCluster() {
     (void)Control("-m immediate stop");
 }
 
-void PostgresqlCluster::Stop(bool crash) {
+inline void PostgresqlCluster::Stop(bool crash) {
     if (!Control(crash ? "-m immediate stop" : "-m fast stop")) throw std::runtime_error("The server did not stop");
 }
 
-void PostgresqlCluster::Start() {
+inline void PostgresqlCluster::Start() {
     // A port found free may be taken before the server binds it; a restart keeps the port that the clients know.
     const bool first = m_port == 0;
     for (int tries = 0; tries < (first ? 5 : 1); ++tries) {
-        if (first) m_port = FreePort();
+        if (first) m_port = cluster_detail::FreePort();
         const std::string options =
             Format("-w -t 30 -o \"-p {} -k {} -c listen_addresses=127.0.0.1\" start", m_port, m_folder.Root().string());
         if (Control(options)) return;
@@ -71,11 +98,11 @@ void PostgresqlCluster::Start() {
     throw std::runtime_error("The server did not start");
 }
 
-std::string PostgresqlCluster::Address(const std::string& database) const {
+inline std::string PostgresqlCluster::Address(const std::string& database) const {
     return Format("postgresql://postgres@127.0.0.1:{}/{}", m_port, database);
 }
 
-bool PostgresqlCluster::Control(const std::string& arguments) const {
+inline bool PostgresqlCluster::Control(const std::string& arguments) const {
     const std::string folder = m_folder.Root().string();
     const std::string command = Format("{}{}/pg_ctl -D {}/data -l {}/server.log {} >/dev/null 2>&1", m_asOwner,
                                        m_programs, folder, folder, arguments);
