@@ -96,35 +96,41 @@ TEST(SeveralServers, WhenOneOfTwoIsKilledTheOtherServesOnAndNothingAcknowledgedI
     const ScratchDatabase scratch;
     const Files::TemporaryFolder folder;
     Service own{scratch.In({}, "service.db")};
-    constexpr int Coins = 1000 * Price;
+    constexpr int Coins = 1000 * 1000 * Price;
     const Buyer buyer{own, Coins};
-    ServerProcess doomed{folder / "doomed", 0, OnDatabase(scratch.Flag("service.db"))};
     const ServerProcess survivor{folder / "survivor", 0, OnDatabase(scratch.Flag("service.db"))};
 
     Tally throughDoomed;
     Tally throughSurvivor;
-    {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ServerProcess doomed{folder / "doomed", 0, OnDatabase(scratch.Flag("service.db"))};
+        const int paidBefore = throughSurvivor.paid;
+        const int unansweredBefore = throughDoomed.unanswered;
         std::vector<std::jthread> clients;
         for (int i = 0; i < 8; ++i) {
             Tally& tally = i % 2 ? throughDoomed : throughSurvivor;
             clients.emplace_back([&, port = i % 2 ? doomed.port : survivor.port] {
                 RawHttpClient client{port};
-                for (int call = 0; call < 40; ++call) {
+                for (int call = 0; call < 20; ++call) {
                     const int status = client.Send({"POST", Route::Purchase, buyer.Ticket(), Purchase}).status;
                     tally.Count(status);
                     if (status == 0) break;
                 }
             });
         }
-        while (throughDoomed.paid < 20) std::this_thread::yield();
+        const int target = throughDoomed.paid + 10;
+        while (throughDoomed.paid < target) std::this_thread::yield();
         doomed.Stop(SIGKILL);
+        clients.clear();
+        EXPECT_EQ(throughSurvivor.paid - paidBefore, 4 * 20);
+        EXPECT_GT(throughDoomed.unanswered, unansweredBefore);
     }
-    EXPECT_EQ(throughSurvivor.paid, 4 * 40);
-    EXPECT_GT(throughDoomed.unanswered, 0);
 
     Tally both;
     both.paid = throughDoomed.paid + throughSurvivor.paid;
     both.unanswered = throughDoomed.unanswered.load();
+    both.other = throughDoomed.other + throughSurvivor.other;
     both.ExpectAccountedFor(buyer, Coins);
 }
 
