@@ -11,7 +11,6 @@ namespace QovGameLogic {
 namespace {
 
 constexpr Vec2 OwnedCardSize{224, 296};
-constexpr Vec2 NextCardSize{152, 200};
 
 void AddStarCard(Node& container, const CardModel& card) {
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
@@ -90,7 +89,7 @@ void BuildStarCards(Node& page, ProfileManager& profile) {
 
     Node& heading = kit::Section(page, {.key = "ProfileNextStars"}).root;
     profile.nextStars =
-        kit::Grid(page, {.name = "NextStars", .cell = NextCardSize, .spacing = {16, 0}, .columns = 6, .padding = {}});
+        kit::Grid(page, {.name = "NextStars", .cell = OwnedCardSize, .columns = 4, .padding = {}});
     profile.m_completeInfo.insert(profile.m_completeInfo.end(), {heading, profile.nextStars});
 }
 

@@ -6,9 +6,15 @@
 namespace QovGameLogic {
 namespace {
 
+// Read off a 9:16 screen. The card grows with a taller screen, and what lies under it keeps to the bottom.
 constexpr float CardTop = 230, CardWidth = 940, CardHeight = 1120, Frame = 16;
 constexpr float CardBottom = CardTop + CardHeight;
 constexpr float ActionTop = 1620;
+
+/// From the bottom of a 9:16 screen, what `top` is from its top.
+constexpr float FromBottom(float top, float height) {
+    return ScreenHeight - top - height;
+}
 
 void BuildLevelNotice(Node& card, SceneShopController& shop) {
     Node& notice = card.AddChild("LevelNotice", Place::Centre(640, 460));
@@ -21,7 +27,9 @@ void BuildLevelNotice(Node& card, SceneShopController& shop) {
 }
 
 void BuildCard(Node& panel, SceneShopController& shop) {
-    Node& card = kit::Panel(panel, {.name = "LocationCard", .place = Place::Top(CardTop, CardWidth, CardHeight)});
+    constexpr float Side = (ScreenWidth - CardWidth) / 2;
+    Node& card = kit::Panel(
+        panel, {.name = "LocationCard", .place = Place::Fill(Side, CardTop, Side, ScreenHeight - CardBottom)});
     const auto addPicture = [&card](const char* name) -> Image& {
         return kit::Picture(
             card, {.name = name, .place = Place::Fill(Frame), .fit = ImageFit::Cover, .radius = kit::RowRadius});
@@ -39,21 +47,23 @@ void BuildCard(Node& panel, SceneShopController& shop) {
         Tween::Scale(card, Vec3{1}, 0.24f).With(Ease::OutBack);
     });
 
-    const float arrowTop = CardTop + CardHeight / 2 - 60;
+    // Level with the card's middle, wherever it lies.
+    Placement previous = Place::Left(20, 116, 124), next = Place::Right(20, 116, 124);
+    previous.position.y = next.position.y = (ScreenHeight - CardBottom - CardTop) / 2;
     kit::IconButton(panel, {.name = "PreviousButton",
-                            .place = Place::TopLeft(20, arrowTop, 116, 124),
+                            .place = previous,
                             .icon = "chevron-left",
                             .sound = "",
                             .onClick = Bind(&shop, &SceneShopController::PreviousScene)});
     kit::IconButton(panel, {.name = "NextButton",
-                            .place = Place::TopRight(20, arrowTop, 116, 124),
+                            .place = next,
                             .icon = "chevron-right",
                             .sound = "",
                             .onClick = Bind(&shop, &SceneShopController::NextScene)});
 }
 
 void BuildActions(Node& panel, SceneShopController& shop) {
-    const Placement place = Place::Top(ActionTop, 620, 170);
+    const Placement place = Place::Bottom(FromBottom(ActionTop, 170), 620, 170);
     shop.equipButton = kit::Button(panel, {.name = "EquipButton",
                                            .place = place,
                                            .key = "LocationEquip",
@@ -62,7 +72,7 @@ void BuildActions(Node& panel, SceneShopController& shop) {
                            .node();
 
     const auto state = [&](const char* name, const char* icon, const char* key, Color color) -> Node& {
-        Node& pill = kit::Pill(panel, Place::Top(ActionTop + 15, 560, 130), name).node();
+        Node& pill = kit::Pill(panel, Place::Bottom(FromBottom(ActionTop + 15, 130), 560, 130), name).node();
         Node& row = kit::Row(pill);
         kit::Icon(row, {.icon = icon, .color = color});
         kit::Heading(row, {.key = key, .size = 60, .color = color});
@@ -72,10 +82,12 @@ void BuildActions(Node& panel, SceneShopController& shop) {
     shop.lockedText = state("Locked", "lock", "LocationLocked", kit::Mute);
 
     const auto buy = [&shop](const char* currency) { return Guard(&shop, [&shop, currency] { shop.Buy(currency); }); };
-    auto& coins = kit::CoinButton(
-        panel, {.name = "BuyWithCoins", .place = Place::TopLeft(110, ActionTop, 410, 140), .onClick = buy("SC")});
-    auto& gems = kit::GemButton(
-        panel, {.name = "BuyWithGems", .place = Place::TopRight(110, ActionTop, 410, 140), .onClick = buy("HC")});
+    auto& coins = kit::CoinButton(panel, {.name = "BuyWithCoins",
+                                          .place = Place::BottomLeft(110, FromBottom(ActionTop, 140), 410, 140),
+                                          .onClick = buy("SC")});
+    auto& gems = kit::GemButton(panel, {.name = "BuyWithGems",
+                                        .place = Place::BottomRight(110, FromBottom(ActionTop, 140), 410, 140),
+                                        .onClick = buy("HC")});
     shop.buySCButton = coins.node();
     shop.buyHCButton = gems.node();
     shop.onShown.Add(&panel, [&coins, &gems](const SceneLocationItem& location) {
@@ -96,11 +108,13 @@ void BuildSceneShop(Scene& scene) {
     Node& panel = screen.AddChild("Locations", Place::Fill());
     shop.uiGO = panel;
     BuildCard(panel, shop);
-    shop.nameText =
-        kit::Title(panel, {.name = "LocationName", .place = Place::TopBand(CardBottom + 70, 110, kit::Margin)});
-    kit::Caption(panel, {.place = Place::TopBand(CardBottom + 185, 44, kit::Margin), .key = "LocationHint"});
+    shop.nameText = kit::Title(panel, {.name = "LocationName",
+                                       .place = Place::BottomBand(FromBottom(CardBottom + 70, 110), 110, kit::Margin)});
+    kit::Caption(
+        panel, {.place = Place::BottomBand(FromBottom(CardBottom + 185, 44), 44, kit::Margin), .key = "LocationHint"});
     BuildActions(panel, shop);
-    shop.processingFeedback = kit::Spinner(screen, {.place = Place::Top(ActionTop + 20, 120, 120)}).node();
+    shop.processingFeedback =
+        kit::Spinner(screen, {.place = Place::Bottom(FromBottom(ActionTop + 20, 120), 120, 120)}).node();
 }
 
 const SceneRegistration registration{SceneShopController::SceneName, BuildSceneShop};
