@@ -51,8 +51,8 @@ TEST(AlertBox, ShowsTheButtonsOfItsTypeAndSoundsItsKind) {
 }
 
 TEST(AlertBox, ShowsTheMoneyItIsAboutAndClosesAsTheBackKeyAnswers) {
-    const SceneRegistration screen{"Screen", [](Scene&) {}};
-    Scenes::Load("Screen");
+    const SceneRegistration screen{"MoneyScreen", [](Scene&) {}};
+    Scenes::Load("MoneyScreen");
     std::string answers;
     AlertView& plain = Raise(AlertBox::ALERT_OK, answers);
     EXPECT_FALSE(plain.currencyPicture->node().IsActiveInHierarchy());

@@ -32,7 +32,10 @@ void BuildTopBar(Node& gameUi, UIController& hud, GameControllerInspector& inspe
     pause.onPress.Add(&pause, Bind(pause.node().Add<PauseBTN>(), &PauseBTN::TogglePause));
     hud.pauseButton = pause.node();
 
-    inspector.starsProgressionBarParent = gameUi.AddChild("ProgressBar", Place::TopLeft(184, 76, 650, 52));
+    // Held to the middle, as the score under it is: on a wider screen the two stay apart as they are drawn.
+    Placement bar = Place::Top(76, 650, 52);
+    bar.position.x = 184 + 650 / 2.0f - ScreenWidth / 2;
+    inspector.starsProgressionBarParent = gameUi.AddChild("ProgressBar", bar);
 
     Node& left = kit::Pill(gameUi, Place::TopRight(38, 58, 152, 86), "MovementsLeft").node();
     kit::Picture(left, {.name = "Ball", .place = Place::Left(-28, 72, 72), .sprite = kit::BallSprite()});

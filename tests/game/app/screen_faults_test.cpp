@@ -1,0 +1,66 @@
+#include "driver/screen_faults.h"
+#include "engine/ui/text.h"
+#include "game/kit/kit.h"
+#include "support/game_test.h"
+
+namespace QovGameLogic {
+namespace {
+
+using driving::ScreenFaults::Find;
+using driving::ScreenFaults::HasBareCount;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const SceneRegistration faultyScreen{"Faults", [](Scene& scene) { kit::Screen(scene, {.name = "Faults"}); }};
+
+class ScreenFaultsTest : public GameTest {
+protected:
+    Node& Screen() {
+        Scenes::Load("Faults");
+        driver.Step();
+        return *FindNode("Faults");
+    }
+
+    static Text& Label(Node& parent, std::string name, const Placement& place, std::string text, bool shrink = true) {
+        return parent.AddChild(std::move(name), place)
+            .Add<Text>(std::move(text), TextStyle{.size = 60, .shrink = shrink});
+    }
+};
+
+TEST(ScreenFaults, ACountOfFourDigitsNeedsItsThousandsMarks) {
+    for (const char* bare : {"13738", "Total points: 13738", "14000PTS", "×10000"}) EXPECT_TRUE(HasBareCount(bare));
+    for (const char* marked : {"13,738", "1.200 PTS", "×999", "02:59:57", "$14.99", "1/3"})
+        EXPECT_FALSE(HasBareCount(marked)) << marked;
+}
+
+TEST_F(ScreenFaultsTest, FindsWhatAPlayerWouldSeeAsWrongAndPassesWhatIsFine) {
+    Node& screen = Screen();
+    Label(screen, "Fine", Place::Top(200, 600, 80), "10,000 coins");
+    Label(screen, "PlayerName", Place::Top(300, 600, 80), "Player 372477");
+    Label(screen, "Pack", Place::Top(400, 600, 80), "Coins 10000");
+    Label(screen, "Wide", Place::Top(500, 200, 80), "FAR TOO LONG FOR ITS BOX", false);
+    Label(screen, "Crammed", Place::Top(600, 120, 80), "A NAME THAT SHRINKS TO NOTHING");
+    Label(screen, "Edge", Place::TopLeft(-100, 700, 400, 80), "HULMA");
+    Label(screen, "Parked", Place::TopLeft(-1000, 800, 400, 80), "WAITING OFF SCREEN");
+    driver.Step();
+    const std::vector<std::string> faults = Find();
+    ASSERT_EQ(faults.size(), 4u) << testing::PrintToString(faults);
+    EXPECT_THAT(faults[0], HasSubstr("\"Coins 10000\" (Pack) has a count"));
+    EXPECT_THAT(faults[1], HasSubstr("(Wide) overflows its box"));
+    EXPECT_THAT(faults[2], HasSubstr("(Crammed) shrinks to"));
+    EXPECT_THAT(faults[3], HasSubstr("(Edge) is cut by the screen's edge"));
+}
+
+TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {
+    Node& screen = Screen();
+    kit::Modal(screen, {.name = "First", .titleText = "ONE"});
+    driver.Step();
+    EXPECT_THAT(Find(), IsEmpty());
+    kit::Modal(screen, {.name = "Second", .titleText = "TWO"});
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once")));
+}
+
+} // namespace
+} // namespace QovGameLogic
