@@ -88,8 +88,7 @@ void BuildStarCards(Node& page, ProfileManager& profile) {
     profile.cardGrid = kit::Grid(page, {.name = "CardGrid", .cell = OwnedCardSize, .columns = 4, .padding = {}});
 
     Node& heading = kit::Section(page, {.key = "ProfileNextStars"}).root;
-    profile.nextStars =
-        kit::Grid(page, {.name = "NextStars", .cell = OwnedCardSize, .columns = 4, .padding = {}});
+    profile.nextStars = kit::Grid(page, {.name = "NextStars", .cell = OwnedCardSize, .columns = 4, .padding = {}});
     profile.m_completeInfo.insert(profile.m_completeInfo.end(), {heading, profile.nextStars});
 }
 
