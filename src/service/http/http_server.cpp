@@ -89,9 +89,10 @@ MHD_Result Send(MHD_Connection* connection, protocol::Response& response, bool c
 /// Answers and closes a connection that will not be served. Over TLS there is no plain answer to give.
 void Refuse(int connection, bool secure, const ServiceError& reason) {
     if (!secure) {
-        // What the client already sent is read first, since closing on unread bytes would discard the answer.
+        // What the client already sent is read first, since closing on unread bytes would discard the answer. A
+        // client that keeps sending holds the door up no longer than a few reads.
         char ignored[4096];
-        while (recv(connection, ignored, sizeof ignored, 0) > 0) {
+        for (int reads = 0; reads < 16 && recv(connection, ignored, sizeof ignored, 0) > 0; ++reads) {
         }
         const protocol::Response response = reason.ToResponse();
         const std::string reply = fmt::format(
