@@ -1,0 +1,47 @@
+#include <arpa/inet.h>
+
+#include <gmock/gmock.h>
+
+#include "service/http/address_counts.h"
+
+namespace nd::service {
+namespace {
+
+/// A numeric IPv4 or IPv6 address, as the listener gives it.
+sockaddr_storage Address(const char* text) {
+    sockaddr_storage address{};
+    auto* ipv6 = reinterpret_cast<sockaddr_in6*>(&address);
+    if (inet_pton(AF_INET6, text, &ipv6->sin6_addr) == 1) {
+        ipv6->sin6_family = AF_INET6;
+    } else {
+        auto* ipv4 = reinterpret_cast<sockaddr_in*>(&address);
+        ipv4->sin_family = AF_INET;
+        inet_pton(AF_INET, text, &ipv4->sin_addr);
+    }
+    return address;
+}
+
+TEST(AddressCounts, OneHostCountsOnceHoweverItsAddressIsWrittenOrVaried) {
+    // Each pair is one host; the second of each is refused, since the first holds the one connection allowed.
+    const std::pair<const char*, const char*> sameHost[] = {
+        {"192.0.2.7", "::ffff:192.0.2.7"},
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff"},
+    };
+    AddressCounts counts{1};
+    for (const auto& [first, second] : sameHost) {
+        const sockaddr_storage one = Address(first), other = Address(second);
+        EXPECT_TRUE(counts.TryAdd(reinterpret_cast<const sockaddr*>(&one))) << first;
+        EXPECT_FALSE(counts.TryAdd(reinterpret_cast<const sockaddr*>(&other))) << second;
+        counts.Remove(reinterpret_cast<const sockaddr*>(&one));
+        EXPECT_TRUE(counts.TryAdd(reinterpret_cast<const sockaddr*>(&other))) << second;
+    }
+    for (const char* neighbour : {"192.0.2.8", "2001:db8:1:3::1"}) {
+        const sockaddr_storage address = Address(neighbour);
+        EXPECT_TRUE(counts.TryAdd(reinterpret_cast<const sockaddr*>(&address))) << neighbour;
+    }
+    const sockaddr_storage ipv6 = Address("2001:db8:1:2::1");
+    EXPECT_EQ(AddressCounts::Key(reinterpret_cast<const sockaddr*>(&ipv6)), "2001:db8:1:2::/64");
+}
+
+} // namespace
+} // namespace nd::service
