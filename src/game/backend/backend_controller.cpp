@@ -23,12 +23,12 @@ void LoadLeaderboard(const char* route, const std::string& statisticName, const 
 } // namespace
 
 void BackendController::CallFunction(const std::string& functionName, FunctionCallback callback, const Json& args,
-                                     bool showLoading, ErrorCallback onError) {
+                                     bool showLoading, ErrorCallback onError, FunctionCallback onLateReply) {
     const WatchedRequest request(showLoading, [callback] { Answer(callback, Json()); });
     ServiceClient::Post(
         protocol::FunctionPath(functionName), args,
-        [request, callback](const Json& reply) {
-            if (request.Settle()) Answer(callback, reply["result"]);
+        [request, callback, onLateReply](const Json& reply) {
+            request.Settle() ? Answer(callback, reply["result"]) : Answer(onLateReply, reply["result"]);
         },
         [request, onError, functionName](const ErrorReply& error) {
             Log::Error(Format("Error on load script from cloud: {} ({})", error.message, functionName));

@@ -34,9 +34,10 @@ public:
                      bool showLoading = true, ErrorCallback onError = {}) {
         CallFunction(function.name, std::move(callback), Json(), showLoading, std::move(onError));
     }
-    /// By name, until every call in flight is named by its record; null `args` means no argument.
+    /// By name, until every call in flight is named by its record; null `args` means no argument. A result that
+    /// comes after the watchdog's alert goes to `onLateReply`, for a call whose effect the game must not miss.
     static void CallFunction(const std::string& functionName, FunctionCallback callback, const Json& args = {},
-                             bool showLoading = true, ErrorCallback onError = {});
+                             bool showLoading = true, ErrorCallback onError = {}, FunctionCallback onLateReply = {});
 
     /// Takes a hold on the input lock. Only the first holder can raise it, but all keep it up.
     static void ShowLoadingScreen(bool showLoading);

@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
+#include "game/backend/client/timeout_controller.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/daily_reset.h"
 #include "game/economy/deals/daily_deal_store.h"
@@ -18,6 +19,7 @@
 #include "game/economy/store/intense_training_consumable_item.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/status_bar/profile_view.h"
+#include "platform/backend/service_link.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -110,6 +112,40 @@ TEST_F(StoreTest, AFailedRequestCostsNothingAndLeavesItsTileWorking) {
     for (const std::string& path : paths) spy.Restore(path);
     Play({"tap TrainingTile0", "until scene RewardFeedbackScene"});
     EXPECT_TRUE(Preferences::HasKey(IntenseTrainingConsumableItem::VideoTakenKey));
+}
+
+TEST_F(StoreTest, AVideoBagAnsweredAfterTheWatchdogIsShownAndTheNextBagIsPaidFor) {
+    Start();
+    GetRich();
+    OpenStore();
+    ServiceSpy spy;
+    const std::string path = FunctionPath("PurchaseTraining");
+    // Past the watchdog, short of the link giving the request up.
+    spy.Delay(path, TimeoutController::TIMEOUT + 5);
+    Play({"tap TrainingTile0", "until scene AlertScreen", "tap BotaoOk", "until scene RewardFeedbackScene",
+          "tap SkipButton", "until gone RewardFeedbackScene"});
+    EXPECT_TRUE(Preferences::HasKey(IntenseTrainingConsumableItem::VideoTakenKey));
+    ExpectMirrored();
+
+    spy.Restore(path);
+    const int gems = GameSettings::gems;
+    Play({"tap TrainingTile0", "until scene RewardFeedbackScene", "tap SkipButton", "until gone RewardFeedbackScene"});
+    EXPECT_LT(GameSettings::gems, gems) << "a second free bag";
+    EXPECT_FALSE(spy.Sent(path).back()["isTutorial"].AsBool());
+    ExpectMirrored();
+}
+
+TEST_F(StoreTest, ARefusedFreeBagSaysThatTodaysIsTakenAndTheTileTurnsToGems) {
+    Start();
+    GetRich();
+    OpenStore();
+    ServiceSpy spy;
+    const std::string path = FunctionPath("PurchaseTraining");
+    spy.Answer(path, R"({"result": "Error: not enough gems"})");
+    Play({"tap TrainingTile0", "until text taken", "expect no text Not enough", "tap BotaoOk"});
+    EXPECT_TRUE(Preferences::HasKey(IntenseTrainingConsumableItem::VideoTakenKey));
+    Play({"tap TrainingTile1", "until text Not enough gems", "tap BotaoOk"});
+    ExpectMirrored();
 }
 
 TEST_F(StoreTest, AVideoBagWithoutAVideoLeavesTheTrainingTilesWorking) {

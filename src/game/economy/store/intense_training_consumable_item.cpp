@@ -1,6 +1,7 @@
 #include "game/economy/store/intense_training_consumable_item.h"
 
 #include "engine/ui/text.h"
+#include "game/backend/backend_controller.h"
 #include "game/backend/records.h"
 #include "game/data/game_settings.h"
 #include "game/economy/ads/advertising_controller.h"
@@ -64,16 +65,43 @@ void IntenseTrainingConsumableItem::CallAds(std::function<void(bool)> callback) 
 }
 
 void IntenseTrainingConsumableItem::Purchase(bool free) {
-    RequestGrant(protocol::functions::PurchaseTraining,
-                 {.trainingMode = mode, .trainingType = type, .isTutorial = free},
-                 Keep(this, [this, free](const Json& reply) { OnReply(reply, free); }));
+    const protocol::TrainingPurchaseArgument argument{.trainingMode = mode, .trainingType = type, .isTutorial = free};
+    // A bag that the service grants after the watchdog gave up is still the player's, and the day's video is spent.
+    const auto onLateReply = Keep(this, [this, free](const Json& reply) {
+        if (reply.IsObject()) OnGranted(reply, free);
+    });
+    BackendController::CallFunction(protocol::functions::PurchaseTraining.name,
+                                    Keep(this, [this, free](const Json& reply) { OnReply(reply, free); }),
+                                    ToJson(argument), true,
+                                    Keep(this, [this](const ErrorReply& error) { OnError(error); }), onLateReply);
 }
 
 void IntenseTrainingConsumableItem::OnReply(const Json& reply, bool free) {
-    if (!reply.IsObject()) {
-        EndPurchase();
-        return reply.IsString() ? StoreAlerts::NotEnough(protocol::Currency::Gems) : StoreAlerts::Problem();
-    }
+    // Null after the watchdog's alert, which has said so.
+    if (reply.IsNull()) return EndPurchase();
+    if (!reply.IsObject()) return OnRefused(free);
+    OnGranted(reply, free);
+}
+
+void IntenseTrainingConsumableItem::OnError(const ErrorReply& error) {
+    EndPurchase();
+    // A refusal for want of gems comes as a result, not as an error.
+    const PurchaseOutcome outcome = OutcomeOf(error);
+    StoreAlerts::Refused(outcome == PurchaseOutcome::LinkLost ? outcome : PurchaseOutcome::Refused,
+                         protocol::Currency::Gems);
+}
+
+void IntenseTrainingConsumableItem::OnRefused(bool free) {
+    EndPurchase();
+    if (!free) return StoreAlerts::NotEnough(protocol::Currency::Gems);
+    if (!_mCanUseAds) return StoreAlerts::Problem();
+    // The service has given today's free bag already, perhaps to an answer that never reached this game.
+    MarkForToday(VideoTakenKey);
+    if (!IsDestroyed()) HandleAds();
+    StoreAlerts::Problem("VideoBagTakenAlertText");
+}
+
+void IntenseTrainingConsumableItem::OnGranted(const Json& reply, bool free) {
     if (_mCanUseAds) MarkForToday(VideoTakenKey);
     if (!IsDestroyed()) HandleAds();
     if (!free) GameSettings::gems -= hcCost;

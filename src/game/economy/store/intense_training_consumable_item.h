@@ -2,6 +2,8 @@
 
 #include "game/prelude.h"
 
+#include "game/backend/records.h"
+
 namespace nd {
 class Text;
 } // namespace nd
@@ -29,6 +31,10 @@ private:
     void CallAds(std::function<void(bool)> callback);
     void Purchase(bool free);
     void OnReply(const Json& reply, bool free);
+    void OnError(const ErrorReply& error);
+    /// The service gave no bag: too few gems for a paid one, or no free one left.
+    void OnRefused(bool free);
+    void OnGranted(const Json& reply, bool free);
 
     std::string mode, type, m_name;
     int hcCost = 0;
