@@ -94,6 +94,26 @@ TEST_F(StartUpTest, TheSpectacleGoesOnFromPackagedDataWhenTheLoginFails) {
     EXPECT_TRUE(FindCard(GameSettings::user->activatedTricks, 166));
 }
 
+TEST_F(StartUpTest, TheSpectacleWithoutItsServiceExplainsEachOnlineButtonItOffers) {
+    spy.Refuse(Route::Login);
+    Begin("spectacle");
+    CloseAlert("ConnectionErrorText");
+    driver.Until("start-up", [] { return MockData::alreadyLoaded; });
+    // The champions map, the kiosk's home, and the menu with the screens that its bar opens.
+    const std::pair<const char*, const char*> buttons[] = {
+        {"ChampionsMap", "RankingButton"}, {"MainMenu", "RanksButton"}, {"MainMenu", "StoreButton"}};
+    for (const auto& [scene, button] : buttons) {
+        SCOPED_TRACE(button);
+        Open(scene, LoadMode::Single);
+        while (driver.TryTap("FowardButton")) driver.Wait(1);
+        driver.Run(Format("settle target {}", button));
+        driver.Tap(button);
+        AwaitText("Available Only in Beta");
+        driver.Tap("BotaoOk");
+        EXPECT_FALSE(Scenes::IsLoaded("RankingScreen"));
+    }
+}
+
 TEST_F(StartUpTest, AnOutdatedGameStopsAndLeadsToTheStore) {
     spy.Answer(Route::TitleData, R"({"Data": {"GameVersion": "99.0"}})");
     Begin();

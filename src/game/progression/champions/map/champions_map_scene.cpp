@@ -1,3 +1,4 @@
+#include "game/app/widgets/offline_click_behaviour.h"
 #include "game/kit/kit.h"
 #include "game/progression/champions/map/app_champions_map.h"
 #include "game/progression/champions/map/rooftops.h"
@@ -75,6 +76,8 @@ void BuildStarsPage(Node& screen, AppChampionsMap& map) {
                                           .tone = kit::Tone::Video,
                                           .onClick = AppChampionsMap::OnRankingClick})
                         .node();
+    // The boards live on the service.
+    ranking.Add<OfflineClickBehaviour>();
     map.m_activateObjectsMultiplayer.emplace_back(ranking);
     map.m_activateObjectsOtt.emplace_back(ranking);
 }
