@@ -115,7 +115,8 @@ TEST_F(MiniGameTest, TapsCountAfterTheIntroAndHurryTheStarUntilALapse) {
 }
 
 TEST_F(MiniGameTest, ALoopMustLeaveTheCircleAndComeBack) {
-    constexpr float Edge = MiniGameShapesInputBehaviour::MIN_RADIO, Out = Edge + 1;
+    // In the screen's points: the circle's radius is 100.5, and a finger must go farther to leave it.
+    constexpr float Edge = 100.5f, Out = 101;
     const std::pair<std::vector<float>, int> cases[] = {
         {{Edge, 0}, 0}, {{Out}, 0}, {{10}, 0}, {{Out, Edge}, 2}, {{Out, 0, -Out, 0, Out, 0, Out}, 6},
     };

@@ -9,7 +9,7 @@ class MiniGameShapesController;
 class MiniGameShapesInputBehaviour : public Component {
 public:
     /// The circle's radius, in points.
-    static constexpr float MIN_RADIO = 150.75f;
+    static constexpr float MIN_RADIO = 100.5f;
 
     void Start() override { arrows->SetActive(true); }
     void Update() override;
