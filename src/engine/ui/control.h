@@ -35,8 +35,13 @@ public:
     /// A press landed elsewhere.
     virtual void OnDeselect() {}
 
+    /// A finger wobbles this far, in points, without meaning to drag.
+    static constexpr float DefaultDragThreshold = 24;
+
     bool interactable = true;
     bool catchesTouches = true;
+    /// How far, in points, the pointer must move from where it went down before this control takes it as a drag.
+    float dragThreshold = DefaultDragThreshold;
 };
 
 } // namespace nd

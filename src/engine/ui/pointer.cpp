@@ -12,9 +12,6 @@
 namespace nd::Pointer {
 namespace {
 
-// A finger wobbles this far, in points, without meaning to drag.
-constexpr float DragThreshold = 24;
-
 struct State {
     Ref<Node> touched;
     Ref<Control> pressed, dragged, selected;
@@ -77,9 +74,9 @@ void HandlePress(State& state) {
 
 void BeginDrag(State& state, const Drag& drag) {
     const Vec2 moved = drag.position - drag.start;
-    if (glm::length(moved) < DragThreshold) return;
-    state.dragged = Nearest(state.touched, [moved](const Control& control) {
-        return control.WantsDrag(moved) && control.IsInteractable();
+    const float distance = glm::length(moved);
+    state.dragged = Nearest(state.touched, [moved, distance](const Control& control) {
+        return distance > control.dragThreshold && control.WantsDrag(moved) && control.IsInteractable();
     });
     if (!state.dragged) return;
     if (state.pressed != state.dragged) state.pressed = nullptr;

@@ -7,6 +7,7 @@
 #include "game/tricks/data/trick_data.h"
 #include "game/tricks/screens/app_trick_info.h"
 #include "game/tricks/screens/app_trick_manager.h"
+#include "game/tricks/screens/card_dragger.h"
 #include "game/tricks/screens/card_info.h"
 #include "game/tricks/screens/reorderable_list.h"
 #include "game/ui/badges/in_game_notification_controller.h"
@@ -107,6 +108,34 @@ TEST_F(TrickScreensTest, ATapOpensACardAHoldCarriesItAndAMoveScrolls) {
     driver.Tap("Card50");
     EXPECT_EQ(AppTrickInfo::card, GameSettings::GetCardModel(Spare));
     EXPECT_EQ(InGameNotificationController::GetRootChildCountTotal("TricksManager"), 0);
+}
+
+TEST_F(TrickScreensTest, ACardDroppedWhereItWasPickedUpStaysPut) {
+    Start();
+    OpenScreen();
+    const std::vector<int> before = IdsIn(*Manager().activeTricksList);
+    Carry(PlaceOf("Card50"), PlaceOf("Card50"));
+    EXPECT_EQ(IdsIn(*Manager().activeTricksList), before);
+}
+
+TEST_F(TrickScreensTest, APressThatStraysMoreThanTwentyPointsScrollsAndOneWithinLifts) {
+    Start();
+    OpenScreen();
+    // Points moved before the hold is long enough to lift, and whether the card is lifted then.
+    for (const auto& [moved, lifts] : {std::pair{21.0f, false}, std::pair{20.0f, true}}) {
+        SCOPED_TRACE(moved);
+        const Vec2 from = PlaceOf("Card50");
+        const float scrolled = Manager().m_tricksScroll->VerticalPosition();
+        Input::FeedPress(from);
+        driver.Wait(0.1f);
+        Input::FeedMove(from + Vec2{0, moved});
+        driver.Wait(0.3f);
+        EXPECT_EQ(Manager().dragger->selectedCard != nullptr, lifts);
+        if (!lifts) EXPECT_NE(Manager().m_tricksScroll->VerticalPosition(), scrolled) << "the grid did not scroll";
+        Input::FeedRelease(from + Vec2{0, moved});
+        Settle();
+        driver.Wait(1);
+    }
 }
 
 TEST_F(TrickScreensTest, TrainingNeedsACardAndRunsUnderTheCommonController) {

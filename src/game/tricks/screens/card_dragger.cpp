@@ -41,7 +41,9 @@ void CardDragger::WatchPress() {
 
 void CardDragger::Lift(Node& card) {
     m_home = card.GetInParents<ReorderableList>();
-    m_gap = m_home->content->AddChild("Gap", Place::Size(0, 0));
+    // As large as the card, so that the list keeps its hole and a drop back into it finds it.
+    const Vec2 size = card.Size();
+    m_gap = m_home->content->AddChild("Gap", Place::Size(size.x, size.y));
     m_gap->SetSiblingIndex(card.SiblingIndex());
     card.SetParent(&node(), Keeping::World);
     card.SetLocalEuler({0, 0, CarriedTilt});
@@ -53,13 +55,16 @@ void CardDragger::Drop() {
     Node& card = *std::exchange(selectedCard, nullptr);
     const Vec2 point = Input::PointerPosition();
     const int homeIndex = m_gap->SiblingIndex();
-    m_gap->SetParent(&node());
-    m_gap->Destroy();
 
+    // Looked up while the hole is still there: a card dropped on it goes back where it was picked up.
     const auto taker = std::ranges::find_if(
         lists, [point](const auto& list) { return list->IsActiveAndEnabled() && list->Accepts(point); });
     ReorderableList& list = taker == lists.end() ? *m_home : **taker;
-    const int index = taker == lists.end() ? homeIndex : IndexAt(*list.content, point);
+    int index = taker == lists.end() ? homeIndex : IndexAt(*list.content, point);
+    if (&list == m_home.Get() && index > homeIndex) --index;
+    m_gap->SetParent(&node());
+    m_gap->Destroy();
+
     card.SetLocalRotation(NoRotation);
     card.SetParent(list.content);
     card.SetSiblingIndex(index);

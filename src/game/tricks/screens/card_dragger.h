@@ -11,8 +11,9 @@ class CardDragger : public Component {
 public:
     /// The seconds of holding that lift a card.
     static constexpr float limit = 0.25f;
-    /// A press that strays farther than this, in points, lifts nothing.
-    static constexpr float StrayDistance = 30;
+    /// A press that strays farther than this, in points, lifts nothing: it scrolls the screen, whose scroll views
+    /// take a drag from this distance on.
+    static constexpr float StrayDistance = 20;
 
     void Update() override;
 

@@ -149,6 +149,8 @@ void BuildTricksManager(Scene& scene) {
                                                            .spacing = kit::Gap,
                                                            .padding = {28, 40, 28, kit::NavigationHeight + 40}});
     manager.m_tricksScroll = page.view;
+    // A press that strays too far to lift a card is a scroll.
+    page.view.dragThreshold = CardDragger::StrayDistance;
     kit::Enter(page.view.node(), kit::Entrance::Fade);
     BuildDeck(page.content, manager);
     BuildCompetitions(page.content, manager);
