@@ -131,7 +131,9 @@ TEST_F(TrickScreensTest, APressThatStraysMoreThanTwentyPointsScrollsAndOneWithin
         Input::FeedMove(from + Vec2{0, moved});
         driver.Wait(0.3f);
         EXPECT_EQ(Manager().dragger->selectedCard != nullptr, lifts);
-        if (!lifts) EXPECT_NE(Manager().m_tricksScroll->VerticalPosition(), scrolled) << "the grid did not scroll";
+        if (!lifts) {
+            EXPECT_NE(Manager().m_tricksScroll->VerticalPosition(), scrolled) << "the grid did not scroll";
+        }
         Input::FeedRelease(from + Vec2{0, moved});
         Settle();
         driver.Wait(1);

@@ -80,7 +80,9 @@ TEST_F(MainMenuTest, ReputationFliesInAndCountsUp) {
         const Text* text = AppMainMenu::Instance ? AppMainMenu::Instance->flyIns->reputation.Get() : nullptr;
         const std::optional<int> figure = text ? ParseInt(Replace(text->GetText(), ",", "")) : std::nullopt;
         if (figure && (shown.empty() || shown.back() != *figure)) shown.push_back(*figure);
-        if (frame == 2 * 60) EXPECT_EQ(shown.back(), before) << "the reputation is still in the air";
+        if (frame == 2 * 60) {
+            EXPECT_EQ(shown.back(), before) << "the reputation is still in the air";
+        }
     }
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), before);
