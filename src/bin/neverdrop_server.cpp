@@ -29,8 +29,10 @@ void DeclareFlags(CLI::App& app, Flags& flags) {
     app.option_defaults()->always_capture_default();
     app.add_option("--port", flags.http.port, "Port to listen on; 0 takes a free one")->check(CLI::Range(0, 65535));
     app.add_option("--connections-per-address", flags.http.connectionsPerAddress,
-                   "Most connections that one address may hold; 0 for no cap, as behind a proxy")
+                   "Most connections that one address may hold; 0 for no cap")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--proxy", flags.http.proxy,
+                   "Address of a proxy in front: not capped, and its calls count for the client in X-Forwarded-For");
     app.add_option("--address", flags.http.address, "Address to listen on; 0.0.0.0 opens it to the network");
     app.add_option("--data", flags.dataFolder, "Folder of the access log, and of the SQLite database by default");
     app.add_option("--database", flags.database,

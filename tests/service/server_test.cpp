@@ -282,6 +282,26 @@ TEST_F(Http, OneAddressHoldsNoMoreThanItsShareOfConnections) {
     EXPECT_EQ(status, 200);
 }
 
+TEST_F(Http, BehindItsProxyTheClientThatTheProxyNamesIsLimitedAndTheProxyIsNot) {
+    const HttpServer server{service, {.connectionsPerAddress = 2, .proxy = "127.0.0.1"}};
+    const auto logIn = [&](in_addr_t from, const std::string& forwardedFor, int device) {
+        const std::string body = ToJson(protocol::LoginRequest{"Development", Format("device {}", device)}).Dump();
+        RawHttpClient client{server.Port(), from};
+        client.Write(
+            Format("POST {} HTTP/1.1\r\nHost: localhost\r\nX-Forwarded-For: {}\r\nContent-Length: {}\r\n\r\n{}",
+                   Route::Login, forwardedFor, body.size(), body));
+        return client.Read().status;
+    };
+    // Sixty new accounts an hour for one client, and the proxy's many connections are not capped.
+    std::deque<RawHttpClient> held;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(held.emplace_back(server.Port()).Send({"GET", Route::Health}).status, 200);
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(logIn(INADDR_LOOPBACK, "203.0.113.9", i), 200) << i;
+    EXPECT_EQ(logIn(INADDR_LOOPBACK, "198.51.100.1, 203.0.113.9", 60), 429);
+    EXPECT_EQ(logIn(INADDR_LOOPBACK, "203.0.113.10", 61), 200);
+    // Anyone else who names a client speaks only for themselves.
+    EXPECT_EQ(logIn(INADDR_LOOPBACK + 1, "203.0.113.9", 62), 200);
+}
+
 TEST_F(Http, HeadersThatTrickleInAreCutOffAtTheirDeadlineButASteadyClientIsNot) {
     const HttpServer server{service, {.headerDeadline = std::chrono::milliseconds(600)}};
     const std::string request = RawHttpClient::Encode({"GET", Route::Health});

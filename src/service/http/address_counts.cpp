@@ -24,10 +24,27 @@ std::string AddressCounts::Key(const sockaddr* address) {
     return std::string(text) + "/64";
 }
 
+std::optional<std::string> AddressCounts::KeyOf(std::string_view text) {
+    sockaddr_storage address{};
+    auto* ipv4 = reinterpret_cast<sockaddr_in*>(&address);
+    auto* ipv6 = reinterpret_cast<sockaddr_in6*>(&address);
+    const std::string numeric{text};
+    if (inet_pton(AF_INET, numeric.c_str(), &ipv4->sin_addr) == 1) {
+        ipv4->sin_family = AF_INET;
+    } else if (inet_pton(AF_INET6, numeric.c_str(), &ipv6->sin6_addr) == 1) {
+        ipv6->sin6_family = AF_INET6;
+    } else {
+        return std::nullopt;
+    }
+    return Key(reinterpret_cast<const sockaddr*>(&address));
+}
+
 bool AddressCounts::TryAdd(const sockaddr* address) {
     if (m_most == 0) return true;
+    const std::string key = Key(address);
+    if (key == m_exempt) return true;
     const std::lock_guard guard{m_lock};
-    int& count = m_counts[Key(address)];
+    int& count = m_counts[key];
     if (count >= m_most) return false;
     ++count;
     return true;
@@ -35,8 +52,10 @@ bool AddressCounts::TryAdd(const sockaddr* address) {
 
 void AddressCounts::Remove(const sockaddr* address) {
     if (m_most == 0) return;
+    const std::string key = Key(address);
+    if (key == m_exempt) return;
     const std::lock_guard guard{m_lock};
-    const auto found = m_counts.find(Key(address));
+    const auto found = m_counts.find(key);
     if (found != m_counts.end() && --found->second <= 0) m_counts.erase(found);
 }
 

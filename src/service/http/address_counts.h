@@ -3,8 +3,11 @@
 #include <sys/socket.h>
 
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace nd::service {
 
@@ -12,8 +15,8 @@ namespace nd::service {
 /// first 64 bits, the block that one host is usually given whole.
 class AddressCounts {
 public:
-    /// 0 sets no cap.
-    explicit AddressCounts(int most) : m_most(most) {}
+    /// 0 sets no cap. The `exempt` key, a proxy's that speaks for many, is not counted.
+    explicit AddressCounts(int most, std::string exempt = {}) : m_most(most), m_exempt(std::move(exempt)) {}
 
     /// Counts one more connection from the address, unless it holds the most already.
     bool TryAdd(const sockaddr* address);
@@ -21,9 +24,12 @@ public:
 
     /// The address as text, an IPv6 one as its /64 block: what the counts and the service's limits go by.
     static std::string Key(const sockaddr* address);
+    /// The key of a numeric address written as text; nothing for anything else.
+    static std::optional<std::string> KeyOf(std::string_view text);
 
 private:
     const int m_most;
+    const std::string m_exempt;
     std::mutex m_lock;
     std::unordered_map<std::string, int> m_counts;
 };

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/text.h"
 #include "service/frame/service_error.h"
 #include "service/http/access_log.h"
 #include "service/service.h"
@@ -69,6 +70,28 @@ bool HasConflictingLengths(MHD_Connection* connection) {
         },
         &lengths);
     return lengths.conflicting;
+}
+
+/// Throws for a proxy that is not a numeric address.
+std::string ProxyKey(const std::string& proxy) {
+    if (proxy.empty()) return {};
+    const std::optional<std::string> key = AddressCounts::KeyOf(proxy);
+    if (!key) throw std::runtime_error("Not an IP address: " + proxy);
+    return *key;
+}
+
+/// Who made the call: the peer, or behind the proxy the last address that the proxy added, which only it can have
+/// written. A call through the proxy that names nobody counts for the proxy.
+std::string CallerOf(MHD_Connection* connection, const std::string& proxyKey) {
+    const std::string peer =
+        AddressCounts::Key(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
+    if (proxyKey.empty() || peer != proxyKey) return peer;
+    const char* forwarded = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "X-Forwarded-For");
+    if (!forwarded) return peer;
+    const std::string_view chain = forwarded;
+    const std::size_t comma = chain.rfind(',');
+    const std::string last = Trim(chain.substr(comma == std::string_view::npos ? 0 : comma + 1));
+    return AddressCounts::KeyOf(last).value_or(peer);
 }
 
 /// With `closing`, the connection is closed once the reply is sent.
@@ -145,9 +168,9 @@ struct HttpServer::Callbacks {
             return exchange.received <= LargestDrainedBody ? MHD_YES : MHD_NO;
         }
 
-        const sockaddr* peer = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-        protocol::Response response = server.m_service.Handle(
-            {method, path, BearerTicket(connection), std::move(exchange.body), AddressCounts::Key(peer)});
+        protocol::Response response =
+            server.m_service.Handle({method, path, BearerTicket(connection), std::move(exchange.body),
+                                     CallerOf(connection, server.m_proxyKey)});
         if (AccessLog* log = server.m_options.accessLog) {
             log->Write(method, path, response.status, exchange.Milliseconds());
         }
@@ -178,7 +201,8 @@ struct HttpServer::Callbacks {
 HttpServer::HttpServer(Service& service, HttpOptions options)
     : m_service(service),
       m_options(std::move(options)),
-      m_addresses(m_options.connectionsPerAddress),
+      m_proxyKey(ProxyKey(m_options.proxy)),
+      m_addresses(m_options.connectionsPerAddress, m_proxyKey),
       m_deadline(m_options.headerDeadline),
       m_listener(m_options.address, m_options.port) {
     StartWorkers();

@@ -27,8 +27,11 @@ struct HttpOptions {
     std::string certificate;
     std::string privateKey;
     AccessLog* accessLog = nullptr;
-    /// How many connections one address may hold at once; 0 for no cap, as behind a proxy that all clients share.
+    /// How many connections one address may hold at once; 0 for no cap.
     int connectionsPerAddress = 256;
+    /// The numeric address of a proxy in front, which speaks for many clients: its connections are not capped, and
+    /// its calls count for the client address that it appends to X-Forwarded-For.
+    std::string proxy;
     /// How long a request's headers may take to come, counted from the connection's start or the previous reply.
     std::chrono::milliseconds headerDeadline = std::chrono::seconds(30);
 };
@@ -71,6 +74,7 @@ private:
 
     Service& m_service;
     HttpOptions m_options;
+    std::string m_proxyKey;
     // These two outlive the threads, which report to them until they stop.
     AddressCounts m_addresses;
     HeaderDeadline m_deadline;
