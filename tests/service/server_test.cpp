@@ -34,11 +34,18 @@ struct Outcome {
     std::string errors;
 };
 
-/// Runs it as somebody other than the superuser, whom no folder's rights hold back.
-Outcome RunServer(const std::string& flags) {
-    const std::string program = Package::Root() / "../../bin/neverdrop-server";
-    const std::string user = getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-    const std::string command = Format("timeout -s TERM 1 {}{} --port 0 {} 2>&1 >/dev/null", user, program, flags);
+/// Prefixed to a command, runs it as somebody other than the superuser, whom no folder's rights hold back.
+std::string AsSomebodyElse() {
+    return getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+}
+
+std::string ServerProgram() {
+    return Package::Root() / "../../bin/neverdrop-server";
+}
+
+Outcome RunServer(const std::string& flags, const std::string& prefix = {}) {
+    const std::string command =
+        Format("timeout -s TERM 1 {}{} --port 0 {} 2>&1 >/dev/null", prefix, ServerProgram(), flags);
     Outcome outcome;
     FILE* output = popen(command.c_str(), "r");
     char block[4096];
@@ -55,7 +62,10 @@ TEST(Server, InAFolderThatItMayNotWriteItRefusesToStartNamingTheFile) {
                                  std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
     std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                                            std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
-    const Outcome outcome = RunServer("--data " + data.string());
+    if (std::system((AsSomebodyElse() + "test -x " + ServerProgram()).c_str()) != 0) {
+        GTEST_SKIP() << "Only the superuser may run the server from where it was built";
+    }
+    const Outcome outcome = RunServer("--data " + data.string(), AsSomebodyElse());
     EXPECT_EQ(WEXITSTATUS(outcome.status), 1);
     EXPECT_THAT(outcome.errors, testing::AllOf(testing::HasSubstr((data / "Development.db").string()),
                                                testing::HasSubstr("read-only")));
@@ -63,7 +73,6 @@ TEST(Server, InAFolderThatItMayNotWriteItRefusesToStartNamingTheFile) {
 
 TEST(Server, WarnsWhenTheRealTitleTakesTheStandInsAtTheirWord) {
     const Files::TemporaryFolder folder;
-    std::filesystem::permissions(folder.Root(), std::filesystem::perms::all);
     const std::string data = " --data " + folder.Root().string();
     for (const char* flag : {"--honour-purchases", "--honour-identities"}) {
         EXPECT_THAT(RunServer(flag + data + " --title Production").errors,
