@@ -179,7 +179,8 @@ void OwnPlaceInAMillion(benchmark::State& state) {
            [](Player& player) { player.SetScore(Statistics::TotalScore, 0); });
 }
 
-/// The argument is how many players read the tournament's table meanwhile.
+/// The argument is how many players read the tournament's table meanwhile. Each such call keeps a server thread
+/// busy for tens of milliseconds, so with more connections than threads a call may wait behind one.
 void InventoryReadBesideLargeLists(benchmark::State& state) {
     Repeat(state, TournamentHost().host, Route::Inventory, "", [](Player&) {});
 }
@@ -202,6 +203,7 @@ BENCHMARK(TopPageOfAMillion)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OwnPlaceInAMillion)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(InventoryReadBesideLargeLists)
     ->Arg(0)
+    ->Arg(2)
     ->Arg(Connections)
     ->Setup(ListReaders::Start)
     ->Teardown(ListReaders::Stop)
@@ -211,6 +213,7 @@ BENCHMARK(InventoryReadBesideLargeLists)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DurablePurchaseBesideLargeLists)
     ->Arg(0)
+    ->Arg(2)
     ->Arg(Connections)
     ->Setup(ListReaders::Start)
     ->Teardown(ListReaders::Stop)
