@@ -83,7 +83,8 @@ void FittingRoom::ChangeGender() {
     GameSettings::user->cosmeticProfile = cosmeticProfile.Export();
 
     UpdateCharacter();
-    CameraController::MoveToCustomPosition(ShopCamera::Top);
+    // The whole figure changes, so the whole figure stays in view.
+    CameraController::MoveToCustomPosition(ShopCamera::Base);
     onLookChanged();
 }
 

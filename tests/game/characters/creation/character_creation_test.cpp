@@ -1,5 +1,6 @@
 #include "game/characters/creation/character_creation.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
@@ -44,6 +45,15 @@ TEST_F(CharacterCreationTest, ABadNameGetsItsOwnAnswerAndSendsNothing) {
     }
     EXPECT_TRUE(spy.Sent(protocol::Route::DisplayName).empty());
     EXPECT_FALSE(Preferences::HasKey("firstTimePlayer"));
+}
+
+TEST_F(CharacterCreationTest, ChangingTheGenderKeepsTheWholeFigureInView) {
+    OpenCreation();
+    driver.Wait(2);
+    const Vec3 whole = Camera::Main()->node().Position();
+    driver.Tap("GenderButton");
+    driver.Wait(2);
+    EXPECT_LT(glm::distance(Camera::Main()->node().Position(), whole), 0.05f);
 }
 
 TEST_F(CharacterCreationTest, OnlyASavedCharacterCountsAsDone) {
