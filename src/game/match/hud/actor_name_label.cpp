@@ -21,16 +21,21 @@ void ShowActorNameLabel(Node& parent, const std::string& name) {
     constexpr float StaySeconds = 1.2f;
     parent.DestroyChildren();
     Node& label =
-        kit::Sketch(parent, "ActorName", Place::Centre(-ScreenWidth, 0, 680, 130), [](Painter& painter, Vec2 size) {
-            painter.Box(Area::Of(size), kit::Inked(kit::ColorsOf(kit::Tone::Video).Face(), 16, kit::Lean));
-        }).node();
+        kit::Sketch(parent, "ActorName", Place::Centre(-ScreenShape::Width(), 0, 680, 130),
+                    [](Painter& painter, Vec2 size) {
+                        painter.Box(Area::Of(size), kit::Inked(kit::ColorsOf(kit::Tone::Video).Face(), 16, kit::Lean));
+                    })
+            .node();
     kit::Title(label, {.name = "Name",
                        .place = Place::Fill(30, 8, 30, 8),
                        .text = Replace(name, "_", " "),
                        .color = kit::Ink,
                        .outlined = false});
     Tween::MoveAnchored(label, {0, 0}, SlideSeconds).With(Ease::OutBack);
-    Tween::MoveAnchored(label, {ScreenWidth, 0}, SlideSeconds).With(Ease::InBack).Delay(SlideSeconds + StaySeconds);
+    // It leaves without swinging back first, which would pull it against the left edge while the match runs slow.
+    Tween::MoveAnchored(label, {ScreenShape::Width(), 0}, SlideSeconds)
+        .With(Ease::InCubic)
+        .Delay(SlideSeconds + StaySeconds);
     label.DestroyAfter(2 * SlideSeconds + StaySeconds);
 }
 
