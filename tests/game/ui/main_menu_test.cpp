@@ -147,6 +147,24 @@ TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
     }
 }
 
+TEST_F(MainMenuTest, TheFeaturedOfferCountsDownToItsEnd) {
+    Start();
+    OpenMenu();
+    WaitUntilFree();
+    const auto shown = [] {
+        const Node* timer = FindNode("FeaturedTimer");
+        return timer && timer->IsActive() ? timer->Get<Text>()->GetText() : std::string();
+    };
+    const auto isTime = [](const std::string& text) {
+        return testing::Matches(testing::MatchesRegex("[0-9:dhm ]+"))(text);
+    };
+    driver.Until("the offer's countdown", [&] { return isTime(shown()); });
+    const std::string before = shown();
+    driver.Wait(2);
+    EXPECT_NE(shown(), before);
+    EXPECT_TRUE(isTime(shown())) << shown();
+}
+
 TEST_F(MainMenuTest, AHeldBackKeyPressesItsButtonOnce) {
     static int presses = 0;
     static const SceneRegistration screen{

@@ -150,7 +150,7 @@ void DailyDealStore::ShowTimeLeft(TimeSpan left) {
     if (left < TimeSpan{}) return node().Destroy();
     const std::string time =
         m_fullFormattedTime ? CountDownManager::FormatDateWithFullLetters(left) : CountDownManager::FormatDate(left);
-    Write(countDownText, Localized("end in") + " " + time);
+    Write(countDownText, timeAlone ? time : Localized("end in") + " " + time);
 }
 
 } // namespace QovGameLogic

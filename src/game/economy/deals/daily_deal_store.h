@@ -62,6 +62,8 @@ public:
 
     FlashDealType m_flashDealType = FlashDealType::Default;
     Ref<Text> m_displayText, m_priceText, m_fullPriceText, m_quantityText, countDownText;
+    /// The countdown shows the time left alone, as the menu's side buttons do, without "Ends in".
+    bool timeAlone = false;
     /// Its text is a format for the rate, and its parent is the badge.
     Ref<Text> m_discountText;
     Ref<Image> m_offerImage;

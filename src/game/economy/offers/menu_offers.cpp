@@ -32,6 +32,9 @@ void BuildFeaturedOffer(Node& column, AppMainMenu& menu) {
     button.node().SetActive(false);
     auto& deal = button.node().Add<DailyDealStore>();
     deal.m_displayText = button.label;
+    deal.countDownText = kit::Tag(
+        button.node(), {.name = "FeaturedTimer", .place = Place::Bottom(-58, 0, 36), .text = " ", .color = kit::Night});
+    deal.timeAlone = true;
     menu.featuredOfferButton = deal;
 }
 

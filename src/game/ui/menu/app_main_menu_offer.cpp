@@ -48,9 +48,11 @@ void AppMainMenu::HandleBannerAndButtonVisibility(const Json& banners) {
     const std::optional<CatalogItem> bundle = Bundles::Find(featured.BundleName);
     if (!bundle) return;
 
-    HandleInsterstitial(*bundle, AppStoreMenu::GetEndTime(featured));
+    const DateTime end = AppStoreMenu::GetEndTime(featured);
+    HandleInsterstitial(*bundle, end);
     featuredOfferButton->SetActive(true);
     featuredOfferButton->SetDisplayName(Bundles::NameOf(*bundle));
+    featuredOfferButton->SetEndDate(end, false);
     LocalizationManager::OnLanguageChanged().Add(this, [this, shown = *bundle] {
         if (featuredOfferButton) featuredOfferButton->SetDisplayName(Bundles::NameOf(shown));
     });
