@@ -137,7 +137,7 @@ TEST_F(WeeklyEventTest, OnlineTheAnnouncedChallengeDecides) {
     Controller().UpdateCurrentProgress(500);
     Settle();
 
-    // Its end is not consulted online: the same challenge keeps its score.
+    // The same challenge keeps its score through its week.
     WallClock::Advance(TimeSpan::FromDays(1));
     LoadAgain();
     EXPECT_EQ(Progress().Score, 500);
@@ -145,6 +145,17 @@ TEST_F(WeeklyEventTest, OnlineTheAnnouncedChallengeDecides) {
     LoadAgain();
     EXPECT_EQ(Progress().Score, 0);
     EXPECT_EQ(Progress().ChallengeID, (first.ChallengeID + 1) % 21);
+
+    // When the challenges have come round to it again, it is a new week with nothing claimable.
+    Controller().UpdateCurrentProgress(500);
+    Controller().SetItemUnlocked(0);
+    Settle();
+    WallClock::Advance(TimeSpan::FromDays(7 * 21));
+    LoadAgain();
+    EXPECT_EQ(Progress().ChallengeID, (first.ChallengeID + 1) % 21);
+    EXPECT_EQ(Progress().Score, 0);
+    EXPECT_TRUE(Progress().PrizesGot.empty());
+    EXPECT_FALSE(Controller().AnyRewardAvailableToClaim());
 }
 
 TEST_F(WeeklyEventTest, PrizesAreSortedAndCountedInThatOrder) {

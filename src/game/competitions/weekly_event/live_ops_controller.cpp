@@ -97,10 +97,12 @@ void LiveOpsController::CheckProgress(const LiveOpsProgression& stored) {
     // A progress of a challenge that is no longer packaged would leave the screens with nothing to show.
     std::optional<LiveOpsItem> challenge = FindChallenge(stored.Name);
     if (!challenge) return StartNewChallenge();
-    // Offline the stored end is all there is; it is in UTC.
+    // Offline the stored end is all there is; it is in UTC. Online the announced challenge decides, but the
+    // challenges come round again, and a progress whose week is over is another week's.
     const bool current = AppEventsController::OfflineMode()
                              ? (stored.Ending.value - WallClock::UtcNow()).TotalSeconds() > 0
-                             : stored.ChallengeID == m_activeLiveOpsOnServer->challengeId;
+                             : stored.ChallengeID == m_activeLiveOpsOnServer->challengeId &&
+                                   (stored.Ending.value - ServerNow()).TotalSeconds() > 0;
     if (!current) return StartNewChallenge();
     m_activeLiveOps = stored;
     m_challenge = std::move(challenge);
