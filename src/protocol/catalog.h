@@ -111,6 +111,12 @@ struct PurchaseRequest {
     ND_FIELDS(itemId, catalog, storeId, currency, price)
 };
 
+/// The coins and gems that the service holds after a purchase or a grant: what the player is shown from then on.
+struct Balances {
+    Amounts VirtualCurrency;
+    ND_FIELDS(VirtualCurrency)
+};
+
 struct OrderRequest {
     std::string itemId;
     int quantity = 1;

@@ -56,7 +56,7 @@ constexpr const char* Inventory = "/v1/inventory";
 constexpr const char* Catalog = "/v1/catalog";
 /// StoreRequest -> StoreResult
 constexpr const char* Store = "/v1/store";
-/// PurchaseRequest -> {}
+/// PurchaseRequest -> Balances
 constexpr const char* Purchase = "/v1/purchase";
 /// OrderRequest -> OrderResult
 constexpr const char* Order = "/v1/order";

@@ -173,6 +173,13 @@ TEST_F(Purchases, TheServiceDecidesThePrice) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(Purchases, AnswerBothBalancesAsTheyStandAfterwards) {
+    me.Arrange([](Player& player) { player.Earn("HC", 100); });
+    const protocol::PurchaseRequest pack{.itemId = "coins_small", .storeId = "coins", .currency = "HC", .price = 30};
+    const auto reply = FromJson<protocol::Balances>(me.Post(protocol::Route::Purchase, ToJson(pack).Dump()));
+    EXPECT_EQ(reply.VirtualCurrency, (protocol::Amounts{{"HC", me.Gems()}, {"SC", me.Coins()}}));
+}
+
 TEST_F(Purchases, BundlesAreUnpackedAndAStarIsSoldOnce) {
     me.Arrange([](Player& player) { player.Earn("HC", 2000); });
     const int coins = me.Coins();

@@ -81,12 +81,14 @@ public:
     static void LoadStore(const std::string& storeID, const std::string& catalogID,
                           ReplyCallback<std::vector<StoreItem>> callback, bool showLoading);
     static void LoadUserInventory(ReplyCallback<InventoryResult> callback, bool showLoading);
-    /// Leaves the local balances alone: once bought, the caller subtracts the price. A stale price also drops the
-    /// store's local copy, so that loading the store again gives the service's price.
+    /// Once bought, the shown balances are those of the service's reply, before the callback hears of it. A stale
+    /// price also drops the store's local copy, so that loading the store again gives the service's price.
     static void PurchaseItem(const std::string& itemID, const std::string& catalog, const std::string& storeID,
                              const std::string& virtualCurrency, int price,
                              std::function<void(PurchaseOutcome)> callback, bool showLoading);
     static void StartPurchase(const std::string& itemID, std::function<void(bool)> callback, bool showLoading);
+    /// Shows the coins and gems of a reply in protocol::Balances's form, as the service holds them.
+    static void ShowBalances(const Json& reply);
     static void AddOrRemoveVirtualCurrency(const std::string& virtualCurrency, int amount,
                                            std::function<void(const protocol::CurrencyResult&)> onResult,
                                            ErrorCallback onError);

@@ -6,6 +6,7 @@
 #include "game/backend/client/service_client.h"
 #include "game/backend/client/watched_request.h"
 #include "game/data/game_settings.h"
+#include "protocol/purchase_verdict.h"
 #include "protocol/wire.h"
 
 namespace QovGameLogic {
@@ -13,14 +14,17 @@ namespace {
 
 namespace Route = protocol::Route;
 
+/// `onBought` reads the reply before the callback hears of it.
 void SendPurchase(const char* route, const Json& body, const std::function<void(PurchaseOutcome)>& callback,
-                  bool showLoading, const std::string& successLine, const std::string& failureLine) {
+                  bool showLoading, const std::string& successLine, const std::string& failureLine,
+                  const std::function<void(const Json&)>& onBought = {}) {
     BackendController::ShowLoadingScreen(showLoading);
     ServiceClient::Post(
         route, body,
-        [=](const Json&) {
+        [=](const Json& reply) {
             BackendController::HideLoadingScreen();
             Log::Info(successLine);
+            if (onBought) onBought(reply);
             Answer(callback, PurchaseOutcome::Bought);
         },
         [=](const ErrorReply& error) {
@@ -96,17 +100,29 @@ void BackendController::PurchaseItem(const std::string& itemID, const std::strin
         Answer(callback, outcome);
     };
     SendPurchase(Route::Purchase, ToJson(protocol::PurchaseRequest{itemID, catalog, storeID, virtualCurrency, price}),
-                 answer, showLoading, "Item purchase save successfull", "Occurs an error on item " + itemID);
+                 answer, showLoading, "Item purchase save successfull", "Occurs an error on item " + itemID,
+                 ShowBalances);
+}
+
+void BackendController::ShowBalances(const Json& reply) {
+    const std::optional<protocol::Balances> result = TryFromJson<protocol::Balances>(reply);
+    if (!result) return Log::Error("A reply holds no balances: " + reply.Dump());
+    const protocol::Amounts& held = result->VirtualCurrency;
+    if (held.contains(protocol::Currency::Coins)) GameSettings::coins = held.at(protocol::Currency::Coins);
+    if (held.contains(protocol::Currency::Gems)) GameSettings::gems = held.at(protocol::Currency::Gems);
 }
 
 void BackendController::OfflinePurchase(const std::string& itemID, const std::string& currency, int price,
                                         const std::function<void(PurchaseOutcome)>& callback) {
-    const int balance = currency == protocol::Currency::Gems ? GameSettings::gems : GameSettings::coins;
-    if (balance < price) return Answer(callback, PurchaseOutcome::TooLittleMoney);
+    // Offline the game keeps the balances itself, by the service's own rule.
+    int& balance = currency == protocol::Currency::Gems ? GameSettings::gems : GameSettings::coins;
+    if (protocol::CheckPurchase(balance, price) != protocol::PurchaseVerdict::Allowed) {
+        return Answer(callback, PurchaseOutcome::TooLittleMoney);
+    }
+    balance -= price;
     GameSettings::AddToOfflineInventory(itemID);
-    Answer(callback, PurchaseOutcome::Bought);
-    // After the callback, so that the file holds the balance from which the caller took the price.
     GameSettings::SaveCosmetics(nullptr, false);
+    Answer(callback, PurchaseOutcome::Bought);
 }
 
 void BackendController::StartPurchase(const std::string& itemID, std::function<void(bool)> callback, bool showLoading) {

@@ -1,5 +1,6 @@
 #include "service/frame/player.h"
 
+#include "protocol/purchase_verdict.h"
 #include "service/data/statistics.h"
 
 namespace nd::service {
@@ -74,7 +75,7 @@ bool Player::TrySpend(std::string_view currency, int amount) {
     RequireAmount(amount);
     StoredWallet wallet = Wallet();
     int& balance = BalanceIn(wallet, currency);
-    if (balance < amount) return false;
+    if (protocol::CheckPurchase(balance, amount) != protocol::PurchaseVerdict::Allowed) return false;
     balance -= amount;
     m_table.SetWallet(wallet);
     return true;

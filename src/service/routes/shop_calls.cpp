@@ -69,7 +69,8 @@ Json DirectCalls::Purchase(Call& call, const Argument& argument) {
     }
     Charge(call.player, currency, price);
     GrantItem(call.player, itemId);
-    return Json::Object();
+    // An item may be a pack of coins or gems, so the game shows both balances as they now stand.
+    return ToJson(ViewBalances(call.player));
 }
 
 Json DirectCalls::Order(Call& call, const Argument& argument) {

@@ -90,11 +90,8 @@ TEST_F(NetworkManagerTest, TheOfflineEditionPaysChallengesAndSellsByLocalRules) 
     EXPECT_EQ(answer(10, 10), std::pair(0, row.coinsDefeat));
 
     GameSettings::coins = 100;
-    const auto pay = [](PurchaseOutcome outcome) {
-        GameSettings::coins -= outcome == PurchaseOutcome::Bought ? 100 : 0;
-    };
-    BackendController::PurchaseItem("Cap", "Itens", "Hats", "SC", 100, pay, true);
-    BackendController::PurchaseItem("Crown", "Itens", "Hats", "SC", 100, pay, true);
+    BackendController::PurchaseItem("Cap", "Itens", "Hats", "SC", 100, {}, true);
+    BackendController::PurchaseItem("Crown", "Itens", "Hats", "SC", 100, {}, true);
     EXPECT_THAT(GameSettings::OfflineInventory(), testing::ElementsAre("Cap"));
     GameSettings::coins = 5;
     GameSettings::LoadSaveData();

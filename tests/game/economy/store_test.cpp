@@ -12,6 +12,7 @@
 #include "game/economy/offers/store_legendary_package.h"
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/purchases/prices.h"
+#include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/shop_tabs/shop_nav_controller.h"
 #include "game/economy/shop_tabs/shop_screen_controller.h"
 #include "game/economy/store/app_store_menu.h"
@@ -89,6 +90,22 @@ TEST_F(StoreTest, EveryDealLeavesTheInventoryEqualToTheServices) {
           "tap DealTile4", "tap BotaoOk", "tap FeaturedTile", "tap BotaoOk", "tap TrainingTile2", "tap SkipButton",
           "until gone RewardFeedbackScene"});
     ExpectMirrored();
+}
+
+// A shown balance that was wrong before, as after a grant whose reply was lost, is put right by the purchase's reply:
+// the game copies both balances from it rather than taking the price off its own.
+TEST_F(StoreTest, APurchaseShowsBothBalancesAsTheServiceHoldsThem) {
+    Start();
+    GetRich();
+    GameSettings::coins += 777;
+    GameSettings::gems -= 3;
+    bool bought = false;
+    BuyWithCurrency({"coins_small", protocol::CatalogName, "coins", protocol::Currency::Gems, 30},
+                    [&] { bought = true; });
+    Settle();
+    EXPECT_TRUE(bought);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+    EXPECT_EQ(GameSettings::gems, ServerBalance("HC"));
 }
 
 TEST_F(StoreTest, AFailedRequestCostsNothingAndLeavesItsTileWorking) {

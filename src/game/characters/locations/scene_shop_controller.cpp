@@ -231,7 +231,6 @@ void SceneShopController::OnPurchased(SceneLocationItem& location, const std::st
     if (success) {
         PlaySound(withCoins ? "ui_buyCoins" : "ui_buyGems");
         playerProfileSceneId = location.itemId;
-        (withCoins ? GameSettings::coins : GameSettings::gems) -= withCoins ? location.softPrice : location.hardPrice;
         ProfileView::Refresh();
     }
     if (!IsDestroyed()) UpdateInfo();

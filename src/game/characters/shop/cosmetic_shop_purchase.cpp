@@ -82,7 +82,6 @@ void CosmeticShop::Pay(const Purchase& purchase) {
     const auto onAnswer = Keep(this, [this, purchase](PurchaseOutcome outcome) {
         const bool ok = outcome == PurchaseOutcome::Bought;
         if (ok) {
-            (purchase.IsForGems() ? GameSettings::gems : GameSettings::coins) -= purchase.price;
             ProfileView::Refresh();
             GrantItem(purchase.itemId);
             if (HasSkins() && !AppEventsController::OfflineMode())

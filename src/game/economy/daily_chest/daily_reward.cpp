@@ -30,9 +30,10 @@ DailyChestModel ModelOf(const std::string& itemId) {
             item};
 }
 
-void Receive(const DailyChestModel& prize) {
+void Receive(const DailyChestModel& prize, const Json& reply) {
     const int before = GameSettings::coins;
     Bundles::Receive(prize.customItem);
+    BackendController::ShowBalances(reply);
     if (prize.type != ChestType::COINS) return;
     AnalyticsController::CustomEvent(
         "resource", "currencyAcquire",
@@ -58,7 +59,7 @@ void DailyReward::CheckDailyReward(Action then) {
         MarkForToday(AskedTodayKey);
         if (reply.IsObject()) {
             _rewards = reply;
-            Receive(ModelOf(reply["earned"].AsString()));
+            Receive(ModelOf(reply["earned"].AsString()), reply);
         }
         if (then) then();
     });

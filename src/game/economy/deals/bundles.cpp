@@ -62,8 +62,6 @@ void Receive(const CatalogItem& bundle) {
         CosmeticController::GrantItem(itemId);
         CosmeticController::GrantSkin(itemId, SkinOf(bundle, itemId));
     }
-    GameSettings::gems += protocol::AmountOf(bundle.Bundle->BundledVirtualCurrencies, protocol::Currency::Gems);
-    GameSettings::coins += protocol::AmountOf(bundle.Bundle->BundledVirtualCurrencies, protocol::Currency::Coins);
 }
 
 } // namespace Bundles

@@ -17,7 +17,8 @@ namespace Bundles {
 [[nodiscard]] std::string SkinOf(const CatalogItem& bundle, const std::string& itemId);
 /// In percent: 0 without custom data, and `discount` when that names none.
 [[nodiscard]] float GetDiscount(const CatalogItem& bundle, float discount = 0);
-/// Adds what the service has just unpacked to the player's, and tells it which skins.
+/// Adds the items that the service has just unpacked to the player's, and tells it which skins. The coins and gems
+/// come with the balances of the service's reply.
 void Receive(const CatalogItem& bundle);
 
 } // namespace Bundles

@@ -8,17 +8,17 @@
 #include "game/economy/purchases/store_alerts.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
+#include "protocol/purchase_verdict.h"
 
 namespace QovGameLogic {
 
 void BuyWithCurrency(const CurrencyPurchase& purchase, Action onBought) {
-    int& balance = purchase.currency == protocol::Currency::Gems ? GameSettings::gems : GameSettings::coins;
-    if (balance < purchase.price) return StoreAlerts::NotEnough(purchase.currency);
-
-    const auto onReply = [&balance, price = purchase.price, currency = purchase.currency,
-                          onBought](PurchaseOutcome outcome) {
+    const int balance = purchase.currency == protocol::Currency::Gems ? GameSettings::gems : GameSettings::coins;
+    if (protocol::CheckPurchase(balance, purchase.price) != protocol::PurchaseVerdict::Allowed) {
+        return StoreAlerts::NotEnough(purchase.currency);
+    }
+    const auto onReply = [currency = purchase.currency, onBought](PurchaseOutcome outcome) {
         if (outcome != PurchaseOutcome::Bought) return StoreAlerts::Refused(outcome, currency);
-        balance -= price;
         onBought();
         ProfileView::Refresh();
     };

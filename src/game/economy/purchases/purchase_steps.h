@@ -26,7 +26,7 @@ struct CurrencyPurchase {
     std::string currency;
     int price = 0;
 };
-/// Takes the price off the shown balance and calls back, or else tells the player why not.
+/// Buys, and calls back once the shown balances are the service's, or else tells the player why not.
 void BuyWithCurrency(const CurrencyPurchase& purchase, Action onBought);
 
 /// Exactly one of the two runs. `onFailed` comes behind an alert.

@@ -48,7 +48,6 @@ void InAppConsumableItem::onClicButton() {
 }
 
 void InAppConsumableItem::OnCoinsBought() const {
-    GameSettings::coins += _earnQuantity;
     StoreAlerts::Good(Localized("InAppBuyCoinsAlertTitle"), Localized("InAppBuyCoinsAlertText", _earnQuantity));
     SoundManager::instance()->PlaySound("ui_buyGems");
     AnalyticsController::CustomEvent("resource", "currencySpend",

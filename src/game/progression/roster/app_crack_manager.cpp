@@ -233,7 +233,6 @@ void AppCrackManager::BuyActor() {
 
 void AppCrackManager::OnPurchased(const CardPtr& card, const Price& price) {
     const bool withGems = price.currency == protocol::Currency::Gems;
-    (withGems ? GameSettings::gems : GameSettings::coins) -= price.amount;
     SoundManager::instance()->PlaySound(withGems ? "ui_buyGems" : "ui_buyCoins");
     ProfileView::Refresh();
     GameSettings::UnlockCardToPlayer(std::to_string(card->trick->id));

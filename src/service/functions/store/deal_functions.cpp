@@ -3,6 +3,7 @@
 #include "service/frame/server_function.h"
 #include "service/rules/daily_deals.h"
 #include "service/rules/grants.h"
+#include "service/rules/inventory_view.h"
 
 namespace nd::service {
 namespace {
@@ -52,7 +53,8 @@ Json GetDailyReward(Call& call) {
         possibles.Add(Json::Object({{"id", id}, {"type", coins ? 0 : 1}}));
         std::erase(lots, id);
     }
-    return Json::Object({{"earned", earned}, {"possibles", possibles}});
+    // The prize may be coins, which the game shows as the service holds them.
+    return ToJson(ViewBalances(call.player)).Set("earned", earned).Set("possibles", possibles);
 }
 
 const ServerFunction getCorrectBanner{protocol::functions::GetCorrectBanner, GetCorrectBanner};
