@@ -1,8 +1,9 @@
 # cmake -DROOT=<tree> [-DSTAMP=<file>] -P fences.cmake
 #
 # Reads every #include in <tree>/src and fails, naming each offending line, where a layer includes a device header
-# that belongs to another layer. The build runs it over the sources before it compiles a layer; the tests run it over
-# small trees made to break it. It needs nothing but CMake, so any compiler's build can run it.
+# that belongs to another layer, or an area of the game includes one above it. The build runs it over the sources
+# before it compiles a layer; the tests run it over small trees made to break it. It needs nothing but CMake, so any
+# compiler's build can run it.
 cmake_minimum_required(VERSION 3.25)
 
 # The devices and the headers that reach them, as regular expressions over what an include names.
@@ -25,11 +26,43 @@ set(owners_postgresql service)
 set(owners_curl platform)
 set(owners_microhttpd service)
 
+# The game's areas, lowest first: each may include its own rank and those below. What the texts say, what plays a
+# sound and which edition runs are asked by every screen and by the kit, and the player's data by all of them, so
+# none of these may know of a screen. Every other folder of src/game is a screen, above the kit.
+set(game_ranks "data" "ui/localization ui/sound app/edition" "kit")
+
+# The includes that still run up the order, one "file include" a line. The list only shrinks: one that is gone from
+# the sources must leave it too.
+set(debts_file ${ROOT}/cmake/upward_includes.txt)
+
+# Sets `out` to the rank of a path under src/game ("game/kit/theme.h"), the screens' being one above the kit's. The
+# prelude, in no area, is below them all.
+function(game_rank path out)
+    if(path MATCHES "^game/[^/]+$")
+        set(${out} 0 PARENT_SCOPE)
+        return()
+    endif()
+    list(LENGTH game_ranks screens)
+    set(rank 0)
+    foreach(areas IN LISTS game_ranks)
+        string(REPLACE " " ";" areas "${areas}")
+        foreach(area IN LISTS areas)
+            if(path MATCHES "^game/${area}/")
+                set(${out} ${rank} PARENT_SCOPE)
+                return()
+            endif()
+        endforeach()
+        math(EXPR rank "${rank} + 1")
+    endforeach()
+    set(${out} ${screens} PARENT_SCOPE)
+endfunction()
+
 if(NOT ROOT)
     message(FATAL_ERROR "Give the tree to check as -DROOT=<folder>")
 endif()
 
 set(faults "")
+set(upward "")
 file(GLOB layers RELATIVE ${ROOT}/src LIST_DIRECTORIES true ${ROOT}/src/*)
 foreach(layer IN LISTS layers)
     if(NOT IS_DIRECTORY ${ROOT}/src/${layer})
@@ -47,6 +80,14 @@ foreach(layer IN LISTS layers)
         file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
+            if(layer STREQUAL "game" AND header MATCHES "^game/")
+                string(REGEX REPLACE "^src/" "" own "${file}")
+                game_rank("${own}" own_rank)
+                game_rank("${header}" header_rank)
+                if(header_rank GREATER own_rank)
+                    list(APPEND upward "${file} ${header}")
+                endif()
+            endif()
             foreach(device IN LISTS refused)
                 foreach(pattern IN LISTS device_${device})
                     if(header MATCHES "${pattern}")
@@ -56,6 +97,22 @@ foreach(layer IN LISTS layers)
             endforeach()
         endforeach()
     endforeach()
+endforeach()
+
+set(debts "")
+if(EXISTS ${debts_file})
+    file(STRINGS ${debts_file} debts REGEX "^src/")
+endif()
+foreach(include IN LISTS upward)
+    if(NOT include IN_LIST debts)
+        string(REPLACE " " ": " shown "${include}")
+        list(APPEND faults "${shown} runs up the game's order of areas")
+    endif()
+endforeach()
+foreach(debt IN LISTS debts)
+    if(NOT debt IN_LIST upward)
+        list(APPEND faults "${debt} no longer runs up the order: take it out of cmake/upward_includes.txt")
+    endif()
 endforeach()
 
 if(faults)
