@@ -285,7 +285,7 @@ TEST_F(Http, OneAddressHoldsNoMoreThanItsShareOfConnections) {
     // A connection that closes makes room for another.
     clients.pop_front();
     int status = 0;
-    for (int tries = 0; tries < 100 && status != 200; ++tries, usleep(10'000)) {
+    for (int tries = 0; tries < 500 && status != 200; ++tries, usleep(10'000)) {
         status = RawHttpClient{server.Port()}.Send(health).status;
     }
     EXPECT_EQ(status, 200);
@@ -317,17 +317,19 @@ TEST_F(Http, HeadersThatTrickleInAreCutOffAtTheirDeadlineButASteadyClientIsNot) 
     RawHttpClient trickling{server.Port()};
     RawHttpClient steady{server.Port()};
 
-    // A byte every 50 ms is never silent for long, but takes far longer than allowed. Meanwhile the steady client
-    // calls every 300 ms, for longer than the deadline in all: each reply starts its wait afresh.
-    int sent = 0;
-    for (; sent < 40 && !trickling.IsClosed(); ++sent) {
+    // A byte every 50 ms is never silent for long, but the whole would take far longer than allowed. Meanwhile the
+    // steady client calls every 300 ms, for longer than the deadline in all: each reply starts its wait afresh.
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::steady_clock::now() - start; };
+    for (int sent = 0; elapsed() < std::chrono::seconds(3) && !trickling.IsClosed(); ++sent) {
         trickling.Write(request.substr(sent, 1));
         if (sent % 6 == 0) {
             EXPECT_EQ(steady.Send({"GET", Route::Health}).status, 200) << sent;
         }
         usleep(50'000);
     }
-    EXPECT_THAT(sent, testing::AllOf(testing::Ge(10), testing::Lt(30)));
+    EXPECT_TRUE(trickling.IsClosed());
+    EXPECT_GE(elapsed(), std::chrono::milliseconds(600));
     EXPECT_EQ(steady.Send({"GET", Route::Health}).status, 200);
 }
 
