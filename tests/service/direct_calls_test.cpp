@@ -245,6 +245,21 @@ TEST_F(Leaderboards, RivalsFillEveryBoardAndHaveProfiles) {
     EXPECT_TRUE(Board(me, Route::Leaderboard, "unused").empty());
 }
 
+TEST_F(Leaderboards, APageShowsEachPlayerAsTheirOwnPlaceDoesNamedOrGuestWithProfileOrWithout) {
+    me.Post(Route::DisplayName, R"({"displayName": "Kairo Page"})");
+    const TestClient guest{service, "a guest's device"};
+    guest.Arrange([](Player& player) { player.Clear(); });
+    me.Arrange([](Player& player) { player.SetScore("test", 200); });
+    guest.Arrange([](Player& player) { player.SetScore("test", 100); });
+
+    const std::vector<LeaderboardEntry> page = Board(me, Route::Leaderboard, "test");
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(ToJson(page[0]).Dump(), ToJson(Board(me, Route::OwnPlace, "test").at(0)).Dump());
+    EXPECT_EQ(ToJson(page[1]).Dump(), ToJson(Board(guest, Route::OwnPlace, "test").at(0)).Dump());
+    EXPECT_EQ(page[0].DisplayName, "Kairo Page");
+    EXPECT_THAT(page[1].DisplayName, testing::StartsWith("Guest_"));
+}
+
 TEST_F(Leaderboards, OwnPlaceCountsThoseAboveAfterScoresHaveMoved) {
     std::map<PlayerRow, int> values;
     service.Administer([&](const Context& context) {

@@ -13,9 +13,7 @@ constexpr int DeepestStart = 10000;
 constexpr std::size_t MostUpdates = 8;
 constexpr int HighestClientValue = 100'000'000;
 
-/// Reads the account once: on a database across the network each read is a round trip, and a page has 100 players.
-protocol::PublicProfile PublicProfileOf(const Player& player, const Account& account) {
-    const protocol::ProfileRecord profile = player.Profile();
+protocol::PublicProfile PublicProfileOf(const Account& account, const protocol::ProfileRecord& profile) {
     return {Player::NameOf(account),
             account.avatarUrl,
             {{Statistics::Level, profile.level}},
@@ -27,8 +25,19 @@ Json Rank(const Context& context, std::span<const Score> scores, int position) {
     for (const Score& score : scores) {
         const Player player{context, score.player};
         const Account account = player.GetAccount();
-        const protocol::PublicProfile profile = PublicProfileOf(player, account);
+        const protocol::PublicProfile profile = PublicProfileOf(account, player.Profile());
         result.Leaderboard.push_back({account.id, profile.DisplayName, position++, score.value, profile});
+    }
+    return ToJson(result);
+}
+
+/// A player with no stored profile shows its defaults, as Player::Profile gives them.
+Json Rank(std::span<const ShownScore> page, int position) {
+    protocol::LeaderboardResult result;
+    for (const ShownScore& shown : page) {
+        const protocol::PublicProfile profile = PublicProfileOf(
+            shown.account, ParseRecord<protocol::ProfileRecord>(shown.data).value_or(protocol::ProfileRecord{}));
+        result.Leaderboard.push_back({shown.account.id, profile.DisplayName, position++, shown.score.value, profile});
     }
     return ToJson(result);
 }
@@ -54,7 +63,7 @@ Json DirectCalls::UpdateStatistics(Call& call, const Argument& argument) {
 
 Json DirectCalls::Leaderboard(Call& call, const Argument& argument) {
     const protocol::LeaderboardRequest page = ReadPage(argument);
-    return Rank(call, call.Scores().Page(page.statistic, page.start, page.count), page.start);
+    return Rank(call.Scores().ShownPage(page.statistic, page.start, page.count, "profile"), page.start);
 }
 
 Json DirectCalls::FriendsLeaderboard(Call& call, const Argument& argument) {
@@ -84,7 +93,7 @@ Json DirectCalls::Friends(Call& call, const Argument&) {
     for (const PlayerRow row : call.Accounts().FriendsOf(call.player.Row())) {
         const Player other{call, row};
         const service::Account account = other.GetAccount();
-        result.Friends.push_back({account.id, Player::NameOf(account), PublicProfileOf(other, account)});
+        result.Friends.push_back({account.id, Player::NameOf(account), PublicProfileOf(account, other.Profile())});
     }
     return ToJson(result);
 }

@@ -40,12 +40,25 @@ void ScoreTable::Set(std::string_view board, PlayerRow player, int value) {
                player, board, value);
 }
 
-std::vector<Score> ScoreTable::Page(std::string_view board, int start, int count) const {
-    Rows rows =
-        m_link.Query("SELECT player, value FROM scores WHERE board = ? ORDER BY value DESC, player LIMIT ? OFFSET ?",
-                     board, count, start);
-    std::vector<Score> page;
-    while (rows.Next()) page.push_back({rows.Long(0), rows.Int(1)});
+std::vector<ShownScore> ScoreTable::ShownPage(std::string_view board, int start, int count,
+                                              std::string_view dataKey) const {
+    Rows rows = m_link.Query(
+        "SELECT placed.player, placed.value, id, created, last_login, display_name, avatar_url, generated,"
+        "       coalesce(user_data.value, '')"
+        " FROM (SELECT player, value FROM scores WHERE board = ?"
+        "       ORDER BY value DESC, player LIMIT ? OFFSET ?) AS placed"
+        " JOIN players ON players.row = placed.player"
+        " LEFT JOIN user_data ON user_data.player = placed.player AND user_data.key = ?"
+        " ORDER BY placed.value DESC, placed.player",
+        board, count, start, dataKey);
+    std::vector<ShownScore> page;
+    while (rows.Next()) {
+        const PlayerRow player = rows.Long(0);
+        page.push_back(
+            {{player, rows.Int(1)},
+             {player, rows.Text(2), rows.Long(3), rows.Long(4), rows.Text(5), rows.Text(6), rows.Int(7) != 0},
+             rows.Text(8)});
+    }
     return page;
 }
 

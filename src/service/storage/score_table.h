@@ -9,6 +9,14 @@ struct Score {
     int value = 0;
 };
 
+/// A place on a board, with what the board shows of its player.
+struct ShownScore {
+    Score score;
+    Account account;
+    /// The player's user data of the key asked for; empty when there is none.
+    std::string data;
+};
+
 /// The leaderboards: one value, never negative, for each player and board.
 class ScoreTable {
 public:
@@ -17,8 +25,11 @@ public:
     [[nodiscard]] std::optional<int> Get(std::string_view board, PlayerRow player) const;
     void Set(std::string_view board, PlayerRow player, int value);
 
-    /// Highest first; among equals the older account comes first.
-    [[nodiscard]] std::vector<Score> Page(std::string_view board, int start, int count) const;
+    /// Highest first; among equals the older account comes first. Each player's account and user data of one key
+    /// come in the same read: on a database across the network, reading them player by player would take a round
+    /// trip each.
+    [[nodiscard]] std::vector<ShownScore> ShownPage(std::string_view board, int start, int count,
+                                                    std::string_view dataKey) const;
     /// How many players have more than this value.
     [[nodiscard]] int CountAbove(std::string_view board, int value) const;
 
