@@ -55,10 +55,12 @@ public:
     [[nodiscard]] static bool isLogged() { return !BackendId.empty(); }
     /// An empty id means the player's own account.
     static void LoadPlayerProfile(const std::string& backendId, ReplyCallback<AccountInfo> callback, bool showLoading);
-    /// The callback follows the name alone: true, false, or null after a time-out. Empty texts change nothing.
+    /// The callback follows the name alone: true, false, or null after a time-out; with `onError`, an error reply
+    /// goes there in place of the false. Empty texts change nothing.
     static void UpdatePlayerProfile(const std::string& name, const std::string& minimumAgeRange,
                                     const std::string& gender, const std::string& email,
-                                    const std::string& pictureProfile, FunctionCallback callback, bool showLoading);
+                                    const std::string& pictureProfile, FunctionCallback callback, bool showLoading,
+                                    ErrorCallback onError = {});
     static void GetProfile(FunctionCallback callback);
 
     // The player's data ("title data" here means the player's own keys) and the game's.

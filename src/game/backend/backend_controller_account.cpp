@@ -130,7 +130,7 @@ void BackendController::LoadPlayerProfile(const std::string& backendId, ReplyCal
 void BackendController::UpdatePlayerProfile(const std::string& name, const std::string& minimumAgeRange,
                                             const std::string& gender, const std::string& email,
                                             const std::string& pictureProfile, FunctionCallback callback,
-                                            bool showLoading) {
+                                            bool showLoading, ErrorCallback onError) {
     const WatchedRequest request(showLoading, [callback] { Answer(callback, Json()); });
     ServiceClient::Post(
         Route::DisplayName, ToJson(protocol::DisplayNameRequest{name}),
@@ -138,9 +138,10 @@ void BackendController::UpdatePlayerProfile(const std::string& name, const std::
             Log::Info("User Title Name successsfully updated");
             if (request.Settle()) Answer(callback, Json(true));
         },
-        [request, callback](const ErrorReply& error) {
+        [request, callback, onError](const ErrorReply& error) {
             Log::Error("Error on Update Title Name " + WithDetails(error));
-            if (request.Settle()) Answer(callback, Json(false));
+            if (!request.Settle()) return;
+            onError ? onError(error) : Answer(callback, Json(false));
         });
 
     if (!gender.empty() || !minimumAgeRange.empty() || !email.empty()) {

@@ -15,6 +15,11 @@ bool IsStartingUp() {
     return Scenes::IsLoaded("Application") || Scenes::IsLoaded("InitialSettings");
 }
 
+/// A new player who is making a character keeps the screen and what was typed: it waits for the link itself.
+bool IsCreatingCharacter() {
+    return Scenes::IsLoaded("InitialCosmeticSettings");
+}
+
 } // namespace
 
 void NetworkManager::Start() {
@@ -39,7 +44,7 @@ void NetworkManager::OnProbeResult(bool reachable) {
     const bool wasConnected = IsConnected();
     m_connectionState = reachable ? ConnectionStates::Connected : ConnectionStates::Disconnected;
     if (reachable != wasConnected) OnChangeConnection(m_connectionState);
-    if (reachable) return;
+    if (reachable || IsCreatingCharacter()) return;
     if (wasConnected) {
         // The way back to the menu is offered only once, so it must not be dropped behind another alert.
         ConnectionAlert::ShowWhenFree(Bind(this, &NetworkManager::ReturnToMenu));

@@ -4,6 +4,8 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/connection_alert.h"
+#include "game/backend/network_manager.h"
 #include "game/characters/figure.h"
 #include "game/characters/shop/shop_camera.h"
 #include "game/data/game_settings.h"
@@ -98,8 +100,10 @@ void CharacterCreation::CloseInitialSettingScreen() {
     Preferences::SetInt(FirstTimePreference, 0);
     GameSettings::user->name = name;
     if (!AppEventsController::SpectacleMode()) GameSettings::user->cosmeticProfile = cosmeticProfile.Export();
-    if (!AppEventsController::OfflineMode() && !AppEventsController::OfflineSpectacleMode())
-        return UpdateUserTitleName();
+    // The spectacle edition goes on offline when it has no service, and its players keep their names here.
+    const bool keptHere = AppEventsController::OfflineMode() || AppEventsController::OfflineSpectacleMode() ||
+                          (AppEventsController::SpectacleMode() && !NetworkManager::instance()->IsConnected());
+    if (!keptHere) return UpdateUserTitleName();
 
     GameSettings::SavePlayerName(name);
     if (AppEventsController::OfflineMode()) GameSettings::SaveData();
@@ -107,8 +111,25 @@ void CharacterCreation::CloseInitialSettingScreen() {
 }
 
 void CharacterCreation::UpdateUserTitleName() {
+    m_waitingForLink = false;
+    if (!NetworkManager::instance()->IsConnected()) return WaitForLink();
+    const auto onError = Guard(this, [this](const ErrorReply& error) {
+        if (OutcomeOf(error) == PurchaseOutcome::LinkLost) return WaitForLink();
+        OnNameAnswered(Json(false));
+    });
     BackendController::UpdatePlayerProfile(GameSettings::user->name, "", "", "", "",
-                                           Bind(this, &CharacterCreation::OnNameAnswered), true);
+                                           Bind(this, &CharacterCreation::OnNameAnswered), true, onError);
+}
+
+void CharacterCreation::WaitForLink() {
+    // The screen and the name stay; the name goes again when the link is back, or when the player confirms again.
+    m_waitingForLink = true;
+    ConnectionAlert::Show({});
+    NetworkManager& network = *NetworkManager::instance();
+    network.OnChangeConnection.RemoveOwner(this);
+    network.OnChangeConnection.Add(this, [this](NetworkManager::ConnectionStates state) {
+        if (state == NetworkManager::ConnectionStates::Connected && m_waitingForLink) UpdateUserTitleName();
+    });
 }
 
 void CharacterCreation::OnNameAnswered(const Json& accepted) {

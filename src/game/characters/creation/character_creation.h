@@ -33,11 +33,14 @@ private:
     void PresentCharacter() override;
     void HandleSpectableMode();
     void UpdateUserTitleName();
+    void WaitForLink();
     void OnNameAnswered(const Json& accepted);
     void GoToTutorial();
 
     std::string m_suggestedName;
     bool m_wasTyping = false;
+    /// A confirmed name waits for the link to return.
+    bool m_waitingForLink = false;
 };
 
 } // namespace QovGameLogic

@@ -104,5 +104,19 @@ TEST_F(CharacterCreationTest, TheSpectacleEditionShowsItsStarAndLeavesTheLookAlo
     EXPECT_EQ(GameSettings::user->cosmeticProfile, look);
 }
 
+TEST_F(CharacterCreationTest, TheSpectacleWithoutItsServiceKeepsTheNameHereAndGoesOn) {
+    ServiceSpy spy;
+    spy.Refuse(protocol::Route::Login);
+    Launch({.edition = "spectacle", .firstScene = Stage});
+    Scenes::LoadAdditive("InitialSettings");
+    DismissAlert("ConnectionErrorTitle");
+    driver.Until("start-up", [] { return MockData::alreadyLoaded; });
+    Open(CharacterCreation::SceneName, LoadMode::Single);
+    driver.Run("until text What's your name");
+    Confirm("Visitor");
+    driver.Run("until gone InitialCosmeticSettings");
+    EXPECT_EQ(GameSettings::GetPlayerName(), "Visitor");
+}
+
 } // namespace
 } // namespace QovGameLogic
