@@ -153,10 +153,16 @@ public:
     /// Lets each client finish its call, and stops them.
     void Finish() { m_clients.clear(); }
 
-    /// Waits until a purchase through every client has been paid again.
-    void AwaitPaid() const {
+    /// Waits until a purchase through every client has been paid again; false when that takes longer than servers
+    /// that connect again by themselves should.
+    [[nodiscard]] bool AwaitPaid() const {
         const int before = tally.paid;
-        while (tally.paid < before + static_cast<int>(m_clients.size())) std::this_thread::yield();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (tally.paid < before + static_cast<int>(m_clients.size())) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::yield();
+        }
+        return true;
     }
 
     Tally tally;
@@ -187,11 +193,11 @@ TEST(SeveralServers, WhileTheDatabaseIsAwayTheyAnswer503AndOnceBackServeAgainLos
         const int coinsBefore = buyer.Coins();
         const int boughtBefore = buyer.Bought();
         Load load{{one.port, two.port}, buyer.Ticket()};
-        load.AwaitPaid();
+        ASSERT_TRUE(load.AwaitPaid());
         cluster.Stop(round % 2 == 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         cluster.Start();
-        load.AwaitPaid();
+        ASSERT_TRUE(load.AwaitPaid()) << "The servers did not serve again once the database was back";
         load.Finish();
         const Tally& tally = load.tally;
 
