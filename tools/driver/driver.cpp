@@ -3,6 +3,7 @@
 #include "driver/command.h"
 #include "driver/film.h"
 #include "driver/screen_reader.h"
+#include "driver/watch.h"
 #include "engine/window/window.h"
 
 namespace QovGameLogic::driving {
@@ -36,6 +37,7 @@ void Driver::Step(float seconds) {
     Application::Step(seconds);
     if (const auto faults = Log::TakeFaults(); !faults.empty()) throw Failure{"fault: " + Join(faults, "; ")};
     FilmFrame(*this);
+    WatchFrame();
 }
 
 void Driver::Wait(float seconds) {

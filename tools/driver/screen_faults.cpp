@@ -76,11 +76,20 @@ bool HasBareCount(std::string_view text) {
     return false;
 }
 
+std::vector<std::string> WindowsAtOnce() {
+    std::vector<std::string> windows;
+    for (Node* node : Screen::ShownNodes()) {
+        if (node->Get<kit::ModalLayout>() && IsOverScreen(*node) && !IsUnderAnotherScreen(*node))
+            windows.push_back(node->name);
+    }
+    if (windows.size() < 2) windows.clear();
+    return windows;
+}
+
 std::vector<std::string> Find() {
-    std::vector<std::string> faults, windows;
+    std::vector<std::string> faults;
     for (Node* node : Screen::ShownNodes()) {
         if (!IsOverScreen(*node) || Screen::IsScrolledAway(*node) || IsUnderAnotherScreen(*node)) continue;
-        if (node->Get<kit::ModalLayout>()) windows.push_back(node->name);
         Text* const text = node->Get<Text>();
         const Control* const control = node->Get<Control>();
         const bool seen = (text && !text->GetText().empty()) || (control && control->WantsClicks());
@@ -90,7 +99,8 @@ std::vector<std::string> Find() {
             faults.push_back(Describe(*node) + " is cut by the screen's edge");
         if (text) CheckText(*node, *text, faults);
     }
-    if (windows.size() > 1) faults.push_back("windows open at once: " + Join(windows, ", "));
+    if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
+        faults.push_back("windows open at once: " + Join(windows, ", "));
     return faults;
 }
 

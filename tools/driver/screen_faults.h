@@ -10,6 +10,9 @@ namespace QovGameLogic::driving::ScreenFaults {
 /// than one window open at once.
 [[nodiscard]] std::vector<std::string> Find();
 
+/// The names of the windows on show, when there is more than one.
+[[nodiscard]] std::vector<std::string> WindowsAtOnce();
+
 /// A count of four digits or more in a text, written without thousands marks.
 [[nodiscard]] bool HasBareCount(std::string_view text);
 
