@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/paint/sprite.h"
-#include "game/progression/stars/actor_list.h"
+#include "game/data/actor_list.h"
 
 namespace QovGameLogic {
 

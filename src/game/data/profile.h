@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "game/data/actor_list.h"
 #include "game/data/player_progression.h"
-#include "game/progression/stars/actor_list.h"
 #include "game/tricks/cards/card_model.h"
 
 namespace QovGameLogic {

@@ -2,7 +2,7 @@
 
 #include "game/prelude.h"
 
-#include "game/progression/stars/actor_list.h"
+#include "game/data/actor_list.h"
 #include "protocol/tournaments.h"
 
 namespace QovGameLogic::Tournament {

@@ -2,9 +2,9 @@
 
 #include "game/prelude.h"
 
+#include "game/data/actor_list.h"
 #include "game/progression/champions/champion_save.h"
 #include "game/progression/champions/champion_trick.h"
-#include "game/progression/stars/actor_list.h"
 
 namespace QovGameLogic {
 

@@ -2,7 +2,7 @@
 
 #include "game/prelude.h"
 
-#include "game/progression/stars/actor_list.h"
+#include "game/data/actor_list.h"
 #include "game/tricks/cards/card_model.h"
 #include "protocol/level_up_result.h"
 

@@ -3,8 +3,8 @@
 #include "game/prelude.h"
 
 #include "base/record.h"
+#include "game/data/actor_list.h"
 #include "game/data/time/count_down_manager.h"
-#include "game/progression/stars/actor_list.h"
 
 namespace QovGameLogic {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/progression/stars/actor_list.h"
+#include "game/data/actor_list.h"
 
 namespace QovGameLogic {
 

@@ -2,8 +2,8 @@
 
 #include "game/prelude.h"
 
+#include "game/data/actor_list.h"
 #include "game/match/match_types.h"
-#include "game/progression/stars/actor_list.h"
 #include "game/tutorial/catalogue/tutorial_data.h"
 
 namespace QovGameLogic {

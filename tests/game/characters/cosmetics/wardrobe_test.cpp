@@ -4,7 +4,7 @@
 
 #include "game/characters/figure.h"
 #include "game/characters/pictures/figure_pictures.h"
-#include "game/progression/stars/actor_list.h"
+#include "game/data/actor_list.h"
 
 namespace QovGameLogic {
 namespace {
