@@ -20,24 +20,23 @@ public:
     static inline std::string SessionTicket;
 
     /// Runs a server function, named by its record in protocol/server_functions.h. The callback gets its result, or
-    /// null after the watchdog's alert. After an error reply it is not called: only `onError` is.
+    /// null after the watchdog's alert. After an error reply it is not called: only `onError` is. A result that comes
+    /// after the watchdog's alert goes to `onLateReply`, for a call whose effect the game must not miss.
     template <class Argument, class Reply>
     static void Call(const protocol::FunctionRecord<Argument, Reply>& function, FunctionCallback callback,
                      const std::type_identity_t<Argument>& argument, bool showLoading = true,
-                     ErrorCallback onError = {}) {
+                     ErrorCallback onError = {}, FunctionCallback onLateReply = {}) {
         Json written;
         if constexpr (!std::is_same_v<Argument, protocol::NoArgument>) written = ToJson(argument);
-        CallFunction(function.name, std::move(callback), written, showLoading, std::move(onError));
+        CallFunction(function.name, std::move(callback), written, showLoading, std::move(onError),
+                     std::move(onLateReply));
     }
     template <class Reply>
     static void Call(const protocol::FunctionRecord<protocol::NoArgument, Reply>& function, FunctionCallback callback,
-                     bool showLoading = true, ErrorCallback onError = {}) {
-        CallFunction(function.name, std::move(callback), Json(), showLoading, std::move(onError));
+                     bool showLoading = true, ErrorCallback onError = {}, FunctionCallback onLateReply = {}) {
+        CallFunction(function.name, std::move(callback), Json(), showLoading, std::move(onError),
+                     std::move(onLateReply));
     }
-    /// By name, until every call in flight is named by its record; null `args` means no argument. A result that
-    /// comes after the watchdog's alert goes to `onLateReply`, for a call whose effect the game must not miss.
-    static void CallFunction(const std::string& functionName, FunctionCallback callback, const Json& args = {},
-                             bool showLoading = true, ErrorCallback onError = {}, FunctionCallback onLateReply = {});
 
     /// Takes a hold on the input lock. Only the first holder can raise it, but all keep it up.
     static void ShowLoadingScreen(bool showLoading);
@@ -104,6 +103,9 @@ public:
     static void GetFriends(ReplyCallback<std::vector<FriendInfo>> callback);
 
 private:
+    /// Null `args` means no argument.
+    static void CallFunction(const std::string& functionName, FunctionCallback callback, const Json& args,
+                             bool showLoading, ErrorCallback onError, FunctionCallback onLateReply);
     static void OfflinePurchase(const std::string& itemID, const std::string& currency, int price,
                                 const std::function<void(PurchaseOutcome)>& callback);
 

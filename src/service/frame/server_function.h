@@ -52,10 +52,6 @@ public:
         m_access = access;
     }
 
-    // Until every function in flight is named by its record.
-    ServerFunction(std::string name, WithoutArgument body, Availability availability = Availability::EveryTitle);
-    ServerFunction(std::string name, WithArgument body, std::string example,
-                   Availability availability = Availability::EveryTitle);
     ServerFunction(const ServerFunction&) = delete;
 
     [[nodiscard]] static const std::map<std::string, const ServerFunction*, std::less<>>& All();
@@ -69,6 +65,8 @@ public:
     [[nodiscard]] Json AsTheGameWritesIt(const Json& argument) const;
 
 private:
+    ServerFunction(std::string name, WithoutArgument body, Availability availability);
+    ServerFunction(std::string name, WithArgument body, std::string example, Availability availability);
     void Register(std::string name);
 
     WithoutArgument m_withoutArgument = nullptr;

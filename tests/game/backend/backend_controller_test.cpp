@@ -20,9 +20,9 @@ class BackendControllerTest : public GameTest {
 protected:
     void SetUp() override { Start(); }
 
-    void CallRecording(const std::string& function, bool showLoading = true) {
-        BackendController::CallFunction(
-            function, [this](const Json& result) { results.push_back(result.Dump()); }, {}, showLoading);
+    void CallRecording(const protocol::FunctionRecord<protocol::NoArgument>& function, bool showLoading = true) {
+        BackendController::Call(
+            function, [this](const Json& result) { results.push_back(result.Dump()); }, showLoading);
     }
     static bool IsLocked() { return Scenes::IsLoaded(BackendController::loadingLockScene); }
 
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(BackendControllerTest, AReplyFasterThanTheLockSceneLeavesNoLockBehind) {
-    CallRecording("CustomizeNewPlayer");
+    CallRecording(protocol::functions::CustomizeNewPlayer);
     EXPECT_THAT(results, IsEmpty());
     BackendController::HideLoadingScreen();
     BackendController::HideLoadingScreen();
@@ -53,8 +53,8 @@ TEST_F(BackendControllerTest, AReplyFasterThanTheLockSceneLeavesNoLockBehind) {
 
 TEST_F(BackendControllerTest, TheLockBlocksAtOnceShowsItselfLaterAndLastsUntilItsLastHolder) {
     spy.Delay(FunctionPath("CustomizeNewPlayer"), 2);
-    CallRecording("CustomizeNewPlayer");
-    CallRecording("UpdateUserTimestamp");
+    CallRecording(protocol::functions::CustomizeNewPlayer);
+    CallRecording(protocol::functions::UpdateUserTimestamp);
     driver.Wait(0.2f);
     EXPECT_TRUE(FindNode("InputLock"));
     EXPECT_FALSE(FindNode("Waiting"));
@@ -66,8 +66,9 @@ TEST_F(BackendControllerTest, TheLockBlocksAtOnceShowsItselfLaterAndLastsUntilIt
 
 TEST_F(BackendControllerTest, AnErrorReleasesTheLockAndTellsOnlyTheErrorCallback) {
     int errors = 0;
-    BackendController::CallFunction(
-        "NoSuchFunction", [](const Json&) { FAIL(); }, {}, true, [&](const ErrorReply&) { ++errors; });
+    constexpr protocol::FunctionRecord<protocol::NoArgument> noSuchFunction{"NoSuchFunction"};
+    BackendController::Call(
+        noSuchFunction, [](const Json&) { FAIL(); }, true, [&](const ErrorReply&) { ++errors; });
     driver.Wait(45);
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(IsLocked());
@@ -78,7 +79,7 @@ TEST_F(BackendControllerTest, ALateReplyTouchesNeitherItsCallerNorAnotherRequest
     spy.Delay(FunctionPath("CustomizeNewPlayer"), 45);
     spy.Delay(FunctionPath("UpdateUserTimestamp"), 1000);
     Time::SetScale(0);
-    CallRecording("CustomizeNewPlayer");
+    CallRecording(protocol::functions::CustomizeNewPlayer);
     driver.Wait(39.9f);
     EXPECT_THAT(results, IsEmpty());
     driver.Wait(0.3f);
@@ -86,7 +87,7 @@ TEST_F(BackendControllerTest, ALateReplyTouchesNeitherItsCallerNorAnotherRequest
     EXPECT_TRUE(AlertBox::ModalAlertIsOpen());
     EXPECT_FALSE(IsLocked());
 
-    CallRecording("UpdateUserTimestamp");
+    CallRecording(protocol::functions::UpdateUserTimestamp);
     driver.Wait(10);
     EXPECT_TRUE(IsLocked());
     EXPECT_EQ(results.size(), 1u);
@@ -120,7 +121,7 @@ TEST_F(BackendControllerTest, TheAlertOfATimedOutDataReadRepeatsItAndTheCallerHe
 TEST_F(BackendControllerTest, AnExpiredSessionIsRenewedUnnoticed) {
     WallClock::Advance(TimeSpan::FromDays(30));
     const std::size_t loginsBefore = spy.Sent(Route::Login).size();
-    CallRecording("CustomizeNewPlayer");
+    CallRecording(protocol::functions::CustomizeNewPlayer);
     Settle();
     EXPECT_THAT(results, ElementsAre("1"));
     EXPECT_EQ(spy.Sent(Route::Login).size(), loginsBefore + 1);

@@ -70,10 +70,9 @@ void IntenseTrainingConsumableItem::Purchase(bool free) {
     const auto onLateReply = Keep(this, [this, free](const Json& reply) {
         if (reply.IsObject()) OnGranted(reply, free);
     });
-    BackendController::CallFunction(protocol::functions::PurchaseTraining.name,
-                                    Keep(this, [this, free](const Json& reply) { OnReply(reply, free); }),
-                                    ToJson(argument), true,
-                                    Keep(this, [this](const ErrorReply& error) { OnError(error); }), onLateReply);
+    BackendController::Call(protocol::functions::PurchaseTraining,
+                            Keep(this, [this, free](const Json& reply) { OnReply(reply, free); }), argument, true,
+                            Keep(this, [this](const ErrorReply& error) { OnError(error); }), onLateReply);
 }
 
 void IntenseTrainingConsumableItem::OnReply(const Json& reply, bool free) {
