@@ -43,5 +43,23 @@ TEST(AddressCounts, OneHostCountsOnceHoweverItsAddressIsWrittenOrVaried) {
     EXPECT_EQ(AddressCounts::Key(reinterpret_cast<const sockaddr*>(&ipv6)), "2001:db8:1:2::/64");
 }
 
+TEST(AddressCounts, OnlyTheProxysOwnAddressGoesUncounted) {
+    // Its IPv6 neighbours share its block, but each speaks only for itself.
+    for (const auto& [proxy, neighbour] : {std::pair{"2001:db8::10", "2001:db8::11"}, {"192.0.2.7", "192.0.2.8"}}) {
+        AddressCounts counts{1, *AddressCounts::TextOf(proxy)};
+        const sockaddr_storage itself = Address(proxy), other = Address(neighbour);
+        const auto* proxyAddress = reinterpret_cast<const sockaddr*>(&itself);
+        const auto* neighbourAddress = reinterpret_cast<const sockaddr*>(&other);
+        EXPECT_TRUE(counts.IsProxy(proxyAddress)) << proxy;
+        EXPECT_FALSE(counts.IsProxy(neighbourAddress)) << neighbour;
+        EXPECT_TRUE(counts.TryAdd(proxyAddress) && counts.TryAdd(proxyAddress)) << proxy;
+        EXPECT_TRUE(counts.TryAdd(neighbourAddress)) << neighbour;
+        EXPECT_FALSE(counts.TryAdd(neighbourAddress)) << neighbour;
+    }
+    const sockaddr_storage mapped = Address("::ffff:192.0.2.7");
+    const AddressCounts ipv4Proxy{1, "192.0.2.7"};
+    EXPECT_TRUE(ipv4Proxy.IsProxy(reinterpret_cast<const sockaddr*>(&mapped)));
+}
+
 } // namespace
 } // namespace nd::service

@@ -306,6 +306,8 @@ TEST_F(Http, BehindItsProxyTheClientThatTheProxyNamesIsLimitedAndTheProxyIsNot) 
     for (int i = 0; i < 4; ++i) EXPECT_EQ(held.emplace_back(server.Port()).Send({"GET", Route::Health}).status, 200);
     for (int i = 0; i < 60; ++i) ASSERT_EQ(logIn(INADDR_LOOPBACK, "203.0.113.9", i), 200) << i;
     EXPECT_EQ(logIn(INADDR_LOOPBACK, "198.51.100.1, 203.0.113.9", 60), 429);
+    // A proxy may add a header of its own after the one that the client wrote.
+    EXPECT_EQ(logIn(INADDR_LOOPBACK, "198.51.100.1\r\nX-Forwarded-For: 203.0.113.9", 63), 429);
     EXPECT_EQ(logIn(INADDR_LOOPBACK, "203.0.113.10", 61), 200);
     // Anyone else who names a client speaks only for themselves.
     EXPECT_EQ(logIn(INADDR_LOOPBACK + 1, "203.0.113.9", 62), 200);

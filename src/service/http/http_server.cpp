@@ -73,25 +73,37 @@ bool HasConflictingLengths(MHD_Connection* connection) {
 }
 
 /// Throws for a proxy that is not a numeric address.
-std::string ProxyKey(const std::string& proxy) {
+std::string ProxyAddress(const std::string& proxy) {
     if (proxy.empty()) return {};
-    const std::optional<std::string> key = AddressCounts::KeyOf(proxy);
-    if (!key) throw std::runtime_error("Not an IP address: " + proxy);
-    return *key;
+    const std::optional<std::string> address = AddressCounts::TextOf(proxy);
+    if (!address) throw std::runtime_error("Not an IP address: " + proxy);
+    return *address;
+}
+
+/// The last X-Forwarded-For header. A proxy may add a header of its own rather than append to the client's, and
+/// then the headers before its own are the client's to write.
+std::string_view LastForwardedFor(MHD_Connection* connection) {
+    std::string_view last;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* found, MHD_ValueKind, const char* key, const char* value) {
+            if (strcasecmp(key, "X-Forwarded-For") == 0) *static_cast<std::string_view*>(found) = value;
+            return MHD_YES;
+        },
+        &last);
+    return last;
 }
 
 /// Who made the call: the peer, or behind the proxy the last address that the proxy added, which only it can have
 /// written. A call through the proxy that names nobody counts for the proxy.
-std::string CallerOf(MHD_Connection* connection, const std::string& proxyKey) {
-    const std::string peer =
-        AddressCounts::Key(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
-    if (proxyKey.empty() || peer != proxyKey) return peer;
-    const char* forwarded = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "X-Forwarded-For");
-    if (!forwarded) return peer;
-    const std::string_view chain = forwarded;
+std::string CallerOf(MHD_Connection* connection, const AddressCounts& addresses) {
+    const sockaddr* peer = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    const std::string key = AddressCounts::Key(peer);
+    if (!addresses.IsProxy(peer)) return key;
+    const std::string_view chain = LastForwardedFor(connection);
     const std::size_t comma = chain.rfind(',');
     const std::string last = Trim(chain.substr(comma == std::string_view::npos ? 0 : comma + 1));
-    return AddressCounts::KeyOf(last).value_or(peer);
+    return AddressCounts::KeyOf(last).value_or(key);
 }
 
 /// With `closing`, the connection is closed once the reply is sent.
@@ -170,7 +182,7 @@ struct HttpServer::Callbacks {
 
         protocol::Response response =
             server.m_service.Handle({method, path, BearerTicket(connection), std::move(exchange.body),
-                                     CallerOf(connection, server.m_proxyKey)});
+                                     CallerOf(connection, server.m_addresses)});
         if (AccessLog* log = server.m_options.accessLog) {
             log->Write(method, path, response.status, exchange.Milliseconds());
         }
@@ -201,8 +213,7 @@ struct HttpServer::Callbacks {
 HttpServer::HttpServer(Service& service, HttpOptions options)
     : m_service(service),
       m_options(std::move(options)),
-      m_proxyKey(ProxyKey(m_options.proxy)),
-      m_addresses(m_options.connectionsPerAddress, m_proxyKey),
+      m_addresses(m_options.connectionsPerAddress, ProxyAddress(m_options.proxy)),
       m_deadline(m_options.headerDeadline),
       m_listener(m_options.address, m_options.port) {
     StartWorkers();

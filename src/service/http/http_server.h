@@ -74,7 +74,6 @@ private:
 
     Service& m_service;
     HttpOptions m_options;
-    std::string m_proxyKey;
     // These two outlive the threads, which report to them until they stop.
     AddressCounts m_addresses;
     HeaderDeadline m_deadline;
