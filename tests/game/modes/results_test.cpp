@@ -1,4 +1,5 @@
 #include "challenge_test.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -232,6 +233,26 @@ TEST_F(ResultsTest, AColumnSpreadsGradesAndLevelsOverItsCardsAndScrollsToItsEnd)
         shown += inside ? 1 : 0;
     }
     EXPECT_EQ(shown, 3);
+}
+
+TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfTheResults) {
+    constexpr int StarTrick = 170;
+    const Challenge challenge{._id = {"bot-id"},
+                              .challenger = {.name = "Rita", .level = 3, .score = 5000},
+                              .tricklist = {StarTrick, 46},
+                              .arena = "Marrowquay"};
+    Answer(challenge, Skill::Good);
+    driver.Wait(9);
+
+    ASSERT_EQ(Match().actors.size(), 2u);
+    const Camera& camera = *Camera::Main();
+    for (const Actor& actor : Match().actors) {
+        SCOPED_TRACE(EnumName(actor.type));
+        for (const Ref<Node>& part : actor.bodyParts) {
+            const float x = camera.WorldToScreen(part->Position()).x;
+            EXPECT_TRUE(x > 0 && x < ScreenWidth) << part->name << " at " << x;
+        }
+    }
 }
 
 TEST_F(ResultsTest, AHostileRecordDoesNoHarm) {

@@ -1,5 +1,7 @@
 #include "game/modes/results/app_game_status.h"
 
+#include <algorithm>
+
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/characters/animation/animation_controller.h"
@@ -29,6 +31,10 @@ constexpr float MenuButtonDelay = 4;
 
 /// The camera backs away as the replay begins.
 constexpr float CameraMoveDelay = 3.2f, CameraMoveSeconds = 1.2f;
+
+/// How far to the side a summoned star may stand on the results: the camera backs away less than it would take to
+/// keep the star's match place whole in a portrait frame.
+constexpr float SummonSideOnResults = 1.25f;
 
 } // namespace
 
@@ -149,6 +155,10 @@ void AppGameStatus::StartReplay() {
     Tween::MoveLocal(*m_match->InspectorVariables->cameraParent, m_layout->replayCameraPosition, CameraMoveSeconds)
         .Delay(CameraMoveDelay)
         .With(Ease::InOutSine);
+    Node& summon = *m_match->InspectorVariables->summonPosition;
+    Vec3 place = summon.LocalPosition();
+    place.x = std::clamp(place.x, -SummonSideOnResults, SummonSideOnResults);
+    Tween::MoveLocal(summon, place, CameraMoveSeconds).Delay(CameraMoveDelay).With(Ease::InOutSine);
 }
 
 void AppGameStatus::ShowMenuButtonLater() {
