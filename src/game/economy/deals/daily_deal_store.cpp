@@ -147,7 +147,7 @@ void DailyDealStore::ShowBought() {
 }
 
 void DailyDealStore::ShowTimeLeft(TimeSpan left) {
-    if (left < TimeSpan{}) return node().Destroy();
+    if (left < TimeSpan{}) return timeAlone ? node().SetActive(false) : node().Destroy();
     const std::string time =
         m_fullFormattedTime ? CountDownManager::FormatDateWithFullLetters(left) : CountDownManager::FormatDate(left);
     Write(countDownText, timeAlone ? time : Localized("end in") + " " + time);

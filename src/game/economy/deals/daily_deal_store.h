@@ -51,6 +51,11 @@ public:
 
     void Initialize(Offer offer);
     void SetEndDate(DateTime endDate, bool fullFormattedtime);
+    /// Counts down from this, asking the service nothing.
+    void SetTimeLeft(TimeSpan left, bool fullFormattedtime) {
+        m_countdown.SetTimeLeft(left);
+        m_fullFormattedTime = fullFormattedtime;
+    }
     void SetDisplayName(std::string displayName);
     void SetPrice(int price, float discountRate);
     /// For real money.
@@ -62,7 +67,8 @@ public:
 
     FlashDealType m_flashDealType = FlashDealType::Default;
     Ref<Text> m_displayText, m_priceText, m_fullPriceText, m_quantityText, countDownText;
-    /// The countdown shows the time left alone, as the menu's side buttons do, without "Ends in".
+    /// The menu's own button, which shows the time left alone as the side buttons do, without "Ends in", and is hidden
+    /// rather than destroyed when the offer ends: the menu keeps it for the next offer.
     bool timeAlone = false;
     /// Its text is a format for the rate, and its parent is the badge.
     Ref<Text> m_discountText;

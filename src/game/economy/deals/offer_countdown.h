@@ -8,6 +8,11 @@ namespace QovGameLogic {
 class OfferCountdown {
 public:
     void SetEndDate(DateTime endDate) { m_endDate = endDate; }
+    /// For a caller who knows the time left already, so that the service is not asked.
+    void SetTimeLeft(TimeSpan left) {
+        m_diff = left;
+        m_requested = true;
+    }
     /// Call every frame, from the component that holds it. Nothing until the service has told the time.
     [[nodiscard]] std::optional<TimeSpan> Step(const Component& owner);
 

@@ -1,3 +1,4 @@
+#include "base/wall_clock.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/records.h"
@@ -52,7 +53,8 @@ void AppMainMenu::HandleBannerAndButtonVisibility(const Json& banners) {
     HandleInsterstitial(*bundle, end);
     featuredOfferButton->SetActive(true);
     featuredOfferButton->SetDisplayName(Bundles::NameOf(*bundle));
-    featuredOfferButton->SetEndDate(end, false);
+    // From the device's clock, as the end is read: asking the service the time would hold the menu's touches.
+    featuredOfferButton->SetTimeLeft(end - WallClock::LocalNow(), false);
     LocalizationManager::OnLanguageChanged().Add(this, [this, shown = *bundle] {
         if (featuredOfferButton) featuredOfferButton->SetDisplayName(Bundles::NameOf(shown));
     });
