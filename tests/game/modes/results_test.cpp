@@ -235,6 +235,32 @@ TEST_F(ResultsTest, AColumnSpreadsGradesAndLevelsOverItsCardsAndScrollsToItsEnd)
     EXPECT_EQ(shown, 3);
 }
 
+TEST_F(ResultsTest, ADraggedListComesToRestOnWholeRowsInBothColumns) {
+    Challenge challenge = Rival(20);
+    challenge.tricklist = {46, 47, 48, 49};
+    Answer(challenge, Skill::Good);
+    driver.Wait(9);
+
+    const Bounds2 view = Results().m_LeftTrickStatus->m_scroll->node().WorldBounds();
+    const Vec2 middle = (view.min + view.max) / 2.0f;
+    // Either way, for the list may lie at either end; a third of a row lets go between two rows.
+    for (const float pull : {-50.0f, 50.0f}) {
+        SCOPED_TRACE(pull);
+        driver.DragBetween(middle, middle + Vec2{0, pull});
+        driver.Wait(3);
+        for (const GameStatusTricksBehaviour* column :
+             {Results().m_LeftTrickStatus.Get(), Results().m_rightTrickStatus.Get()}) {
+            const Bounds2 shown = column->m_scroll->node().WorldBounds();
+            for (const GameStatusCardInfo* card : column->node().GetAllInChildren<GameStatusCardInfo>()) {
+                const Bounds2 row = card->node().WorldBounds();
+                const bool inside = row.min.y >= shown.min.y - 0.5f && row.max.y <= shown.max.y + 0.5f;
+                const bool outside = row.max.y <= shown.min.y + 0.5f || row.min.y >= shown.max.y - 0.5f;
+                EXPECT_TRUE(inside || outside) << row.min.y << " to " << row.max.y;
+            }
+        }
+    }
+}
+
 TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfTheResults) {
     constexpr int StarTrick = 170;
     const Challenge challenge{._id = {"bot-id"},

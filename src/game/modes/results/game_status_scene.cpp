@@ -215,6 +215,7 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
                                                          .spacing = RowSpacing,
                                                          .padding = {10, ListPadding, 10, ListPadding}});
     column.m_scroll = list.view;
+    column.rowStep = GameStatusCardInfo::RowHeight + RowSpacing;
     column.m_gridLayout = list.content;
     kit::Enter(root, kit::Entrance::Rise);
     return column;

@@ -1,5 +1,8 @@
 #include "game/modes/results/game_status_tricks_behaviour.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/shape.h"
@@ -15,6 +18,8 @@ namespace {
 
 /// Positions closer than this count as one, or two columns that follow each other would never come to rest.
 constexpr float SamePosition = 0.002f;
+/// How quickly a list that has come to rest between two rows glides to the nearer one, as a share a second.
+constexpr float SnapSpeed = 12;
 
 } // namespace
 
@@ -75,14 +80,34 @@ void GameStatusTricksBehaviour::scrollRectCallBack(Vec2 pos) {
     }
 }
 
+void GameStatusTricksBehaviour::Update() {
+    if (m_isFilling || m_autoScrolling || m_scroll->IsMoving()) return;
+    RestOnWholeRow();
+}
+
+/// A drag lets go anywhere, and a row cut by either edge of the view reads as a fault of the screen.
+void GameStatusTricksBehaviour::RestOnWholeRow() {
+    const float range = m_scroll->content->Size().y - m_scroll->node().Size().y;
+    if (rowStep <= 0 || range <= 0) return;
+    const float offset = (1 - m_scroll->VerticalPosition()) * range;
+    const float rest = std::min(std::round(offset / rowStep) * rowStep, range);
+    if (std::abs(rest - offset) < SamePosition * range) return;
+    // Glides there rather than jumps, the way a list that comes to rest would.
+    const float step = std::clamp(SnapSpeed * Time::Delta(), 0.0f, 1.0f);
+    const float next = std::abs(rest - offset) < 1 ? rest : offset + (rest - offset) * step;
+    m_scroll->SetVerticalPosition(1 - next / range);
+}
+
 Routine GameStatusTricksBehaviour::Scrolling() {
     co_await Until([this] { return !m_isFilling && m_scrollToFollow->VerticalPosition() > 0; });
+    m_autoScrolling = true;
     // Counted here, because a list that fits its view always reports that it is at the top.
     for (float position = m_scrollToFollow->VerticalPosition(); position > 0;) {
         co_await NextFrame();
         position = std::min(position, m_scrollToFollow->VerticalPosition()) - AutoScrollingSpeed * Time::Delta();
         m_scrollToFollow->SetVerticalPosition(std::max(position, 0.0f));
     }
+    m_autoScrolling = false;
 }
 
 } // namespace QovGameLogic

@@ -27,6 +27,7 @@ public:
     void UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner, float startDelay);
     void SetActive(bool active) { node().SetActive(active); }
     void EnableAutoScroll() { StartRoutine(Scrolling()); }
+    void Update() override;
 
     Ref<Node> m_gridLayout;
     /// Seconds between two cards; with none they all come at once.
@@ -43,6 +44,8 @@ public:
     Ref<ScrollView> m_scrollToFollow;
     /// List heights a second.
     float AutoScrollingSpeed = 0.2f;
+    /// From the top of one row to the top of the next; the list comes to rest on whole rows. None when 0.
+    float rowStep = 0;
 
 private:
     void LoadPicture(const std::string& url);
@@ -50,11 +53,13 @@ private:
     void InstantieTrick(TrickPtr trick, int tricksLevel);
     void scrollRectCallBack(Vec2 pos);
     Routine Scrolling();
+    void RestOnWholeRow();
 
     std::vector<int> m_mementos;
     /// The next grade to show, counted over all cards.
     int m_mentoIndex = 0;
     bool m_isFilling = false;
+    bool m_autoScrolling = false;
 };
 
 } // namespace QovGameLogic
