@@ -109,6 +109,10 @@ Trick Trick::Read(const Json& record, int unlockLevel) {
                 .isStar = type == Star,
                 .isLegendary = record["rarity"].AsInt() == Legendary};
     for (const Json& movement : record["movementList"].Items()) {
+        // A stall without a count of steps has three, as the game reads it.
+        constexpr int StallMovement = 1, StallSteps = 3;
+        const bool isStall = movement["type"].AsInt() == StallMovement;
+        trick.hits.push_back(isStall ? (movement.Has("steps") ? movement["steps"].AsInt() : StallSteps) : 1);
         std::vector<int>& byLevel = trick.points.emplace_back();
         for (const Json& entry : movement["rewardPointList"].Items()) byLevel.push_back(entry["points"].AsInt());
     }

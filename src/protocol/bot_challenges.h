@@ -25,6 +25,8 @@ public:
         bool isJuggle = false, isStar = false, isLegendary = false;
         /// By movement, then by card level.
         std::vector<std::vector<int>> points;
+        /// By movement: how often it scores, which for a stall is once a step.
+        std::vector<int> hits;
 
         /// From a packaged trick file.
         static Trick Read(const Json& record, int unlockLevel);

@@ -17,6 +17,9 @@ struct RandomizeResult {
     ND_FIELDS(status, cost, randomizedCount, randomizedActor)
 };
 
+/// A level's star is drawn from the first of the title data "starChallengeSequence" that have a card, this many.
+constexpr int StarDrawChoices = 7;
+
 /// The count of draws between a level-up and the first draw for the next one.
 constexpr int NoStarDraws = -1;
 

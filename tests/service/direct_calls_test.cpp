@@ -170,7 +170,15 @@ TEST_F(Purchases, TheServiceDecidesThePrice) {
     EXPECT_EQ(me.Buy("Ball", "cosmetic_ads_free", "SC", 0), 404);
     EXPECT_EQ(me.Buy("gems_small", "gems", "HC", 0), 409);
     EXPECT_EQ(me.Buy("46", "deal_cards", "SC", 1000), 409);
+    EXPECT_EQ(me.Buy("Marrowquay", "ScenesStore", "SC", 0), 403) << "the second place opens at level 2";
     EXPECT_EQ(Snapshot(), before);
+    me.Arrange([](Player& player) {
+        protocol::ProfileRecord profile = player.Profile();
+        profile.level = 2;
+        player.SetProfile(profile);
+    });
+    EXPECT_EQ(me.Buy("Marrowquay", "ScenesStore", "SC", 0), 200);
+    EXPECT_EQ(me.Buy("FranceWendlecrest", "ScenesStore", "SC", 0), 403);
 }
 
 TEST_F(Purchases, AnswerBothBalancesAsTheyStandAfterwards) {
@@ -280,16 +288,16 @@ TEST_F(Leaderboards, OwnPlaceCountsThoseAboveAfterScoresHaveMoved) {
 
 TEST_F(Leaderboards, MondayEmptiesTheWeeklyBoardAndMovesTheEventOn) {
     const auto event = [&] { return Json::Parse(me.Post(Route::TitleData)["Data"]["liveopsScoreGettering"].Text()); };
-    me.Post(Route::Statistics, R"({"statistics": [{"StatisticName": "Weekly Distance", "Value": 90000},
-        {"StatisticName": "champions", "Value": 90000}, {"StatisticName": "champions", "Value": 5}]})");
+    me.Post(Route::Statistics, R"({"statistics": [{"StatisticName": "Weekly Distance", "Value": 900},
+        {"StatisticName": "champions", "Value": 700}, {"StatisticName": "champions", "Value": 5}]})");
     const Json thisWeek = event();
     EXPECT_EQ(thisWeek["endtime"], "10/03/2031 00:00:00");
 
     SkipHours(4 * 24 + 11);
-    EXPECT_EQ(Board(me, Route::Leaderboard, "Weekly Distance").at(0).BackendId, me.login.playerId);
+    EXPECT_EQ(Board(me, Route::OwnPlace, "Weekly Distance").at(0).StatValue, 900);
     SkipHours(1);
-    EXPECT_NE(Board(me, Route::Leaderboard, "Weekly Distance").at(0).BackendId, me.login.playerId);
-    EXPECT_EQ(Board(me, Route::Leaderboard, "champions").at(0).StatValue, 90000);
+    EXPECT_TRUE(Board(me, Route::OwnPlace, "Weekly Distance").empty());
+    EXPECT_EQ(Board(me, Route::OwnPlace, "champions").at(0).StatValue, 700);
     EXPECT_NE(event()["challengeId"], thisWeek["challengeId"]);
 }
 

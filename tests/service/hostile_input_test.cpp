@@ -82,9 +82,12 @@ std::vector<std::string> BadBodies(const Target& target) {
     return bodies;
 }
 
+/// The player has played the first lessons, which fill the first level's bar, so that a level-up is due.
 class HostileInput : public ServiceTest {
 protected:
-    HostileInput() : ServiceTest({.seed = 1, .honourPurchases = true, .honourOutsideIdentities = true}) {}
+    HostileInput() : ServiceTest({.seed = 1, .honourPurchases = true, .honourOutsideIdentities = true}) {
+        me.Call("TutorialSetExp");
+    }
 };
 
 TEST_F(HostileInput, IsRefusedClearlyAndChangesNothing) {
@@ -168,6 +171,7 @@ TEST_F(RepeatedGrants, GiveNothingMoreWhateverTheArguments) {
 TEST_F(HostileInput, EveryExampleIsWellFormed) {
     for (const Target& target : Targets()) {
         const TestClient client{service, target.path};
+        client.Call("TutorialSetExp");
         client.Post(target.path, target.example);
     }
 }

@@ -1,5 +1,6 @@
 #include "service/service_fixture.h"
 
+#include "service/rules/match_bounds.h"
 #include "service/storage/connection.h"
 
 namespace nd::service {
@@ -67,6 +68,23 @@ void TestClient::Arrange(const std::function<void(Player&)>& change) const {
     m_service->Administer([&](const Context& context) {
         Player player = Player::Find(context, login.playerId).value();
         change(player);
+    });
+}
+
+int TestClient::HighestMatchScore() const {
+    int highest = 0;
+    Arrange([&](Player& player) { highest = service::HighestMatchScore(player); });
+    return highest;
+}
+
+void TestClient::RaiseDeck() const {
+    Arrange([](Player& player) {
+        const protocol::ProfileRecord profile = player.Profile();
+        for (const int trick : profile.deck.at(0)) {
+            StoredItem card = player.Item(std::to_string(trick)).value();
+            card.level = player.Surroundings().data.Tuned().topCardLevel;
+            player.SetItem(card);
+        }
     });
 }
 

@@ -43,6 +43,10 @@ public:
 
     /// Reaches behind the routes, to put the player into a state that would take long to play to.
     void Arrange(const std::function<void(Player&)>& change) const;
+    /// The best that one of the player's matches can score now.
+    [[nodiscard]] int HighestMatchScore() const;
+    /// Raises every card of the deck to the top level, as years of play would.
+    void RaiseDeck() const;
 
     protocol::LoginResult login;
 

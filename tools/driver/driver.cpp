@@ -5,6 +5,7 @@
 #include "driver/screen_reader.h"
 #include "driver/watch.h"
 #include "engine/window/window.h"
+#include "game/backend/client/service_client.h"
 
 namespace QovGameLogic::driving {
 namespace {
@@ -19,6 +20,8 @@ Driver::Driver(DriverOptions options) : m_options{options}, m_dice{options.seed}
     ScreenShape::Fit({options.width, options.height});
     ScreenShape::SetSafePixels(
         {.top = static_cast<float>(options.safeTop), .bottom = static_cast<float>(options.safeBottom)});
+    // Those of whatever ran before the driver took over.
+    (void)ServiceClient::TakeRefusals();
 }
 Driver::~Driver() = default;
 
@@ -36,6 +39,8 @@ void Driver::Step(float seconds) {
     WallClock::Advance(TimeSpan::FromSeconds(seconds));
     Application::Step(seconds);
     if (const auto faults = Log::TakeFaults(); !faults.empty()) throw Failure{"fault: " + Join(faults, "; ")};
+    if (const auto refused = ServiceClient::TakeRefusals(); !refused.empty() && m_failOnRefusals)
+        throw Failure{Join(refused, "; ")};
     FilmFrame(*this);
     WatchFrame();
 }

@@ -58,9 +58,13 @@ public:
     [[nodiscard]] float FrameSeconds() const { return 1.0f / static_cast<float>(m_options.framesPerSecond); }
     /// The driver's own dice, so that its choices do not disturb the game's.
     Random& Dice() { return m_dice; }
+    /// Whether a refusal of one of the game's calls fails the run, as it does unless a script that tries what the
+    /// service must refuse says otherwise.
+    void FailOnRefusals(bool fail) { m_failOnRefusals = fail; }
 
 private:
     DriverOptions m_options;
+    bool m_failOnRefusals = true;
     Random m_dice;
     std::unique_ptr<Window> m_window;
 };

@@ -19,7 +19,9 @@ struct TrickFacts {
     bool local = false;
     /// By movement, then by card level.
     std::vector<std::vector<int>> points;
-    ND_FIELDS(id, rarity, type, unlockLevel, star, movementCount, local, points)
+    /// By movement: how often it scores, which for a stall is once a step.
+    std::vector<int> hits;
+    ND_FIELDS(id, rarity, type, unlockLevel, star, movementCount, local, points, hits)
 
     [[nodiscard]] bool IsStar() const { return star != protocol::ActorList::Default; }
 };

@@ -23,11 +23,12 @@ struct Tuning {
     float defeatReputation = 0;
     /// A score cannot be worked out again from its grades, so this bound is the only check on one.
     int highestMatchScore = 0;
-    /// How fast a real player can finish matches, and videos.
+    /// How fast a real player can finish matches, a star's challenges for its card, and videos.
     Pace matchPace;
+    Pace starChallengePace;
     Pace videoPace;
     ND_FIELDS(energyMax, energyRechargeMinutes, topCardLevel, weeklyChallenges, victoryXp, victoryReputation,
-              defeatReputation, highestMatchScore, matchPace, videoPace)
+              defeatReputation, highestMatchScore, matchPace, starChallengePace, videoPace)
 };
 
 } // namespace nd::service

@@ -1,7 +1,10 @@
+#include "base/text.h"
 #include "protocol/leaderboard.h"
 #include "protocol/look.h"
 #include "service/data/statistics.h"
+#include "service/frame/limits.h"
 #include "service/routes/direct_calls.h"
+#include "service/rules/match_bounds.h"
 
 namespace nd::service {
 
@@ -11,7 +14,6 @@ constexpr int LongestPage = 100;
 /// A page is found by walking down from the top, so its depth is bounded.
 constexpr int DeepestStart = 10000;
 constexpr std::size_t MostUpdates = 8;
-constexpr int HighestClientValue = 100'000'000;
 
 protocol::PublicProfile PublicProfileOf(const Account& account, const protocol::ProfileRecord& profile) {
     return {Player::NameOf(account),
@@ -50,13 +52,40 @@ protocol::LeaderboardRequest ReadPage(const Argument& argument) {
 
 } // namespace
 
+/// The best value that one more match can give this board, and whether more is refused or only not counted. A champion
+/// total is a sum of best scores, of which one match betters one: a game that has played champion matches offline
+/// catches up a match at a time.
+struct Reach {
+    int highest = 0;
+    int counted = 0;
+};
+
+Reach ReachOf(Call& call, std::string_view statistic, int now) {
+    using namespace Statistics;
+    if (statistic == AllTimeBest || statistic == WeeklyBest) {
+        const int highest = HighestMatchScore(call.player);
+        return {highest, highest};
+    }
+    return {HighestChampionTotal(call.data), CappedSum(now, HighestChampionScore(call.player))};
+}
+
+void Raise(Call& call, const std::string& statistic, const Argument& value) {
+    const int now = call.Scores().Get(statistic, call.player.Row()).value_or(0);
+    const Reach reach = ReachOf(call, statistic, now);
+    const int raised = value.Int(0, INT32_MAX);
+    if (raised > reach.highest) value.Reject(Format("is more than the game can score, {}", reach.highest));
+    // Only ever raised, so that a reinstalled game cannot wipe its player's place.
+    if (raised <= now) return;
+    if (!TryKeepPace(call.player, "board/" + statistic, call.data.Tuned().matchPace))
+        throw ServiceError(ErrorCode::TooFast, "No match ends so soon after the last", statistic);
+    call.player.SetScore(statistic, std::min(raised, reach.counted));
+}
+
 Json DirectCalls::UpdateStatistics(Call& call, const Argument& argument) {
     using namespace Statistics;
     for (const Argument& update : argument["statistics"].List(MostUpdates)) {
-        const std::string name =
-            update["StatisticName"].OneOf({Champions, SpectacleChampions, AllTimeBest, WeeklyBest});
-        // Only ever raised, so that a reinstalled game cannot wipe its player's place.
-        call.player.RaiseScore(name, update["Value"].Int(0, HighestClientValue));
+        Raise(call, update["StatisticName"].OneOf({Champions, SpectacleChampions, AllTimeBest, WeeklyBest}),
+              update["Value"]);
     }
     return Json::Object();
 }

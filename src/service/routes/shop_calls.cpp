@@ -1,7 +1,9 @@
+#include "base/text.h"
 #include "service/frame/limits.h"
 #include "service/routes/direct_calls.h"
 #include "service/rules/grants.h"
 #include "service/rules/inventory_view.h"
+#include "service/rules/look_argument.h"
 
 namespace nd::service {
 
@@ -63,7 +65,13 @@ Json DirectCalls::Purchase(Call& call, const Argument& argument) {
     if (trick && trick->IsStar() && call.player.Owns(itemId)) {
         throw ServiceError(ErrorCode::AlreadyOwned, "The player already has this star");
     }
-    const bool paidByVideo = argument["storeId"].Text() == protocol::VideoCosmeticsStore;
+    const std::string storeId = argument["storeId"].Text();
+    if (storeId == protocol::LocationsStore) {
+        const int opens = LocationUnlockLevel(call.data, itemId).value_or(0);
+        if (opens > call.player.Profile().level)
+            throw ServiceError(ErrorCode::Forbidden, Format("This place opens at level {}", opens));
+    }
+    const bool paidByVideo = storeId == protocol::VideoCosmeticsStore;
     if (paidByVideo && !TryKeepPace(call.player, "videoCosmetic", call.data.Tuned().videoPace)) {
         throw ServiceError(ErrorCode::TooFast, "No video ends so soon after the last");
     }

@@ -2,6 +2,7 @@
 
 #include "protocol/look.h"
 #include "service/frame/argument.h"
+#include "service/frame/player.h"
 
 namespace nd::service {
 
@@ -12,5 +13,12 @@ namespace nd::service {
     if (!look.empty() && !protocol::IsWellFormedLook(look)) argument.Reject("is not a look");
     return look;
 }
+
+/// A look that the player may show to others: every item worn is theirs, or free to all, such as the colours of eyes
+/// and skin. The empty text, the default look, is made of the starter kit.
+[[nodiscard]] std::string ReadOwnLook(const Player& player, const Argument& argument);
+
+/// The player level from which a location may be bought and shown, or nothing for what is no location.
+[[nodiscard]] std::optional<int> LocationUnlockLevel(const GameData& data, std::string_view location);
 
 } // namespace nd::service

@@ -1,6 +1,7 @@
 #include "service/rules/weekly_event.h"
 
 #include "service/frame/limits.h"
+#include "service/rules/match_bounds.h"
 
 namespace nd::service {
 
@@ -77,7 +78,7 @@ void FollowWeeklyProgress(Player& player, std::string_view previous, std::string
     const std::optional<protocol::WeeklyScore> before = ParseRecord<protocol::WeeklyScore>(previous);
     const std::int64_t start = before && before->ChallengeID == now->ChallengeID ? before->Score : 0;
     // Wide enough that a score written at either end of the range cannot wrap round into a rise.
-    const std::int64_t rise = std::min<std::int64_t>(now->Score - start, context.data.Tuned().highestMatchScore);
+    const std::int64_t rise = std::min<std::int64_t>(now->Score - start, HighestMatchScore(player));
     if (rise <= 0 || !TryKeepPace(player, "weeklyScore", context.data.Tuned().matchPace)) return;
 
     auto tallies = player.Private<Tallies>(TalliesKey);

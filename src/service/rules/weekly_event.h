@@ -4,7 +4,8 @@
 #include "service/rules/prize_claims.h"
 
 /// The weekly event. The game keeps the player's progress in user data that it writes itself, so the service follows
-/// the score on its own: each rise that the game reports counts, at most one match's worth at the pace of real play.
+/// the score on its own: each rise that the game reports counts, at most the best that one of the player's matches can
+/// score (match_bounds.h), at the pace of real play.
 /// A prize is paid once its week's score reaches it, once a week, and also in the week after, for a game that was
 /// left running over the week's end.
 namespace nd::service {

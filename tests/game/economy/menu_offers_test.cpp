@@ -26,7 +26,7 @@ protected:
 
     /// Whether the calendar opens for a player who is that far into a run. It is closed again.
     bool CalendarOpens(int day, int claimed) {
-        GameSettings::user->loginRewardTimeStamp = WallClock::LocalNow().AddDays(-day).AddHours(-1);
+        GameSettings::user->loginRewardTimeStamp = WallClock::UtcNow().AddDays(-day).AddHours(-1);
         GameSettings::user->loginRewardDayCount = claimed;
         GameSettings::gameConfig.erase("freeGift");
         Node::Create("Menu").Add<LoginRewardSpawner>();

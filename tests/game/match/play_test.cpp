@@ -29,6 +29,18 @@ int ScoreOfRun(const TrickList& tricks, BallHitRange grade) {
     return total;
 }
 
+/// What the service takes for the best that these tricks can score.
+int HighestScoreOf(const TrickList& tricks) {
+    std::vector<protocol::MovementWorth> run;
+    for (const TrickPtr& trick : tricks) {
+        for (const MovementPtr& movement : trick->movementList) {
+            const bool isStall = movement->type == MovementType::Stall;
+            run.push_back({PointsAtLevel(*movement, 1), isStall ? movement->steps : 1, isStall});
+        }
+    }
+    return protocol::HighestScore(run, GameConfigs{});
+}
+
 /// Keeps mini-games, whose points no rule foretells, out of a run.
 void CloseComboBar() {
     ComboController::Instance = nullptr;
@@ -67,6 +79,7 @@ TEST_P(CatalogueTest, EveryTrickEarnsTheGradeThatWasAimedAt) {
         } else {
             EXPECT_THAT(Grades(), Each(static_cast<int>(grade)));
             EXPECT_EQ(Match().scoreCountPlayer, ScoreOfRun(Match().trickList, grade));
+            if (skill == Skill::Perfect) EXPECT_EQ(Match().scoreCountPlayer, HighestScoreOf(Match().trickList));
         }
     }
 }

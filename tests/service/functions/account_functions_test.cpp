@@ -40,6 +40,8 @@ TEST_F(AccountFunctions, ChoicesAreCheckedAndStored) {
         {"SaveCosmeticData", cosmetics(Replace(look, "Mohawk", "../x"), ""), 400},
         {"SaveCosmeticData", cosmetics(look + ",N", ""), 400},
         {"SaveCosmeticData", cosmetics(look, "Ball"), 400},
+        {"SaveCosmeticData", cosmetics(Replace(look, "Ball:H", "StarBall:a"), ""), 400},
+        {"SaveCosmeticData", cosmetics(look, "FranceStadelmoor"), 400},
         {"SaveSelectedActor", R"("Qov_Lynx")", 200},
         {"SaveSelectedActor", R"("Velka")", 400},
         {"SavePlayerDeck", "[50, 46]", 200},
@@ -49,7 +51,13 @@ TEST_F(AccountFunctions, ChoicesAreCheckedAndStored) {
         {"SavePlayerDeck", "[46, 47, 48, 49, 50]", 400},
         {"SavePlayerDeck", "[]", 400},
     };
-    me.Arrange([](Player& player) { GrantItem(player, "196"); });
+    me.Arrange([](Player& player) {
+        GrantItem(player, "196");
+        GrantItem(player, "Mohawk");
+        protocol::ProfileRecord profile = player.Profile();
+        profile.level = 2;
+        player.SetProfile(profile);
+    });
     for (const auto& [function, argument, status] : calls) EXPECT_EQ(me.Status(function, argument), status) << argument;
 
     const protocol::ProfileRecord profile = me.Profile();
@@ -73,7 +81,8 @@ TEST_F(AccountFunctions, StatisticsAddUp) {
 
 TEST_F(AccountFunctions, TheTrainingLevelStopsAtTheLastGoal) {
     EXPECT_EQ(me.Call("CheckPracticeReward", "1"), 1);
-    for (int i = 0; i < 30; ++i) me.Call("CheckPracticeReward", "999999");
+    me.RaiseDeck();
+    for (int i = 0; i < 30; ++i) me.Call("CheckPracticeReward", std::to_string(me.HighestMatchScore()));
     EXPECT_EQ(me.Profile().practiceLevel, data.TitleData("gameSettings")["practiceAchievements"].Size());
 }
 
@@ -98,8 +107,36 @@ TEST_F(AccountFunctions, AnUpgradeNeedsCopiesAndCoinsAndHappensOnce) {
     EXPECT_FALSE(upgrade("196", 2)) << "but coins";
     me.Arrange([](Player& player) { player.Earn("SC", 1'000'000); });
     int level = 2;
-    while (level < 99 && upgrade("196", level)) ++level;
+    while (level < 99 && upgrade("196", level)) {
+        ++level;
+        SkipHours(1);
+    }
     EXPECT_EQ(level, data.Tuned().topCardLevel);
+}
+
+TEST_F(AccountFunctions, AStarRisesByAChallengeAtThePaceOfRealOnesOrByASpareCopy) {
+    const auto upgrade = [&](int level) {
+        return me.Call("UpgradeItem", Json::Object({{"itemID", "196"}, {"level", std::to_string(level)}}).Dump())
+            .Has("data");
+    };
+    me.Arrange([](Player& player) {
+        GrantItem(player, "196");
+        player.Earn("SC", 1'000'000);
+    });
+    const Pace pace = data.Tuned().starChallengePace;
+    int level = 1;
+    for (int won = 0; won < pace.burst; ++won) EXPECT_TRUE(upgrade(level++));
+    const int coins = me.Coins();
+    const std::string before = Snapshot();
+    EXPECT_FALSE(upgrade(level)) << "no challenge is won so soon after the last";
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(me.Coins(), coins);
+
+    me.Arrange([](Player& player) { GrantItem(player, "196"); });
+    EXPECT_TRUE(upgrade(level++)) << "a gift of the star owned";
+    EXPECT_FALSE(upgrade(level)) << "spends its copy";
+    SkipHours(pace.seconds / 3600.0);
+    EXPECT_TRUE(upgrade(level));
 }
 
 TEST_F(AccountFunctions, EnergyRechargesByTheClockAndRefillsForGems) {

@@ -50,6 +50,26 @@ TEST_F(LevelUpFunctionsTest, AFullBarBuysOneLevelWithItsStarAndBag) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(LevelUpFunctionsTest, OnlyAFullBarAndAStarThatTheLevelsChallengeIsAgainstWinAnything) {
+    // Hulmar and Elsabri are the fixed stars of the first two levels; Dravik is last of all in the draw's order.
+    constexpr int Hulmar = 195, Elsabri = 186, Dravik = 202;
+    struct Claim {
+        int level, xpShort, star;
+    };
+    for (const auto [level, xpShort, star] : {Claim{1, 1, Hulmar}, Claim{2, 1, Elsabri}, Claim{1, 0, Elsabri},
+                                              Claim{2, 0, Dravik}, Claim{3, 0, Dravik}, Claim{3, 1, 0}}) {
+        Stand(level, xpShort);
+        const std::string before = Snapshot();
+        EXPECT_EQ(me.Status("PlayerLevelUp", Against(star)), 400) << level << " " << xpShort << " " << star;
+        EXPECT_EQ(Snapshot(), before);
+    }
+    for (const auto& [level, star] : {std::pair{1, Hulmar}, {2, Elsabri}, {3, Hulmar}, {4, 0}}) {
+        Stand(level);
+        EXPECT_EQ(Win(star).ActorResult.ActorId, star);
+        EXPECT_EQ(me.Profile().level, level + 1);
+    }
+}
+
 TEST_F(LevelUpFunctionsTest, AStarStopsAtItsTopLevelWhileThePlayerGoesOnPastTheTable) {
     const int top = data.Tuned().topCardLevel;
     for (int win = 1; win <= top + 1; ++win) {
@@ -73,6 +93,7 @@ TEST_F(LevelUpFunctionsTest, DrawsCostMoreEachTimeUntilTheLevelIsWon) {
     EXPECT_EQ(me.Gems(), gems);
     EXPECT_EQ(me.Status("PayActorRandomizeCost", R"({"randomizedActor": 15})"), 400);
 
+    Stand(1);
     Win(0);
     EXPECT_EQ(Draw("30").cost, 0);
     EXPECT_EQ(me.Profile().randomizedActor, "Hulmar");

@@ -56,11 +56,15 @@ TEST_F(Rewards, EachDayOfTheLoginCalendarPaysOnce) {
     EXPECT_EQ(me.Call("UpdateLoginReward"), 1);
 }
 
-TEST_F(Rewards, TheLoginCalendarFollowsLocalDaysButCannotBeRewound) {
+TEST_F(Rewards, TheLoginCalendarCountsWholeDaysFromItsStartAndCannotBeRewound) {
     me.Call("UpdateLoginReward");
     SkipHours(11);
-    EXPECT_EQ(me.Call("UpdateLoginReward"), 2) << "thirteen hours east of Greenwich the second day has begun";
-    SkipHours(62);
+    const std::string before = Snapshot();
+    EXPECT_TRUE(me.Call("UpdateLoginReward").IsNull()) << "whatever the time zone, a day lasts 24 hours";
+    EXPECT_EQ(Snapshot(), before);
+    SkipHours(12);
+    EXPECT_EQ(me.Call("UpdateLoginReward"), 2) << "a clock an hour fast has begun the second day";
+    SkipHours(50);
     EXPECT_EQ(me.Call("UpdateLoginReward"), 4) << "a missed day is passed over";
 
     me.Call("ResetLoginReward");

@@ -32,7 +32,7 @@ TEST_F(SocialNetwork, LinkedAccountsAreFriendsWithTheMostRecentFirst) {
 TEST_F(SocialNetwork, GeneratedFriendsSendOneChallengeAtATimeAndAnswerAfterAWhile) {
     EXPECT_EQ(me.Call("GetUnreadChallenges").Size(), 0u);
     Link(me);
-    Json challenge = Json::Parse(R"({"challenger": {"mementos": [1, 2, 3], "score": 9999}, "tricklist": [46],
+    Json challenge = Json::Parse(R"({"challenger": {"mementos": [1, 2, 3], "score": 99}, "tricklist": [46],
                                      "arena": "Marrowquay", "status": 1, "friend": true})");
     challenge.Set("challenged", Json::Object({{"backendId", Friends(me)[0]["FriendBackendId"]}}));
     me.Call("CreateChallenge", challenge.Dump());

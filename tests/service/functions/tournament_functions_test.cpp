@@ -1,12 +1,12 @@
 #include "base/text.h"
 #include "protocol/tournaments.h"
+#include "service/functions/tournaments/instances.h"
+#include "service/rules/match_bounds.h"
 #include "service/service_fixture.h"
 
 namespace nd::service {
 
 namespace {
-
-constexpr int Unbeatable = 100'000;
 
 class Tournaments : public ServiceTest {
 protected:
@@ -23,6 +23,18 @@ protected:
     static Json Score(const TestClient& player, const protocol::PlayerTournament& entry, int score) {
         return player.Call("AddPlayerTournamentScore",
                            Json::Object({{"score", score}, {"player_tournament_id", entry._id.oid}}).Dump());
+    }
+
+    /// The best that a match of the entry's tournament can score.
+    static int Best(const TestClient& player, const protocol::PlayerTournament& entry) {
+        int best = 0;
+        player.Arrange([&](Player& them) {
+            const Instance instance = FindInstance(them.Surroundings(), entry.tournament_instance_id).value();
+            const std::vector levels(instance.tricks.size(), instance.definition.cardLevel);
+            best = instance.definition.isLive ? HighestScore(them.Surroundings().data, {instance.tricks, levels})
+                                              : HighestMatchScore(them);
+        });
+        return best;
     }
 
     static Json Claim(const TestClient& player, const protocol::PlayerTournament& entry) {
@@ -88,7 +100,7 @@ TEST_F(Tournaments, ALiveEntryIsPaidAgainAfterADefeatButNotAfterAScore) {
     EXPECT_EQ(Enter(me, "rookie")._id, entry._id);
     EXPECT_EQ(me.Coins(), coins - 100);
 
-    Score(me, entry, 500);
+    Score(me, entry, Best(me, entry));
     EXPECT_EQ(Join(me, "rookie")["Status"], 0);
     EXPECT_EQ(me.Coins(), coins - 100);
 }
@@ -96,8 +108,8 @@ TEST_F(Tournaments, ALiveEntryIsPaidAgainAfterADefeatButNotAfterAScore) {
 TEST_F(Tournaments, PlayersAndRivalsAreRankedAndPaidByPlace) {
     const TestClient other{service, "other"};
     const auto mine = Enter(me, "rookie"), theirs = Enter(other, "rookie");
-    Score(me, mine, Unbeatable);
-    Score(other, theirs, Unbeatable + 1);
+    Score(me, mine, Best(me, mine) - 1);
+    Score(other, theirs, Best(other, theirs));
     const std::size_t early = Table(mine).size();
     EXPECT_EQ(Table(mine).front().position, 0);
 
@@ -141,7 +153,7 @@ TEST_F(Tournaments, ATicketGrowsWithTheLevelAndAPodiumEarnsATrophy) {
         const int coins = me.Coins();
         const auto entry = Enter(me, "sprint");
         EXPECT_EQ(me.Coins(), coins - 90);
-        Score(me, entry, Unbeatable);
+        Score(me, entry, Best(me, entry));
         Score(me, entry, 1);
         SkipHours(24);
         EXPECT_EQ(Claim(me, entry)["coins"], 360);
@@ -160,7 +172,8 @@ TEST_F(Tournaments, AFullTicketInstanceOpensAnother) {
 }
 
 TEST_F(Tournaments, OldEntriesLeaveTheListsUnlessTheyAreOwedAReward) {
-    Score(me, Enter(me, "sprint"), Unbeatable);
+    const auto sprint = Enter(me, "sprint");
+    Score(me, sprint, Best(me, sprint));
     Score(me, Enter(me, "derby"), 0);
     SkipHours(24);
     EXPECT_EQ(me.Call("GetTournamentInstances").Size(), 2u);
@@ -173,7 +186,7 @@ TEST_F(Tournaments, OldEntriesLeaveTheListsUnlessTheyAreOwedAReward) {
 TEST_F(Tournaments, RefusalsChangeNothing) {
     const TestClient other{service, "other"};
     const auto live = Enter(me, "rookie"), ticket = Enter(me, "sprint"), last = Enter(me, "derby");
-    for (const auto& entry : {live, ticket, ticket}) Score(me, entry, Unbeatable);
+    for (const auto& entry : {live, ticket, ticket}) Score(me, entry, Best(me, entry));
     Score(me, last, 0);
     other.Arrange([](Player& player) { EXPECT_TRUE(player.TrySpend("SC", player.Balance("SC"))); });
 
@@ -193,7 +206,7 @@ TEST_F(Tournaments, RefusalsChangeNothing) {
     EXPECT_FALSE(Claim(me, ticket).IsNull());
     me.Call("GetPlayerTournaments");
     before = Snapshot();
-    EXPECT_TRUE(Score(me, last, Unbeatable).IsNull()) << "after the end";
+    EXPECT_TRUE(Score(me, last, Best(me, last)).IsNull()) << "after the end";
     for (const auto& entry : {live, ticket, last}) EXPECT_TRUE(Claim(me, entry).IsNull()) << entry.tournament_id;
     EXPECT_EQ(Snapshot(), before);
 }

@@ -29,6 +29,11 @@ protected:
         SkipHours(0.05);
     }
 
+    /// Reports match after match, each as good as the player can play, until the score is reached.
+    void Climb(int score) const {
+        for (int reached = 0; reached < score;) Report(reached = std::min(score, reached + me.HighestMatchScore()));
+    }
+
     /// A ticket lasts a week.
     void LogInAgain() { me = TestClient{service, "my device", "Production"}; }
 
@@ -67,6 +72,17 @@ TEST_F(WeeklyEvent, OnlyRisesCountAndNoFasterThanPlay) {
     EXPECT_FALSE(GetsBag("silver")) << "7000 points were not";
 }
 
+TEST_F(WeeklyEvent, AWriteCountsNoMoreThanTheBestMatchOfThePlayersDeck) {
+    const int coins = me.Coins(), gems = me.Gems();
+    Write(20'000);
+    EXPECT_FALSE(GetsBag("silver")) << "7000 points are more than one match of the starter deck can score";
+    EXPECT_FALSE(GetsBag("gold"));
+    EXPECT_EQ(me.Coins(), coins);
+    EXPECT_EQ(me.Gems(), gems);
+    Climb(7'000);
+    EXPECT_TRUE(GetsBag("silver")) << "played up to it, match by match";
+}
+
 TEST_F(WeeklyEvent, AFallIsNoRiseHoweverFarItGoes) {
     Report(FirstScore - 1);
     Report(std::numeric_limits<int>::min());
@@ -100,7 +116,8 @@ TEST_F(WeeklyEvent, AStarPrizeIsTheWeeksStarsCard) {
     ASSERT_NE(card, data.File().tricks.end());
     const std::string argument = Json::Object({{"itemId", card->id}}).Dump();
 
-    Report(19'999);
+    me.RaiseDeck();
+    Climb(19'999);
     EXPECT_NE(me.Call("GrantFreeBannerItem", argument), "ok");
     Report(20'000);
     EXPECT_EQ(me.Call("GrantFreeBannerItem", argument), "ok");

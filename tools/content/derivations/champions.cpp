@@ -70,7 +70,13 @@ void WriteChampions(Workshop& workshop) {
     }
 }
 
+/// The service bounds the champion scores that it is told by the challenges' tricks and points.
+void AddChampionRoad(Workshop& workshop) {
+    workshop.data.tables.Set("champion_road", workshop.Read("champions/road.json"));
+}
+
 const Derivation champions{"champions", Stage::Files, WriteChampions};
+const Derivation championRoad{"champion road", Stage::Items, AddChampionRoad};
 
 } // namespace
 } // namespace nd::content

@@ -12,7 +12,9 @@ void AddTrickPoints(Workshop& workshop) {
     const Json index = workshop.ReadPackaged("Tricks/trickPathList.json");
     for (const Json& path : index["trickPathList"].Items()) {
         auto trick = protocol::BotChallenges::Trick::Read(workshop.ReadPackaged("Tricks" + path.Text()), 0);
-        std::ranges::find(workshop.data.tricks, trick.id, &service::TrickFacts::id)->points = std::move(trick.points);
+        service::TrickFacts& facts = *std::ranges::find(workshop.data.tricks, trick.id, &service::TrickFacts::id);
+        facts.points = std::move(trick.points);
+        facts.hits = std::move(trick.hits);
     }
 }
 

@@ -19,6 +19,12 @@ void Net(Driver&, Words& words) {
     platform::ServiceLink::SetCondition(*condition);
 }
 
+void Refusals(Driver& driver, Words& words) {
+    const std::string choice = words.Next();
+    if (choice != "fail" && choice != "pass") throw Failure{"refusals fail or pass"};
+    driver.FailOnRefusals(choice == "fail");
+}
+
 /// Prints the function's result, or the whole error reply.
 void Call(Driver& driver, Words& words) {
     const std::string function = words.Next();
@@ -134,6 +140,7 @@ void Audit(Driver& driver, Words&) {
 const CommandRegistration audit{"audit", Audit};
 const CommandRegistration net{"net", Net};
 const CommandRegistration call{"call", Call};
+const CommandRegistration refusals{"refusals", Refusals};
 const StateRegistration player{ReportPlayer};
 
 } // namespace

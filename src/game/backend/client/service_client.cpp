@@ -20,6 +20,25 @@ ErrorReply ErrorOf(const protocol::Response& response) {
         .value_or(ErrorReply{.message = Format("The service answered with status {}", response.status)});
 }
 
+std::vector<std::string> refusals;
+
+/// The service turned down a request that it understood. The game asks only for what play has earned, so that is a
+/// fault of one side or the other, unlike a lost link, a fault of the service or a lapsed session. Some refusals are
+/// answers that the game waits for: a player who is not found is how it tells a new account, and a balance too low is
+/// how the shops learn that the player cannot pay.
+bool IsRefusal(const protocol::Response& response, const ErrorReply& error) {
+    using enum protocol::ErrorCode;
+    constexpr int FirstClientError = 400, FirstServerError = 500;
+    const bool answered = response.status >= FirstClientError && response.status < FirstServerError;
+    return answered && response.status != Unauthorized && error.code != ProfileNotFound &&
+           error.code != AccountNotFound && error.code != InsufficientFunds;
+}
+
+/// Without the body, which may hold a secret such as a device id.
+void NoteRefusal(const std::string& path, const ErrorReply& error) {
+    refusals.push_back(Format("the service refused {}: {}", path, error.message));
+}
+
 } // namespace
 
 void ServiceClient::Login(protocol::LoginRequest request, std::function<void(const protocol::LoginResult&)> onReply,
@@ -54,7 +73,11 @@ void ServiceClient::Send(const std::string& path, const std::string& body, bool 
                     again, [=](const protocol::LoginResult&) { Send(path, body, false, onReply, onError); }, onError);
                 return;
             }
-            if (!response.Succeeded()) return onError(ErrorOf(response));
+            if (!response.Succeeded()) {
+                const ErrorReply error = ErrorOf(response);
+                if (IsRefusal(response, error)) NoteRefusal(path, error);
+                return onError(error);
+            }
             const std::optional<Json> reply = Json::TryParse(response.body);
             reply ? onReply(*reply) : onError(Unreadable());
         });
@@ -70,6 +93,10 @@ Json ServiceClient::Exchange(std::string path, const Json& body) {
         response = platform::ServiceLink::Exchange(request);
     }
     return Json::TryParse(response.body).value_or(ToJson(ErrorOf(response)));
+}
+
+std::vector<std::string> ServiceClient::TakeRefusals() {
+    return std::exchange(refusals, {});
 }
 
 ErrorReply ServiceClient::Unreadable() {

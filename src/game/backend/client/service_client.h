@@ -30,6 +30,10 @@ public:
         Post(std::move(path), body, read, std::move(onError));
     }
 
+    /// Hands over the refusals of requests since the last call: the game's own calls that the service understood and
+    /// turned down. Honest play meets none, so the driver fails on any.
+    [[nodiscard]] static std::vector<std::string> TakeRefusals();
+
     /// Blocks for the reply's whole body. For tools and tests only.
     [[nodiscard]] static Json Exchange(std::string path, const Json& body = {});
 

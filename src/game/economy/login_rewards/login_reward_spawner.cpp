@@ -63,7 +63,8 @@ void LoginRewardSpawner::HandleLoginReward() {
     // The victory window has put the bar away, and brings it back itself.
     if (!IsLevelUpShowing()) ProfileView::ToggleVisible(true);
     if (!MayInterrupt()) return;
-    LoginRewardController::daySpan = (WallClock::LocalNow() - GameSettings::user->loginRewardTimeStamp).Days();
+    // The stamp is in UTC, and the service counts whole days from it: a local clock would make the first day shorter.
+    LoginRewardController::daySpan = (WallClock::UtcNow() - GameSettings::user->loginRewardTimeStamp).Days();
     OpenLoginReward();
 }
 

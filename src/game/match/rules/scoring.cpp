@@ -5,29 +5,25 @@
 namespace QovGameLogic {
 namespace {
 
-template <class T>
-const T& AtOrLast(const std::vector<T>& values, int index) {
-    return values[std::clamp(index, 0, static_cast<int>(values.size()) - 1)];
+static_assert(static_cast<int>(BallHitRange::NoInput) == static_cast<int>(protocol::MovementGrade::NoInput));
+
+protocol::MovementGrade Shared(BallHitRange grade) {
+    return static_cast<protocol::MovementGrade>(grade);
 }
 
 } // namespace
 
 int MultiplierFor(BallHitRange grade, int streak, const Multipliers& multipliers) {
-    switch (grade) {
-        case BallHitRange::Perfect: return multipliers.ForPerfect(streak);
-        case BallHitRange::Excelent: return multipliers.excelentMultiplier;
-        case BallHitRange::Good: return multipliers.goodMultiplier;
-        default: return 1;
-    }
+    return protocol::MultiplierFor(Shared(grade), streak, multipliers);
 }
 
 int StreakAfter(BallHitRange grade, MovementType type, int streak) {
-    if (grade == BallHitRange::Perfect) return streak + 1;
-    return IsSuccess(grade) && type == MovementType::Stall ? streak : 0;
+    return protocol::StreakAfter(Shared(grade), type == MovementType::Stall, streak);
 }
 
 int PointsAtLevel(const MovementData& movement, int cardLevel) {
-    return movement.rewardPointList.empty() ? 0 : AtOrLast(movement.rewardPointList, cardLevel).points;
+    const auto& points = movement.rewardPointList;
+    return points.empty() ? 0 : points[protocol::PointsIndex(points.size(), cardLevel)].points;
 }
 
 int CountMovements(const TrickList& tricks) {
@@ -43,18 +39,14 @@ bool IsPlayable(const TrickList& tricks) {
 
 int ScoreRecordedRun(const TrickList& tricks, const std::vector<int>& mementos, int cardLevel,
                      const Multipliers& multipliers) {
-    int total = 0;
-    int streak = 0;
-    int position = 0;
+    std::vector<protocol::MovementWorth> movements;
     for (const TrickPtr& trick : tricks) {
         for (const MovementPtr& movement : trick->movementList) {
-            const auto grade =
-                mementos.empty() ? BallHitRange::NoInput : static_cast<BallHitRange>(AtOrLast(mementos, position++));
-            total += PointsAtLevel(*movement, cardLevel) * MultiplierFor(grade, streak, multipliers);
-            streak = StreakAfter(grade, movement->type, streak);
+            movements.push_back(
+                {.points = PointsAtLevel(*movement, cardLevel), .isStall = movement->type == MovementType::Stall});
         }
     }
-    return total;
+    return protocol::ScoreRecordedRun(movements, mementos, multipliers);
 }
 
 std::vector<int> SpreadScore(const std::vector<int>& mementos, int totalScore) {

@@ -6,7 +6,7 @@
 
 #include "game/match/match_types.h"
 #include "game/tricks/data/trick_data.h"
-#include "protocol/multipliers.h"
+#include "protocol/match_scoring.h"
 
 namespace QovGameLogic {
 

@@ -5,6 +5,7 @@
 #include "game/data/actor_list.h"
 #include "game/tricks/cards/card_model.h"
 #include "protocol/level_up_result.h"
+#include "protocol/star_draw.h"
 
 namespace nd {
 class Animator;
@@ -22,8 +23,8 @@ ND_ENUM(CharacterProgressState, Start, Challenging, ChallengeWin, CardLevelUpCha
 /// gives its reward. It lives in the main menu; its static fields carry the flow through the match and back.
 class CharacterProgressManager : public Component {
 public:
-    /// The current list holds one star more than this.
-    static constexpr int MAX_ACTOR_LIST_CONT = 6;
+    /// The current list holds one star more than this, as many as the service lets a level's draw choose from.
+    static constexpr int MAX_ACTOR_LIST_CONT = protocol::StarDrawChoices - 1;
 
     /// Null outside the main menu.
     static inline Ref<CharacterProgressManager> instance;

@@ -1,6 +1,7 @@
 #include "protocol/statistic.h"
 #include "service/data/statistics.h"
 #include "service/frame/server_function.h"
+#include "service/rules/match_bounds.h"
 
 namespace nd::service {
 
@@ -16,7 +17,7 @@ protocol::StatisticRequest ReadResult(const Call& call, const Argument& argument
     constexpr double HighestPrecision = 1.001;
     return {result["ResultType"].Enum<ResultTypes>(),
             static_cast<float>(result["Precision"].Number(0, HighestPrecision)),
-            result["Score"].Int(0, call.data.Tuned().highestMatchScore)};
+            result["Score"].Int(0, HighestMatchScore(call.player))};
 }
 
 Json UpdateStatistic(Call& call, const Argument& argument) {
@@ -40,7 +41,7 @@ Json UpdateStatistic(Call& call, const Argument& argument) {
 
 /// Moves on to the next training goal when the score meets the current one, and answers the training level.
 Json CheckPracticeReward(Call& call, const Argument& argument) {
-    const int score = argument.Int(0, call.data.Tuned().highestMatchScore);
+    const int score = argument.Int(0, HighestMatchScore(call.player));
     const Json& goals = call.data.TitleData("gameSettings")["practiceAchievements"];
     protocol::ProfileRecord profile = call.player.Profile();
     const std::size_t level = profile.practiceLevel;

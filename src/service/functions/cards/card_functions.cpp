@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "protocol/card_levels.h"
+#include "service/frame/limits.h"
 #include "service/frame/server_function.h"
 #include "service/rules/inventory_view.h"
 
@@ -11,11 +12,23 @@ Json Refusal(const char* reason) {
     return Json::Object({{"error", reason}});
 }
 
-bool HasCopiesForUpgrade(const GameData& data, const TrickFacts& trick, const StoredItem& card) {
+bool HasCopiesForUpgrade(const GameData& data, const StoredItem& card, const TrickFacts& trick) {
     const Json& quantities = data.TitleData("quantityToLevelUp");
-    // A star rises by winning its challenge.
-    return trick.IsStar() || protocol::CopiesTowardsNextLevel(quantities, trick.rarity, card.level, card.uses) >=
-                                 protocol::CardLevelEntry(quantities, trick.rarity, card.level);
+    return protocol::CopiesTowardsNextLevel(quantities, trick.rarity, card.level, card.uses) >=
+           protocol::CardLevelEntry(quantities, trick.rarity, card.level);
+}
+
+/// A star's card rises by a copy that a gift or a pack gave of the star already owned, each copy once, or else by
+/// winning the star's challenge: a match that the service does not see, and holds to the pace of real ones.
+bool TryRaiseStar(Player& player, const StoredItem& card) {
+    const std::string key = "starCopiesSpent/" + card.id;
+    const int spent = player.Private<int>(key);
+    // The first copy is the card itself.
+    if (card.uses - 1 > spent) {
+        player.SetPrivate(key, spent + 1);
+        return true;
+    }
+    return TryKeepPace(player, "starChallenge", player.Surroundings().data.Tuned().starChallengePace);
 }
 
 /// The caller names the card's current level, so that a double tap pays for one upgrade only. An upgrade during the
@@ -29,8 +42,11 @@ Json UpgradeItem(Call& call, const Argument& argument) {
     if (!trick) return Refusal("You do not have this card.");
     if (*level != card->level) return Refusal("This card is no longer at that level.");
     if (card->level >= call.data.Tuned().topCardLevel) return Refusal("This card is at its top level.");
-    if (!HasCopiesForUpgrade(call.data, *trick, *card)) return Refusal("You need more copies of this card.");
+    if (!trick->IsStar() && !HasCopiesForUpgrade(call.data, *card, *trick))
+        return Refusal("You need more copies of this card.");
     const int cost = protocol::CardLevelEntry(call.data.TitleData("costToLevelUp"), trick->rarity, card->level);
+    if (call.player.Balance(protocol::Currency::Coins) < cost) return Refusal("You need more coins.");
+    if (trick->IsStar() && !TryRaiseStar(call.player, *card)) return Refusal("Win the star's challenge first.");
     if (!call.player.TrySpend(protocol::Currency::Coins, cost)) return Refusal("You need more coins.");
 
     ++card->level;

@@ -4,6 +4,7 @@
 #include "service/rules/challenges.h"
 #include "service/rules/doubling.h"
 #include "service/rules/look_argument.h"
+#include "service/rules/match_bounds.h"
 #include "service/rules/rival_challenges.h"
 
 namespace nd::service {
@@ -46,6 +47,7 @@ MatchReward PayForMatch(Player& player, int ownScore, int rivalScore) {
     return reward;
 }
 
+/// A packaged rival's score, which the service has never seen.
 int ReadScore(const Call& call, const Argument& side) {
     return side["score"].Int(0, call.data.Tuned().highestMatchScore);
 }
@@ -56,10 +58,10 @@ Json ReadOwnSide(const Call& call, const Argument& side) {
         return side[key].IsAbsent() ? Json::Array() : ToJson(side[key].Ints(0, most, longest));
     };
     Json own = DescribeSide(call.player);
-    own.Set("actor", Json::Object({{"customization", ReadLook(side["actor"]["customization"])}}));
+    own.Set("actor", Json::Object({{"customization", ReadOwnLook(call.player, side["actor"]["customization"])}}));
     own.Set("tricklevel", list("tricklevel", call.data.Tuned().topCardLevel, MostTricks));
     own.Set("mementos", list("mementos", HighestGrade, MostMovements));
-    own.Set("score", ReadScore(call, side));
+    own.Set("score", side["score"].Int(0, HighestMatchScore(call.player)));
     return own;
 }
 

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "service/frame/server_function.h"
 #include "service/rules/grants.h"
 #include "service/rules/look_argument.h"
@@ -6,14 +7,17 @@ namespace nd::service {
 
 namespace {
 
-/// The look need not be owned: character creation saves one that was never bought, and waits for this reply.
+/// Other players see the look and the location, so both must be the player's own. Character creation dresses the
+/// player in the starter kit and free colours only.
 Json SaveCosmeticData(Call& call, const Argument& argument) {
     if (argument["cosmeticProfile"].IsAbsent()) argument["cosmeticProfile"].Reject("is missing");
     protocol::ProfileRecord profile = call.player.Profile();
-    profile.cosmeticProfile = ReadLook(argument["cosmeticProfile"]);
+    profile.cosmeticProfile = ReadOwnLook(call.player, argument["cosmeticProfile"]);
     profile.profileSceneId = argument["profileSceneId"].TextOrEmpty();
-    if (!profile.profileSceneId.empty() && !call.data.IsLocation(profile.profileSceneId)) {
-        argument["profileSceneId"].Reject("is not a location");
+    if (!profile.profileSceneId.empty()) {
+        const std::optional<int> unlocked = LocationUnlockLevel(call.data, profile.profileSceneId);
+        if (!unlocked) argument["profileSceneId"].Reject("is not a location");
+        if (*unlocked > profile.level) argument["profileSceneId"].Reject(Format("opens at level {}", *unlocked));
     }
     call.player.SetProfile(profile);
     return "ok";
@@ -31,7 +35,7 @@ Json SaveCosmeticSkinData(Call& call, const Argument& argument) {
 }
 
 const ServerFunction saveCosmeticData{protocol::functions::SaveCosmeticData, SaveCosmeticData,
-                                      R"({"cosmeticProfile": "", "profileSceneId": "Marrowquay"})"};
+                                      R"({"cosmeticProfile": "", "profileSceneId": "FranceTallowmere"})"};
 const ServerFunction saveCosmeticSkinData{protocol::functions::SaveCosmeticSkinData, SaveCosmeticSkinData,
                                           R"({"itemId": "TShirt_Colors", "skinDataId": "a"})"};
 

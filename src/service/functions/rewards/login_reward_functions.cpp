@@ -5,9 +5,10 @@ namespace nd::service {
 
 namespace {
 
-/// The game counts the days of a run on its local clock, which can be this far from UTC.
-constexpr std::int64_t FurthestBehind = 12 * Hour;
-constexpr std::int64_t FurthestAhead = 14 * Hour;
+/// The game counts the days of a run from its start, as the service does, on a clock of its own that may be this far
+/// off. A day's claim is no sooner: a tolerance as wide as the time zones would let two days be claimed within hours.
+constexpr std::int64_t FurthestBehind = Hour;
+constexpr std::int64_t FurthestAhead = Hour;
 constexpr const char* PausedUntilKey = "loginRewardPausedUntil";
 
 const Json& Calendar(const Call& call) {

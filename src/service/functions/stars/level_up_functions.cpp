@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "protocol/level_up_result.h"
 #include "protocol/star_draw.h"
 #include "service/frame/server_function.h"
@@ -10,8 +11,43 @@ namespace {
 
 using protocol::ActorList;
 
-/// Up to this level a lesson stands in for the challenge, and may be won before the experience is there.
-constexpr int LastLessonLevel = 2;
+int CardOf(const GameData& data, ActorList star) {
+    if (!IsPlayableStar(star)) return 0;
+    const auto card = std::ranges::find(data.File().tricks, star, &TrickFacts::star);
+    return card == data.File().tricks.end() ? 0 : card->id;
+}
+
+/// The stars that the game draws from at this level: those of the first band of levels that reaches it, or the last.
+std::vector<ActorList> DrawnAt(const GameData& data, int level) {
+    const Json& table = data.Table("star_groups");
+    const std::vector<Json>& bands = table["bands"].Items();
+    if (bands.empty()) return {};
+    const auto band = std::ranges::find_if(bands, [&](const Json& each) { return each["MaxLevel"].AsInt() >= level; });
+    std::vector<ActorList> stars;
+    for (const Json& group : (band == bands.end() ? bands.back() : *band)["StarGroups"].Items()) {
+        for (const auto star : FromJson<std::vector<ActorList>>(table["groups"][group.Text()])) stars.push_back(star);
+    }
+    return stars;
+}
+
+/// The stars that a level's challenge can be against: its fixed star, or else a drawn one, or one of the first in
+/// "starChallengeSequence", which stand in for a draw that gave none. The draw itself is the game's, and a draw
+/// again for a video never reaches the service.
+std::vector<int> ChallengeableStars(const GameData& data, int level) {
+    const auto fixed = TryFromJson<std::vector<int>>(data.TitleData("gameSettings")["LevelUpActorSequence"]);
+    if (fixed && level >= 1 && level <= std::ssize(*fixed)) {
+        if (const int card = CardOf(data, static_cast<ActorList>((*fixed)[level - 1])); card != 0) return {card};
+    }
+    std::vector<int> stars;
+    for (const ActorList star : DrawnAt(data, level)) stars.push_back(CardOf(data, star));
+    int standIns = 0;
+    for (const Json& name : data.TitleData("starChallengeSequence").Items()) {
+        const int card = CardOf(data, ParseEnum<ActorList>(name.Text()).value_or(ActorList::Default));
+        if (card != 0 && standIns++ < protocol::StarDrawChoices) stars.push_back(card);
+    }
+    std::erase(stars, 0);
+    return stars;
+}
 
 /// Unlocks the star, or raises it while it has a level left to gain.
 protocol::PlayerLevelUpActorResult WinStar(Call& call, int trickId) {
@@ -29,9 +65,9 @@ protocol::PlayerLevelUpActorResult WinStar(Call& call, int trickId) {
     return {.ActorId = trickId, .LevelUp = rises, .ActorNewLevel = card->level};
 }
 
-/// The match is never reported, so the full experience bar is what pays for the level, and what refuses a repeat. The
-/// star need not be the stored draw: fixed stars and draws for a video never reach the service. Past the end of the
-/// level table, levels go on at its last row.
+/// The match is never reported, so the full experience bar is what pays for the level, and what refuses a repeat; at
+/// the first levels the lesson that stands in for the challenge comes once the bar is full too. The star is one that
+/// the level's challenge can be against, or none. Past the end of the level table, levels go on at its last row.
 Json PlayerLevelUp(Call& call, const Argument& argument) {
     const int trickId = argument["actorItemId"].Int(0, INT32_MAX);
     const TrickFacts* trick = call.data.FindTrick(trickId);
@@ -41,8 +77,10 @@ Json PlayerLevelUp(Call& call, const Argument& argument) {
     if (!bag) argument["trainingType"].Reject("is not a bag");
 
     protocol::ProfileRecord profile = call.player.Profile();
-    if (profile.level > LastLessonLevel && profile.xp < call.data.Level(profile.level).xp)
+    if (profile.xp < call.data.Level(profile.level).xp)
         argument.Reject("comes before the level's experience is gathered");
+    if (trickId != 0 && std::ranges::count(ChallengeableStars(call.data, profile.level), trickId) == 0)
+        argument["actorItemId"].Reject(Format("is no star that the challenge of level {} is against", profile.level));
 
     ++profile.level;
     profile.xp = 0;

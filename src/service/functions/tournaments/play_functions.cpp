@@ -1,7 +1,9 @@
+#include "base/text.h"
 #include "service/frame/limits.h"
 #include "service/frame/server_function.h"
 #include "service/functions/tournaments/entries.h"
 #include "service/rules/bag_rolls.h"
+#include "service/rules/match_bounds.h"
 
 namespace nd::service {
 
@@ -66,10 +68,22 @@ Json TournamentSubscription(Call& call, const Argument& argument) {
     return definition->isLive ? ToJson(JoinLive(call, *definition)) : BuyTicket(call, *definition);
 }
 
+/// A live tournament is played with its own tricks at its card level, and the game reports only a score that beats the
+/// star's run; a ticket one is played with the player's own deck.
+void RequirePlayableScore(const Call& call, const Instance& instance, const Argument& score) {
+    const Deck deck{instance.tricks, std::vector(instance.tricks.size(), instance.definition.cardLevel)};
+    const int value = score.Int(0, INT32_MAX);
+    const int highest = instance.definition.isLive ? HighestScore(call.data, deck) : HighestMatchScore(call.player);
+    if (value > highest) score.Reject(Format("is more than one match can score, {}", highest));
+    if (instance.definition.isLive && value <= ScoreRecordedRun(call.data, deck, instance.grades))
+        score.Reject("does not beat the star's run");
+}
+
 Json AddPlayerTournamentScore(Call& call, const Argument& argument) {
     const int score = argument["score"].Int(0, call.data.Tuned().highestMatchScore);
     std::optional<Entry> entry = FindOwnEntry(call.player, argument["player_tournament_id"].Text());
     if (!entry || entry->instance.IsOver(call)) return nullptr;
+    RequirePlayableScore(call, entry->instance, argument["score"]);
     std::vector<int>& scores = entry->record.scores;
     if (std::ssize(scores) >= entry->instance.definition.plays) return nullptr;
     if (!TryKeepPace(call.player, "tournamentScore", call.data.Tuned().matchPace)) return nullptr;
