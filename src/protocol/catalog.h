@@ -108,7 +108,9 @@ struct PurchaseRequest {
     std::string currency;
     /// What the player was shown. The purchase is refused unless the store asks exactly this.
     int price = 0;
-    ND_FIELDS(itemId, catalog, storeId, currency, price)
+    /// Made by the game for this purchase, which a retry of it then does not pay for again.
+    std::string chargeKey;
+    ND_FIELDS(itemId, catalog, storeId, currency, price, chargeKey)
 };
 
 /// The coins and gems that the service holds after a purchase or a grant: what the player is shown from then on.

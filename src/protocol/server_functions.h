@@ -100,7 +100,9 @@ struct InventoryOwnerArgument {
 
 struct TournamentArgument {
     std::string tournament_id;
-    ND_FIELDS(tournament_id)
+    /// Made by the game for one entry, which a retry or a repeated tap of it then does not pay for again.
+    std::string chargeKey;
+    ND_FIELDS(tournament_id, chargeKey)
 };
 
 struct TournamentScoreArgument {
@@ -147,7 +149,9 @@ struct TrainingPurchaseArgument {
     std::string trainingType;
     /// The lesson's bag, which costs nothing.
     bool isTutorial = false;
-    ND_FIELDS(trainingMode, trainingType, isTutorial)
+    /// Made by the game for this purchase, which a retry of it then does not pay for again.
+    std::string chargeKey;
+    ND_FIELDS(trainingMode, trainingType, isTutorial, chargeKey)
 };
 
 struct GemPackArgument {
@@ -170,7 +174,9 @@ struct LevelUpArgument {
 
 struct RandomizeArgument {
     int randomizedActor = 0;
-    ND_FIELDS(randomizedActor)
+    /// Made by the game for this draw, which a retry of it then does not pay for again.
+    std::string chargeKey;
+    ND_FIELDS(randomizedActor, chargeKey)
 };
 
 namespace functions {

@@ -28,7 +28,9 @@ TEST_F(FunctionRecords, HoldEveryMemberThatTheirFunctionReads) {
         for (const std::string& leaf : Leaves(written)) lost.erase(leaf);
         EXPECT_THAT(lost, testing::IsEmpty());
 
+        // Past the first lessons, whose experience makes a level-up due.
         const TestClient client{service, name};
+        client.Call("TutorialSetExp");
         EXPECT_EQ(client.Status(name, written.Dump()), 200) << written.Dump();
     }
 }

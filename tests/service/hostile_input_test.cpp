@@ -1,4 +1,5 @@
 #include "service/frame/server_function.h"
+#include "service/rules/prize_claims.h"
 #include "service/service_fixture.h"
 
 namespace nd::service {
@@ -27,7 +28,8 @@ std::vector<Target> Targets() {
         {Route::Catalog, R"({"catalog": "Itens"})"},
         {Route::Store, R"({"storeId": "Hair", "catalog": "Itens"})"},
         {Route::Purchase,
-         R"({"itemId": "Ball", "catalog": "Itens", "storeId": "Ball", "currency": "SC", "price": 300})"},
+         R"({"itemId": "Ball", "catalog": "Itens", "storeId": "Ball", "currency": "SC", "price": 300,
+             "chargeKey": "1767000000000-4"})"},
         {Route::Order, R"({"itemId": "gems_small", "quantity": 1})"},
         {Route::SubtractCurrency, R"({"currency": "SC", "amount": 5})"},
         {Route::Statistics, R"({"statistics": [{"StatisticName": "champions", "Value": 7}]})"},
@@ -165,6 +167,101 @@ TEST_F(RepeatedGrants, GiveNothingMoreWhateverTheArguments) {
             ASSERT_EQ(Gains(before, Holdings(player)), (std::map<std::string, int>{}));
         }
     }
+}
+
+/// The largest that a leaf can name: amounts and scores far beyond one match, and the dearest things by name.
+std::vector<Json> Largest(const Json& leaf) {
+    if (leaf.IsNumber()) return {INT32_MAX, 1'000'000, 100'000, 20'000, 5'000};
+    if (leaf.IsBool()) return {!leaf.AsBool()};
+    if (!leaf.IsString()) return {};
+    return {"202", "196",        "gold",     "special",          "levelUp", "legend",
+            "HC",  "gems_large", "StarBall", "FranceStadelmoor", "Dravik",  "intenseTraining"};
+}
+
+/// What a new player of the first level is due from every grant that is once only or once a period, from the matches
+/// that a burst at the pace of real play allows, and from the weekly prizes that those matches reach. Bags are counted
+/// at the richest, a dozen of them.
+protocol::Amounts NewPlayersDue(const GameData& data, int highestMatch) {
+    using namespace protocol::Currency;
+    protocol::Amounts due{{Coins, 0}, {Gems, 0}};
+    for (const StandingOffer& offer : FromJson<std::vector<StandingOffer>>(data.Table("standing_offers"))) {
+        if (offer.developmentOnly) continue;
+        if (offer.prize.kind == PrizeKind::Coins) due[Coins] += offer.prize.amount;
+        if (offer.prize.kind == PrizeKind::Gems) due[Gems] += offer.prize.amount;
+    }
+    constexpr int Bags = 12;
+    int bagCoins = 0, bagGems = 0;
+    for (const protocol::Rewardbag& bag : data.Bags()) {
+        bagCoins = std::max(bagCoins, bag.Coins);
+        bagGems = std::max(bagGems, bag.Gem);
+    }
+    due[Coins] += Bags * bagCoins;
+    due[Gems] += Bags * bagGems;
+    const int matches = data.Tuned().matchPace.burst;
+    // Each match's coins may be doubled once.
+    due[Coins] += 2 * matches * data.Level(1).coinsVictory;
+    for (const Json& day : data.TitleData("loginRewardPrizes_v2").Items()) {
+        const Json& reward = day["reward"];
+        if (reward["type"] == "coin") due[Coins] = due[Coins] + reward["amount"].AsInt();
+        if (reward["type"] == "gem") due[Gems] = due[Gems] + reward["amount"].AsInt();
+    }
+    for (const Json& prize : data.Table("weekly_event")["prizes"].Items()) {
+        if (prize["TotalScore"].AsInt() > matches * highestMatch) continue;
+        if (prize["prizeType"] == "Coins") due[Coins] += prize["amount"].AsInt();
+        if (prize["prizeType"] == "Gems") due[Gems] += prize["amount"].AsInt();
+    }
+    return due;
+}
+
+/// A new player with nothing bought tries, with every function and route, the largest grant or score that each member
+/// of its argument can name, in a burst and in one moment. The balances are emptied before each, so that nothing that
+/// one gives can pay for another.
+class LargestClaims : public ServiceTest {
+protected:
+    LargestClaims() : ServiceTest({.title = "Production", .seed = 1}) {}
+
+    void EmptyWallet() const {
+        me.Arrange([](Player& self) {
+            for (const char* currency : {"SC", "HC"}) ASSERT_TRUE(self.TrySpend(currency, self.Balance(currency)));
+        });
+    }
+    int Board(const char* statistic) const {
+        const Json own = me.Post(Route::OwnPlace, Json::Object({{"statistic", statistic}}).Dump())["Leaderboard"];
+        return own.Size() == 0 ? 0 : own[0]["StatValue"].AsInt();
+    }
+};
+
+TEST_F(LargestClaims, PayNoMoreThanANewPlayerIsDueAndMoveNoBoardPastARealMatch) {
+    std::map<std::string, int> granted;
+    for (const Target& target : Targets()) {
+        if (target.path == Route::Login) continue;
+        std::vector<Json> bodies = Spoil(Json::TryParse(target.example).value_or(Json()), Largest);
+        bodies.insert(bodies.begin(), Json::TryParse(target.example).value_or(Json()));
+        for (const Json& body : bodies) {
+            EmptyWallet();
+            for (int again = 0; again < 3; ++again) (void)me.Send(target.path, body.IsNull() ? "" : body.Dump());
+            for (const auto& [currency, amount] : me.Inventory().VirtualCurrency) granted[currency] += amount;
+        }
+    }
+
+    // A card that the lesson's bag lets the player raise raises the bound with it.
+    const int highestNow = me.HighestMatchScore();
+    const protocol::Amounts due = NewPlayersDue(data, highestNow);
+    for (const char* currency : {"SC", "HC"}) EXPECT_LE(granted[currency], due.at(currency)) << currency;
+    EXPECT_LE(me.Profile().level, 2) << "only the first level's lesson is due";
+    const int fixedStar = 195;
+    for (const protocol::ItemInstance& item : me.Inventory().Inventory) {
+        const TrickFacts* trick = data.FindTrick(item.ItemId);
+        if (!trick) continue;
+        if (trick->IsStar()) {
+            EXPECT_EQ(trick->id, fixedStar) << "no star but the first level's";
+        }
+        EXPECT_LE(std::stoi(item.CustomData.contains("level") ? item.CustomData.at("level") : "1"), 2) << item.ItemId;
+    }
+    // A best is one match; a sum, of champion scores or of all scores, is as many as a burst of matches.
+    for (const char* best : {"All-Time Distance", "Weekly Distance"}) EXPECT_LE(Board(best), highestNow) << best;
+    for (const char* sum : {"TotalScore", "champions", "champions_ott"})
+        EXPECT_LE(Board(sum), data.Tuned().matchPace.burst * highestNow) << sum;
 }
 
 /// Otherwise the spoilt forms might be refused for something other than what was spoilt.

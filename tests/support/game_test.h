@@ -64,12 +64,20 @@ protected:
         return ServiceClient::Exchange(protocol::FunctionPath(function), argument)["result"];
     }
 
-    /// Level 3 on both sides, as the two star lessons give it without experience. The service counts season points
-    /// from there.
+    /// Level 3 on both sides, as the two star lessons give it: the first lesson fills the first bar, and won matches
+    /// the second. The service counts season points from there.
     static void PassLessonLevels() {
         const Json win =
             Json::Object({{"actorItemId", 0}, {"trainingMode", "commonTraining"}, {"trainingType", "levelUp"}});
-        for (int level = Call("GetProfile")["level"].AsInt(); level < 3; ++level) Call("PlayerLevelUp", win);
+        const Json match = Json::Parse(R"({"ObjectID": "bot", "challenger": {"score": 0},
+                                           "challenged": {"mementos": [1, 1, 1], "score": 100}})");
+        Call("TutorialSetExp");
+        for (int level = Call("GetProfile")["level"].AsInt(); level < 3; ++level) {
+            const int bar = GameSettings::GetPlayerProgressionByLevel(level)->xp;
+            for (int played = 0; played < 5 && Call("GetProfile")["xp"].AsInt() < bar; ++played)
+                Call("AnswerChallenge", match);
+            Call("PlayerLevelUp", win);
+        }
         GameSettings::user->SetLevel(3);
         // The lessons' bags paid out behind the game's back.
         GameSettings::coins = ServerBalance("SC");

@@ -39,7 +39,7 @@ void Driver::Step(float seconds) {
     WallClock::Advance(TimeSpan::FromSeconds(seconds));
     Application::Step(seconds);
     if (const auto faults = Log::TakeFaults(); !faults.empty()) throw Failure{"fault: " + Join(faults, "; ")};
-    if (const auto refused = ServiceClient::TakeRefusals(); !refused.empty() && m_failOnRefusals)
+    if (const auto refused = ServiceClient::TakeRefusals(); !refused.empty() && m_options.failOnRefusals)
         throw Failure{Join(refused, "; ")};
     FilmFrame(*this);
     WatchFrame();

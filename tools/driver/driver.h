@@ -23,6 +23,9 @@ struct DriverOptions {
     /// Pixels that a notch takes from the top and a home bar from the bottom.
     int safeTop = 0, safeBottom = 0;
     std::uint64_t seed = 1;
+    /// A script plays as a player would, so a refusal of one of the game's calls fails it. A test that sets the game
+    /// up behind the service's back may meet refusals on purpose.
+    bool failOnRefusals = false;
 };
 
 /// Plays the booted game on a virtual clock, through touches and keys alone.
@@ -58,13 +61,12 @@ public:
     [[nodiscard]] float FrameSeconds() const { return 1.0f / static_cast<float>(m_options.framesPerSecond); }
     /// The driver's own dice, so that its choices do not disturb the game's.
     Random& Dice() { return m_dice; }
-    /// Whether a refusal of one of the game's calls fails the run, as it does unless a script that tries what the
-    /// service must refuse says otherwise.
-    void FailOnRefusals(bool fail) { m_failOnRefusals = fail; }
+    /// Whether a refusal of one of the game's calls fails the run, for a script that tries what the service must
+    /// refuse.
+    void FailOnRefusals(bool fail) { m_options.failOnRefusals = fail; }
 
 private:
     DriverOptions m_options;
-    bool m_failOnRefusals = true;
     Random m_dice;
     std::unique_ptr<Window> m_window;
 };

@@ -15,7 +15,8 @@ namespace {
 
 struct Options {
     LaunchOptions launch{.title = "Development", .lockStep = true, .development = true};
-    DriverOptions driver;
+    // A script plays as a player would.
+    DriverOptions driver{.failOnRefusals = true};
     std::string script;
     /// Set by a restart, which replaces the process and goes on with the same standard input.
     int linesDone = 0;

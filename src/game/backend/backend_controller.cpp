@@ -36,6 +36,11 @@ void BackendController::CallFunction(const std::string& functionName, FunctionCa
         });
 }
 
+std::string BackendController::NewChargeKey() {
+    static int made = 0;
+    return Format("{}-{}-{}", BackendId, WallClock::UnixMilliseconds(), ++made);
+}
+
 // Scene requests are carried out in order, so a release that overtakes the load still takes the scene away.
 void BackendController::ShowLoadingScreen(bool showLoading) {
     if (showLoading && loadingLockCounter == 0 && !Scenes::IsPresent(loadingLockScene)) {

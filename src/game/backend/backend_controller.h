@@ -39,6 +39,10 @@ public:
     }
 
     /// Takes a hold on the input lock. Only the first holder can raise it, but all keep it up.
+    /// A key for one purchase, which the service charges once however often the request comes: unique to this device
+    /// and moment, and drawing on no random source, so that a run stays repeatable.
+    [[nodiscard]] static std::string NewChargeKey();
+
     static void ShowLoadingScreen(bool showLoading);
     static void HideLoadingScreen();
     [[nodiscard]] static int LoadingLockCounter() { return loadingLockCounter; }

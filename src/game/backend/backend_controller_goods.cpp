@@ -99,9 +99,9 @@ void BackendController::PurchaseItem(const std::string& itemID, const std::strin
         if (outcome == PurchaseOutcome::StalePrice) ItemCache::Forget(ItemCache::GetStoreString(storeID));
         Answer(callback, outcome);
     };
-    SendPurchase(Route::Purchase, ToJson(protocol::PurchaseRequest{itemID, catalog, storeID, virtualCurrency, price}),
-                 answer, showLoading, "Item purchase save successfull", "Occurs an error on item " + itemID,
-                 ShowBalances);
+    const protocol::PurchaseRequest purchase{itemID, catalog, storeID, virtualCurrency, price, NewChargeKey()};
+    SendPurchase(Route::Purchase, ToJson(purchase), answer, showLoading, "Item purchase save successfull",
+                 "Occurs an error on item " + itemID, ShowBalances);
 }
 
 void BackendController::ShowBalances(const Json& reply) {

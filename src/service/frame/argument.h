@@ -19,6 +19,7 @@ public:
     [[nodiscard]] Argument operator[](std::string_view key) const;
     /// Missing or null.
     [[nodiscard]] bool IsAbsent() const { return m_value->IsNull(); }
+    [[nodiscard]] bool IsObject() const { return m_value->IsObject(); }
     /// Absent, or an object without members.
     [[nodiscard]] bool IsEmpty() const { return IsAbsent() || (m_value->IsObject() && m_value->Size() == 0); }
 

@@ -10,6 +10,15 @@ struct Uses {
     ND_FIELDS(period, count)
 };
 
+struct KeptCharge {
+    std::string key;
+    std::string reply;
+    ND_FIELDS(key, reply)
+};
+
+constexpr const char* KeptChargesKey = "chargeKeys";
+constexpr std::size_t MostKeptCharges = 32;
+
 std::string UsesKey(std::string_view name) {
     return std::string("uses/").append(name);
 }
@@ -45,6 +54,20 @@ bool TryKeepPace(Player& player, std::string_view name, Pace pace) {
     if (bookedUntil + step > furthest) return false;
     player.SetPrivate(key, bookedUntil + step);
     return true;
+}
+
+std::optional<Json> KeptReply(const Player& player, std::string_view key) {
+    for (const KeptCharge& kept : player.Private<std::vector<KeptCharge>>(KeptChargesKey)) {
+        if (kept.key == key) return Json::TryParse(kept.reply);
+    }
+    return std::nullopt;
+}
+
+void KeepReply(Player& player, std::string_view key, const Json& reply) {
+    auto kept = player.Private<std::vector<KeptCharge>>(KeptChargesKey);
+    kept.push_back({std::string(key), reply.Dump()});
+    if (kept.size() > MostKeptCharges) kept.erase(kept.begin());
+    player.SetPrivate(KeptChargesKey, kept);
 }
 
 } // namespace nd::service

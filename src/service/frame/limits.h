@@ -16,4 +16,10 @@ ND_ENUM(Period, Ever, Day, Week);
 /// For what the service cannot verify, such as a match against a bot: true unless it comes faster than real play.
 [[nodiscard]] bool TryKeepPace(Player& player, std::string_view name, Pace pace);
 
+/// A charge that the game may send more than once for one purchase, by a retry or a repeated tap, carries a key that
+/// the game made for that purchase. The first reply to a key is kept, and a repeat gets it again and changes nothing.
+/// The latest keys are kept: a retry comes soon.
+[[nodiscard]] std::optional<Json> KeptReply(const Player& player, std::string_view key);
+void KeepReply(Player& player, std::string_view key, const Json& reply);
+
 } // namespace nd::service

@@ -1,5 +1,6 @@
 #include "service/routes/router.h"
 
+#include "service/frame/limits.h"
 #include "service/frame/server_function.h"
 #include "service/routes/direct_calls.h"
 
@@ -38,6 +39,30 @@ constexpr DirectRoute DirectRoutes[] = {
     {Route::Friends, Access::Read, DirectCalls::Friends},
 };
 
+/// The key of a charge that the game may send twice; empty for a call without one.
+std::string ChargeKeyOf(const Argument& argument) {
+    constexpr std::size_t LongestKey = 64;
+    if (!argument.IsObject() || argument["chargeKey"].IsAbsent()) return {};
+    return argument["chargeKey"].Text(LongestKey);
+}
+
+/// Answers a charge's repeat as it answered the charge.
+Json OncePerKey(Call& call, const Argument& argument, const std::function<Json(Call&, const Argument&)>& handler) {
+    const std::string key = ChargeKeyOf(argument);
+    if (key.empty()) return handler(call, argument);
+    if (std::optional<Json> kept = KeptReply(call.player, key)) return *std::move(kept);
+    Json reply = handler(call, argument);
+    KeepReply(call.player, key, reply);
+    return reply;
+}
+
+Endpoint Kept(Endpoint endpoint) {
+    if (endpoint.access == Access::Read) return endpoint;
+    return {endpoint.access, [handler = std::move(endpoint.handler)](Call& call, const Argument& argument) {
+                return OncePerKey(call, argument, handler);
+            }};
+}
+
 Endpoint Refusing(const char* message) {
     return {Access::Read,
             [=](Call&, const Argument&) -> Json { throw ServiceError(ErrorCode::UnknownRoute, message); }};
@@ -46,9 +71,9 @@ Endpoint Refusing(const char* message) {
 Endpoint FindFunction(std::string_view name) {
     const auto found = ServerFunction::All().find(name);
     if (found == ServerFunction::All().end()) return Refusing("There is no such function");
-    return {found->second->Needs(), [function = found->second](Call& call, const Argument& argument) {
-                return Json::Object({{"result", function->Run(call, argument)}});
-            }};
+    return Kept({found->second->Needs(), [function = found->second](Call& call, const Argument& argument) {
+                     return Json::Object({{"result", function->Run(call, argument)}});
+                 }});
 }
 
 } // namespace
@@ -59,7 +84,7 @@ Endpoint FindEndpoint(std::string_view path) {
 
     const auto found = std::ranges::find(DirectRoutes, path, &DirectRoute::path);
     if (found == std::end(DirectRoutes)) return Refusing("There is no such route");
-    return {found->access, found->handler};
+    return Kept({found->access, found->handler});
 }
 
 bool IsRoute(std::string_view path) {

@@ -15,6 +15,16 @@ protected:
         return *FindComponent<SceneShopController>();
     }
 
+    /// The second level on both sides, where the second place opens: the first lesson fills the bar.
+    static void ReachLevelTwo() {
+        Call("TutorialSetExp");
+        Call("PlayerLevelUp",
+             Json::Object({{"actorItemId", 0}, {"trainingMode", "commonTraining"}, {"trainingType", "levelUp"}}));
+        GameSettings::user->SetLevel(2);
+        GameSettings::coins = ServerBalance("SC");
+        GameSettings::gems = ServerBalance("HC");
+    }
+
     void Play(std::initializer_list<const char*> lines) {
         for (const char* line : lines) driver.Run(line);
         Settle();
@@ -23,7 +33,7 @@ protected:
 
 TEST_F(LocationShop, EquipsAnUnlockedLocationAndSavesItOnClosing) {
     Start();
-    GameSettings::user->SetLevel(2);
+    ReachLevelTwo();
     Node& menu = Node::Create("Menu");
     menu.tag = "MainMenuScreen";
     const SceneShopController& shop = OpenShop();
@@ -68,6 +78,7 @@ TEST_F(LocationShop, SpeaksThePlayersLanguageAlsoOfAPlaceThatNoLevelUnlocks) {
 
 TEST_F(LocationShop, EquipsAPurchaseOnlyWhenTheServiceAgrees) {
     Start();
+    ReachLevelTwo();
     SceneShopController& shop = OpenShop();
     SceneLocationItem& quay = *SceneLocationItem::Load("Marrowquay");
     const int coins = GameSettings::coins;

@@ -12,7 +12,10 @@
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
 #include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_configs.h"
 #include "game/match/game_manager.h"
+#include "game/match/rules/scoring.h"
+#include "game/tricks/data/trick_data.h"
 #include "game/ui/alerts/alert_box.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -43,11 +46,26 @@ protected:
         Settle();
     }
 
-    /// Wins a ticket tournament behind the game's back.
+    /// What one match of a live tournament's tricks scores at best, all Perfect, as the service bounds it.
+    static int BestOf(const Json& tournament) {
+        std::vector<protocol::MovementWorth> run;
+        const auto tricks = FromJson<std::vector<int>>(tournament["trick_to_play"]);
+        for (const TrickPtr& trick : TrickData::LoadOnDemandTrickList(tricks)) {
+            for (const MovementPtr& movement : trick->movementList) {
+                const bool isStall = movement->type == MovementType::Stall;
+                run.push_back({PointsAtLevel(*movement, tournament["tricks_level"].AsInt()),
+                               isStall ? movement->steps : 1, isStall});
+            }
+        }
+        return protocol::HighestScore(run, GameConfigs{});
+    }
+
+    /// Wins a ticket tournament behind the game's back, with the best that the starter deck can score.
     static void WinTicketTournament() {
+        constexpr int StarterDecksBest = 2000;
         const Json entry = Call("TournamentSubscription", Json::Object({{"tournament_id", "sprint"}}));
         Call("AddPlayerTournamentScore",
-             Json::Object({{"score", 9999}, {"player_tournament_id", entry["_id"]["$oid"]}}));
+             Json::Object({{"score", StarterDecksBest}, {"player_tournament_id", entry["_id"]["$oid"]}}));
         GameSettings::coins = ServerBalance("SC");
         WallClock::Advance(TimeSpan::FromHours(24));
     }
@@ -145,7 +163,8 @@ TEST_F(CompetitionScreens, ACupsFeeIsTakenHereEvenAfterThePlayerHasLeftTheScreen
 TEST_F(CompetitionScreens, ACupThatEndsWhileItsRankingIsOpenOffersTheReward) {
     const Json joined = Call("TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
     Call("AddPlayerTournamentScore",
-         Json::Object({{"score", 9999}, {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
+         Json::Object({{"score", BestOf(joined["Tournament"])},
+                       {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
     WallClock::Freeze(FromJson<DateTime>(joined["Tournament"]["end_date"]).AddSeconds(-10));
     GameSettings::coins = ServerBalance("SC");
     Open("EventsScene", LoadMode::Single);
@@ -170,7 +189,8 @@ TEST_F(CompetitionScreens, ACupThatEndsWhileItsRankingIsOpenOffersTheReward) {
 TEST_F(CompetitionScreens, ACupsPrizeIsPaidOnceWhenTheBalancesAreReadFromTheServiceBeforeItLands) {
     const Json joined = Call("TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
     Call("AddPlayerTournamentScore",
-         Json::Object({{"score", 9999}, {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
+         Json::Object({{"score", BestOf(joined["Tournament"])},
+                       {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
     WallClock::Freeze(FromJson<DateTime>(joined["Tournament"]["end_date"]).AddSeconds(10));
     GameSettings::coins = ServerBalance("SC");
     GameSettings::gems = ServerBalance("HC");
@@ -266,11 +286,11 @@ TEST_F(CompetitionScreens, ASocialLoginCopiesTheNameAndThePictureAndFindsFriends
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 50);
 
-    SocialNetworkController::SocialSaveLeaderboard(999'999);
+    SocialNetworkController::SocialSaveLeaderboard(2300);
     std::vector<RankingDataModel> rows;
     SocialNetworkController::SocialGetFriendsLeaderboard([&](const auto& answer, bool) { rows = answer; });
     driver.Until("the scores", [&] { return !rows.empty(); });
-    EXPECT_EQ(rows.front().name, "Mika Sol");
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const RankingDataModel& row) { return row.name == "Mika Sol"; }));
     EXPECT_EQ(rows.back().rank, 7);
     EXPECT_TRUE(rows.back().image);
 

@@ -53,10 +53,16 @@ protected:
     }
 
     /// Opens the screen with this week's score.
+    /// Plays up to the score a match at a time: the service counts no more than a match from one report.
     void OpenWithScore(int score) {
+        constexpr int OneMatch = 2000;
+        constexpr double MatchSeconds = 10;
         Load();
-        Controller().UpdateCurrentProgress(score);
-        Settle();
+        for (int left = score; left > 0; left -= OneMatch) {
+            Controller().UpdateCurrentProgress(std::min(left, OneMatch));
+            Settle();
+            WallClock::Advance(TimeSpan::FromSeconds(MatchSeconds));
+        }
         LiveOpsController::Show();
         driver.Until("the tiles", [] { return !Instances<LiveOpsItemBehaviour>::Active().empty(); });
         Settle();

@@ -79,7 +79,9 @@ TEST_P(CatalogueTest, EveryTrickEarnsTheGradeThatWasAimedAt) {
         } else {
             EXPECT_THAT(Grades(), Each(static_cast<int>(grade)));
             EXPECT_EQ(Match().scoreCountPlayer, ScoreOfRun(Match().trickList, grade));
-            if (skill == Skill::Perfect) EXPECT_EQ(Match().scoreCountPlayer, HighestScoreOf(Match().trickList));
+            if (skill == Skill::Perfect) {
+                EXPECT_EQ(Match().scoreCountPlayer, HighestScoreOf(Match().trickList));
+            }
         }
     }
 }

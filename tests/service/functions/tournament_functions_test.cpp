@@ -105,6 +105,19 @@ TEST_F(Tournaments, ALiveEntryIsPaidAgainAfterADefeatButNotAfterAScore) {
     EXPECT_EQ(me.Coins(), coins - 100);
 }
 
+TEST_F(Tournaments, TheRepeatsOfAnEntryByItsKeyArePaidOnceAndAnsweredAlike) {
+    const int coins = me.Coins();
+    const auto join = [&](const char* key) {
+        return me.Call("TournamentSubscription",
+                       Json::Object({{"tournament_id", "rookie"}, {"chargeKey", key}}).Dump());
+    };
+    const Json first = join("first entry");
+    for (int repeat = 0; repeat < 50; ++repeat) EXPECT_EQ(join("first entry"), first);
+    EXPECT_EQ(me.Coins(), coins - 50);
+    EXPECT_EQ(join("after a defeat")["PlayerTournament"], first["PlayerTournament"]) << "the same entry, paid again";
+    EXPECT_EQ(me.Coins(), coins - 100);
+}
+
 TEST_F(Tournaments, PlayersAndRivalsAreRankedAndPaidByPlace) {
     const TestClient other{service, "other"};
     const auto mine = Enter(me, "rookie"), theirs = Enter(other, "rookie");

@@ -1,6 +1,7 @@
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 
 #include "game/app/transition/loading_controller.h"
+#include "game/backend/backend_controller.h"
 #include "game/backend/connection_alert.h"
 #include "game/competitions/achievements/achievment_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
@@ -126,7 +127,7 @@ void TournamentManager::BuyTicket(const TournamentModel& tournamentModel) {
         if (!IsDestroyed()) windows->OpenTournamentWindow();
     });
     BackendController::Call(protocol::functions::TournamentSubscription, answered,
-                            {.tournament_id = tournamentModel._id.oid});
+                            {.tournament_id = tournamentModel._id.oid, .chargeKey = BackendController::NewChargeKey()});
 }
 
 void TournamentManager::LoadTournamentLeaderBoard(const TournamentInstanceModel& tournament) {

@@ -1,5 +1,6 @@
 #include "game/competitions/tournaments/tournament_manager.h"
 
+#include "game/backend/backend_controller.h"
 #include "game/competitions/widgets/ask_function.h"
 
 namespace QovGameLogic::Tournament {
@@ -20,7 +21,8 @@ void TournamentManager::GetPlayerTournaments(Callback<Entries> callback, Action 
 
 void TournamentManager::TournamentSubscription(const std::string& tournamentId,
                                                Callback<TournamentSubscriptionResult> callback) {
-    AskFunction(functions::TournamentSubscription, {.tournament_id = tournamentId}, std::move(callback));
+    AskFunction(functions::TournamentSubscription,
+                {.tournament_id = tournamentId, .chargeKey = BackendController::NewChargeKey()}, std::move(callback));
 }
 
 void TournamentManager::GetTournamentPlayers(const std::string& instanceId, Callback<Entries> callback) {

@@ -65,7 +65,8 @@ void IntenseTrainingConsumableItem::CallAds(std::function<void(bool)> callback) 
 }
 
 void IntenseTrainingConsumableItem::Purchase(bool free) {
-    const protocol::TrainingPurchaseArgument argument{.trainingMode = mode, .trainingType = type, .isTutorial = free};
+    const protocol::TrainingPurchaseArgument argument{
+        .trainingMode = mode, .trainingType = type, .isTutorial = free, .chargeKey = BackendController::NewChargeKey()};
     // A bag that the service grants after the watchdog gave up is still the player's, and the day's video is spent.
     const auto onLateReply = Keep(this, [this, free](const Json& reply) {
         if (reply.IsObject()) OnGranted(reply, free);

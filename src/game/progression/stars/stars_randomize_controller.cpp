@@ -73,7 +73,7 @@ void StarsRandomizeController::PayToRandomize(int level, bool forcePay, Callback
             const auto result = reply.IsObject() ? TryFromJson<RandomizeResult>(reply) : std::nullopt;
             result ? HandleResult(*result, randomizeCallback) : onUnanswered();
         },
-        {.randomizedActor = static_cast<int>(star)}, showLoading,
+        {.randomizedActor = static_cast<int>(star), .chargeKey = BackendController::NewChargeKey()}, showLoading,
         [=](const ErrorReply&) {
             AdvertisingController::ShowErrorMessage();
             onUnanswered();

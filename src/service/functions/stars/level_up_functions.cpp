@@ -116,7 +116,7 @@ const ServerFunction playerLevelUp{
     protocol::functions::PlayerLevelUp, PlayerLevelUp,
     R"({"actorItemId": 195, "trainingMode": "commonTraining", "trainingType": "levelUp"})"};
 const ServerFunction payActorRandomizeCost{protocol::functions::PayActorRandomizeCost, PayActorRandomizeCost,
-                                           R"({"randomizedActor": 30})"};
+                                           R"({"randomizedActor": 30, "chargeKey": "1767000000000-2"})"};
 
 } // namespace
 } // namespace nd::service

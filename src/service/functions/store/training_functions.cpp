@@ -39,7 +39,7 @@ Json PurchaseTraining(Call& call, const Argument& argument) {
 const ServerFunction loadTrainingAppStore{protocol::functions::LoadTrainingAppStore, LoadTrainingAppStore};
 const ServerFunction purchaseTraining{
     protocol::functions::PurchaseTraining, PurchaseTraining,
-    R"({"trainingMode": "intenseTraining", "trainingType": "bronze", "isTutorial": false})"};
+    R"({"trainingMode": "intenseTraining", "trainingType": "bronze", "isTutorial": false, "chargeKey": "1767000000000-3"})"};
 
 } // namespace
 } // namespace nd::service

@@ -139,7 +139,7 @@ Json ClaimTournamentReward(Call& call, const Argument& argument) {
 }
 
 const ServerFunction tournamentSubscription{protocol::functions::TournamentSubscription, TournamentSubscription,
-                                            R"({"tournament_id": "rookie"})"};
+                                            R"({"tournament_id": "rookie", "chargeKey": "1767000000000-1"})"};
 const ServerFunction addPlayerTournamentScore{protocol::functions::AddPlayerTournamentScore, AddPlayerTournamentScore,
                                               R"({"score": 90, "player_tournament_id": "000000000000000000000001"})"};
 const ServerFunction claimTournamentReward{protocol::functions::ClaimTournamentReward, ClaimTournamentReward,
