@@ -25,6 +25,17 @@ protected:
                            Json::Object({{"score", score}, {"player_tournament_id", entry._id.oid}}).Dump());
     }
 
+    /// The least that a live tournament takes: one point above the star's run.
+    static int Least(const TestClient& player, const protocol::PlayerTournament& entry) {
+        int least = 0;
+        player.Arrange([&](Player& them) {
+            const Instance instance = FindInstance(them.Surroundings(), entry.tournament_instance_id).value();
+            const std::vector levels(instance.tricks.size(), instance.definition.cardLevel);
+            least = ScoreRecordedRun(them.Surroundings().data, {instance.tricks, levels}, instance.grades) + 1;
+        });
+        return least;
+    }
+
     /// The best that a match of the entry's tournament can score.
     static int Best(const TestClient& player, const protocol::PlayerTournament& entry) {
         int best = 0;
@@ -144,8 +155,8 @@ TEST_F(Tournaments, PlayersAndRivalsAreRankedAndPaidByPlace) {
 TEST_F(Tournaments, TheTableComesInPagesAndThePlayerFindsTheirOwnPlaceAfterAPageWithoutIt) {
     const TestClient other{service, "other"};
     const auto mine = Enter(me, "rookie"), theirs = Enter(other, "rookie");
-    Score(me, mine, 1);
-    Score(other, theirs, Unbeatable);
+    Score(me, mine, Least(me, mine));
+    Score(other, theirs, Best(other, theirs));
     SkipHours(6);
     const std::vector<std::string> whole = Page(mine, 0, 100);
     const auto place = std::ranges::find(whole, me.login.playerId) - whole.begin();
