@@ -24,14 +24,14 @@ std::vector<std::string> refusals;
 
 /// The service turned down a request that it understood. The game asks only for what play has earned, so that is a
 /// fault of one side or the other, unlike a lost link, a fault of the service or a lapsed session. Some refusals are
-/// answers that the game waits for: a player who is not found is how it tells a new account, and a balance too low is
-/// how the shops learn that the player cannot pay.
+/// answers that the game waits for: a player who is not found is how it tells a new account, a balance too low is how
+/// the shops learn that the player cannot pay, and a price that the service no longer asks sends them to load it again.
 bool IsRefusal(const protocol::Response& response, const ErrorReply& error) {
     using enum protocol::ErrorCode;
     constexpr int FirstClientError = 400, FirstServerError = 500;
     const bool answered = response.status >= FirstClientError && response.status < FirstServerError;
     return answered && response.status != Unauthorized && error.code != ProfileNotFound &&
-           error.code != AccountNotFound && error.code != InsufficientFunds;
+           error.code != AccountNotFound && error.code != InsufficientFunds && error.code != WrongPrice;
 }
 
 /// Without the body, which may hold a secret such as a device id.
