@@ -8,6 +8,7 @@ function(nd_layer folder)
     set(target nd_${folder})
     set(source ${PROJECT_SOURCE_DIR}/src/${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*.cpp)
+    nd_choose_platform_sources(sources)
     add_library(${target} STATIC ${sources})
 
     set(view ${PROJECT_BINARY_DIR}/include/${folder})
@@ -48,6 +49,25 @@ add_custom_command(
     COMMENT "Checking the includes against the layers' fences"
     VERBATIM)
 add_custom_target(fences DEPENDS ${PROJECT_BINARY_DIR}/fences.stamp)
+
+# What lies in a web/ folder is the browser's own. It stands in for the desktop files of ND_DESKTOP_ONLY, which the
+# browser cannot build or run: the libraries that they call, or the threads that they start, are not there.
+set(ND_DESKTOP_ONLY
+    src/engine/window/main_loop.cpp
+    src/platform/http_client.cpp
+    src/platform/backend/built_in_door.cpp
+    src/service/http/
+    src/service/storage/postgresql/postgresql_)
+function(nd_choose_platform_sources list)
+    if(EMSCRIPTEN)
+        foreach(path IN LISTS ND_DESKTOP_ONLY)
+            list(FILTER ${list} EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${path}")
+        endforeach()
+    else()
+        list(FILTER ${list} EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/.*/web/")
+    endif()
+    set(${list} ${${list}} PARENT_SCOPE)
+endfunction()
 
 # Scenes and server functions register themselves, and nothing else names them: the linker must keep every object.
 function(nd_link_whole program)

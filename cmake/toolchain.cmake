@@ -28,7 +28,7 @@ if(ND_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-find_program(ND_CCACHE ccache)
+find_program(ND_CCACHE ccache NO_CMAKE_FIND_ROOT_PATH)
 if(ND_CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness lets it hold precompiled headers, and
     # the inode cache spares it hashing a hundred megabytes of one for every file.
@@ -38,6 +38,6 @@ if(ND_CCACHE)
 endif()
 
 find_program(ND_MOLD mold)
-if(ND_MOLD)
+if(ND_MOLD AND NOT EMSCRIPTEN)
     add_link_options(-fuse-ld=mold)
 endif()

@@ -11,8 +11,10 @@ std::string_view TakeName(std::string_view& names) {
     const auto isSeparator = [](char c) { return c == ',' || c == ' '; };
     const auto start = std::ranges::find_if_not(names, isSeparator);
     const auto end = std::find_if(start, names.end(), isSeparator);
-    const std::string_view name{start, end};
-    names = {end, names.end()};
+    const auto from = static_cast<std::size_t>(start - names.begin());
+    const auto to = static_cast<std::size_t>(end - names.begin());
+    const std::string_view name = names.substr(from, to - from);
+    names.remove_prefix(to);
     return name;
 }
 

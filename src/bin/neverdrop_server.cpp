@@ -42,6 +42,8 @@ void DeclareFlags(CLI::App& app, Flags& flags) {
                    "and exits, serving nothing");
     app.add_option("--title", flags.service.title, "The title to answer for")
         ->check(CLI::IsMember({"Development", "QA", "Production"}));
+    app.add_option("--web", flags.http.webFolder, "Serve the browser edition from this folder, beside /v1/")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--seed", flags.service.seed, "Makes player ids and rolls repeatable");
     auto* certificate = app.add_option("--certificate", flags.certificateFile, "PEM certificate chain; turns TLS on");
     auto* key = app.add_option("--key", flags.keyFile, "PEM private key of the certificate");

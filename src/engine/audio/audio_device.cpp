@@ -119,17 +119,21 @@ private:
     ALuint m_source;
 };
 
+#ifndef __EMSCRIPTEN__ // A browser plays through its own sound, and loads no libraries.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 /// Left alone, they print a page about every sound server and card that they try.
 void HushLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", false);
 
+#ifndef __EMSCRIPTEN__
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     // Not linked, because a machine need not have ALSA. It stays loaded, or it would forget the handler.
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
     void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
     if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+#endif
 }
 
 bool Adopt(ALCdevice* device, const ALCint* attributes) {
@@ -149,8 +153,13 @@ bool AudioDevice::Open() {
     Close();
     HushLibraries();
     Application::Quitting().Add(nullptr, Close);
+#ifdef __EMSCRIPTEN__
+    // The browser mixes in periods of its own, and refuses a context that asks for others.
+    constexpr ALCint Attributes[] = {0};
+#else
     // Short mixing periods: a kick that sounds late spoils the player's timing.
     constexpr ALCint Attributes[] = {ALC_REFRESH, 100, 0};
+#endif
     return Adopt(alcOpenDevice(nullptr), Attributes);
 }
 

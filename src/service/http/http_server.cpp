@@ -141,6 +141,20 @@ void Refuse(int connection, bool secure, const ServiceError& reason) {
     close(connection);
 }
 
+const char* Header(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+MHD_Result SendFile(MHD_Connection* connection, FileReply& file) {
+    MHD_Response* reply = MHD_create_response_from_buffer(file.body.size(), file.body.data(), MHD_RESPMEM_MUST_COPY);
+    if (!reply) return MHD_NO;
+    for (const auto& [name, value] : file.headers) MHD_add_response_header(reply, name.c_str(), value.c_str());
+    const MHD_Result queued = MHD_queue_response(connection, file.status, reply);
+    MHD_destroy_response(reply);
+    return queued;
+}
+
 /// Raises the process's limit on open files, usually 1,024, as far as is useful and allowed.
 unsigned AllowManyConnections() {
     rlimit files{};
@@ -180,6 +194,14 @@ struct HttpServer::Callbacks {
             return exchange.received <= LargestDrainedBody ? MHD_YES : MHD_NO;
         }
 
+        if (server.m_files && !std::string_view{path}.starts_with("/v1/")) {
+            FileReply file = server.m_files->Serve({method, path, Header(connection, MHD_HTTP_HEADER_ACCEPT_ENCODING),
+                                                    Header(connection, MHD_HTTP_HEADER_IF_NONE_MATCH)});
+            if (AccessLog* log = server.m_options.accessLog) {
+                log->Write(method, path, file.status, exchange.Milliseconds());
+            }
+            return SendFile(connection, file);
+        }
         protocol::Response response =
             server.m_service.Handle({method, path, BearerTicket(connection), std::move(exchange.body),
                                      CallerOf(connection, server.m_addresses)});
@@ -216,6 +238,7 @@ HttpServer::HttpServer(Service& service, HttpOptions options)
       m_addresses(m_options.connectionsPerAddress, ProxyAddress(m_options.proxy)),
       m_deadline(m_options.headerDeadline),
       m_listener(m_options.address, m_options.port) {
+    if (!m_options.webFolder.empty()) m_files.emplace(m_options.webFolder);
     StartWorkers();
     m_handingOut = std::thread(&HttpServer::HandOut, this);
 }

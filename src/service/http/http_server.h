@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "service/http/address_counts.h"
 #include "service/http/header_deadline.h"
 #include "service/http/listener.h"
+#include "service/http/static_files.h"
 
 struct MHD_Daemon;
 
@@ -34,6 +37,8 @@ struct HttpOptions {
     std::string proxy;
     /// How long a request's headers may take to come, counted from the connection's start or the previous reply.
     std::chrono::milliseconds headerDeadline = std::chrono::seconds(30);
+    /// Where given, every path outside /v1/ is a file of this folder, such as the browser edition.
+    std::filesystem::path webFolder;
 };
 
 /// The service's door to the network. A few threads wait on all connections at once, so an idle or stalled one
@@ -78,6 +83,7 @@ private:
     AddressCounts m_addresses;
     HeaderDeadline m_deadline;
     Listener m_listener;
+    std::optional<StaticFiles> m_files;
     std::vector<std::unique_ptr<Worker>> m_workers;
     int m_connectionsPerWorker = 0;
     std::size_t m_lastChosen = 0;

@@ -92,7 +92,7 @@ void AppGameStatus::HandleModeChampion() {
 }
 
 void AppGameStatus::SetChampionFeedbackScreen() {
-    m_ad = {.event = Enums::AdsEventType::After3SessionsOnChampionMode};
+    m_ad = AdSetup{.event = Enums::AdsEventType::After3SessionsOnChampionMode};
     const int stars = ShowChampionStars();
     const int goal = ChampionManager::ChampionTrick->oneStarPoints;
     const bool won = m_score >= goal;

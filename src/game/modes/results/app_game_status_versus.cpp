@@ -89,8 +89,8 @@ void AppGameStatus::HandleChallengeReceived() {
 void AppGameStatus::SetChallengedFeedbackScreen(ResultTypes result) {
     using Enums::AdsEventType;
     const Profile& user = *GameSettings::user;
-    m_ad = {.event = result == ResultTypes::Win ? AdsEventType::After5SessionsOnCarrerMode
-                                                : AdsEventType::AfterLoseChallenge};
+    m_ad = AdSetup{.event = result == ResultTypes::Win ? AdsEventType::After5SessionsOnCarrerMode
+                                                       : AdsEventType::AfterLoseChallenge};
     ShowVersusOutcome(result);
     ShowPlayer(user.name, m_score);
     ShowRival(m_json.challenger.name, LocalizedDigits(m_json.challenger.score));

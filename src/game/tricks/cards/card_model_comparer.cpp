@@ -11,8 +11,8 @@ int CardModelComparer::Compare(const CardModel& x, const CardModel& y) {
     const auto key = [](const TrickData& trick) {
         return std::tuple(trick.unlockLevel, trick.rarity, ToLower(trick.name), trick.name);
     };
-    const auto order = key(*x.trick) <=> key(*y.trick);
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
+    const auto first = key(*x.trick), second = key(*y.trick);
+    return first < second ? -1 : second < first ? 1 : 0;
 }
 
 } // namespace QovGameLogic

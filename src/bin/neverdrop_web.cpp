@@ -1,0 +1,48 @@
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "base/package.h"
+#include "engine/window/main_loop.h"
+#include "game/app/boot.h"
+
+// The page's program. The page gives it "--edition NAME" and "--server URL" (its own origin), mounts the player's
+// stored data at /data, and has packed the content at /share/neverdrop.
+
+namespace {
+
+// clang-format off
+EM_JS(void, nd_show_failure, (const char* message), {
+    if (Module.showFailure) Module.showFailure(UTF8ToString(message));
+});
+// clang-format on
+
+QovGameLogic::LaunchOptions ReadArguments(int argc, char** argv) {
+    QovGameLogic::LaunchOptions launch{.dataFolder = "/data"};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view flag = argv[i];
+        if (flag == "--edition") launch.edition = argv[i + 1];
+        if (flag == "--server") launch.serverUrl = argv[i + 1];
+    }
+    return launch;
+}
+
+/// Lives as long as the page: the loop goes on after main returns.
+std::unique_ptr<nd::Window> window;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (nd::Package::List("fonts").empty()) throw std::runtime_error{"its content is missing"};
+        window = std::make_unique<nd::Window>(nd::WindowDesc{.title = "Never Drop"});
+        QovGameLogic::Boot(ReadArguments(argc, argv));
+        nd::RunMainLoop(*window);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Never Drop cannot start: %s\n", error.what());
+        nd_show_failure(error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
