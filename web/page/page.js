@@ -130,24 +130,27 @@
     );
   }
 
+  // The development program, which the browser journey reads, is asked for by name; no other name is taken.
+  const program = new URLSearchParams(location.search).get("program") === "neverdrop-dev" ? "neverdrop-dev" : "neverdrop";
+
   async function start() {
     mark("start");
     const listing = await (await fetch("files.json", { cache: "no-cache" })).json();
-    const total = listing["neverdrop.wasm"].size + listing["content.data"].size;
+    const total = listing[`${program}.wasm`].size + listing["content.data"].size;
     let received = 0;
     const count = (bytes) => {
       received += bytes;
       bar.style.width = `${Math.min(100, (100 * received) / total).toFixed(1)}%`;
       status.textContent = `Loading… ${Math.round(received / 1048576)} of ${Math.round(total / 1048576)} MB`;
     };
-    const [program, content] = await Promise.all([download("neverdrop.wasm", count), download("content.data", count)]);
+    const [binary, content] = await Promise.all([download(`${program}.wasm`, count), download("content.data", count)]);
     mark("downloaded");
     status.textContent = "Starting…";
 
     window.Module = {
       canvas,
       arguments: gameArguments(),
-      wasmBinary: program,
+      wasmBinary: binary,
       getPreloadedPackage: (name) => (name.endsWith("content.data") ? content : null),
       preRun: [
         () => {
@@ -169,7 +172,7 @@
       onAbort: (what) => fail(String(what)),
     };
     await addScript("content.js");
-    await addScript("neverdrop.js");
+    await addScript(`${program}.js`);
   }
 
   start().catch((error) => fail(error.message));

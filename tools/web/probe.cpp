@@ -1,0 +1,82 @@
+// What the browser journey reads from the development web program: what a player would see and where the coach
+// points. It only looks; every touch comes from the browser.
+
+#include <emscripten/emscripten.h>
+
+#include "driver/screen_reader.h"
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/control.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_controller_inspector.h"
+#include "game/match/game_manager.h"
+#include "game/tutorial/views/forward_target.h"
+#include "game/tutorial/views/tutorial_ui.h"
+
+namespace QovGameLogic::driving {
+namespace {
+
+/// From the bottom left in screen points to the page's share of the game's picture, from the top left.
+Json Place(Vec2 point) {
+    return Json::Object().Set("x", point.x / ScreenWidth).Set("y", 1 - point.y / ScreenHeight);
+}
+
+Json PlaceOf(const Node& node) {
+    const std::optional<Vec2> point = Screen::Reach(node);
+    return point ? Place(*point) : Json();
+}
+
+/// Where the coach's pointer or waiting line asks for a tap.
+Json CoachTap() {
+    const ForwardTarget* const cursor = FindComponent<ForwardTarget>();
+    if (cursor && cursor->Target()) return PlaceOf(cursor->Target()->node());
+    for (const TutorialUI* view : Instances<TutorialUI>::Active()) {
+        if (view->FowardButton->IsInteractable() && !view->FowardButton->onClick.IsEmpty()) {
+            return PlaceOf(view->FowardButton->node());
+        }
+    }
+    return {};
+}
+
+Json MatchState() {
+    const BaseGameController* const match = GameManager::Instance();
+    if (!match) return {};
+    Json state = Json::Object()
+                     .Set("started", match->HasStarted())
+                     .Set("paused", match->gamePaused)
+                     .Set("state", EnumName(match->currentState));
+    // In a lesson the ball hangs, with the clock stopped, until the tap where the hand points.
+    const Node* const hand = match->InspectorVariables ? match->InspectorVariables->TutorialHand.Get() : nullptr;
+    if (hand && hand->IsActive() && Time::Scale() == 0) state.Set("hand", Place(Vec2{hand->Position()}));
+    return state;
+}
+
+Json Targets() {
+    Json targets = Json::Array();
+    for (const Control* control : Screen::Targets()) {
+        const Json place = PlaceOf(control->node());
+        if (!place.IsNull()) targets.Add(Json::Object().Set("name", control->node().name).Set("at", place));
+    }
+    return targets;
+}
+
+std::string Probe() {
+    std::vector<std::string> scenes;
+    for (const Scene* scene : Scenes::Loaded()) scenes.push_back(scene->Name());
+    return Json::Object()
+        .Set("scenes", ToJson(scenes))
+        .Set("texts", ToJson(Screen::Texts()))
+        .Set("targets", Targets())
+        .Set("coach", CoachTap())
+        .Set("match", MatchState())
+        .Dump();
+}
+
+} // namespace
+} // namespace QovGameLogic::driving
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* nd_probe() {
+    static std::string text;
+    text = QovGameLogic::driving::Probe();
+    return text.c_str();
+}
