@@ -7,19 +7,23 @@
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
+#include "engine/ui/text.h"
+#include "game/backend/client/service_client.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
 #include "game/tutorial/views/forward_target.h"
 #include "game/tutorial/views/tutorial_ui.h"
+#include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic::driving {
-namespace {
 
 /// From the bottom left in screen points to the page's share of the game's picture, from the top left.
 Json Place(Vec2 point) {
     return Json::Object().Set("x", point.x / ScreenWidth).Set("y", 1 - point.y / ScreenHeight);
 }
+
+namespace {
 
 Json PlaceOf(const Node& node) {
     const std::optional<Vec2> point = Screen::Reach(node);
@@ -60,6 +64,19 @@ Json Targets() {
     return targets;
 }
 
+/// The balances on the status bar, as shown, and the session that the service knows the player by.
+Json Holdings() {
+    const ProfileView* const bar = FindComponent<ProfileView>();
+    Json holdings = Json::Object().Set("ticket", ServiceClient::Ticket());
+    if (bar) holdings.Set("coins", bar->coins->GetText()).Set("gems", bar->gems->GetText());
+    return holdings;
+}
+
+std::string ReachText(std::string_view target) {
+    const std::optional<Vec2> point = Screen::Reach(target);
+    return (point ? Place(*point) : Json()).Dump();
+}
+
 std::string Probe() {
     std::vector<std::string> scenes;
     for (const Scene* scene : Scenes::Loaded()) scenes.push_back(scene->Name());
@@ -69,6 +86,7 @@ std::string Probe() {
         .Set("targets", Targets())
         .Set("coach", CoachTap())
         .Set("match", MatchState())
+        .Set("holdings", Holdings())
         .Dump();
 }
 
@@ -78,5 +96,13 @@ std::string Probe() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* nd_probe() {
     static std::string text;
     text = QovGameLogic::driving::Probe();
+    return text.c_str();
+}
+
+/// Where to touch the node of that name, else that visible text, scrolling to it if need be; null when it cannot be
+/// touched.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* nd_reach(const char* target) {
+    static std::string text;
+    text = QovGameLogic::driving::ReachText(target);
     return text.c_str();
 }
