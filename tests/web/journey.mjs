@@ -30,7 +30,7 @@ mkdirSync(flags.out, { recursive: true });
 const Phone = { width: 405, height: 720, scale: 2 };
 // The steps a player may need on the way, in the order they are tried, as the desktop driver tries them.
 const WaysOn = ["BotaoOk", "BotaoNao", "NewStarsButton", "NewVersionButton", "ConfirmButton", "LaterButton",
-  "StartButton", "SkipButton", "ContinueButton", "NextButton", "ResumeButton", "CloseButton"];
+  "StartButton", "SkipButton", "MenuButton", "ContinueButton", "NextButton", "ResumeButton", "CloseButton"];
 // A picture of the same moment may differ in its moving parts: the crowd, the clouds, the figure's breath.
 const MostDifferingShare = 0.2;
 const work = mkdtempSync(join(tmpdir(), "neverdrop-web-"));
@@ -42,7 +42,10 @@ function fail(reason) {
 }
 
 function startServer() {
-  const server = spawn(flags.server, ["--port", "0", "--data", join(work, "server"), "--web", flags.site], {
+  // The stand-in games service's sign-in is taken, as the built-in service takes it: refused, it would be a 403 that
+  // the browser reports on its console, though the game plays on.
+  const flagsOfServer = ["--port", "0", "--data", join(work, "server"), "--web", flags.site, "--honour-identities"];
+  const server = spawn(flags.server, flagsOfServer, {
     stdio: ["ignore", "pipe", "inherit"],
   });
   return new Promise((resolve, reject) => {
@@ -76,8 +79,12 @@ async function play(browser, url) {
     isMobile: true,
   });
   const page = await context.newPage();
+  const refused = [];
+  page.on("response", (response) => {
+    if (response.status() >= 400) refused.push(`${response.request().method()} ${response.url()}: ${response.status()}`);
+  });
   page.on("console", (message) => {
-    if (message.type() === "error") fail(`the console says: ${message.text()}`);
+    if (message.type() === "error") fail(`the console says: ${message.text()} ${refused.join("; ")}`);
   });
   page.on("pageerror", (error) => fail(`the page threw: ${error.message}`));
 
@@ -123,8 +130,14 @@ async function play(browser, url) {
       return true;
     }
     for (const target of WaysOn) if (await tapIfShown(target)) return true;
+    // A match that no coach leads: its ball waits for a first tap, then a tap on either side keeps it up a while.
+    if (state.match?.started && !state.match.paused) {
+      if (state.match.state === "WaitingForPlayer") return touch({ x: 0.5, y: 0.5 }).then(() => true);
+      if (state.match.state === "Game") return touch({ x: (side = 1 - side) ? 0.25 : 0.75, y: 0.6 }).then(() => true);
+    }
     return false;
   };
+  let side = 0;
 
   const until = async (what, holds, act, seconds = 300) => {
     const deadline = Date.now() + seconds * 1000;
@@ -137,10 +150,38 @@ async function play(browser, url) {
     }
   };
 
+  // The way to the menu passes through the first rival's match, played by touch to its results: its frames are
+  // timed and its picture taken on the way.
+  let frames = null;
+  let resultsAt = null;
+  const onTheWay = async (state) => {
+    const inMatch = state.match?.state === "Game" && !state.match.hand && !state.coach;
+    if (inMatch && !frames) {
+      frames = await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const times = [];
+            const step = (time) => {
+              times.push(time);
+              if (times.length < 180) requestAnimationFrame(step);
+              else resolve(times);
+            };
+            requestAnimationFrame(step);
+          })
+      );
+      await page.screenshot({ path: join(flags.out, "match-browser.png") });
+    }
+    if (state.scenes.includes("GameStatus") && resultsAt === null) {
+      resultsAt = Date.now() - opened;
+      await page.screenshot({ path: join(flags.out, "results-browser.png") });
+    }
+    await followTheWay(state);
+  };
   const atMenu = async (state) =>
     state.scenes.includes("MainMenu") && !state.coach && (await reach("PlayButton")) !== null;
-  await until("main menu", atMenu, followTheWay);
+  await until("main menu", atMenu, onTheWay, 900);
   const menuAt = Date.now() - opened;
+  if (resultsAt === null || !frames) fail("no match was played to its results on the way to the menu");
   await page.waitForTimeout(1500);
   await page.screenshot({ path: join(flags.out, "menu-browser.png") });
 
@@ -152,40 +193,10 @@ async function play(browser, url) {
   }, shown.ticket);
   const bare = (text) => Number(String(text).replace(/[.,\s]/g, ""));
   const served = inventory.VirtualCurrency ?? {};
-  const servedCoins = served.CO ?? served.coins, servedGems = served.GE ?? served.gems;
+  const servedCoins = served.SC, servedGems = served.HC;
   if (bare(shown.coins) !== servedCoins || bare(shown.gems) !== servedGems) {
     fail(`the menu shows ${shown.coins} coins and ${shown.gems} gems, the service holds ${JSON.stringify(served)}`);
   }
-
-  // A match, played by touch on the ball's side of the screen, until its results.
-  await tapIfShown("PlayButton");
-  let frames = null;
-  await until(
-    "results",
-    (state) => state.scenes.includes("GameStatus"),
-    async (state) => {
-      if (state.match?.state === "Game" && !frames) {
-        frames = await page.evaluate(
-          () =>
-            new Promise((resolve) => {
-              const times = [];
-              const step = (time) => {
-                times.push(time);
-                if (times.length < 180) requestAnimationFrame(step);
-                else resolve(times);
-              };
-              requestAnimationFrame(step);
-            })
-        );
-        await page.screenshot({ path: join(flags.out, "match-browser.png") });
-      }
-      if (!(await followTheWay(state))) await touch({ x: Math.random() < 0.5 ? 0.25 : 0.75, y: 0.6 });
-    },
-    300
-  );
-  const resultsAt = Date.now() - opened;
-  await page.screenshot({ path: join(flags.out, "results-browser.png") });
-
   const frameMs = frames ? (frames.at(-1) - frames[0]) / (frames.length - 1) : NaN;
   console.log(
     JSON.stringify({
