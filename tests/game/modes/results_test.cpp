@@ -7,6 +7,7 @@
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
+#include "game/match/ball/grade_effect.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/modes/results/game_status_card_info.h"
 #include "game/modes/results/game_status_tricks_behaviour.h"
@@ -233,6 +234,13 @@ TEST_F(ResultsTest, AColumnSpreadsGradesAndLevelsOverItsCardsAndScrollsToItsEnd)
         shown += inside ? 1 : 0;
     }
     EXPECT_EQ(shown, 3);
+}
+
+TEST_F(ResultsTest, TheLastGradeLeavesTheStarAsTheResultsOpen) {
+    Launch(GameMode::ShowingChallenge, Rival(5000));
+    PlayOn({.skill = Skill::Miss});
+    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    EXPECT_EQ(FindComponent<GradeEffect>(), nullptr);
 }
 
 TEST_F(ResultsTest, ADraggedListComesToRestOnWholeRowsInBothColumns) {

@@ -47,6 +47,11 @@ void BallFeedback::HideFeedback() {
     m_ringColor = m_hitAreaColor = Color::White().WithAlpha(0);
 }
 
+void BallFeedback::ClearGrades() {
+    HideFeedback();
+    for (GradeEffect* effect : node().GetAllInChildren<GradeEffect>()) effect->node().Destroy();
+}
+
 void BallFeedback::HitFeedbackEffect(BallHitRange grade, int score) {
     GradeEffect::Create(node(), grade, ballBehaviour->Position());
     if (score == NoPopUp) return;

@@ -22,6 +22,8 @@ public:
 
     void HitFeedbackEffect(BallHitRange grade, int score);
     void HideFeedback();
+    /// Takes the bursts of the grades away at once, for a screen that comes over the match.
+    void ClearGrades();
     void DisableScoreFeedback(bool disable) { m_disableScoreFeedback = disable; }
     void ChangeFeedbackColor(Color ringColor) { m_ringColor = ringColor; }
     /// The lessons' own glow around the ball.

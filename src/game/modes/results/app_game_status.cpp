@@ -8,6 +8,8 @@
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
+#include "game/match/ball/ball_behaviour.h"
+#include "game/match/ball/ball_feedback.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_controller_inspector.h"
@@ -45,6 +47,8 @@ void AppGameStatus::Start() {
 
     AnalyticsController::OnBoardEvent("ChallengeFinished", "18", ToText(GameSettings::user->level()));
     PauseScreen::activeBackButton = false;
+    // The last grade's burst would otherwise stand over the star as the results come in.
+    m_match->ball->ballFeedback->ClearGrades();
     m_score = m_match->scoreCountPlayer;
     m_grades = m_match->inputCareTaker.GetMementoStory();
     if (GameAppDirector::currentChallenge) m_json = *GameAppDirector::currentChallenge;
