@@ -72,3 +72,12 @@ build() {
             { grep -v -e '^\[0/[0-9]*\] Re-checking globbed directories' -e '^ninja: no work to do' || true; }
     ) </dev/null >&2
 }
+
+# run_whole PROGRAM [FLAG...]: runs a test program as one process, in an order shuffled by a fixed seed, so that no
+# test leans on what ran before it. ctest runs every test in a process of its own.
+run_whole() {
+    local program=$1
+    shift
+    echo "$program, whole and shuffled:" >&2
+    "$bin/$program" --gtest_shuffle --gtest_random_seed=2327 --gtest_brief=1 "$@" >&2
+}

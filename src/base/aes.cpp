@@ -1,6 +1,7 @@
 #include "base/aes.h"
 
 #include "base/crypto.h"
+#include "base/process_state.h"
 #include "base/text.h"
 
 #include <stdexcept>
@@ -14,13 +15,24 @@ std::string DeriveKey(std::string_view passPhrase, std::string_view salt) {
     return Crypto::DeriveKey(passPhrase, salt, Rounds, KeyBytes);
 }
 
+/// The default settings, and their key once it is wanted: deriving is slow by design, and start-up reads some twenty
+/// files.
+struct Defaults {
+    std::optional<AES::Settings> settings;
+    std::string key;
+
+    bool operator==(const Defaults&) const = default;
+};
+
+Defaults defaults;
+const StartState defaultsAtStart{defaults};
+
 std::string KeyFor(std::string_view passPhrase, std::string_view salt) {
-    const AES::Settings& defaults = AES::Defaults();
-    if (salt.empty()) salt = defaults.salt;
-    if (passPhrase != defaults.passPhrase || salt != defaults.salt) return DeriveKey(passPhrase, salt);
-    // Deriving is slow by design, and start-up reads some twenty files.
-    static const std::string defaultKey = DeriveKey(passPhrase, salt);
-    return defaultKey;
+    const AES::Settings& settings = AES::Defaults();
+    if (salt.empty()) salt = settings.salt;
+    if (passPhrase != settings.passPhrase || salt != settings.salt) return DeriveKey(passPhrase, salt);
+    if (defaults.key.empty()) defaults.key = DeriveKey(passPhrase, salt);
+    return defaults.key;
 }
 
 std::string_view VectorFor(std::string_view given) {
@@ -34,14 +46,13 @@ void TakeFromEnvironment(const char* name, std::string& setting) {
 } // namespace
 
 const AES::Settings& AES::Defaults() {
-    static const Settings defaults = [] {
-        Settings settings;
+    if (!defaults.settings) {
+        Settings& settings = defaults.settings.emplace();
         TakeFromEnvironment("NEVERDROP_SAVE_PASS", settings.passPhrase);
         TakeFromEnvironment("NEVERDROP_SAVE_SALT", settings.salt);
         TakeFromEnvironment("NEVERDROP_SAVE_VECTOR", settings.initVector);
-        return settings;
-    }();
-    return defaults;
+    }
+    return *defaults.settings;
 }
 
 std::string AES::Encrypt(std::string_view plain, std::string_view passPhrase, std::string_view salt,

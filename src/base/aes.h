@@ -14,9 +14,11 @@ public:
         std::string passPhrase;                      ///< NEVERDROP_SAVE_PASS
         std::string salt = "Rk2mWp7T";               ///< NEVERDROP_SAVE_SALT
         std::string initVector = "Hq3L#vtu58bWcEj9"; ///< NEVERDROP_SAVE_VECTOR, 16 bytes
+
+        bool operator==(const Settings&) const = default;
     };
 
-    /// Read from the environment on first use.
+    /// Read from the environment on first use, and again after ProcessState::Reset.
     static const Settings& Defaults();
 
     /// An empty salt or vector selects the default. Throws std::invalid_argument for a vector of the wrong length.

@@ -7,6 +7,7 @@
 #include "base/enum.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/random.h"
 #include "base/record.h"
 #include "base/text.h"

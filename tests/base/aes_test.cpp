@@ -22,7 +22,7 @@ TEST(AES, ReadsPlusSignsThatBecameSpaces) {
 }
 
 TEST(AES, TakesItsKeyAndVectorFromTheSettings) {
-    // Read once, on first use, which in this process is here.
+    // Read on first use, which in this run is here.
     setenv("NEVERDROP_SAVE_PASS", "a phrase of our own", true);
     setenv("NEVERDROP_SAVE_SALT", "SaltSalt", true);
     setenv("NEVERDROP_SAVE_VECTOR", "0123456789abcdef", true);
@@ -34,6 +34,7 @@ TEST(AES, TakesItsKeyAndVectorFromTheSettings) {
     EXPECT_FALSE(AES::Decrypt("VBFyhqq1N73GDqMlYero8J/YMkZWkvhLWav3zTgQR+w="));
     EXPECT_EQ(AES::Decrypt(AES::Encrypt("x", "", "Rk2mWp7T", "Hq3L#vtu58bWcEj9"), "", "Rk2mWp7T", "Hq3L#vtu58bWcEj9"),
               "x");
+    for (const char* name : {"NEVERDROP_SAVE_PASS", "NEVERDROP_SAVE_SALT", "NEVERDROP_SAVE_VECTOR"}) unsetenv(name);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ double SecondsToMenu(const Files::Path& dataFolder) {
     Boot({.dataFolder = dataFolder, .lockStep = true, .lessons = false});
     MobileSaveManager::RequestMobileSavePermission();
     // With the lessons on, a first start would end in the intro.
-    Scenes::OnLoaded().Add(nullptr, [](const std::string&, LoadMode) {
+    Scenes::OnLoaded().Add(Application::WholeRun(), [](const std::string&, LoadMode) {
         if (auto* loading = FindComponent<LoadingSettingsController>()) loading->acessingTutorial = false;
     });
     driving::Driver driver;

@@ -89,6 +89,9 @@ std::shared_ptr<Output>& TheOutput() {
     return Immortal<std::shared_ptr<Output>>();
 }
 
+/// A new run opens its own device if it wants one.
+const StartState outputAtStart{[] { TheOutput().reset(); }, [] { return !TheOutput(); }};
+
 class Voice final : public AudioVoice {
 public:
     Voice(std::weak_ptr<Output> output, ALuint source) : m_output(std::move(output)), m_source(source) {}
@@ -152,7 +155,7 @@ bool Adopt(ALCdevice* device, const ALCint* attributes) {
 bool AudioDevice::Open() {
     Close();
     HushLibraries();
-    Application::Quitting().Add(nullptr, Close);
+    Application::Quitting().Add(Application::WholeRun(), Close);
 #ifdef __EMSCRIPTEN__
     // The browser mixes in periods of its own, and refuses a context that asks for others.
     constexpr ALCint Attributes[] = {0};

@@ -15,14 +15,43 @@
 namespace nd::Application {
 namespace {
 
+/// Stands for the whole run wherever an owner is wanted. Ending it ends all that it owns.
+class Run final : public Object {
+public:
+    [[nodiscard]] std::string Describe() const override { return "The whole run"; }
+    void End() {
+        MarkDestroyed();
+        m_self = {};
+    }
+
+private:
+    ~Run() override = default;
+
+    Hold<Run> m_self{this};
+};
+
 struct State {
     Event<> frameBegan, fixedStepEnded, frameEnded, quitting;
     bool focused = true;
     bool quitRequested = false;
+    Run* run = nullptr;
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() { EndRun(); }
+
+    void EndRun() {
+        if (run) std::exchange(run, nullptr)->End();
+    }
+    bool IsFresh() {
+        return frameBegan.IsEmpty() && fixedStepEnded.IsEmpty() && frameEnded.IsEmpty() && quitting.IsEmpty() &&
+               focused && !quitRequested && !run;
+    }
 };
 
 State& TheState() {
-    return Immortal<State>();
+    return PerRun<State>();
 }
 
 void TellEveryComponent(const std::function<void(Component&)>& tell) {
@@ -92,9 +121,23 @@ bool IsQuitRequested() {
     return TheState().quitRequested;
 }
 
+const Object* WholeRun() {
+    State& state = TheState();
+    if (!state.run) state.run = new Run;
+    return state.run;
+}
+
 void Shutdown() {
     TellEveryComponent([](Component& component) { component.OnQuit(); });
     TheState().quitting();
+    Reset();
+}
+
+void Reset() {
+    Scenes::DestroyAll();
+    // What the run owns hears nothing more while the statics are put back.
+    TheState().EndRun();
+    ProcessState::Reset();
 }
 
 } // namespace nd::Application

@@ -20,10 +20,16 @@ Event<>& Quitting();
 void SetFocus(bool focused);
 [[nodiscard]] bool HasFocus();
 
+/// The owner of what lasts until the program shuts down: listeners, routines and tweens given it end with the run.
+[[nodiscard]] const Object* WholeRun();
+
 /// Asks the main loop to stop after this frame.
 void Quit();
 [[nodiscard]] bool IsQuitRequested();
-/// Tells the components and services that the program ends.
+/// Tells the components and services that the program ends, then tears everything down as Reset does.
 void Shutdown();
+/// Takes everything down with no OnQuit: every scene, the persistent one included, with what the whole run owns, and
+/// every static registered with its fresh start. What follows meets the program as it was before its first frame.
+void Reset();
 
 } // namespace nd::Application

@@ -3,20 +3,24 @@
 #include <functional>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/core/callback.h"
 
 namespace nd {
 
 enum class ListenerId : int { None = 0 };
 
-/// A list of listeners. Each has an owner and goes away with it; a null owner means "for the whole run".
-/// Raising walks a snapshot, so listeners may add and remove others, and one that throws does not stop the rest.
+/// A list of listeners. Each has an owner and goes away with it: Application::WholeRun() for one that lasts until the
+/// program shuts down. Raising walks a snapshot, so listeners may add and remove others, and one that throws does not
+/// stop the rest.
 template <class... Arguments>
 class Event {
 public:
     using Listener = std::function<void(Arguments...)>;
 
     ListenerId Add(const Object* owner, Listener listener) {
+        // With no owner it would outlive whatever it captured.
+        if (!owner) Log::Fault("A listener was added with no owner");
         DropOrphans();
         m_entries.push_back({ListenerId{++m_lastId}, Ref<const Object>{owner}, std::move(listener)});
         return m_entries.back().id;

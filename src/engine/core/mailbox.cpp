@@ -14,22 +14,35 @@ struct Box {
     std::vector<Action> letters;
 };
 
+/// Never replaced, since a worker may be posting to it: a new run only finds it empty.
+Box& TheBox() {
+    return Immortal<Box>();
+}
+
+std::vector<Action> TakeLetters() {
+    Box& box = TheBox();
+    const std::scoped_lock lock{box.mutex};
+    return std::exchange(box.letters, {});
+}
+
+bool IsEmpty() {
+    Box& box = TheBox();
+    const std::scoped_lock lock{box.mutex};
+    return box.letters.empty();
+}
+
+const StartState boxAtStart{[] { TakeLetters(); }, IsEmpty};
+
 } // namespace
 
 void Post(std::function<void()> action) {
-    Box& box = Immortal<Box>();
+    Box& box = TheBox();
     const std::scoped_lock lock{box.mutex};
     box.letters.push_back(std::move(action));
 }
 
 void Deliver() {
-    Box& box = Immortal<Box>();
-    std::vector<Action> letters;
-    {
-        const std::scoped_lock lock{box.mutex};
-        letters.swap(box.letters);
-    }
-    for (const Action& letter : letters) Contain(nullptr, letter);
+    for (const Action& letter : TakeLetters()) Contain(nullptr, letter);
 }
 
 } // namespace nd::Mailbox

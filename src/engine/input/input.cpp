@@ -15,6 +15,8 @@ struct Fed {
     Vec2 position{0};
     Key key = Key::Other;
     std::string text;
+
+    bool operator==(const Fed&) const = default;
 };
 
 struct ThisFrame {
@@ -23,6 +25,8 @@ struct ThisFrame {
     std::vector<Vec2> path;
     std::set<Key> keysPressed;
     std::string text;
+
+    bool operator==(const ThisFrame&) const = default;
 };
 
 struct State {
@@ -31,10 +35,13 @@ struct State {
     bool down = false;
     Vec2 position{0}, pressPosition{0};
     std::set<Key> keysHeld;
+
+    bool operator==(const State&) const = default;
+    bool IsFresh() const { return *this == State{}; }
 };
 
 State& TheState() {
-    return Immortal<State>();
+    return PerRun<State>();
 }
 
 /// False for an event that would hide or reorder one that this frame already reports.

@@ -2,13 +2,18 @@
 
 #include <cmath>
 
+#include "base/process_state.h"
+
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 
 namespace nd {
 
 namespace {
+
 Vec3 gravity{0, Gravity, 0};
+const StartState gravityAtStart{gravity};
+
 } // namespace
 
 Vec3 Physics::CurrentGravity() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/process_state.h"
+
 namespace nd::Quality {
 namespace {
 
@@ -17,6 +19,7 @@ constexpr std::array<Settings, 6> AllLevels{{
 constexpr int BestLevel = AllLevels.size() - 1;
 
 int currentLevel = BestLevel;
+const StartState levelAtStart{currentLevel};
 
 } // namespace
 

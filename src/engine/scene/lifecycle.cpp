@@ -27,13 +27,22 @@ struct Registry {
     Components behindBarrier, toStart, doomedComponents;
     std::vector<Hold<Node>> doomedNodes;
     std::vector<TimedDoom> timedDooms;
-    long lastSerial = 0;
     int barriers = 0;
+
+    bool IsFresh() const {
+        const auto empty = [](const Components& components) { return components.empty(); };
+        return all.empty() && std::all_of(byPhase.begin(), byPhase.end(), empty) && behindBarrier.empty() &&
+               toStart.empty() && doomedComponents.empty() && doomedNodes.empty() && timedDooms.empty() &&
+               barriers == 0;
+    }
 };
 
 Registry& TheRegistry() {
-    return Immortal<Registry>();
+    return PerRun<Registry>();
 }
+
+/// Never starts again from 0: the instance lists of every run count on it to find new components.
+constinit long lastSerial = 0;
 
 void Call(Component& component, void (Component::*call)()) {
     Contain(&component, [&] { (component.*call)(); });
@@ -47,7 +56,7 @@ void DropDestroyed(Components& components) {
 
 void Lifecycle::Admit(Component& component) {
     Registry& registry = TheRegistry();
-    component.m_serial = ++registry.lastSerial;
+    component.m_serial = ++lastSerial;
     registry.all.emplace_back(&component);
     for (std::size_t phase = 0; phase < PhaseCalls.size(); ++phase) {
         if (component.m_phases & detail::PhaseBit(static_cast<Phase>(phase)))
@@ -189,13 +198,13 @@ void Lifecycle::Destroy(const std::vector<Hold<Node>>& roots, Components compone
 
 void Lifecycle::VisitNewerThan(long& serial, const std::function<void(Component&)>& visit) {
     const Registry& registry = TheRegistry();
-    if (serial == registry.lastSerial) return;
+    if (serial == lastSerial) return;
     const auto isOld = [serial](const Hold<Component>& component) { return component->m_serial <= serial; };
     for (auto it = std::partition_point(registry.all.begin(), registry.all.end(), isOld); it != registry.all.end();
          ++it) {
         visit(**it);
     }
-    serial = registry.lastSerial;
+    serial = lastSerial;
 }
 
 } // namespace nd

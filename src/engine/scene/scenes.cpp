@@ -20,18 +20,29 @@ struct Request {
     SceneRequest handle;
 };
 
+/// Registered before main, so they outlast every run.
+using Builders = std::map<std::string, std::function<void(Scene&)>, std::less<>>;
+
+Builders& TheBuilders() {
+    return Immortal<Builders>();
+}
+
 struct World {
-    std::map<std::string, std::function<void(Scene&)>, std::less<>> builders;
     std::vector<std::unique_ptr<Scene>> loaded;
     Scene persistent{"Persistent"};
     Scene* active = nullptr;
     std::deque<Request> requests;
     Event<const std::string&, LoadMode> onLoaded;
     Event<const std::string&> onUnloaded;
+
+    bool IsFresh() {
+        return loaded.empty() && persistent.Roots().empty() && !active && requests.empty() && onLoaded.IsEmpty() &&
+               onUnloaded.IsEmpty();
+    }
 };
 
 World& TheWorld() {
-    return Immortal<World>();
+    return PerRun<World>();
 }
 
 SceneRequest Ask(Change change, std::string name) {
@@ -64,8 +75,8 @@ void Remove(const std::vector<Scene*>& scenes) {
 
 void Build(const std::string& name, LoadMode mode) {
     World& world = TheWorld();
-    const auto builder = world.builders.find(name);
-    if (builder == world.builders.end()) return Log::Fault("There is no scene named " + name);
+    const auto builder = TheBuilders().find(name);
+    if (builder == TheBuilders().end()) return Log::Fault("There is no scene named " + name);
     if (mode == LoadMode::Single) Remove(Scenes::Loaded());
 
     Scene& scene = *world.loaded.emplace_back(std::make_unique<Scene>(name));
@@ -92,7 +103,7 @@ void CarryOut(const Request& request) {
 } // namespace
 
 SceneRegistration::SceneRegistration(std::string name, std::function<void(Scene&)> build) {
-    if (!TheWorld().builders.emplace(name, std::move(build)).second) Log::Fault("Two scenes are named " + name);
+    if (!TheBuilders().emplace(name, std::move(build)).second) Log::Fault("Two scenes are named " + name);
 }
 
 SceneRequest::SceneRequest() : m_state{std::make_shared<State>()} {}
@@ -173,12 +184,12 @@ Scene& Persistent() {
 }
 
 bool IsRegistered(std::string_view name) {
-    return TheWorld().builders.contains(name);
+    return TheBuilders().contains(name);
 }
 
 std::vector<std::string> RegisteredNames() {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : TheWorld().builders) names.push_back(name);
+    for (const auto& [name, builder] : TheBuilders()) names.push_back(name);
     return names;
 }
 
@@ -198,6 +209,17 @@ void CarryOutRequests() {
         requests.pop_front();
         CarryOut(request);
     }
+}
+
+void DestroyAll() {
+    World& world = TheWorld();
+    std::vector<Scene*> scenes = Loaded();
+    scenes.push_back(&world.persistent);
+    // A component may create a root, even a persistent one, while it is being destroyed.
+    while (DoomRoots(scenes)) Lifecycle::DestroyDoomed();
+    world.requests.clear();
+    world.active = nullptr;
+    world.loaded.clear();
 }
 
 } // namespace Scenes

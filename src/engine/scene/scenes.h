@@ -29,7 +29,7 @@ public:
     SceneRequest();
 
     [[nodiscard]] bool IsDone() const { return m_state->done; }
-    /// Calls once it is done, unless `owner` (which may be null) is gone by then.
+    /// Calls once it is done, unless `owner` is gone by then.
     const SceneRequest& Then(const Object* owner, Action action) const;
     Wait operator co_await() const;
 
@@ -78,6 +78,8 @@ Event<const std::string&>& OnUnloaded();
 
 /// Called by the frame.
 void CarryOutRequests();
+/// Destroys every scene, the persistent one included, and forgets what was asked for. Called by Application::Reset.
+void DestroyAll();
 
 } // namespace Scenes
 } // namespace nd

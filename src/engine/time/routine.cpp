@@ -24,10 +24,12 @@ namespace {
 struct Scheduler {
     std::vector<std::shared_ptr<RoutineTask>> tasks;
     RoutineTask* running = nullptr;
+
+    bool IsFresh() const { return tasks.empty() && !running; }
 };
 
 Scheduler& TheScheduler() {
-    return Immortal<Scheduler>();
+    return PerRun<Scheduler>();
 }
 
 /// Only Resume runs a routine's body, and it names the task first, so code inside a routine always has one.

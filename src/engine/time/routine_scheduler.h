@@ -5,7 +5,7 @@
 /// Keeps the started routines and resumes them in the order they were started.
 namespace nd::RoutineScheduler {
 
-/// Runs the routine to its first wait. It belongs to `host`, which may be null for one that lasts the whole run.
+/// Runs the routine to its first wait. It belongs to `host`: Application::WholeRun() for one that lasts the whole run.
 RoutineHandle Start(const Object* host, Routine routine);
 void StopAll(const Object* host);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/process_state.h"
+
 namespace nd::Time {
 namespace {
 
@@ -16,9 +18,12 @@ struct Clock {
     float owedToFixedSteps = 0;
     // A longer frame counts as this long: catching up would carry the ball past its window unseen.
     float maximumDelta = 0.05f;
+
+    bool operator==(const Clock&) const = default;
 };
 
 constinit Clock state;
+const StartState clockAtStart{state};
 
 } // namespace
 

@@ -27,12 +27,16 @@ struct Motion {
 struct Motions {
     /// Sorted by id.
     std::vector<std::unique_ptr<Motion>> all;
-    long lastId = 0;
+
+    bool IsFresh() const { return all.empty(); }
 };
 
 Motions& TheMotions() {
-    return Immortal<Motions>();
+    return PerRun<Motions>();
 }
+
+/// Never starts again from 0, so that a handle kept from an earlier run cannot reach a tween of this one.
+constinit long lastId = 0;
 
 Motion* FindMotion(long id) {
     const auto& all = TheMotions().all;
@@ -77,8 +81,8 @@ void Advance(Motion& motion) {
 Tween Tween::Ratio(const Object* owner, float seconds, std::function<void(float)> apply) {
     Motions& motions = TheMotions();
     motions.all.push_back(std::make_unique<Motion>(
-        Motion{.id = ++motions.lastId, .owner = owner, .seconds = std::max(0.0f, seconds), .apply = std::move(apply)}));
-    return Tween{motions.lastId};
+        Motion{.id = ++lastId, .owner = owner, .seconds = std::max(0.0f, seconds), .apply = std::move(apply)}));
+    return Tween{lastId};
 }
 
 Tween Tween::Value(const Object* owner, float from, float to, float seconds, std::function<void(float)> apply) {

@@ -16,10 +16,12 @@ struct State {
     Ref<Node> touched;
     Ref<Control> pressed, dragged, selected;
     Vec2 lastPosition{0};
+
+    bool IsFresh() const { return !touched && !pressed && !dragged && !selected && lastPosition == Vec2{0}; }
 };
 
 State& TheState() {
-    return Immortal<State>();
+    return PerRun<State>();
 }
 
 bool Covers(const Node& node, Vec2 point) {

@@ -70,9 +70,9 @@ void OpenPlatform(const LaunchOptions& options) {
     AnalyticsLog::Open(DataFolder::Root() / "analytics.log");
     AnalyticsController::MobileServiceReady = true;
 
-    Application::Quitting().Add(nullptr, [] { Preferences::Save(); });
+    Application::Quitting().Add(Application::WholeRun(), [] { Preferences::Save(); });
     // Many preferences are set without a save of their own, and a crash would lose them.
-    Scenes::OnLoaded().Add(nullptr, [](const std::string&, LoadMode mode) {
+    Scenes::OnLoaded().Add(Application::WholeRun(), [](const std::string&, LoadMode mode) {
         if (mode == LoadMode::Single) Preferences::Save();
     });
 }

@@ -26,9 +26,11 @@ void DeliverDue();
 
 struct State {
     State() {
-        Application::FrameBegan().Add(nullptr, DeliverDue);
-        Application::Quitting().Add(nullptr, Close);
+        Application::FrameBegan().Add(Application::WholeRun(), DeliverDue);
+        Application::Quitting().Add(Application::WholeRun(), Close);
     }
+
+    bool IsFresh() const { return !door && !lockStep && !rule && pending.empty(); }
 
     std::unique_ptr<ServiceDoor> door;
     bool lockStep = false;
@@ -36,12 +38,15 @@ struct State {
     /// Its own generator, so that a slow link does not change the game's rolls.
     Random delays{0};
     std::map<long, Pending> pending;
-    long lastId = 0;
 };
 
+/// The door closes with the run, and a built-in one answers what it was asked first.
 State& TheState() {
-    return Immortal<State>();
+    return PerRun<State>();
 }
+
+/// Never starts again from 0, so that a late reply to a request of an earlier run finds nothing to answer.
+constinit long lastId = 0;
 
 void Deliver(long id, const protocol::Response& response) {
     const auto finished = TheState().pending.extract(id);
@@ -101,7 +106,7 @@ void Close() {
 
 void Send(protocol::Request request, Handler handler) {
     State& state = TheState();
-    const long id = ++state.lastId;
+    const long id = ++lastId;
     const Interference interference = InterferenceFor(request);
     state.pending[id] = {std::move(handler), Time::RealNow(), Time::RealNow() + interference.delay};
 

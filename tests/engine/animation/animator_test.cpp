@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/scene/node.h"
+#include "support/test_owner.h"
 
 namespace nd {
 namespace {
@@ -15,9 +16,9 @@ protected:
         for (const char* name : {"A", "B", "C"}) {
             animator.AddKeyed(name, 1).Position(node, {{0, Vec3{std::exchange(x, x + 10), 0, 0}}});
         }
-        animator.onStateEnter.Add(nullptr, [this](const StateInfo& state) { heard.push_back("+" + state.name); });
-        animator.onStateExit.Add(nullptr, [this](const StateInfo& state) { heard.push_back("-" + state.name); });
-        animator.onEvent.Add(nullptr, [this](const ClipEvent& event) { heard.push_back(event.name); });
+        animator.onStateEnter.Add(&listening, [this](const StateInfo& state) { heard.push_back("+" + state.name); });
+        animator.onStateExit.Add(&listening, [this](const StateInfo& state) { heard.push_back("-" + state.name); });
+        animator.onEvent.Add(&listening, [this](const ClipEvent& event) { heard.push_back(event.name); });
         animator.Step(0);
         heard.clear();
     }
@@ -28,6 +29,7 @@ protected:
     }
 
     std::vector<std::string> heard;
+    testing_support::TestOwner listening;
     Node& node = Node::Create("Animated");
     Animator& animator = node.Add<Animator>();
 };

@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/physics/sphere_trigger.h"
 #include "engine/scene/node.h"
+#include "support/test_owner.h"
 
 namespace nd {
 namespace {
@@ -44,8 +45,9 @@ TEST(SphereTrigger, TellsOfEachPassageOnceUnlessDisabled) {
     trigger.node().SetPosition({0, 1.6f, 0});
     trigger.radius = 0.1f;
     std::string heard;
-    trigger.onEnter.Add(nullptr, [&] { heard += "in "; });
-    trigger.onExit.Add(nullptr, [&] { heard += "out "; });
+    const testing_support::TestOwner listening;
+    trigger.onEnter.Add(&listening, [&] { heard += "in "; });
+    trigger.onExit.Add(&listening, [&] { heard += "out "; });
     trigger.watched = Thrown({0, 5, 0});
     Frames(30, 60);
     trigger.SetEnabled(false);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "base/process_state.h"
 #include "engine/core/mailbox.h"
 #include "engine/scene/look_up.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +17,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::vector<std::string> calls;
+const StartState callsAtStart{calls};
 
 std::vector<std::string> TakeCalls() {
     return std::exchange(calls, {});

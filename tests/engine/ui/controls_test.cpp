@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/stack_layout.h"
 #include "support/frames.h"
+#include "support/test_owner.h"
 
 namespace nd {
 namespace {
@@ -20,7 +21,7 @@ class Controls : public testing::Test {
 protected:
     Button& AddButton(Node& parent, const Placement& placement) {
         Button& button = parent.AddChild("button", placement).Add<Button>();
-        button.onClick.Add(nullptr, [this] { ++clicks; });
+        button.onClick.Add(&listening, [this] { ++clicks; });
         return button;
     }
     static void FeedTap(Vec2 point) {
@@ -30,6 +31,7 @@ protected:
 
     Node& screen = AddCanvas(Node::Create("screen")).node();
     int clicks = 0;
+    TestOwner listening;
 };
 
 TEST_F(Controls, ACanvasFollowsTheScreensShapeAndItsEdgesCarryWhatHangsOnThem) {
@@ -128,7 +130,8 @@ TEST_F(Controls, AFieldEditsByCharacterWithinItsLimit) {
     InputField& field = screen.AddChild("name", Place::Fill()).Add<InputField>();
     field.characterLimit = 4;
     std::string submitted;
-    field.onEndEdit.Add(nullptr, [&](const std::string& text) { submitted = text; });
+    const TestOwner typing;
+    field.onEndEdit.Add(&typing, [&](const std::string& text) { submitted = text; });
     FeedTap({10, 10});
     Input::FeedText("Joséphine");
     Input::FeedKey(Key::Backspace, true);

@@ -10,6 +10,7 @@
 #include "support/game_test.h"
 #include "support/no_free_files.h"
 #include "support/service_spy.h"
+#include "support/test_owner.h"
 
 namespace QovGameLogic {
 namespace {
@@ -50,8 +51,9 @@ TEST_F(NetworkManagerTest, DisconnectedItAnswersFromTheRepliesThatItSaved) {
 TEST_F(NetworkManagerTest, TheProbeBlocksOnlineButtonsWhileTheServiceIsAway) {
     Start();
     int clicks = 0;
+    const testing_support::TestOwner listening;
     Button& button = Node::CreatePersistent("Ranks").Add<Button>();
-    button.wired.Add(nullptr, [&] { ++clicks; });
+    button.wired.Add(&listening, [&] { ++clicks; });
     button.node().Add<OfflineClickBehaviour>();
 
     SetCondition(LinkCondition::Down);

@@ -10,6 +10,7 @@
 #include "platform/preferences.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
+#include "support/test_owner.h"
 
 namespace QovGameLogic {
 namespace {
@@ -142,8 +143,9 @@ TEST_F(Seasons, ASeasonIsAnnouncedOnceWhicheverOfTheOpenOnesWasSeen) {
 
 TEST_F(Seasons, APointRunsEveryCheckBeforeItsOwnCallback) {
     std::vector<std::string> calls;
-    SeasonManager::VerifyCallback.Add(nullptr, [&] { calls.push_back("first"); });
-    SeasonManager::VerifyCallback.Add(nullptr, [&] { calls.push_back("second"); });
+    const testing_support::TestOwner listening;
+    SeasonManager::VerifyCallback.Add(&listening, [&] { calls.push_back("first"); });
+    SeasonManager::VerifyCallback.Add(&listening, [&] { calls.push_back("second"); });
     SeasonManager::AddSeasonPrize([&](const AddSeasonPrizeResultRequest& reply) {
         calls.push_back(reply.PlayerPrizes.PlayerPrizes.at(0).Points == 1 ? "reply" : "wrong reply");
     });

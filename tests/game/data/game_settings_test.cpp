@@ -9,6 +9,7 @@
 #include "protocol/look.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
+#include "support/test_owner.h"
 
 namespace QovGameLogic {
 namespace {
@@ -105,8 +106,9 @@ TEST_F(GameSettingsTest, AnAnsweredChallengeUpdatesTheStatistics) {
 TEST(ProfileTest, ObserversHearOnlyOfChangesAndALevelUpCountsWhatIsStillToBeShown) {
     Profile& user = *(GameSettings::user = std::make_shared<Profile>());
     std::vector<int> heard;
-    user.OnChangeLevelCallback.Add(nullptr, [&](int level) { heard.push_back(level); });
-    user.OnChangeXPCallback.Add(nullptr, [&](int xp) { heard.push_back(xp); });
+    const testing_support::TestOwner listening;
+    user.OnChangeLevelCallback.Add(&listening, [&](int level) { heard.push_back(level); });
+    user.OnChangeXPCallback.Add(&listening, [&](int xp) { heard.push_back(xp); });
     for (const int level : {2, 2}) user.SetLevel(level);
     for (const int xp : {7, -5, 90, 90}) user.SetXp(xp);
     EXPECT_THAT(heard, ElementsAre(2, 7, 0, 90));

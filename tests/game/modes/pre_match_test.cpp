@@ -3,6 +3,7 @@
 #include "game/modes/pre_match/cards_shuffle_controller.h"
 #include "game/modes/pre_match/pre_game_controller.h"
 #include "game/modes/results/game_status_card_info.h"
+#include "support/test_owner.h"
 
 namespace QovGameLogic {
 namespace {
@@ -69,8 +70,9 @@ TEST_F(PreMatchTest, APlayerAboveTheLastBotLevelMeetsABotOfThatLevel) {
 
 TEST_F(PreMatchTest, ALevelUpAndATrainingRunSkipTheVersusScreen) {
     std::vector<std::string> loaded;
+    const testing_support::TestOwner listening;
     const auto listener =
-        Scenes::OnLoaded().Add(nullptr, [&](const std::string& name, LoadMode) { loaded.push_back(name); });
+        Scenes::OnLoaded().Add(&listening, [&](const std::string& name, LoadMode) { loaded.push_back(name); });
     GameSettings::user->xpWon = 1000;
     Accept(Rival(50));
     AwaitMatch();

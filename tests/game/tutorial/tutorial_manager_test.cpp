@@ -27,7 +27,7 @@ protected:
         target =
             kit::Button(screen, {.name = "Target", .place = Place::Bottom(100, 300, 120), .onClick = Note("target")});
         other = kit::Button(screen, {.name = "Other", .place = Place::Bottom(400, 300, 120), .onClick = Note("wired")});
-        other->onClick.Add(nullptr, Note("added"));
+        other->onClick.Add(other, Note("added"));
     }
 
     Action Note(std::string event) {

@@ -13,9 +13,9 @@ struct AnimationBehaviour {
     static inline Event<const StateInfo&> OnStateExitCallback;
 
     static void Attach(Animator& animator) {
-        animator.onStateEnter.Add(nullptr, [](const StateInfo& state) { OnStateEnterCallback(state); });
-        animator.onStateUpdate.Add(nullptr, [](const StateInfo& state) { OnStateUpdateCallback(state); });
-        animator.onStateExit.Add(nullptr, [](const StateInfo& state) { OnStateExitCallback(state); });
+        animator.onStateEnter.Add(&animator, [](const StateInfo& state) { OnStateEnterCallback(state); });
+        animator.onStateUpdate.Add(&animator, [](const StateInfo& state) { OnStateUpdateCallback(state); });
+        animator.onStateExit.Add(&animator, [](const StateInfo& state) { OnStateExitCallback(state); });
     }
 };
 

@@ -38,14 +38,18 @@ std::map<std::string, SceneLocationItem, std::less<>> ReadLocations() {
                 .starChallenges = location.starChallenges};
         Name(item, location.name);
         LocalizationManager::OnLanguageChanged().Add(
-            nullptr, [location] { Name(*SceneLocationItem::Load(location.id), location.name); });
+            Application::WholeRun(), [location] { Name(*SceneLocationItem::Load(location.id), location.name); });
     }
     return items;
 }
 
+/// Read on first use in each run, which also names them in that run's language.
+std::optional<std::map<std::string, SceneLocationItem, std::less<>>> items;
+const StartState itemsAtStart{[] { items.reset(); }, [] { return !items; }};
+
 std::map<std::string, SceneLocationItem, std::less<>>& Items() {
-    static auto items = ReadLocations();
-    return items;
+    if (!items) items = ReadLocations();
+    return *items;
 }
 
 /// The content build makes sure that exactly one location has each role.

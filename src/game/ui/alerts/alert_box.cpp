@@ -30,15 +30,15 @@ bool AlertBox::Alert(std::string title, std::string message, int modalType, Acti
     if (ModalAlertIsOpen()) return false;
     Log::Info("AlertBox - Title: " + title + " | Message: " + message);
     stage = Stage::Loading;
-    Scenes::LoadAdditive(SceneName).Then(nullptr, [=] {
+    Scenes::LoadAdditive(SceneName).Then(Application::WholeRun(), [=] {
         shownView = FindComponent<AlertView>();
         stage = Stage::Shown;
         if (!shownView) return Log::Error("AlertBox: didn't find object Pannel");
 
         shownView->Show(title, message, modalType == ALERT_YN, currency);
-        shownView->ok->onClick.Add(nullptr, [cbok] { Answer(cbok, "ui_select"); });
-        shownView->yes->onClick.Add(nullptr, [cby] { Answer(cby, "ui_select"); });
-        shownView->no->onClick.Add(nullptr, [cbn] { Answer(cbn, "ui_return"); });
+        shownView->ok->onClick.Add(shownView, [cbok] { Answer(cbok, "ui_select"); });
+        shownView->yes->onClick.Add(shownView, [cby] { Answer(cby, "ui_select"); });
+        shownView->no->onClick.Add(shownView, [cbn] { Answer(cbn, "ui_return"); });
         SoundManager::instance()->PlaySound(showGoodFeedback ? "reward" : "ui_Alert");
     });
     return true;

@@ -198,7 +198,8 @@ void BuildMainMenu(Scene& scene) {
     Node& screen = canvas.AddChild(AppMainMenu::ScreenName, Place::Fill());
     screen.tag = AppMainMenu::ScreenName;
     Node& character = screen.AddChild("CharacterButton", Place::Top(420, 440, 820));
-    character.Add<Button>().wired.Add(nullptr, HandleClickCelebration::OnClick);
+    Button& celebrate = character.Add<Button>();
+    celebrate.wired.Add(&celebrate, HandleClickCelebration::OnClick);
     menu.flyIns->particlesCenterSpawn = character;
 
     BuildTopRow(screen, *menu.flyIns, BuildSettingsPanel(scene));
