@@ -73,11 +73,23 @@ build() {
     ) </dev/null >&2
 }
 
-# run_whole PROGRAM [FLAG...]: runs a test program as one process, in an order shuffled by a fixed seed, so that no
-# test leans on what ran before it. ctest runs every test in a process of its own.
+# run_whole "PROGRAM [FLAG...]"...: runs each test program as one process, side by side, in an order shuffled by a
+# fixed seed, so that no test leans on what ran before it. ctest runs every test in a process of its own.
 run_whole() {
-    local program=$1
-    shift
-    echo "$program, whole and shuffled:" >&2
-    "$bin/$program" --gtest_shuffle --gtest_random_seed=2327 --gtest_brief=1 "$@" >&2
+    local run program pids=() logs=() failed=0 index
+    for run in "$@"; do
+        read -ra program <<<"$run"
+        logs+=("$root/build/$preset/${program[0]}-whole.log")
+        echo "Running ${program[0]} whole, shuffled" >&2
+        "$bin/${program[0]}" --gtest_shuffle --gtest_random_seed=2327 --gtest_brief=1 "${program[@]:1}" \
+            >"${logs[-1]}" 2>&1 &
+        pids+=($!)
+    done
+    for index in "${!pids[@]}"; do
+        if ! wait "${pids[$index]}"; then
+            cat "${logs[$index]}" >&2
+            failed=1
+        fi
+    done
+    return $failed
 }

@@ -1,5 +1,7 @@
 #include "base/log.h"
 
+#include "base/process_state.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -29,6 +31,16 @@ State& TheState() {
     static State* const state = new State;
     return *state;
 }
+
+/// The latest lines are the run's. The faults stay until they are taken, and the level is the program's.
+const StartState recentAtStart{[] {
+                                   const std::scoped_lock lock{TheState().mutex};
+                                   TheState().recent.clear();
+                               },
+                               [] {
+                                   const std::scoped_lock lock{TheState().mutex};
+                                   return TheState().recent.empty();
+                               }};
 
 void Write(spdlog::level::level_enum level, std::string_view message) {
     State& state = TheState();

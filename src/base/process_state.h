@@ -23,6 +23,20 @@ public:
     explicit StartState(T& state, std::source_location where = std::source_location::current())
         : StartState{[&state, start = state] { state = start; }, [&state, start = state] { return state == start; },
                      where} {}
+    /// A callback is put back as it was, and counts as fresh while it is set or unset as it was.
+    template <class R, class... Arguments>
+    explicit StartState(std::function<R(Arguments...)>& state,
+                        std::source_location where = std::source_location::current())
+        : StartState{[&state, start = state] { state = start; },
+                     [&state, set = static_cast<bool>(state)] { return static_cast<bool>(state) == set; }, where} {}
+    /// A list that starts empty, such as an event: it is put back empty.
+    template <class T>
+    requires(!std::equality_comparable<T>) && requires(T& list) {
+        list.Clear();
+        { list.IsEmpty() } -> std::convertible_to<bool>;
+    }
+    explicit StartState(T& state, std::source_location where = std::source_location::current())
+        : StartState{[&state] { state.Clear(); }, [&state] { return state.IsEmpty(); }, where} {}
     /// For state that cannot be copied or compared: how to put it back, and how to tell that it is fresh.
     StartState(std::function<void()> reset, std::function<bool()> isFresh,
                std::source_location where = std::source_location::current());

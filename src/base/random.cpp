@@ -1,5 +1,6 @@
 #include "base/random.h"
 
+#include "base/process_state.h"
 #include "base/text.h"
 
 #include <random>
@@ -12,6 +13,7 @@ Random& Random::Shared() {
         std::random_device device;
         return Random(std::uint64_t{device()} << 32 | device());
     }();
+    static const StartState sharedAtStart{shared};
     return shared;
 }
 

@@ -15,6 +15,7 @@ public:
     /// The main thread's generator. It starts from an unpredictable seed.
     static Random& Shared();
     void Reseed(std::uint64_t seed) { m_state = seed; }
+    bool operator==(const Random&) const = default;
 
     std::uint64_t Next();
     /// From `least` up to but not including `top`; `least` when there is nothing between them.

@@ -1,5 +1,7 @@
 #include "base/wall_clock.h"
 
+#include "base/process_state.h"
+
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -11,10 +13,20 @@ struct Setting {
     std::optional<DateTime> frozenAt;
     TimeSpan frozenZone;
     TimeSpan advanced;
+
+    bool operator==(const Setting&) const = default;
 };
 
 std::mutex mutex;
 Setting setting;
+const StartState settingAtStart{[] {
+                                    const std::scoped_lock lock{mutex};
+                                    setting = {};
+                                },
+                                [] {
+                                    const std::scoped_lock lock{mutex};
+                                    return setting == Setting{};
+                                }};
 
 Setting Current() {
     const std::scoped_lock lock{mutex};

@@ -1,11 +1,13 @@
 #include "platform/data_folder.h"
 
 #include "base/files.h"
+#include "base/process_state.h"
 #include "base/text.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace nd::platform {
 namespace {
@@ -15,6 +17,12 @@ namespace fs = std::filesystem;
 fs::path openFolder;
 /// The system drops the lock with the process, however that ends.
 int lockDescriptor = -1;
+/// Lets go of the folder, so that the next run may take it again.
+const StartState folderAtStart{[] {
+                                   if (lockDescriptor >= 0) close(std::exchange(lockDescriptor, -1));
+                                   openFolder.clear();
+                               },
+                               [] { return lockDescriptor < 0 && openFolder.empty(); }};
 
 fs::path PathFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -52,8 +60,11 @@ void DataFolder::Open(const fs::path& folder) {
 
 const fs::path& DataFolder::Root() {
     if (!openFolder.empty()) return openFolder;
-    static const Files::TemporaryFolder temporary;
-    return temporary.Root();
+    // A run that opens none gets a folder of its own, which goes with the run.
+    static std::optional<Files::TemporaryFolder> temporary;
+    static const StartState temporaryAtStart{[] { temporary.reset(); }, [] { return !temporary; }};
+    if (!temporary) temporary.emplace();
+    return temporary->Root();
 }
 
 std::string DataFolder::PersistentDataPath() {

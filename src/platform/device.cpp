@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/process_state.h"
 #include "base/text.h"
 #include "platform/data_folder.h"
 #include "platform/web_address.h"
@@ -18,7 +19,9 @@ namespace {
 constexpr int IdBytes = 16;
 
 std::vector<std::string> openedLinks;
+const StartState openedLinksAtStart{openedLinks};
 std::string ownClipboard;
+const StartState ownClipboardAtStart{ownClipboard};
 
 std::string_view UserLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -59,13 +62,17 @@ std::string LoadOrMakeId(const Files::Path& file) {
 } // namespace
 
 DeviceFacts& Device::Facts() {
-    static DeviceFacts facts = Measure();
-    return facts;
+    // Measured again in each run, as a run may set the language.
+    static std::optional<DeviceFacts> facts;
+    static const StartState factsAtStart{[] { facts.reset(); }, [] { return !facts; }};
+    if (!facts) facts = Measure();
+    return *facts;
 }
 
 std::string Device::UniqueId() {
     // Remembered, so that the id holds for the run even when the disk refuses it.
     static std::map<Files::Path, std::string> idOfFolder;
+    static const StartState idOfFolderAtStart{idOfFolder};
     std::string& id = idOfFolder[DataFolder::Root()];
     if (id.empty()) id = LoadOrMakeId(DataFolder::Root() / "device-id");
     return id;

@@ -1,7 +1,10 @@
 #include "platform/preferences.h"
 
+#include <utility>
+
 #include "base/files.h"
 #include "base/json.h"
+#include "base/process_state.h"
 #include "platform/data_folder.h"
 
 namespace nd::platform {
@@ -34,9 +37,12 @@ Store Load() {
     return store;
 }
 
+/// Read from the data folder in each run.
 Store& TheStore() {
-    // Never destroyed: components still write while the program's statics are torn down.
-    static Store* const store = new Store(Load());
+    // Never destroyed, as components still write while the program's statics are torn down.
+    static Store* store = nullptr;
+    static const StartState storeAtStart{[] { delete std::exchange(store, nullptr); }, [] { return !store; }};
+    if (!store) store = new Store(Load());
     return *store;
 }
 

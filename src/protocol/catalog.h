@@ -78,6 +78,7 @@ struct StoreItem {
     std::string ItemId;
     Amounts VirtualCurrencyPrices;
     ND_FIELDS(ItemId, VirtualCurrencyPrices)
+    bool operator==(const StoreItem&) const = default;
 };
 
 struct CatalogRequest {

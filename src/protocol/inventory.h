@@ -15,6 +15,7 @@ struct ItemInstance {
     /// A card has "level"; a cosmetic has "skins", a JSON array of skin codes.
     std::map<std::string, std::string> CustomData;
     ND_FIELDS(ItemId, ItemInstanceId, ItemClass, CatalogVersion, RemainingUses, CustomData)
+    bool operator==(const ItemInstance&) const = default;
 };
 
 struct CurrencyRecharge {

@@ -15,6 +15,7 @@ struct Statistic {
     /// A sum like the others: divide by TotalChallenges for the average.
     float Precision = 0;
     ND_FIELDS(ChallengeVictories, ChallengeDraws, TotalChallenges, TotalScore, Precision)
+    bool operator==(const Statistic&) const = default;
 };
 
 /// The argument of "UpdateStatistic", sent as one JSON text.

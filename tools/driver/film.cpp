@@ -14,6 +14,7 @@ struct Film {
 };
 
 std::optional<Film> film;
+const StartState filmAtStart{[] { film.reset(); }, [] { return !film; }};
 
 void StartFilm(Driver&, Words& words) {
     film.reset();

@@ -18,7 +18,7 @@ struct Options {
     // A script plays as a player would.
     DriverOptions driver{.failOnRefusals = true};
     std::string script;
-    /// Set by a restart, which replaces the process and goes on with the same standard input.
+    /// Set by a kill, which replaces the process and goes on with the same standard input.
     int linesDone = 0;
     bool ownsDataFolder = false;
 };
@@ -67,7 +67,7 @@ private:
     std::filesystem::path m_file;
 };
 
-/// Reads byte by byte, so that the process that follows a restart finds the rest of the script.
+/// Reads byte by byte, so that the process that follows a kill finds the rest of the script.
 bool ReadLine(std::string& line) {
     line.clear();
     char byte = 0;
@@ -91,16 +91,17 @@ bool ReadLine(std::string& line) {
     throw Failure{"cannot start again"};
 }
 
-/// "restart" quits as a player would and "kill" as a crash would; both then start the game again.
-void PlayScript(Options& options, const std::vector<std::string>& arguments, const VirtualCalendar& calendar) {
+/// Plays the script until it ends, or until a "restart", whose flags it gives back. A "kill" ends the process as a
+/// crash would, and another one goes on with the script.
+std::optional<Words> PlayScript(Options& options, const std::vector<std::string>& arguments,
+                                const VirtualCalendar& calendar) {
     Driver driver{options.driver};
     driver.Step();
     for (std::string line; ReadLine(line);) {
         ++options.linesDone;
         Words words{line};
-        const bool restart = words.Take("restart");
-        if (restart) Application::Shutdown();
-        if (restart || words.Take("kill")) {
+        if (words.Take("restart")) return words;
+        if (words.Take("kill")) {
             calendar.Save();
             StartAgain(arguments, options, words);
         }
@@ -111,23 +112,49 @@ void PlayScript(Options& options, const std::vector<std::string>& arguments, con
                 Format("line {0}: {1}: {2}\n{3}", options.linesDone, line, error.what(), CurrentState().Dump())};
         }
     }
+    return std::nullopt;
 }
 
-int Drive(Options& options, const std::vector<std::string>& arguments) {
-    if (!options.script.empty() && options.linesDone == 0) dup2(open(options.script.c_str(), O_RDONLY), STDIN_FILENO);
+/// A restart's flags apply from then on, over those that the program was given, and a kill passes them on.
+void TakeFlags(CLI::App& app, Words& flags, std::vector<std::string>& arguments) {
+    std::vector<std::string> given;
+    while (!flags.IsEmpty()) given.push_back(flags.Next());
+    arguments.insert(arguments.end(), given.begin(), given.end());
+    std::reverse(given.begin(), given.end());
+    app.parse(given);
+}
+
+/// Plays one run of the game: from its boot to the end of the script, or to a restart, after which it quits as a
+/// player would. True when the script goes on in another run.
+bool DriveOnce(Options& options, CLI::App& app, std::vector<std::string>& arguments) {
     options.launch.seed = options.driver.seed;
     const VirtualCalendar calendar{options.launch};
-    int status = EXIT_SUCCESS;
+    std::optional<Words> restart;
     try {
         Boot(options.launch);
-        PlayScript(options, arguments, calendar);
+        restart = PlayScript(options, arguments, calendar);
+    } catch (...) {
+        calendar.Save();
+        Application::Shutdown();
+        throw;
+    }
+    // Before the shutdown, which lets the clock run free again.
+    calendar.Save();
+    Application::Shutdown();
+    if (restart) TakeFlags(app, *restart, arguments);
+    return restart.has_value();
+}
+
+int Drive(Options& options, CLI::App& app, std::vector<std::string> arguments) {
+    if (!options.script.empty() && options.linesDone == 0) dup2(open(options.script.c_str(), O_RDONLY), STDIN_FILENO);
+    try {
+        while (DriveOnce(options, app, arguments)) {
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        status = EXIT_FAILURE;
+        return EXIT_FAILURE;
     }
-    Application::Shutdown();
-    calendar.Save();
-    return status;
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -144,7 +171,7 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
         std::filesystem::remove_all(options.launch.dataFolder);
         options.ownsDataFolder = true;
     }
-    const int status = Drive(options, {argv, argv + argc});
+    const int status = Drive(options, app, {argv, argv + argc});
     if (options.ownsDataFolder) std::filesystem::remove_all(options.launch.dataFolder);
     return status;
 }

@@ -79,6 +79,7 @@ private:
 
     int openClickCount = 0;
     static inline Ref<DebugToolController> m_instance;
+    static inline const StartState m_instanceAtStart{m_instance};
 };
 
 } // namespace QovGameLogic

@@ -31,6 +31,8 @@ public:
     static constexpr const char* ConfigFile = "/Scripts/QovEditor/LightColorRampConfigurations.json";
 
     static inline LightColorRampConfigurations rampController;
+    static inline const StartState rampControllerAtStart{[] { rampController = {}; },
+                                                         [] { return rampController.rampConfigList.empty(); }};
 
     /// Without the file, logs it and starts from an empty configuration.
     static void LoadConfigSettings();

@@ -17,7 +17,9 @@ public:
     static constexpr const char* loadingLockScene = "BackendLoadingScene";
     /// Empty until a login has succeeded.
     static inline std::string BackendId;
+    static inline const StartState BackendIdAtStart{BackendId};
     static inline std::string SessionTicket;
+    static inline const StartState SessionTicketAtStart{SessionTicket};
 
     /// Runs a server function, named by its record in protocol/server_functions.h. The callback gets its result, or
     /// null after the watchdog's alert. After an error reply it is not called: only `onError` is. A result that comes
@@ -114,6 +116,7 @@ private:
                                 const std::function<void(PurchaseOutcome)>& callback);
 
     static inline int loadingLockCounter = 0;
+    static inline const StartState loadingLockCounterAtStart{loadingLockCounter};
 };
 
 } // namespace QovGameLogic

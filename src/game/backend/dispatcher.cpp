@@ -12,6 +12,12 @@ Ref<Dispatcher> theInstance;
 /// What other threads may know of theInstance.
 std::atomic<bool> instanceExists = false;
 std::atomic<std::thread::id> mainThread;
+const StartState instanceAtStart{[] {
+                                     theInstance = nullptr;
+                                     instanceExists = false;
+                                     mainThread = std::thread::id{};
+                                 },
+                                 [] { return !theInstance && !instanceExists && mainThread == std::thread::id{}; }};
 
 } // namespace
 

@@ -31,6 +31,8 @@ const std::vector<ActorList> Constants::NotEnableToTry = {ActorList::Dravik, Act
                                                           ActorList::Estevor};
 
 std::map<ActorList, std::string> Constants::ACTOR_TO_STRING = BuiltInStarNames();
+/// The title data renames them.
+const StartState actorNamesAtStart{Constants::ACTOR_TO_STRING};
 
 SpritePtr Constants::GetActor2DSprite(ActorList actor) {
     return Sprites::Load("Actor_image/" + ToLower(EnumName(actor)));

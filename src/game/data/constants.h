@@ -41,10 +41,13 @@ struct Constants {
     static std::map<ActorList, std::string> ACTOR_TO_STRING;
     /// The lowest level for daily goals and season rewards. The offline edition puts it out of reach.
     static inline int DAILY_MIN_LEVEL = 3;
+    static inline const StartState DAILY_MIN_LEVELAtStart{DAILY_MIN_LEVEL};
     /// The retry with a video is still to be had after a lost challenge.
     static inline bool CanUseRetry = true;
+    static inline const StartState CanUseRetryAtStart{CanUseRetry};
     /// The main menu reopens the trick screen when it next starts.
     static inline bool BACK_TO_CREATE_CHALLENGE = false;
+    static inline const StartState BACK_TO_CREATE_CHALLENGEAtStart{BACK_TO_CREATE_CHALLENGE};
 
     [[nodiscard]] static SpritePtr GetActor2DSprite(ActorList actor);
     /// Takes new names from the title data's list of {"Id", "Name"}.

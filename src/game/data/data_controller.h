@@ -39,6 +39,8 @@ public:
         static Store* const store = new Store;
         return *store;
     }
+
+    static inline const StartState storeAtStart{[] { GetAll().clear(); }, [] { return GetAll().empty(); }};
 };
 
 } // namespace QovGameLogic

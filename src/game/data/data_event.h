@@ -55,7 +55,11 @@ private:
 
     template <class T>
     static std::vector<Observer<T>>& ListOf() {
-        return Immortal<std::vector<Observer<T>>>();
+        auto& observers = Immortal<std::vector<Observer<T>>>();
+        // Emptied with the serials, which its order follows.
+        static const StartState observersAtStart{[&observers] { observers.clear(); },
+                                                 [&observers] { return observers.empty(); }};
+        return observers;
     }
 
     /// A method pointer's bytes, so that the methods of different classes can be compared.
@@ -64,6 +68,7 @@ private:
     }
 
     static inline long m_lastSerial = 0;
+    static inline const StartState m_lastSerialAtStart{m_lastSerial};
 };
 
 } // namespace QovGameLogic

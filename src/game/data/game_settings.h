@@ -25,26 +25,41 @@ public:
 
     /// Null until start-up has loaded it.
     static inline std::shared_ptr<Profile> user;
+    static inline const StartState userAtStart{user};
     /// The title data: each key's value as text.
     static inline std::map<std::string, std::string> gameConfig;
+    static inline const StartState gameConfigAtStart{gameConfig};
     static inline std::vector<protocol::ItemInstance> inventory;
+    static inline const StartState inventoryAtStart{inventory};
     /// The deck's order.
     static inline std::vector<int> trickListIDs;
+    static inline const StartState trickListIDsAtStart{trickListIDs};
     /// The cards that the player does not own.
     static inline CardList deactivatedTricks;
+    static inline const StartState deactivatedTricksAtStart{deactivatedTricks};
     static inline std::vector<TournamentTrophyEntry> trophys;
+    static inline const StartState trophysAtStart{trophys};
     static inline int coins = 0;
+    static inline const StartState coinsAtStart{coins};
     static inline int gems = 0;
+    static inline const StartState gemsAtStart{gems};
     static inline int points = 0;
+    static inline const StartState pointsAtStart{points};
     static inline bool RemovedAds = false;
+    static inline const StartState RemovedAdsAtStart{RemovedAds};
 
     /// The time scale that screens restore.
     static inline float initial_timescale = 1;
+    static inline const StartState initial_timescaleAtStart{initial_timescale};
     /// A juggle's tap must come from the matching side of the screen.
     static inline bool detectTouchSide = false;
+    static inline const StartState detectTouchSideAtStart{detectTouchSide};
     static inline bool showTapFeedback = false;
+    static inline const StartState showTapFeedbackAtStart{showTapFeedback};
     static inline bool showBallFeedback = true;
+    static inline const StartState showBallFeedbackAtStart{showBallFeedback};
     static inline bool TestingChallenges = false;
+    static inline const StartState TestingChallengesAtStart{TestingChallenges};
 
     /// One key of the title data, parsed; null when it is missing or no JSON. Cheap to call again and again.
     [[nodiscard]] static const Json& Config(const std::string& key);
@@ -104,7 +119,9 @@ private:
     static void ApplyProfile(std::shared_ptr<Profile> profile);
 
     static inline std::vector<std::string> m_offlineInventory;
+    static inline const StartState m_offlineInventoryAtStart{m_offlineInventory};
     static inline bool m_loggedInSocial = false;
+    static inline const StartState m_loggedInSocialAtStart{m_loggedInSocial};
 };
 
 } // namespace QovGameLogic

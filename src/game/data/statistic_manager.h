@@ -28,6 +28,7 @@ public:
 
 private:
     static inline Statistic m_statistic;
+    static inline const StartState m_statisticAtStart{m_statistic};
 };
 
 } // namespace QovGameLogic

@@ -10,6 +10,7 @@ struct TournamentTrophyEntry {
     int position = 0;
     int count = 0;
     ND_FIELDS(tournament_id, position, count)
+    bool operator==(const TournamentTrophyEntry&) const = default;
 };
 
 } // namespace QovGameLogic

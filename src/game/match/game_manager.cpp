@@ -10,6 +10,7 @@ namespace QovGameLogic {
 namespace {
 
 Ref<BaseGameController> m_instance;
+const StartState instanceAtStart{m_instance};
 
 } // namespace
 

@@ -13,6 +13,7 @@ class GameManager : public Component {
 public:
     /// The controller that the next match gets. It is kept, so that a reload plays the same kind of match.
     static inline GameControllerTypes GameControllerType = GameControllerTypes::CommonGame;
+    static inline const StartState GameControllerTypeAtStart{GameControllerType};
 
     /// The controller of the loaded match; null outside a match.
     static BaseGameController* Instance();

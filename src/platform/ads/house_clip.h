@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/process_state.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
@@ -15,8 +16,10 @@ public:
 
     /// While false there is nothing to load or show, as when a network has no ad to sell.
     static inline bool inStock = true;
+    static inline const StartState inStockAtStart{inStock};
     /// The game draws the clip, under its node.
     static inline Event<HouseClip&> OnShown;
+    static inline const StartState OnShownAtStart{OnShown};
 
     /// False, with no call to `ended`, when it is out of stock or already playing.
     static bool Play(AdKind kind, Ended ended);

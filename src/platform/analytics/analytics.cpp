@@ -1,5 +1,6 @@
 #include "platform/analytics/analytics.h"
 
+#include "base/process_state.h"
 #include "base/text.h"
 #include "platform/analytics/analytics_log.h"
 
@@ -20,6 +21,7 @@ private:
 };
 
 std::map<AnalyticsService, std::unique_ptr<AnalyticsSink>> sinks;
+const StartState sinksAtStart{[] { sinks.clear(); }, [] { return sinks.empty(); }};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <fstream>
 
+#include "base/process_state.h"
 #include "base/wall_clock.h"
 
 namespace nd::platform::AnalyticsLog {
@@ -11,6 +12,13 @@ namespace {
 std::deque<Entry> remembered;
 std::filesystem::path path;
 std::ofstream stream;
+const StartState logAtStart{[] {
+                                remembered.clear();
+                                path.clear();
+                                stream.close();
+                                stream.clear();
+                            },
+                            [] { return remembered.empty() && path.empty() && !stream.is_open(); }};
 
 void StartNewFile() {
     stream.close();

@@ -5,6 +5,7 @@
 
 #include "base/crypto.h"
 #include "base/files.h"
+#include "base/process_state.h"
 #include "base/record.h"
 #include "engine/core/mailbox.h"
 #include "platform/data_folder.h"
@@ -19,12 +20,21 @@ struct UserRecord {
     /// By leaderboard.
     std::map<std::string, std::int64_t> scores;
     ND_FIELDS(steps, scores)
+    bool operator==(const UserRecord&) const = default;
 };
 
 GamesServiceSetup setup;
 UserRecord user;
 bool active = false;
 bool signedIn = false;
+const StartState setupAtStart{[] { setup = {}; },
+                              [] {
+                                  return setup.scopes.empty() && !setup.requestServerAuthCode &&
+                                         setup.achievements.empty() && setup.leaderboards.empty();
+                              }};
+const StartState userAtStart{user};
+const StartState activeAtStart{active};
+const StartState signedInAtStart{signedIn};
 
 std::filesystem::path RecordPath() {
     return DataFolder::Root() / "games-service.json";
@@ -113,6 +123,7 @@ std::int64_t GamesService::BestScore(const std::string& leaderboardId) {
 
 Event<const GamesAchievement&>& GamesService::OnUnlocked() {
     static auto* const event = new Event<const GamesAchievement&>;
+    static const StartState eventAtStart{*event};
     return *event;
 }
 

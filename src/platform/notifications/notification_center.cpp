@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/files.h"
+#include "base/process_state.h"
 #include "base/wall_clock.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
@@ -29,9 +30,12 @@ Notifications Load() {
     return stored.value_or(Notifications{});
 }
 
+/// Read from the data folder in each run.
 Notifications& TheSchedule() {
-    static Notifications schedule = Load();
-    return schedule;
+    static std::optional<Notifications> schedule;
+    static const StartState scheduleAtStart{[] { schedule.reset(); }, [] { return !schedule; }};
+    if (!schedule) schedule = Load();
+    return *schedule;
 }
 
 void Save() {

@@ -2,6 +2,7 @@
 
 #include "base/crypto.h"
 #include "base/package.h"
+#include "base/process_state.h"
 #include "base/text.h"
 #include "engine/core/mailbox.h"
 #include "platform/device.h"
@@ -22,6 +23,7 @@ struct Sheet {
 std::optional<Sheet>& OpenSheet() {
     // Never destroyed: its listener holds handles, which must not be released after the engine has gone.
     static auto* const sheet = new std::optional<Sheet>;
+    static const StartState sheetAtStart{[] { sheet->reset(); }, [] { return !*sheet; }};
     return *sheet;
 }
 

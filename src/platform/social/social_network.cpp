@@ -1,6 +1,7 @@
 #include "platform/social/social_network.h"
 
 #include "base/crypto.h"
+#include "base/process_state.h"
 #include "base/text.h"
 #include "engine/core/mailbox.h"
 #include "engine/render/texture.h"
@@ -27,6 +28,7 @@ constexpr int IdLength = 16;
 constexpr int LargestPicture = 256;
 
 std::optional<SocialHost> host;
+const StartState hostAtStart{[] { host.reset(); }, [] { return !host; }};
 
 void AnswerLater(Callback callback, SocialResult result) {
     if (callback) Mailbox::Post([callback = std::move(callback), result = std::move(result)] { callback(result); });

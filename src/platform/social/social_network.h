@@ -17,6 +17,7 @@ struct SocialAccount {
     std::string name;
     /// A web address; empty for no picture.
     std::string picture;
+    bool operator==(const SocialAccount&) const = default;
 };
 
 struct SocialResult {

@@ -17,7 +17,9 @@ namespace {
 
 /// How often each lesson's match is failed before it is played well, and how often the first rival is still to win.
 int slipsPerLesson = 0;
+const StartState slipsPerLessonAtStart{slipsPerLesson};
 int defeatsLeft = 0;
+const StartState defeatsLeftAtStart{defeatsLeft};
 
 /// The view whose line waits for a tap anywhere.
 const TutorialUI* WaitingView() {

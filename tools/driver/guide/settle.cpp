@@ -24,6 +24,7 @@ constexpr int MostMoves = 400;
 
 /// How long a screen is looked at after a move, as a person would who reads it.
 float readingSeconds = 0;
+const StartState readingSecondsAtStart{readingSeconds};
 
 auto& Obstacles() {
     static std::multimap<int, std::function<bool(Driver&)>, std::greater<>> obstacles;

@@ -19,6 +19,7 @@ constexpr Vec2 Finger{540, 600};
 
 /// Of the last mini-game that was played.
 int lastScore = 0;
+const StartState lastScoreAtStart{lastScore};
 
 /// How much slower than the best this player is.
 float Slowness(Player& player) {

@@ -38,6 +38,7 @@ std::optional<float> AimAtJuggle(Player& player, const BallBehaviour& ball) {
 
 Turn PlayJuggle(Player& player) {
     static std::optional<std::optional<float>> plan;
+    static const StartState planAtStart{plan};
     const BaseGameController* match = LiveMatch();
     if (!match) return Turn::Pass;
     const BallBehaviour& ball = *match->ball;
@@ -60,6 +61,7 @@ Turn PlayJuggle(Player& player) {
 
 Turn PlayStall(Player& player) {
     static std::optional<float> jitter;
+    static const StartState jitterAtStart{jitter};
     const StallController* stall = LiveMatch() ? FindComponent<StallController>() : nullptr;
     if (!stall) return Turn::Pass;
     if (player.skill == Skill::Miss || !stall->TakesTaps()) return Turn::Taken;

@@ -11,6 +11,7 @@ class AppEventsController : public Component {
 public:
     /// The file under AppEventDatas that LoadDefault reads. Boot chooses it.
     static inline std::string editionName = "Data";
+    static inline const StartState editionNameAtStart{editionName};
 
     /// Null before the game has booted.
     static AppEventsController* instance() { return _instance; }
@@ -49,6 +50,7 @@ private:
     void WatchFrameRate();
 
     static inline Ref<AppEventsController> _instance;
+    static inline const StartState _instanceAtStart{_instance};
 
     float _timeWaiting = 0;
     /// The smoothed frame time, and how long it has been too long.

@@ -19,6 +19,7 @@ public:
 
 private:
     static inline Action m_callback;
+    static inline const StartState m_callbackAtStart{m_callback};
 };
 
 } // namespace QovGameLogic

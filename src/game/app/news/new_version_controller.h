@@ -13,7 +13,9 @@ public:
 
 private:
     static inline Action m_callback;
+    static inline const StartState m_callbackAtStart{m_callback};
     static inline Ref<Node> m_popup;
+    static inline const StartState m_popupAtStart{m_popup};
 };
 
 } // namespace QovGameLogic

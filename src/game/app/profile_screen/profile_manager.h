@@ -32,6 +32,7 @@ public:
 
     static constexpr const char* SceneName = "ProfileInfo";
     static inline bool OPENED = false;
+    static inline const StartState OPENEDAtStart{OPENED};
 
     static void ShowProfile(PlayerProfileData data, std::string backendID);
     static void ShowOwnProfile();
@@ -76,7 +77,10 @@ private:
 
     // Defined out of the class: inside it, the nested struct's initialisers are not yet known to every compiler.
     static std::optional<PlayerProfileData> m_playerProfileData;
+    static inline const StartState m_playerProfileDataAtStart{[] { m_playerProfileData.reset(); },
+                                                              [] { return !m_playerProfileData; }};
     static inline std::string m_backendID;
+    static inline const StartState m_backendIDAtStart{m_backendID};
 
     /// Another player's cards have been placed.
     bool m_loaded = false;

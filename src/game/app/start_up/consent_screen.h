@@ -32,6 +32,7 @@ public:
 
 private:
     static inline Action m_onClose;
+    static inline const StartState m_onCloseAtStart{m_onClose};
 };
 
 } // namespace QovGameLogic

@@ -8,6 +8,7 @@ namespace QovGameLogic {
 struct MockData {
     /// The loading sequence has ended.
     static inline bool alreadyLoaded = false;
+    static inline const StartState alreadyLoadedAtStart{alreadyLoaded};
 
     /// Runs the loading sequence and then `callback`. When that has already run, it does neither.
     static Routine SetMockData(Action callback);

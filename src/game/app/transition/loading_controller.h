@@ -9,6 +9,7 @@ namespace QovGameLogic {
 struct LoadingController {
     /// The scene to load once the overlay covers the screen; empty for none.
     static inline std::string NextLevel;
+    static inline const StartState NextLevelAtStart{NextLevel};
 
     /// Cancels every tween, restores the time scale and raises the overlay.
     static void AnimationIn(std::string nextLevel);

@@ -8,6 +8,7 @@ namespace {
 
 /// One press gets one answer, even when that answer uncovers another back button in the same frame.
 long frameOfLastAnswer = -1;
+const StartState frameOfLastAnswerAtStart{frameOfLastAnswer};
 
 bool IsUncovered(const Node& node, const Button* button) {
     const Bounds2 bounds = node.WorldBounds();

@@ -8,8 +8,10 @@ namespace {
 constexpr int Unauthorized = 401;
 
 std::string ticket;
+const StartState ticketAtStart{ticket};
 /// The login that gave the ticket, for when it expires.
 std::optional<protocol::LoginRequest> lastLogin;
+const StartState lastLoginAtStart{[] { lastLogin.reset(); }, [] { return !lastLogin; }};
 
 std::string BodyText(const Json& body) {
     return body.IsNull() ? "" : body.Dump();

@@ -39,6 +39,7 @@ public:
 
     /// The title for logins that name none.
     static inline std::string TitleId;
+    static inline const StartState TitleIdAtStart{TitleId};
 
 private:
     [[nodiscard]] static ErrorReply Unreadable();

@@ -17,6 +17,7 @@ private:
     static Routine Watch(Action onTimeOut);
 
     static inline RoutineHandle m_timeOut;
+    static inline const StartState m_timeOutAtStart{[] { m_timeOut = {}; }, [] { return !m_timeOut.IsRunning(); }};
 };
 
 } // namespace QovGameLogic

@@ -15,6 +15,7 @@ struct Actor {
     Ref<Node> body;
     /// The points that the ball is aimed at, each named after its movement.
     std::vector<Ref<Node>> bodyParts;
+    bool operator==(const Actor&) const = default;
 };
 
 } // namespace QovGameLogic

@@ -9,8 +9,11 @@ namespace QovGameLogic {
 /// Reports the states of every figure's animator to whoever drives the match. It does not say which figure.
 struct AnimationBehaviour {
     static inline Event<const StateInfo&> OnStateEnterCallback;
+    static inline const StartState OnStateEnterCallbackAtStart{OnStateEnterCallback};
     static inline Event<const StateInfo&> OnStateUpdateCallback;
+    static inline const StartState OnStateUpdateCallbackAtStart{OnStateUpdateCallback};
     static inline Event<const StateInfo&> OnStateExitCallback;
+    static inline const StartState OnStateExitCallbackAtStart{OnStateExitCallback};
 
     static void Attach(Animator& animator) {
         animator.onStateEnter.Add(&animator, [](const StateInfo& state) { OnStateEnterCallback(state); });

@@ -20,6 +20,7 @@ constexpr float ZoomedFieldOfView = 50;
 constexpr float NormalFieldOfView = 60;
 
 Ref<AnimationController> current;
+const StartState currentAtStart{current};
 
 MovementPtr CurrentMovement() {
     const BaseGameController* const match = GameManager::Instance();

@@ -13,8 +13,10 @@ class HeadBehaviour : public Component {
 public:
     // Shared by all heads.
     static inline bool followTarget = false;
+    static inline const StartState followTargetAtStart{followTarget};
     /// How quickly the turn comes and goes, per second.
     static inline float headSpeed = 10;
+    static inline const StartState headSpeedAtStart{headSpeed};
     static void SetFollowWithTime(bool isToFollow, float transitionTime);
 
     Ref<Node> target;

@@ -67,8 +67,11 @@ public:
     Node* FindBone(std::string_view name) const;
 
     static inline MaterialPtr ballMaterial;
+    static inline const StartState ballMaterialAtStart{ballMaterial};
     static inline TexturePtr sceneLightRampTexture;
+    static inline const StartState sceneLightRampTextureAtStart{sceneLightRampTexture};
     static inline float sceneLightRampIntensity = 0;
+    static inline const StartState sceneLightRampIntensityAtStart{sceneLightRampIntensity};
 
     MaterialPtr eyeMaterial, hairMaterial, headSkinMaterial, bodySkinMaterial, shirtsMaterial, pantsMaterial,
         socksMaterial, shoesMaterial, braceletMaterial, glassesMaterial, hatsMaterial, headCosmeticMaterial,

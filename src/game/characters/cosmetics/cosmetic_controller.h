@@ -94,16 +94,23 @@ public:
     static void DeleteOldCosmeticWhenNone(CosmeticCharacterSettings& settings);
 
     static inline Ref<Node> character;
+    static inline const StartState characterAtStart{character};
     static inline Ref<Node> shopCharacter;
+    static inline const StartState shopCharacterAtStart{shopCharacter};
     static inline Ref<Node> characterParent;
+    static inline const StartState characterParentAtStart{characterParent};
     /// The player's current look.
     static inline CosmeticProfile cosmeticProfile;
+    static inline const StartState cosmeticProfileAtStart{cosmeticProfile};
     /// By the name of the kind.
     static inline std::map<std::string, StoreItems> cosmeticStoreItemList;
+    static inline const StartState cosmeticStoreItemListAtStart{cosmeticStoreItemList};
     /// A cosmetic screen has opened in this run.
     static inline bool isLoaded = false;
+    static inline const StartState isLoadedAtStart{isLoaded};
     /// All the stores have been read.
     static inline bool isStoreLoaded = false;
+    static inline const StartState isStoreLoadedAtStart{isStoreLoaded};
 
     /// Hidden in the offline edition.
     std::vector<Ref<Node>> objectsToHidePremium;
@@ -122,6 +129,7 @@ protected:
 
 private:
     static inline Ref<CosmeticController> _instance;
+    static inline const StartState _instanceAtStart{_instance};
 };
 
 } // namespace QovGameLogic

@@ -18,6 +18,7 @@ namespace QovGameLogic {
 struct LocationUnlockLevel {
     std::string locationItemId;
     int levelToUnlock = 0;
+    bool operator==(const LocationUnlockLevel&) const = default;
 };
 
 /// The screen on which the player picks where to play, and the keeper of that choice.
@@ -49,9 +50,12 @@ public:
 
     /// The equipped location's id.
     static inline std::string playerProfileSceneId;
+    static inline const StartState playerProfileSceneIdAtStart{playerProfileSceneId};
     /// By rising unlock level. Unset until the store has answered.
     static inline std::optional<std::vector<SceneLocationItem*>> sceneList;
+    static inline const StartState sceneListAtStart{sceneList};
     static inline std::vector<LocationUnlockLevel> locationUnlockLevelList;
+    static inline const StartState locationUnlockLevelListAtStart{locationUnlockLevelList};
 
     int currentSceneId = 0;
     int oldSceneId = -1;

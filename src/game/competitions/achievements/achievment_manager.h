@@ -25,6 +25,7 @@ public:
 
 private:
     static inline Ref<AchievmentManager> m_instance;
+    static inline const StartState m_instanceAtStart{m_instance};
 
     /// Null when no list serves this platform.
     std::shared_ptr<const AchievmentList> m_currentList;

@@ -13,6 +13,7 @@ using Announcement = FeatureInterstitialController::FeatureInterstitalStruct;
 
 /// Level 3 brings the champions and the first season at once, and each has someone waiting for it to close.
 std::deque<Announcement> waiting;
+const StartState waitingAtStart{[] { waiting.clear(); }, [] { return waiting.empty(); }};
 
 void Open(Announcement announcement) {
     DataController::Add(std::move(announcement));

@@ -17,6 +17,7 @@ public:
     static constexpr const char* ShirtSkin = "H";
 
     static inline bool IsActive = false;
+    static inline const StartState IsActiveAtStart{IsActive};
 
     /// `onClose` runs once a gift has been granted and revealed, and not when the player leaves without one.
     static void Show(Action onClose);
@@ -34,6 +35,7 @@ private:
     static void RevealShirt();
 
     static inline Action m_onClose;
+    static inline const StartState m_onCloseAtStart{m_onClose};
 
     bool m_running = false;
 };

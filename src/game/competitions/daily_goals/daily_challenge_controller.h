@@ -31,14 +31,20 @@ public:
 
     /// The catalogue; unset until a controller has started, which differs from an empty one.
     static inline std::optional<std::vector<TaskData>> baseTaskList;
+    static inline const StartState baseTaskListAtStart{baseTaskList};
     static inline std::vector<TaskData> taskList;
+    static inline const StartState taskListAtStart{taskList};
     static inline TimeSpan challengeTimeSpan;
+    static inline const StartState challengeTimeSpanAtStart{challengeTimeSpan};
     /// The real time of the next tick; `ImmediateTick` makes the next call tick at once.
     static constexpr double ImmediateTick = 1.0;
     static inline double challengeTimer = ImmediateTick;
+    static inline const StartState challengeTimerAtStart{challengeTimer};
     static inline bool isChallengeTimeLeftLoaded = false;
+    static inline const StartState isChallengeTimeLeftLoadedAtStart{isChallengeTimeLeftLoaded};
     /// What every countdown label shows.
     static inline std::string timerText;
+    static inline const StartState timerTextAtStart{timerText};
 
     /// The controller of the menu that is open, if any.
     static DailyChallengeController* Instance() { return m_instance; }
@@ -87,13 +93,18 @@ private:
     static void MarkRewarded(const std::string& identifier, TaskDataUI* row);
 
     static inline Ref<DailyChallengeController> m_instance;
+    static inline const StartState m_instanceAtStart{m_instance};
     /// The key of `timerText` while it is a word and not a countdown.
     static inline std::string m_timerKey;
+    static inline const StartState m_timerKeyAtStart{m_timerKey};
     /// The countdown has run out, or found the reset already due.
     static inline bool m_dayIsOver = false;
+    static inline const StartState m_dayIsOverAtStart{m_dayIsOver};
     /// The end of the day that the reset was asked to follow.
     static inline std::optional<DateTime> m_resetAskedFor;
+    static inline const StartState m_resetAskedForAtStart{m_resetAskedFor};
     static inline double m_resetAskedAt = 0;
+    static inline const StartState m_resetAskedAtAtStart{m_resetAskedAt};
 };
 
 } // namespace QovGameLogic

@@ -20,6 +20,7 @@ struct TaskData {
     /// Counts only online and from the level at which the goals open; never beyond the target.
     void AddTasksCompleted(int quantity);
     void ValidateFinished() { Completed = CurrentQuantityToCompletion >= QuantityToComplete; }
+    bool operator==(const TaskData&) const = default;
 };
 
 } // namespace QovGameLogic

@@ -12,8 +12,10 @@ class AppActivities : public Component {
 public:
     static constexpr const char* SceneName = "Inbox";
     static inline bool OPENED = false;
+    static inline const StartState OPENEDAtStart{OPENED};
     /// Raised with the list of every fetch that was answered.
     static inline Event<const Json&> OnFetched;
+    static inline const StartState OnFetchedAtStart{OnFetched};
 
     static void Show();
     static void Close();
@@ -34,6 +36,7 @@ private:
     void InstantiateActivity(const Challenge& res, Node& container);
 
     static inline Json m_unreadCached;
+    static inline const StartState m_unreadCachedAtStart{m_unreadCached};
     Json m_listed;
 };
 

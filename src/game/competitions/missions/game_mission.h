@@ -12,6 +12,7 @@ struct GameMission {
     int value = 0;
     bool activated = false;
     bool showing = false;
+    bool operator==(const GameMission&) const = default;
 };
 
 } // namespace QovGameLogic

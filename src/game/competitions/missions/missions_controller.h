@@ -16,7 +16,9 @@ public:
 
     /// By id, and the ids in the file's order.
     static inline std::map<std::string, GameMission> achievements;
+    static inline const StartState achievementsAtStart{achievements};
     static inline std::vector<std::string> achievementsNames;
+    static inline const StartState achievementsNamesAtStart{achievementsNames};
 
     /// Found among the loaded scenes on first use, and kept across scene changes. Null when there is none.
     static MissionsController* instance();
@@ -35,6 +37,7 @@ public:
 
 private:
     static inline Ref<MissionsController> m_instance;
+    static inline const StartState m_instanceAtStart{m_instance};
 
     /// The showing missions in file order, at most three.
     static std::vector<GameMission*> Showing();

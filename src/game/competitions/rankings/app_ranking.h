@@ -53,7 +53,9 @@ private:
     Routine ScrollToPlayer(int tab);
 
     static inline int m_rankToInitialize = 0;
+    static inline const StartState m_rankToInitializeAtStart{m_rankToInitialize};
     static inline RankingStyle m_rankingStyle = RankingStyle::Full;
+    static inline const StartState m_rankingStyleAtStart{m_rankingStyle};
     int m_tab = 0;
 };
 

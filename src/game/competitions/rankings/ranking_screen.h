@@ -18,6 +18,7 @@ public:
     static constexpr const char* AllTime = "ModalAll";
     static constexpr const char* Friends = "ModalSocialNetwork";
     static inline std::string initialScreen = AllTime;
+    static inline const StartState initialScreenAtStart{initialScreen};
 
     static void Show();
     static void CloseRankingScreen();

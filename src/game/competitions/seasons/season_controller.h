@@ -40,6 +40,7 @@ public:
 
 private:
     static inline Action m_finishLoading;
+    static inline const StartState m_finishLoadingAtStart{m_finishLoading};
 
     static void Finish();
     void BuildTasks();

@@ -34,8 +34,10 @@ public:
 
     /// Whether the checks are due: at the start, and after each season point.
     static inline bool NeedToVerify = true;
+    static inline const StartState NeedToVerifyAtStart{NeedToVerify};
     /// The checks of the enabled SeasonRewardVerify components.
     static inline Event<> VerifyCallback;
+    static inline const StartState VerifyCallbackAtStart{VerifyCallback};
 
     static void GetOpenSeasons(std::function<void(const GetOpenSeasonResult&)> callback);
     static void GetPlayerPrizes(std::function<void(const AddSeasonPrizeResult&)> callback);

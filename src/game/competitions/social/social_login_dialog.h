@@ -35,7 +35,9 @@ private:
     [[nodiscard]] platform::SocialAccount Entered() const;
 
     static inline platform::SocialAccount m_last;
+    static inline const StartState m_lastAtStart{m_last};
     static inline Callback m_callback;
+    static inline const StartState m_callbackAtStart{m_callback};
 };
 
 } // namespace QovGameLogic

@@ -34,6 +34,7 @@ public:
     static constexpr const char* page_id = "neverdrop";
     /// Set by SocialNetworkLink.
     static inline std::string AppLink;
+    static inline const StartState AppLinkAtStart{AppLink};
 
     /// Logs in, links the two accounts, and copies the name and the picture to the player's. A login that fails or is
     /// cancelled does not call back.

@@ -7,6 +7,7 @@ namespace QovGameLogic {
 namespace {
 
 bool initialised = false;
+const StartState initialisedAtStart{initialised};
 
 platform::AnalyticsSink& AppEvents() {
     return platform::Analytics::Sink(platform::AnalyticsService::SocialNetwork);

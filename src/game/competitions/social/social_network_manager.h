@@ -15,6 +15,7 @@ class SocialNetworkManager : public Component {
 public:
     static constexpr const char* SceneName = "SocialNetworkFriendsList";
     static inline bool OPENED = false;
+    static inline const StartState OPENEDAtStart{OPENED};
 
     static void Show();
 

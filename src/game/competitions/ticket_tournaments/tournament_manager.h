@@ -10,11 +10,14 @@ class TournamentUIManager;
 class TournamentManager : public Component {
 public:
     static inline Ref<TournamentManager> instance;
+    static inline const StartState instanceAtStart{instance};
     /// The instance whose leaderboard was opened last. While it is set, the results send a deck's score there and the
     /// main menu reopens the tournaments.
     static inline std::shared_ptr<TournamentInstanceModel> selectedTournamentInstanceModel;
+    static inline const StartState selectedTournamentInstanceModelAtStart{selectedTournamentInstanceModel};
     /// The server's time at the last refresh.
     static inline DateTime serverDate;
+    static inline const StartState serverDateAtStart{serverDate};
     /// The preference that counts the first places claimed.
     static constexpr const char* WinsKey = "TA";
 

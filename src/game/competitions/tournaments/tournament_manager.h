@@ -23,7 +23,9 @@ public:
 
     /// The tournament whose match is being played, until its screen opens again; and the player's entry in it.
     static inline std::shared_ptr<TournamentModel> RunningTournament;
+    static inline const StartState RunningTournamentAtStart{RunningTournament};
     static inline std::shared_ptr<PlayerTournament> RunningPlayerTournament;
+    static inline const StartState RunningPlayerTournamentAtStart{RunningPlayerTournament};
 
     static void GetTournaments(Callback<Tournaments> callback);
     static void GetTournamentInstances(Callback<Tournaments> callback, Action onFailure = {});

@@ -23,6 +23,7 @@ public:
     ND_MEMBER_ENUM(LiveOpsStatus, Error, Success);
 
     static inline LiveOps LiveOpsRunnings = LiveOps::None;
+    static inline const StartState LiveOpsRunningsAtStart{LiveOpsRunnings};
 
     /// Asks the service for today's bonus, and keeps it as the running one. The bonus is absent after an error.
     static void VerifyLiveOps(std::function<void(LiveOpsStatus, const std::optional<LiveOpsBonus>&)> callback);

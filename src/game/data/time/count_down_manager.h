@@ -26,6 +26,7 @@ public:
     static constexpr const char* REMOVE_LIST = "rlcdm";
     /// Raised with each key that joins the reset list.
     static inline Event<const std::string&> OnAddCallback;
+    static inline const StartState OnAddCallbackAtStart{OnAddCallback};
 
     /// Asks anew every time. After a service error nothing is called back.
     static void GetServerTime(std::function<void(DateTime)> callback);

@@ -14,6 +14,7 @@ namespace QovGameLogic {
 class AdNetworkBroker : public IAdbroker {
 public:
     static inline Ref<AdNetworkBroker> instance;
+    static inline const StartState instanceAtStart{instance};
 
     void SetBrokerToAdvertisingController() override;
     [[nodiscard]] bool IsInitialized() const override { return m_isInitialized; }

@@ -19,6 +19,7 @@ public:
     static AdvertisingController* instance();
     /// The broker that started last.
     static inline Ref<IAdbroker> Broker;
+    static inline const StartState BrokerAtStart{Broker};
 
     /// `OnOk` runs as the ad appears, and at once when the player or the edition has no ads.
     void CallInterstitialAd(Action OnOk = {}, Action OnError = {});

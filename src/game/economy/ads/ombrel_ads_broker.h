@@ -11,6 +11,7 @@ namespace QovGameLogic {
 class OmbrelAdsBroker : public IAdbroker {
 public:
     static inline Ref<OmbrelAdsBroker> instance;
+    static inline const StartState instanceAtStart{instance};
 
     void SetBrokerToAdvertisingController() override;
     /// This network never says.

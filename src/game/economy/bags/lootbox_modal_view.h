@@ -20,6 +20,7 @@ namespace QovGameLogic {
 class LootboxModalView : public Component {
 public:
     static inline Ref<LootboxModalView> Instance;
+    static inline const StartState InstanceAtStart{Instance};
 
     /// Each shows the modal when the service has described the bag.
     void OpenStartLootboxModal(const LootboxModel& model);

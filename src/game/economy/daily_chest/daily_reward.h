@@ -40,8 +40,11 @@ private:
     void Settings();
 
     static inline bool _isChecked = false;
+    static inline const StartState _isCheckedAtStart{_isChecked};
     static inline bool _alreadyOppened = false;
+    static inline const StartState _alreadyOppenedAtStart{_alreadyOppened};
     static inline Json _rewards;
+    static inline const StartState _rewardsAtStart{_rewards};
 
     std::optional<DailyChestModel> earned;
     /// One for each chest.

@@ -17,6 +17,7 @@ public:
     static constexpr const char* SceneName = "LoginRewardScreen";
     /// Today's place in the run, from 0.
     static inline int daySpan = 0;
+    static inline const StartState daySpanAtStart{daySpan};
 
     /// Counts today's reward as claimed, then asks for it.
     void Claim();

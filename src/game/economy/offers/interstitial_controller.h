@@ -29,8 +29,11 @@ public:
 
 private:
     static inline std::string m_displayName;
+    static inline const StartState m_displayNameAtStart{m_displayName};
     static inline DateTime m_endDate;
+    static inline const StartState m_endDateAtStart{m_endDate};
     static inline float m_discount = 0;
+    static inline const StartState m_discountAtStart{m_discount};
 
     bool m_initialized = false;
 };

@@ -27,7 +27,9 @@ public:
 
 private:
     static inline bool m_alreadyShowed = false;
+    static inline const StartState m_alreadyShowedAtStart{m_alreadyShowed};
     static inline Action m_callback;
+    static inline const StartState m_callbackAtStart{m_callback};
 };
 
 } // namespace QovGameLogic

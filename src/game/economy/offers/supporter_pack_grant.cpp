@@ -36,6 +36,7 @@ struct Step {
 
 /// The star was the player's already when the service gave it in this run.
 bool starIsSecondCopy = false;
+const StartState starIsSecondCopyAtStart{starIsSecondCopy};
 
 protocol::ItemInstance* FindInInventory(std::string_view itemId) {
     const auto item = std::ranges::find(GameSettings::inventory, itemId, &protocol::ItemInstance::ItemId);

@@ -40,6 +40,7 @@ struct Opening {
 
 /// The first is on screen. Two copies of the scene could not tell which of them an unload meant, so others wait.
 std::deque<Opening> openings;
+const StartState openingsAtStart{[] { openings.clear(); }, [] { return openings.empty(); }};
 
 void ReportOnboarding(const std::string& step, std::string_view order, bool ofLesson) {
     AnalyticsController::OnBoardEvent(ofLesson ? step + "Tutorial" : step, order);

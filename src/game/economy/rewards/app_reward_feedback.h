@@ -25,13 +25,18 @@ public:
 
     /// What the next opening shows. It is empty again once the screen has gone.
     static inline RewardList REWARDS;
+    static inline const StartState REWARDSAtStart{REWARDS};
     static inline Action lootBoxCallbackDelegate;
+    static inline const StartState lootBoxCallbackDelegateAtStart{lootBoxCallbackDelegate};
     /// The bag of the last prize, whose coins a video can double.
     static inline LootBoxInfo LootBox;
+    static inline const StartState LootBoxAtStart{LootBox};
     /// The next opening belongs to a lesson.
     static inline bool IsTutorial = false;
+    static inline const StartState IsTutorialAtStart{IsTutorial};
     /// Raised when the last entry has been collected, or the screen goes before that.
     static inline Event<> OnFinished;
+    static inline const StartState OnFinishedAtStart{OnFinished};
 
     /// Shows `REWARDS` over whatever is open. It adds nothing to the player's.
     static void Show(Action onClose = {});

@@ -9,6 +9,7 @@ class RewardBagColor : public Component {
 public:
     /// A bag's id. Any other text leaves the cloth as it is.
     static inline std::string bagColor = "bronze";
+    static inline const StartState bagColorAtStart{bagColor};
 
     void Update() override;
 

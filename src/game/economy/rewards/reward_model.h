@@ -61,6 +61,7 @@ struct LootBoxInfo {
 
     /// Any bag but one bought in the store.
     [[nodiscard]] static LootBoxInfo Common(std::string bagId) { return {"commonTraining", std::move(bagId)}; }
+    bool operator==(const LootBoxInfo&) const = default;
 };
 
 } // namespace QovGameLogic

@@ -11,6 +11,7 @@ class ShopScreenController : public Component {
 public:
     /// The name of that tab's node.
     static inline std::string START_OPTION = "buycoins";
+    static inline const StartState START_OPTIONAtStart{START_OPTION};
 
     void Wake() override {
         for (MainMenuShopBTN* tab : Instances<MainMenuShopBTN>::Active())

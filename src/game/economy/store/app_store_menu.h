@@ -30,8 +30,10 @@ public:
     static constexpr const char* DealsKey = "BI";
 
     static inline bool OPENED = false;
+    static inline const StartState OPENEDAtStart{OPENED};
     /// The section at which the store next opens.
     static inline unsigned SESSION = 0;
+    static inline const StartState SESSIONAtStart{SESSION};
 
     /// The present local time for a bundle that names no end.
     [[nodiscard]] static DateTime GetEndTime(const RotateBanner& rotateBanner);

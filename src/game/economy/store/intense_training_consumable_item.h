@@ -18,6 +18,7 @@ public:
     static constexpr const char* VideoTakenKey = "ITA";
     /// From the tap on any of these tiles until its bag has been shown, or the purchase has failed.
     static inline bool openingTrainingRightNow = false;
+    static inline const StartState openingTrainingRightNowAtStart{openingTrainingRightNow};
 
     void SetData(std::string trainingMode, std::string trainingType, std::string name, int price);
     void onClicButton();

@@ -34,6 +34,7 @@ constexpr float VanishSeconds = 0.5f;
 constexpr float AppearSeconds = 0.15f;
 
 Ref<BallBehaviour> _instance;
+const StartState instanceAtStart{_instance};
 
 } // namespace
 

@@ -19,6 +19,7 @@ public:
 
     /// While false the ring is transparent.
     static inline bool visible = true;
+    static inline const StartState visibleAtStart{visible};
 
     void HitFeedbackEffect(BallHitRange grade, int score);
     void HideFeedback();

@@ -19,10 +19,13 @@ public:
     ND_MEMBER_ENUM(ComboStates, Empty, Doing, AllDone, ComboTime);
 
     static inline Ref<ComboController> Instance;
+    static inline const StartState InstanceAtStart{Instance};
     /// What a full bar draws from.
     static inline std::vector<MiniGames> Games{MiniGames::Technique, MiniGames::Speed, MiniGames::Skill};
+    static inline const StartState GamesAtStart{Games};
     /// The star's card, which the scene shows beside the bar. May be null.
     static inline std::shared_ptr<CardModel> m_card;
+    static inline const StartState m_cardAtStart{m_card};
 
     static void Show(std::shared_ptr<CardModel> card);
     static void Hide();

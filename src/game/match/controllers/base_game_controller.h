@@ -53,10 +53,14 @@ public:
 
     // Written by the menus before the match scene loads.
     static inline bool testing = false;
+    static inline const StartState testingAtStart{testing};
     static inline ActorList testingActor = ActorList::Default;
+    static inline const StartState testingActorAtStart{testingActor};
     static inline bool isTutorial = false;
+    static inline const StartState isTutorialAtStart{isTutorial};
     /// A location's id, or the marker "tournamentScenario" or "starChallengeScenario".
     static inline std::string scenarioToBeLoaded;
+    static inline const StartState scenarioToBeLoadedAtStart{scenarioToBeLoaded};
 
     Ref<GameControllerInspector> InspectorVariables;
     Ref<BallBehaviour> ball;

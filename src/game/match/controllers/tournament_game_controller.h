@@ -13,8 +13,10 @@ public:
     ND_MEMBER_ENUM(TournamentStates, Showing, Playing, End);
 
     static inline TournamentStates TournamentState = TournamentStates::Showing;
+    static inline const StartState TournamentStateAtStart{TournamentState};
     /// What the replayed run is worth.
     static inline int EnemyScore = 0;
+    static inline const StartState EnemyScoreAtStart{EnemyScore};
 
     void Start() override;
 

@@ -14,6 +14,7 @@ namespace QovGameLogic {
 namespace {
 
 Ref<UIController> _instance;
+const StartState instanceAtStart{_instance};
 
 BaseGameController& Match() {
     return *GameManager::Instance();

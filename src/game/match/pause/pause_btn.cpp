@@ -11,6 +11,7 @@ constexpr const char* SceneName = "PauseScene";
 
 /// A pause may fall into slow motion; play goes on as it was.
 float timeScaleBeforePause = 1;
+const StartState timeScaleBeforePauseAtStart{timeScaleBeforePause};
 
 } // namespace
 

@@ -13,6 +13,7 @@ class PauseScreen : public Component {
 public:
     /// The way back to the champions map is offered, from the start of a stage until its results.
     static inline bool activeBackButton = false;
+    static inline const StartState activeBackButtonAtStart{activeBackButton};
 
     /// Starts the countdown.
     void DeactivePause();

@@ -19,6 +19,7 @@ constexpr Ease fillEaseCurve = Ease::OutCubic;
 constexpr float AvatarSize = 92;
 
 Ref<ChallengeProgression> _instance;
+const StartState instanceAtStart{_instance};
 
 /// Stays unless the player has a picture of their own.
 SpritePtr OwnFace() {

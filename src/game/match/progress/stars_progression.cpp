@@ -18,6 +18,7 @@ constexpr float BumpSize = 2;
 constexpr float BumpSeconds = 0.32f;
 
 Ref<StarsProgression> _instance;
+const StartState instanceAtStart{_instance};
 
 /// An unlit star, with the lit one hidden on top of it.
 Node& AddMark(Node& bar, float fraction) {

@@ -19,8 +19,11 @@ constexpr float TOUCH_DELAY = 0.5f;
 constexpr float LessonLift = 60;
 
 StallController::Callback m_callback;
+const StartState callbackAtStart{m_callback};
 MovementPtr m_movementData;
+const StartState movementDataAtStart{m_movementData};
 bool firstTimeTutorialTweak = false;
+const StartState firstTimeTutorialTweakAtStart{firstTimeTutorialTweak};
 
 /// For a bar opened by itself: only its two best zones are safe to tap.
 MovementPtr DefaultStall() {

@@ -8,6 +8,7 @@ namespace QovGameLogic {
 class StallInputSlider : public Component {
 public:
     static inline bool inputStarted = false;
+    static inline const StartState inputStartedAtStart{inputStarted};
 
     void OnEnable() override;
     void Update() override;

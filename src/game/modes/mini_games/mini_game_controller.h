@@ -21,6 +21,7 @@ public:
 
     /// The match waits while this is set.
     static inline bool isActive = false;
+    static inline const StartState isActiveAtStart{isActive};
 
     /// Ignored while a mini-game runs. `Technique` loads nothing here: the match plays it as a stall.
     static void Show(Action callback, MiniGames minigame);
@@ -60,6 +61,7 @@ protected:
 
     /// It was started through Show.
     static inline bool m_enabled = false;
+    static inline const StartState m_enabledAtStart{m_enabled};
     bool m_introState = true;
     bool m_ended = false;
     /// Seconds since the last scoring input, or change of course.
@@ -71,6 +73,7 @@ private:
     void HandBack();
 
     static inline Action m_callback;
+    static inline const StartState m_callbackAtStart{m_callback};
     float m_movementDelay = 0;
     Ref<Node> m_stageBG;
     bool m_staged = false;

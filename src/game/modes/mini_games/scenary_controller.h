@@ -7,6 +7,7 @@ namespace QovGameLogic {
 class ScenaryController : public Component {
 public:
     static inline Ref<ScenaryController> instance;
+    static inline const StartState instanceAtStart{instance};
 
     void ShowScenary();
     void HideScenary();

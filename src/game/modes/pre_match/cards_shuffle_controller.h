@@ -23,7 +23,9 @@ public:
 
 private:
     static inline Action m_callback;
+    static inline const StartState m_callbackAtStart{m_callback};
     static inline bool m_isLoaded = false;
+    static inline const StartState m_isLoadedAtStart{m_isLoaded};
 };
 
 } // namespace QovGameLogic

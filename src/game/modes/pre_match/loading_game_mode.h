@@ -24,6 +24,7 @@ public:
 
     /// The tricks of the coming received challenge.
     static inline TrickList trickList;
+    static inline const StartState trickListAtStart{trickList};
 
     /// Whether any of the tricks belongs to a star.
     [[nodiscard]] static bool NeedToCallActor(const TrickList& tricks);

@@ -52,7 +52,9 @@ private:
     void ShowOpponent(std::optional<int> playerStarLevel);
 
     static inline std::shared_ptr<Challenge> challengeJson;
+    static inline const StartState challengeJsonAtStart{challengeJson};
     static inline Action m_callback;
+    static inline const StartState m_callbackAtStart{m_callback};
 };
 
 } // namespace QovGameLogic

@@ -15,8 +15,11 @@ public:
 
     /// They stay current after the match, until another challenge starts.
     static inline ChampionStagePtr ChampionStage;
+    static inline const StartState ChampionStageAtStart{ChampionStage};
     static inline ChampionTrickPtr ChampionTrick;
+    static inline const StartState ChampionTrickAtStart{ChampionTrick};
     static inline int currentChampionChallenge = 0;
+    static inline const StartState currentChampionChallengeAtStart{currentChampionChallenge};
 
     [[nodiscard]] static const ChampionStages& GetAllStages();
     /// How many challenges there are.
@@ -53,6 +56,7 @@ private:
     static void SaveChampionState(const ChampionSaves& saves);
 
     static inline bool m_awaitsLesson = false;
+    static inline const StartState m_awaitsLessonAtStart{m_awaitsLesson};
 };
 
 } // namespace QovGameLogic

@@ -32,6 +32,7 @@ public:
 
     /// Null outside the main menu.
     static inline Ref<CharacterProgressUIManager> instance;
+    static inline const StartState instanceAtStart{instance};
 
     void Wake() override;
     void SetCanvasPlaneDistance(int distance);

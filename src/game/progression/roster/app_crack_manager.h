@@ -24,9 +24,12 @@ public:
 
     /// Makes the next roster open on `specificActor`, once.
     static inline bool showSpecificActor = false;
+    static inline const StartState showSpecificActorAtStart{showSpecificActor};
     static inline ActorList specificActor = ActorList::Default;
+    static inline const StartState specificActorAtStart{specificActor};
     /// The games started from the roster, which an interstitial precedes every second time.
     static inline int AdsCount = 0;
+    static inline const StartState AdsCountAtStart{AdsCount};
 
     /// The player level that suits the card's next upgrade; 0 for none. It is advice, and gates nothing.
     [[nodiscard]] static int MinLevelToUpgrade(const CardModel& card);

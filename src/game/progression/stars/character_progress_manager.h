@@ -28,15 +28,21 @@ public:
 
     /// Null outside the main menu.
     static inline Ref<CharacterProgressManager> instance;
+    static inline const StartState instanceAtStart{instance};
     /// The stars whose cards spin in the level-up alert.
     static inline CardList currentActorCardModelList;
+    static inline const StartState currentActorCardModelListAtStart{currentActorCardModelList};
     /// The star to beat for the player's next level.
     static inline CardPtr selectedCardModel;
+    static inline const StartState selectedCardModelAtStart{selectedCardModel};
     static inline CharacterProgressState state = CharacterProgressState::Start;
+    static inline const StartState stateAtStart{state};
     /// While it is set, a match is the upgrade challenge of this card.
     static inline CardPtr cardToLevelUp;
+    static inline const StartState cardToLevelUpAtStart{cardToLevelUp};
     /// That challenge leads back to the card's details, not to the roster.
     static inline bool backToTrickInfo = false;
+    static inline const StartState backToTrickInfoAtStart{backToTrickInfo};
 
     void Wake() override;
 

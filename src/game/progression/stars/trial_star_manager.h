@@ -16,6 +16,7 @@ struct TrialStarData {
     /// When the star may be tried again.
     DateTime DateUntilUnblock;
     ND_FIELDS(Actor, DateUnblocked, DateUntilUnblock)
+    bool operator==(const TrialStarData&) const = default;
 };
 
 /// The stars that the player has borrowed for a video. They are kept in the preferences, and read on first use.
@@ -43,6 +44,7 @@ private:
     static void SaveStars();
 
     static inline std::optional<std::vector<TrialStarData>> m_stars;
+    static inline const StartState m_starsAtStart{m_stars};
 };
 
 } // namespace QovGameLogic

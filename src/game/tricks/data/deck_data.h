@@ -29,6 +29,7 @@ struct DeckData {
 
     /// The folder of deck files that the designers' tools work in.
     static inline std::string decksPath = "share/neverdrop/Decks";
+    static inline const StartState decksPathAtStart{decksPath};
 
     /// By a name such as "Tutorial/3". Null when there is none.
     static DeckPtr LoadDeckByName(const std::string& deckName);

@@ -42,6 +42,7 @@ struct TrickData {
 
     /// The folder of trick files that the designers' tools work in.
     static inline std::string trickPath = "share/neverdrop/Tricks";
+    static inline const StartState trickPathAtStart{trickPath};
 
     /// The tricks that exist among these, in the order asked for. An id asked for twice gives the same record.
     static TrickList LoadOnDemandTrickList(const std::vector<int>& ids);

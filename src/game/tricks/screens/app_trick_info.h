@@ -21,11 +21,16 @@ public:
     static constexpr const char* SceneName = "TrickInfo";
 
     static inline bool openned = false;
+    static inline const StartState opennedAtStart{openned};
     /// These outlive the panel's scene, so that it can be opened again after a star's challenge.
     static inline CardPtr card;
+    static inline const StartState cardAtStart{card};
     static inline Ref<CardInfo> cardView;
+    static inline const StartState cardViewAtStart{cardView};
     static inline bool _isDeck = false;
+    static inline const StartState _isDeckAtStart{_isDeck};
     static inline Action OnCloseClick;
+    static inline const StartState OnCloseClickAtStart{OnCloseClick};
 
     /// `view` is the widget that was tapped; it may be null.
     static void OpenTrickInfo(CardPtr shown, CardInfo* view, bool isDeck, Action onClose);

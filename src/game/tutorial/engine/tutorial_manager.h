@@ -23,17 +23,24 @@ public:
 
     /// Null while the scene is not loaded.
     static inline Ref<TutorialManager> manager;
+    static inline const StartState managerAtStart{manager};
     /// While off, every lesson counts as played and no request shows anything.
     static inline bool playTutorial = true;
+    static inline const StartState playTutorialAtStart{playTutorial};
     /// Set it before opening the scene by itself: the manager then walks the catalogue, or leaves for the menus.
     static inline bool autoInit = false;
+    static inline const StartState autoInitAtStart{autoInit};
     /// A requested lesson is on screen.
     static inline bool isActive = false;
+    static inline const StartState isActiveAtStart{isActive};
     /// The player may tap through the lines.
     static inline bool canClick = true;
+    static inline const StartState canClickAtStart{canClick};
     /// Of the latest request.
     static inline Action OnTutorialFinishCallback;
+    static inline const StartState OnTutorialFinishCallbackAtStart{OnTutorialFinishCallback};
     static inline Event<int> OnChangeMessageCallback;
+    static inline const StartState OnChangeMessageCallbackAtStart{OnChangeMessageCallback};
 
     // The catalogue. It is loaded on first use.
     static std::vector<TutorialPtr>& GetTutorialList();

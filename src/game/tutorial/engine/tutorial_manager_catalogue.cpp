@@ -25,8 +25,11 @@ std::vector<std::string> ListOf(std::string TutorialData::*field) {
 } // namespace
 
 std::vector<TutorialPtr>& TutorialManager::GetTutorialList() {
-    static std::vector<TutorialPtr> tutorialList = LoadSavedTutorials();
-    return tutorialList;
+    // Read again in each run, as the lesson writer changes it.
+    static std::optional<std::vector<TutorialPtr>> tutorialList;
+    static const StartState tutorialListAtStart{[] { tutorialList.reset(); }, [] { return !tutorialList; }};
+    if (!tutorialList) tutorialList = LoadSavedTutorials();
+    return *tutorialList;
 }
 
 std::vector<TutorialPtr> TutorialManager::LoadSavedTutorials() {

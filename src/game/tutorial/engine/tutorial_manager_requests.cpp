@@ -9,6 +9,7 @@ namespace {
 
 /// Of two requests that overlap, the later one gets the scene.
 int latestRequest = 0;
+const StartState latestRequestAtStart{latestRequest};
 
 void Call(const Action& action) {
     if (action) action();

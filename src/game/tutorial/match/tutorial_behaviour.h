@@ -13,6 +13,7 @@ class TutorialBehaviour : public Component {
 public:
     /// While set, taps neither kick off nor juggle.
     static inline bool NO_INPUT_ON_TUTORIAL = false;
+    static inline const StartState NO_INPUT_ON_TUTORIALAtStart{NO_INPUT_ON_TUTORIAL};
 
     /// Adds the guidance to the match scene, and gives the scene's hand its movements.
     static void Create(Scene& scene, Node& tutorialHand);

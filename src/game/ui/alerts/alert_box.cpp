@@ -13,7 +13,9 @@ constexpr const char* SceneName = "AlertScreen";
 enum class Stage { Closed, Loading, Shown };
 
 Stage stage = Stage::Closed;
+const StartState stageAtStart{stage};
 Ref<AlertView> shownView;
+const StartState shownViewAtStart{shownView};
 
 void Answer(const Action& callback, const char* sound) {
     if (stage != Stage::Shown) return;

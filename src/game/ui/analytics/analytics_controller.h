@@ -28,8 +28,10 @@ public:
 
     /// Writes every event to the log as well.
     static inline bool IsTesting = true;
+    static inline const StartState IsTestingAtStart{IsTesting};
     /// The mobile analytics service is skipped until start-up has found it available.
     static inline bool MobileServiceReady = false;
+    static inline const StartState MobileServiceReadyAtStart{MobileServiceReady};
 
     static void Init();
     static void Pause(bool pauseStatus);

@@ -11,6 +11,7 @@ class AttributionController : public Component {
 public:
     /// Null until the client has started.
     static inline Ref<AttributionController> Instance;
+    static inline const StartState InstanceAtStart{Instance};
 
     void Start() override;
 

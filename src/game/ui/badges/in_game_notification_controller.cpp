@@ -8,8 +8,10 @@ namespace QovGameLogic {
 namespace {
 
 std::map<std::string, std::shared_ptr<NotificationRoot>> loadedTrees;
+const StartState loadedTreesAtStart{loadedTrees};
 /// Rises with each save, which tells every controller to count again.
 long revision = 0;
+const StartState revisionAtStart{revision};
 
 NotificationControllers LoadRegistry() {
     NotificationControllers registry;

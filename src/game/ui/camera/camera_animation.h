@@ -33,8 +33,12 @@ public:
     void Start() override;
 
     static inline Vec3 originalCameraRotation{0};
+    static inline const StartState originalCameraRotationAtStart{originalCameraRotation};
     static inline std::string lastInAnimation, lastOutAnimation;
+    static inline const StartState lastInAnimationAtStart{lastInAnimation};
+    static inline const StartState lastOutAnimationAtStart{lastOutAnimation};
     static inline bool blockCameraIntroSequence = false;
+    static inline const StartState blockCameraIntroSequenceAtStart{blockCameraIntroSequence};
 
     /// Children of this node, by id.
     std::map<std::string, Ref<CameraSequenceAnimation>> sequences;

@@ -29,6 +29,14 @@ struct State {
     Event<> languageChanged;
 };
 
+/// The texts stay, as they are the package's; the language is the run's.
+const StartState languageAtStart{
+    [] {
+        Immortal<State>().language = English;
+        Immortal<State>().languageChanged.Clear();
+    },
+    [] { return Immortal<State>().language == English && Immortal<State>().languageChanged.IsEmpty(); }};
+
 bool SuitsDevice(const MultiFontItem& item, std::string_view deviceLanguage) {
     if (deviceLanguage.empty()) return item.fontCode == LanguageOfUnknownDevices;
     const std::string_view withoutRegion = deviceLanguage.substr(0, deviceLanguage.find('-'));

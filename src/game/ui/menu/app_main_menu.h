@@ -23,9 +23,12 @@ public:
     static constexpr const char* ScreenName = "MainMenuScreen";
 
     static inline Ref<AppMainMenu> Instance;
+    static inline const StartState InstanceAtStart{Instance};
     /// A guided lesson has run since the start. It keeps pop-ups and the back key out of the way.
     static inline bool IS_TUTORIAL = false;
+    static inline const StartState IS_TUTORIALAtStart{IS_TUTORIAL};
     static inline bool ACCESSING_TRICKMANAGER = false;
+    static inline const StartState ACCESSING_TRICKMANAGERAtStart{ACCESSING_TRICKMANAGER};
     [[nodiscard]] static bool IS_CHALLENGING();
     static void SetIsChallenging(bool challenging);
 

@@ -9,6 +9,7 @@ class ModalController : public Component {
 public:
     /// A click is still being answered.
     static inline bool clicking = false;
+    static inline const StartState clickingAtStart{clicking};
 
     void Start() override;
 

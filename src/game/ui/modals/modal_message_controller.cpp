@@ -8,8 +8,10 @@ namespace QovGameLogic {
 namespace {
 
 Ref<ModalMessageController> running;
+const StartState runningAtStart{running};
 /// The scene is on its way, and will show whichever message is the latest when it arrives.
 bool loading = false;
+const StartState loadingAtStart{loading};
 
 } // namespace
 

@@ -13,6 +13,7 @@ public:
 
     /// The trick screen ignores taps meanwhile.
     static inline bool OPENED = false;
+    static inline const StartState OPENEDAtStart{OPENED};
 
     void OnClickMusic();
     void OnClickSound();

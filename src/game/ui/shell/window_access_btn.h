@@ -30,6 +30,7 @@ public:
 
     /// The canvas of the first such button to wake: the menu's.
     static inline Ref<Canvas> hud;
+    static inline const StartState hudAtStart{hud};
 
     void OnClick();
     static void CallStoreSession(unsigned session);

@@ -13,6 +13,7 @@ constexpr std::string_view MusicVolumeKey = "META_MUSICCONFIG";
 constexpr std::string_view AudioVolumeKey = "META_AUDIOCONFIG";
 
 Ref<SoundManager> theInstance;
+const StartState theInstanceAtStart{theInstance};
 
 /// One entry for each clip that the build rendered into a folder.
 std::vector<SoundProperty> LoadClips(std::string_view folder, const std::string& group) {

@@ -25,7 +25,11 @@ public:
 
     /// Where rewards fly to. Each carries its counter's text.
     static inline Ref<Node> coinsTranform, gemsTranform, xpTransform;
+    static inline const StartState coinsTranformAtStart{coinsTranform};
+    static inline const StartState gemsTranformAtStart{gemsTranform};
+    static inline const StartState xpTransformAtStart{xpTransform};
     static inline Ref<PlayerProfileView> staticPlayerProfileView;
+    static inline const StartState staticPlayerProfileViewAtStart{staticPlayerProfileView};
 
     void UpdateData();
     void Start() override;

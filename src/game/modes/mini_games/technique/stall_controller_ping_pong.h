@@ -50,7 +50,9 @@ private:
     void SlideOnBar(Node& slider, float rise, float margin) const;
 
     static inline bool m_alreadyLoaded = false;
+    static inline const StartState m_alreadyLoadedAtStart{m_alreadyLoaded};
     static inline std::function<void(BallHitRange)> m_onResult;
+    static inline const StartState m_onResultAtStart{m_onResult};
 
     float m_scoreTime = 0;
     float m_target = 0;

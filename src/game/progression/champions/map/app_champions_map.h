@@ -17,6 +17,7 @@ public:
     enum class ChampionMapStates { PreWorld, World, Stage };
 
     static inline bool OpenChampionWorld = true;
+    static inline const StartState OpenChampionWorldAtStart{OpenChampionWorld};
 
     void Start() override;
     void LateUpdate() override;
