@@ -12,10 +12,13 @@ struct State {
     glm::ivec2 window{0};
     Vec2 size{ScreenWidth, ScreenHeight};
     SafeInsets safePixels, safe;
+
+    bool operator==(const State&) const = default;
+    bool IsFresh() const { return *this == State{}; }
 };
 
 State& Current() {
-    return Immortal<State>();
+    return PerRun<State>();
 }
 
 /// A window with no area yet counts as the drawn shape.

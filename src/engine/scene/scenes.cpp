@@ -102,8 +102,13 @@ void CarryOut(const Request& request) {
 
 } // namespace
 
-SceneRegistration::SceneRegistration(std::string name, std::function<void(Scene&)> build) {
-    if (!TheBuilders().emplace(name, std::move(build)).second) Log::Fault("Two scenes are named " + name);
+SceneRegistration::SceneRegistration(std::string name, std::function<void(Scene&)> build)
+    : m_name{std::move(name)}, m_registered{TheBuilders().emplace(m_name, std::move(build)).second} {
+    if (!m_registered) Log::Fault("Two scenes are named " + m_name);
+}
+
+SceneRegistration::~SceneRegistration() {
+    if (m_registered) TheBuilders().erase(m_name);
 }
 
 SceneRequest::SceneRequest() : m_state{std::make_shared<State>()} {}

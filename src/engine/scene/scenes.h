@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -19,8 +20,18 @@ enum class LoadMode {
 
 /// Names a scene's builder. Define one at namespace scope beside the builder:
 /// `const SceneRegistration registration{"AlertScreen", BuildAlertScene};`
-struct SceneRegistration {
+/// One that is destroyed, as a test's local is, takes its name away again.
+class SceneRegistration {
+public:
     SceneRegistration(std::string name, std::function<void(Scene&)> build);
+    SceneRegistration(SceneRegistration&& other) noexcept
+        : m_name{std::move(other.m_name)}, m_registered{std::exchange(other.m_registered, false)} {}
+    SceneRegistration& operator=(SceneRegistration&&) = delete;
+    ~SceneRegistration();
+
+private:
+    std::string m_name;
+    bool m_registered;
 };
 
 /// A load or unload that was asked for. A routine may `co_await` it.

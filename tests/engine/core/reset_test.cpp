@@ -97,6 +97,15 @@ TEST(Reset, ANewRunStartsAsTheFirstDidWithANewOwnerForTheWholeRun) {
     EXPECT_TRUE(Application::HasFocus());
 }
 
+TEST(Reset, AScenesNameGoesWithItsRegistrationSoThatTheNextTestMayUseItAgain) {
+    for (int round = 0; round < 2; ++round) {
+        const SceneRegistration local{"Local", [](Scene&) {}};
+        EXPECT_TRUE(Scenes::IsRegistered("Local"));
+    }
+    EXPECT_FALSE(Scenes::IsRegistered("Local"));
+    EXPECT_THAT(Log::TakeFaults(), IsEmpty());
+}
+
 TEST(Reset, AListenerWithNoOwnerIsAFault) {
     Event<> event;
     event.Add(nullptr, [] {});
