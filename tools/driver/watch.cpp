@@ -14,6 +14,7 @@ struct Watch {
 };
 
 std::optional<Watch> watch;
+const StartState watchAtStart{[] { watch.reset(); }, [] { return !watch; }};
 
 /// `watch windows` fails from then on when more than one window stays open; `watch off` stops.
 void StartWatch(Driver&, Words& words) {
