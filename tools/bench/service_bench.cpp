@@ -197,30 +197,18 @@ void TableOfALiveTournament(benchmark::State& state) {
            [](Player&) {});
 }
 
+/// Each call measured beside no, a few and as many readers of a large table as there are measuring connections.
+void BesideLargeLists(benchmark::internal::Benchmark* bench) {
+    bench->Arg(0)->Arg(2)->Arg(Connections)->Setup(ListReaders::Start)->Teardown(ListReaders::Stop);
+    bench->Threads(Connections)->UseRealTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+}
+
 BENCHMARK(InventoryRead)->Threads(Connections)->UseRealTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DurablePurchase)->Threads(Connections)->UseRealTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TopPageOfAMillion)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OwnPlaceInAMillion)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(InventoryReadBesideLargeLists)
-    ->Arg(0)
-    ->Arg(2)
-    ->Arg(Connections)
-    ->Setup(ListReaders::Start)
-    ->Teardown(ListReaders::Stop)
-    ->Threads(Connections)
-    ->UseRealTime()
-    ->MinTime(2)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(DurablePurchaseBesideLargeLists)
-    ->Arg(0)
-    ->Arg(2)
-    ->Arg(Connections)
-    ->Setup(ListReaders::Start)
-    ->Teardown(ListReaders::Stop)
-    ->Threads(Connections)
-    ->UseRealTime()
-    ->MinTime(2)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(InventoryReadBesideLargeLists)->Apply(BesideLargeLists);
+BENCHMARK(DurablePurchaseBesideLargeLists)->Apply(BesideLargeLists);
 BENCHMARK(TableOfALiveTournament)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
