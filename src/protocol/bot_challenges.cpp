@@ -16,7 +16,6 @@ enum Grade { OutOfRange = 0, Excelent = 2, Good = 3 };
 constexpr const char* BotAccountId = "B07B07B07B07B07B";
 constexpr std::size_t TricksPerChallenge = 4;
 constexpr float MAX_GREATS = 9;
-constexpr std::array Arenas{"Marrowquay", "FranceTallowmere", "FranceStadelmoor", "FranceWendlecrest"};
 
 struct Run {
     std::vector<int> grades;
@@ -158,7 +157,7 @@ Json BotChallenges::Generate(int level, int number, const std::string& name, Ran
                          {"challenger", challenger},
                          {"challenged", nullptr},
                          {"tricklist", ids},
-                         {"arena", random.Pick(Arenas)},
+                         {"arena", random.Pick(arenas)},
                          {"read", false},
                          {"cloneCount", 1},
                          {"status", 0},

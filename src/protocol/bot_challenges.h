@@ -46,6 +46,9 @@ public:
     /// Those that a player can get, and of the stars' only those that are in the game.
     std::vector<Trick> tricks;
     std::vector<std::string> ballSkins, shirtSkins;
+    /// The places that bots play in, as the service's rivals draw them: `challenges.arenas` of service/rivals.json.
+    /// A bot's place is drawn by its position here, so the order is part of the bots.
+    std::vector<std::string> arenas;
     HairTable maleHair, femaleHair;
 
 private:

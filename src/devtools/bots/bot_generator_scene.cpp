@@ -60,6 +60,8 @@ private:
         m_bots.ballSkins = SkinsOf(*Wardrobe::Load(CosmeticType::Ball, "Ball"));
         m_bots.shirtSkins = SkinsOf(*Wardrobe::Load(CosmeticType::Shirt, "TShirt_Clubs"));
         LoadTricks();
+        m_bots.arenas =
+            FromJson<std::vector<std::string>>(Package::ReadJson("service/rivals.json")["challenges"]["arenas"]);
         buttons->SetActive(true);
     }
 

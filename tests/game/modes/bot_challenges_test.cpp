@@ -13,7 +13,7 @@ using BotsTest = ChallengeTest;
 using protocol::BotChallenges;
 
 TEST_F(BotsTest, EveryPackagedBotCanBePlayed) {
-    std::set<std::string> names;
+    std::set<std::string> names, arenas;
     for (int level = 1; level <= BotChallenges::HOW_MANY_LEVELS; ++level) {
         for (int number = 0; number < BotChallenges::CHALLENGES_PER_LEVEL; ++number) {
             SCOPED_TRACE(BotChallenges::Path(level, number));
@@ -28,10 +28,14 @@ TEST_F(BotsTest, EveryPackagedBotCanBePlayed) {
             ASSERT_GT(bot.challenger.score, 0);
             ASSERT_TRUE(CosmeticProfile{}.Import(bot.challenger.actor.customization));
             ASSERT_TRUE(Scenes::IsRegistered(bot.arena));
+            arenas.insert(bot.arena);
             ASSERT_TRUE(names.insert(bot.challenger.name).second);
         }
     }
     EXPECT_TRUE(Sprites::Load(Bot(7, 3).challenger.avatar));
+    // A thousand bots play in every place that the service's rivals play in, and in no other.
+    const Json rivals = Package::ReadJson("service/rivals.json")["challenges"]["arenas"];
+    EXPECT_EQ(arenas, FromJson<std::set<std::string>>(rivals));
 }
 
 TEST_F(BotsTest, TheLoaderAnswersLaterAndNeverWithFileZero) {

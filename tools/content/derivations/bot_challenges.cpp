@@ -44,10 +44,21 @@ void AddWardrobe(BotChallenges& bots, const Workshop& workshop) {
     }
 }
 
+/// The bots play where the service's rivals do.
+void AddArenas(BotChallenges& bots, const Workshop& workshop) {
+    bots.arenas = FromJson<std::vector<std::string>>(workshop.data.tables["rivals"]["challenges"]["arenas"]);
+    const Json locations = workshop.Read("locations.json");
+    for (const std::string& arena : bots.arenas) {
+        if (std::ranges::none_of(locations.Items(), [&](const Json& place) { return place["id"].Text() == arena; }))
+            throw std::runtime_error(Format("service/rivals.json plays in {}, which is not in locations.json", arena));
+    }
+}
+
 void WriteBotChallenges(Workshop& workshop) {
     BotChallenges bots;
     AddTricks(bots, workshop);
     AddWardrobe(bots, workshop);
+    AddArenas(bots, workshop);
     Random random{Seed};
     const std::vector<std::string> names = MakeNames(workshop.data.tables["rivals"], random);
     workshop.Write("randomNames.qov", Join(names, ","));
