@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <future>
@@ -369,6 +370,32 @@ TEST_F(Http, StalledConnectionsHoldNobodyUp) {
     EXPECT_EQ(clients[1].Read().status, 200);
 }
 
+/// Holds the service's one writer from its construction until Release, so that every change waits meanwhile.
+class HeldWriter {
+public:
+    explicit HeldWriter(Service& service)
+        : m_holding{[this, &service] {
+              service.Administer([this](const Context&) {
+                  m_held.set_value();
+                  m_released.get_future().wait();
+              });
+          }} {
+        m_held.get_future().wait();
+    }
+    ~HeldWriter() { Release(); }
+
+    /// Only the first call lets go.
+    void Release() {
+        if (!m_wasReleased.exchange(true)) m_released.set_value();
+    }
+
+private:
+    std::promise<void> m_held;
+    std::promise<void> m_released;
+    std::atomic<bool> m_wasReleased = false;
+    std::jthread m_holding;
+};
+
 TEST(Server, ACallThatWaitsHoldsUpNoOtherConnection) {
     const Files::TemporaryFolder folder;
     Service service{{.databaseFile = folder / "players.db"}};
@@ -380,22 +407,14 @@ TEST(Server, ACallThatWaitsHoldsUpNoOtherConnection) {
     std::deque<RawHttpClient> clients;
     for (int i = 0; i < server.Threads(); ++i) clients.emplace_back(server.Port());
 
-    // Holds the one writer, so that a change waits for it while reads go on beside it.
-    std::promise<void> held;
-    std::promise<void> released;
-    std::jthread writer{[&] {
-        service.Administer([&](const Context&) {
-            held.set_value();
-            released.get_future().wait();
-        });
-    }};
-    held.get_future().wait();
+    // A change waits for the writer while reads go on beside it.
+    HeldWriter writer{service};
     clients[0].Write(encode(Route::WriteUserData, R"({"data": {"gender": "f"}})"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     for (std::size_t i = 1; i < clients.size(); ++i) clients[i].Write(encode(Route::Inventory, ""));
     for (std::size_t i = 1; i < clients.size(); ++i) EXPECT_EQ(clients[i].Read().status, 200) << i;
 
-    released.set_value();
+    writer.Release();
     EXPECT_EQ(clients[0].Read().status, 200);
 }
 
@@ -403,18 +422,11 @@ TEST(Server, FunctionsThatOnlyReadAnswerWhileTheWriterIsHeld) {
     const Files::TemporaryFolder folder;
     Service service{{.databaseFile = folder / "players.db"}};
     const TestClient player{service, "a device"};
-    std::promise<void> held;
-    std::promise<void> released;
-    std::jthread writer{[&] {
-        service.Administer([&](const Context&) {
-            held.set_value();
-            released.get_future().wait();
-        });
-    }};
-    held.get_future().wait();
+    HeldWriter writer{service};
     // Released before the replies still waiting are destroyed, and they before the writer.
     std::vector<std::future<protocol::Response>> replies;
-    const std::unique_ptr<void, std::function<void(void*)>> release{&released, [&](void*) { released.set_value(); }};
+    const std::unique_ptr<HeldWriter, void (*)(HeldWriter*)> release{&writer,
+                                                                     [](HeldWriter* held) { held->Release(); }};
 
     int readers = 0;
     for (const auto& [name, function] : ServerFunction::All()) {

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "base/files.h"
+#include "bench/repeated_calls.h"
 #include "protocol/account.h"
 #include "service/data/statistics.h"
 #include "service/frame/player.h"
@@ -91,15 +92,8 @@ void Repeat(benchmark::State& state, const char* route, const std::string& body,
     const auto servers = static_cast<int>(state.range(1));
     Fleet& fleet = FleetOf(engine, servers);
     const std::string ticket = LogIn(*fleet.own, "device " + std::to_string(state.thread_index()), arrange);
-    const std::string request = RawHttpClient::Encode({"POST", route, ticket, body});
-    RawHttpClient client{fleet.servers.at(state.thread_index() % servers)->port};
-    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
-        client.Write(request);
-        if (client.Read().Succeeded()) continue;
-        state.SkipWithError("The call failed");
-        break;
-    }
-    state.SetItemsProcessed(state.iterations());
+    CallRepeatedly(state, fleet.servers.at(state.thread_index() % servers)->port,
+                   RawHttpClient::Encode({"POST", route, ticket, body}));
 }
 
 void InventoryRead(benchmark::State& state) {
@@ -151,12 +145,8 @@ Fleet& CrowdedFleet(Engine engine) {
 void Ask(benchmark::State& state, const std::function<void(Player&)>& arrange, const char* route) {
     Fleet& fleet = CrowdedFleet(static_cast<Engine>(state.range(0)));
     const std::string ticket = LogIn(*fleet.own, "board reader", arrange);
-    const std::string request = RawHttpClient::Encode({"POST", route, ticket, R"({"statistic": "TotalScore"})"});
-    RawHttpClient client{fleet.servers.front()->port};
-    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
-        client.Write(request);
-        if (!client.Read().Succeeded()) state.SkipWithError("The call failed");
-    }
+    CallRepeatedly(state, fleet.servers.front()->port,
+                   RawHttpClient::Encode({"POST", route, ticket, R"({"statistic": "TotalScore"})"}));
 }
 
 void TopPageOfTenMillion(benchmark::State& state) {

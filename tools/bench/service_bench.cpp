@@ -5,14 +5,17 @@
 #include <thread>
 
 #include "base/files.h"
+#include "bench/repeated_calls.h"
 #include "protocol/account.h"
 #include "protocol/player_tournament.h"
 #include "service/data/statistics.h"
 #include "service/frame/call.h"
 #include "service/frame/player.h"
 #include "service/frame/server_function.h"
+#include "service/functions/tournaments/instances.h"
 #include "service/http/access_log.h"
 #include "service/http/http_server.h"
+#include "service/rules/match_bounds.h"
 #include "service/rules/new_account.h"
 #include "service/service.h"
 #include "support/raw_http_client.h"
@@ -82,6 +85,13 @@ Json RunFunction(const Context& context, PlayerRow row, const char* name, const 
     return ServerFunction::All().at(name)->Run(call, Argument{argument});
 }
 
+/// The scores that a live tournament takes: above the star's run, and no more than its cards can make.
+std::pair<int, int> PlayableScores(const Context& context, const std::string& instanceId) {
+    const Instance instance = FindInstance(context, instanceId).value();
+    const Deck deck{instance.tricks, std::vector(instance.tricks.size(), instance.definition.cardLevel)};
+    return {ScoreRecordedRun(context.data, deck, instance.grades) + 1, HighestScore(context.data, deck)};
+}
+
 /// Thousands of players in one live tournament, each with a score, and the instance's id.
 struct CrowdedTournament {
     Host host;
@@ -97,8 +107,9 @@ struct CrowdedTournament {
                     RunFunction(context, row, "TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
                 const auto entry = FromJson<protocol::PlayerTournament>(joined["PlayerTournament"]);
                 instance = entry.tournament_instance_id;
+                const auto [least, best] = PlayableScores(context, instance);
                 RunFunction(context, row, "AddPlayerTournamentScore",
-                            Json::Object({{"score", context.random.Range(1, 100'000)},
+                            Json::Object({{"score", context.random.Range(least, best)},
                                           {"player_tournament_id", entry._id.oid}}));
             }
         });
@@ -148,15 +159,7 @@ struct ListReaders {
 void Repeat(benchmark::State& state, Host& host, const char* route, const std::string& body,
             const std::function<void(Player&)>& arrange) {
     const std::string ticket = host.LogIn("device " + std::to_string(state.thread_index()), arrange);
-    const std::string request = RawHttpClient::Encode({"POST", route, ticket, body});
-    RawHttpClient client{host.server.Port()};
-    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the library's counter
-        client.Write(request);
-        if (client.Read().Succeeded()) continue;
-        state.SkipWithError("The call failed");
-        break;
-    }
-    state.SetItemsProcessed(state.iterations());
+    CallRepeatedly(state, host.server.Port(), RawHttpClient::Encode({"POST", route, ticket, body}));
 }
 
 void InventoryRead(benchmark::State& state) {

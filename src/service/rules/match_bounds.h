@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "service/rules/rival_runs.h"
 
 /// What one real match can score, by the game's own rules: every hit Perfect on the longest streak. The service takes
