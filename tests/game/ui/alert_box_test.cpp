@@ -11,25 +11,32 @@ void StepFrames(int frames = 3) {
     for (int i = 0; i < frames; ++i) Application::Step(0.02f);
 }
 
-/// Raises an alert and gives its parts once it shows.
-AlertView& Raise(int modalType, std::string& answers, bool showGoodFeedback = false) {
-    const auto note = [&answers](std::string what) { return [&answers, what] { answers += what; }; };
-    EXPECT_TRUE(AlertBox::Alert("Title", "Text", modalType, note("ok "), note("yes "), note("no "), showGoodFeedback));
-    StepFrames();
-    AlertView* view = FindComponent<AlertView>();
-    EXPECT_TRUE(view);
-    return *view;
-}
-
 bool Plays(std::string_view sound) {
     return std::ranges::count(SoundManager::instance()->PlayingSounds(), sound) > 0;
 }
 
-TEST(AlertBox, ShowsTheButtonsOfItsTypeAndSoundsItsKind) {
+/// An empty screen to raise alerts over, and the answers that they gave, in order.
+class AlertBoxTest : public testing::Test {
+protected:
+    AlertBoxTest() { Scenes::Load("Screen"); }
+
+    /// Raises an alert and gives its parts once it shows.
+    AlertView& Raise(int modalType, bool showGoodFeedback = false, AlertCurrency currency = AlertCurrency::None) {
+        const auto note = [this](std::string what) { return [this, what] { answers += what; }; };
+        EXPECT_TRUE(AlertBox::Alert("Title", "Text", modalType, note("ok "), note("yes "), note("no "),
+                                    showGoodFeedback, currency));
+        StepFrames();
+        AlertView* view = FindComponent<AlertView>();
+        EXPECT_TRUE(view);
+        return *view;
+    }
+
     const SceneRegistration screen{"Screen", [](Scene&) {}};
-    Scenes::Load("Screen");
     std::string answers;
-    AlertView& notice = Raise(AlertBox::ALERT_OK, answers);
+};
+
+TEST_F(AlertBoxTest, ShowsTheButtonsOfItsTypeAndSoundsItsKind) {
+    AlertView& notice = Raise(AlertBox::ALERT_OK);
     EXPECT_TRUE(notice.ok->node().IsActiveInHierarchy());
     EXPECT_FALSE(notice.yes->node().IsActiveInHierarchy() || notice.no->node().IsActiveInHierarchy());
     EXPECT_TRUE(Plays("ui_Alert"));
@@ -38,7 +45,7 @@ TEST(AlertBox, ShowsTheButtonsOfItsTypeAndSoundsItsKind) {
     EXPECT_FALSE(AlertBox::ModalAlertIsOpen());
     StepFrames();
 
-    AlertView& question = Raise(AlertBox::ALERT_YN, answers, true);
+    AlertView& question = Raise(AlertBox::ALERT_YN, true);
     EXPECT_FALSE(question.ok->node().IsActiveInHierarchy());
     EXPECT_TRUE(question.yes->node().IsActiveInHierarchy() && question.no->node().IsActiveInHierarchy());
     EXPECT_TRUE(Plays("reward"));
@@ -50,20 +57,13 @@ TEST(AlertBox, ShowsTheButtonsOfItsTypeAndSoundsItsKind) {
     EXPECT_FALSE(FindComponent<AlertView>());
 }
 
-TEST(AlertBox, ShowsTheMoneyItIsAboutAndClosesAsTheBackKeyAnswers) {
-    const SceneRegistration screen{"MoneyScreen", [](Scene&) {}};
-    Scenes::Load("MoneyScreen");
-    std::string answers;
-    AlertView& plain = Raise(AlertBox::ALERT_OK, answers);
+TEST_F(AlertBoxTest, ShowsTheMoneyItIsAboutAndClosesAsTheBackKeyAnswers) {
+    AlertView& plain = Raise(AlertBox::ALERT_OK);
     EXPECT_FALSE(plain.currencyPicture->node().IsActiveInHierarchy());
     plain.close->Click();
     StepFrames();
 
-    const auto note = [&answers](std::string what) { return [&answers, what] { answers += what; }; };
-    EXPECT_TRUE(AlertBox::Alert("Title", "Text", AlertBox::ALERT_YN, note("ok "), note("yes "), note("no "), false,
-                                AlertCurrency::Gems));
-    StepFrames();
-    AlertView& question = *FindComponent<AlertView>();
+    AlertView& question = Raise(AlertBox::ALERT_YN, false, AlertCurrency::Gems);
     EXPECT_TRUE(question.currencyPicture->node().IsActiveInHierarchy());
     EXPECT_TRUE(question.currencyPicture->sprite);
     question.close->Click();
