@@ -2,6 +2,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/figure.h"
+#include "game/characters/shop/fitting_room.h"
 
 namespace QovGameLogic {
 namespace {
@@ -175,6 +176,26 @@ TEST(Clips, ACarriedBallNeverPassesThroughTheBody) {
             EXPECT_GT(nearest.gap, -Tolerance) << clip.name << " at " << time << " s, through " << nearest.bone;
         }
     }
+}
+
+TEST(Clips, TheFittingRoomsFigureStandsAtEaseAndBreathes) {
+    Athlete athlete{CosmeticGender::Female};
+    athlete.Pose(FittingRoom::IdleClip, 0);
+    const Vec3 leftElbow = athlete.Joint("LeftForearm"), rightElbow = athlete.Joint("RightForearm");
+    const Vec3 hips = athlete.Joint("Hips"), feet = (athlete.Joint("LeftFoot") + athlete.Joint("RightFoot")) / 2.0f;
+    // A hand on the hip and an arm that hangs, rather than two that mirror each other; the ready stance of a match
+    // keeps its elbows within 8 cm of that.
+    EXPECT_GT(glm::distance(leftElbow, Vec3{-rightElbow.x, rightElbow.y, rightElbow.z}), 0.12f);
+    EXPECT_GT(std::abs(hips.x - feet.x), 0.05f) << "the weight rests on one leg";
+
+    const Vec3 hand = athlete.Joint("RightHand"), head = athlete.Joint("Head");
+    float moved = 0;
+    for (float time = 0.5f; time < FindFigureClip(FittingRoom::IdleClip)->length; time += 0.5f) {
+        athlete.Pose(FittingRoom::IdleClip, time);
+        moved = std::max(
+            {moved, glm::distance(athlete.Joint("RightHand"), hand), glm::distance(athlete.Joint("Head"), head)});
+    }
+    EXPECT_GT(moved, 0.015f) << "a figure that stands still looks like a statue";
 }
 
 TEST(Clips, NoJointJumpsBetweenFrames) {

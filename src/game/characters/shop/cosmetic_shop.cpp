@@ -16,7 +16,6 @@
 namespace QovGameLogic {
 namespace {
 
-constexpr const char* Idle = "Stand_Idle";
 constexpr float ReturnSeconds = 0.1f;
 constexpr float OtherDotAlpha = 0.427f;
 /// Degrees a second.
@@ -114,7 +113,7 @@ void CosmeticShop::PreviewCelebration() {
     const AnimationClip* clip = animation.GetAnimationClip(currentCosmeticItem->animation);
     if (!clip) return;
     animation.CrossFade(currentCosmeticItem->animation, 0);
-    Tween::Call(&animation, clip->length, [&animation] { animation.CrossFade(Idle, ReturnSeconds); });
+    Tween::Call(&animation, clip->length, [&animation] { animation.CrossFade(IdleClip, ReturnSeconds); });
 }
 
 void CosmeticShop::ChangeScreen(int screenID) {

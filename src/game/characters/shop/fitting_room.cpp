@@ -1,5 +1,6 @@
 #include "game/characters/shop/fitting_room.h"
 
+#include "game/characters/animation/actor_animation.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/wardrobe.h"
 #include "game/characters/shop/shop_camera.h"
@@ -60,6 +61,7 @@ void FittingRoom::UpdateCharacter() {
     // The parent is the turntable, so it must stand right under the character.
     characterParent->SetPosition(Vec3{0});
     built.SetLocalEuler(FacingTheCamera);
+    if (ActorAnimation* animation = built.Get<ActorAnimation>()) animation->CrossFade(IdleClip, 0);
 }
 
 CosmeticCharacterSettings& FittingRoom::Rig() {

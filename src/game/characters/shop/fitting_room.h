@@ -10,6 +10,9 @@ namespace QovGameLogic {
 /// Each change goes into the current look and the profile record at once; the screen saves it when it is left.
 class FittingRoom : public CosmeticController {
 public:
+    /// At ease rather than ready to play: the weight on one leg, a hand on the hip, the other arm loose.
+    static constexpr const char* IdleClip = "Pose_Relaxed";
+
     /// Keeps the clothes and colours. Each gender comes back with the hair that it last had.
     virtual void ChangeGender();
     /// These two step to the next colour.

@@ -1,5 +1,6 @@
 #include "game/characters/creation/character_creation.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
 #include "game/ui/localization/localization_manager.h"
@@ -47,13 +48,16 @@ TEST_F(CharacterCreationTest, ABadNameGetsItsOwnAnswerAndSendsNothing) {
     EXPECT_FALSE(Preferences::HasKey("firstTimePlayer"));
 }
 
-TEST_F(CharacterCreationTest, ChangingTheGenderKeepsTheWholeFigureInView) {
+TEST_F(CharacterCreationTest, ChangingTheGenderKeepsTheWholeFigureInViewAndAtEase) {
     OpenCreation();
     driver.Wait(2);
+    const auto idle = [] { return CharacterCreation::shopCharacter->Get<Animator>()->CurrentState().name; };
+    EXPECT_EQ(idle(), FittingRoom::IdleClip);
     const Vec3 whole = Camera::Main()->node().Position();
     driver.Tap("GenderButton");
     driver.Wait(2);
     EXPECT_LT(glm::distance(Camera::Main()->node().Position(), whole), 0.05f);
+    EXPECT_EQ(idle(), FittingRoom::IdleClip);
 }
 
 TEST_F(CharacterCreationTest, OnlyASavedCharacterCountsAsDone) {

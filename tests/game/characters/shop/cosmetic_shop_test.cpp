@@ -250,7 +250,7 @@ TEST_F(LockerTest, ACelebrationPlaysOnceAndNeedsNoSkin) {
     const Animator& animator = *Cosmetics::shopCharacter->Get<Animator>();
     EXPECT_EQ(animator.CurrentState().name, "CelebrationDance");
     driver.Wait(5);
-    EXPECT_EQ(animator.CurrentState().name, "Stand_Idle");
+    EXPECT_EQ(animator.CurrentState().name, FittingRoom::IdleClip);
 
     ServiceSpy spy;
     spy.Answer(protocol::Route::Purchase, "{}");
