@@ -2,7 +2,9 @@
 
 #include "engine/audio/audio_device.h"
 #include "game/app/edition/app_events_controller.h"
+#include "game/app/edition_watch.h"
 #include "game/app/transition/loading_manager.h"
+#include "game/backend/client/service_client.h"
 #include "game/backend/dispatcher.h"
 #include "game/backend/network_manager.h"
 #include "game/competitions/achievements/achievment_manager.h"
@@ -79,15 +81,18 @@ void OpenPlatform(const LaunchOptions& options) {
 
 void OpenEdition(const LaunchOptions& options) {
     AppEventsController::editionName = EditionFiles.at(options.edition);
-    AppEventsData& settings = Node::CreatePersistent("AppEvents").Add<AppEventsController>().EventData;
+    Node& edition = Node::CreatePersistent("AppEvents");
+    AppEventsData& settings = edition.Add<AppEventsController>().EventData;
+    edition.Add<EditionWatch>();
     if (const auto title = ParseEnum<AppEventsData::BackendId>(options.title)) settings.BackendEnvironment = *title;
 
     LocalizationManager::Initialize(settings.DefaultLanguage);
     if (!options.language.empty()) LocalizationManager::ChangeLanguage(options.language);
 
     if (settings.OfflineMode) return;
+    ServiceClient::TitleId = settings.GetBackendId();
     ServiceLink::Open({.serverUrl = options.serverUrl,
-                       .title = settings.GetBackendId(),
+                       .title = ServiceClient::TitleId,
                        .seed = options.seed,
                        .lockStep = options.lockStep});
 }

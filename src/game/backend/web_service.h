@@ -3,7 +3,7 @@
 #include "game/prelude.h"
 
 #include "game/backend/request_result.h"
-#include "game/backend/sceneling_singleton.h"
+#include "game/sceneling_singleton.h"
 #include "platform/http_client.h"
 
 namespace nd {

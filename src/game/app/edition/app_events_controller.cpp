@@ -2,11 +2,8 @@
 
 #include "base/package.h"
 #include "engine/render/quality.h"
-#include "game/backend/offline/fake_network_manager.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
-#include "game/ui/analytics/analytics_controller.h"
-#include "game/ui/notifications/push_notification_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 
@@ -19,11 +16,6 @@ constexpr const char* FallbackEdition = "Quenbright";
 constexpr int LowDeviceMegabytes = 2048;
 constexpr int BestQuality = 5;
 constexpr int UnreachableLevel = 1000;
-
-void ReportSceneLoad(const std::string& name, LoadMode mode) {
-    AnalyticsController::CustomEvent("level", "loadLevel",
-                                     {{"name", name}, {"mode", mode == LoadMode::Single ? "Single" : "Additive"}});
-}
 
 } // namespace
 
@@ -45,7 +37,6 @@ void AppEventsController::Wake() {
         _instance = this;
         node().MakePersistent();
         LoadEdition();
-        if (EventData.OfflineMode) Node::CreatePersistent("FakeNetworkManager").Add<FakeNetworkManager>();
         CheckQualitySettings();
         ApplySwitches();
     }
@@ -68,29 +59,13 @@ void AppEventsController::CheckQualitySettings() {
 }
 
 void AppEventsController::ApplySwitches() {
-    if (EventData.DisablePushNotification) PushNotificationController::Instance()->ActiveNotification(false);
     if (SpectacleMode()) {
         Preferences::SetString(Constants::PLAYER_LAST_MENU_OP, EventData.SceneToGoAfterTutorial);
     } else {
         Preferences::DeleteKey(Constants::PLAYER_LAST_MENU_OP);
     }
-    AnalyticsController::Init();
-    if (EventData.SendSceneAnalytcsData) Scenes::OnLoaded().Add(this, ReportSceneLoad);
     GameSettings::detectTouchSide = EventData.EnableTouchSide;
     Preferences::SetInt("detectTouchSideValue", EventData.EnableTouchSide);
-}
-
-void AppEventsController::Update() {
-    if (EventData._SpectacleMode && WatchIdleTime()) WatchFrameRate();
-}
-
-void AppEventsController::OnQuit() {
-    SaveAnalyticsData(true);
-    PauseGameplay();
-}
-
-void AppEventsController::SaveAnalyticsData(bool pauseStatus) {
-    AnalyticsController::Pause(pauseStatus);
 }
 
 } // namespace QovGameLogic

@@ -6,7 +6,8 @@
 
 namespace QovGameLogic {
 
-/// Holds the edition's switches for the whole run, and applies those that concern the device.
+/// Holds the edition's switches for the whole run, and applies those that concern the device and the player's data.
+/// The EditionWatch beside it carries the rest into the screens.
 class AppEventsController : public Component {
 public:
     /// The file under AppEventDatas that LoadDefault reads. Boot chooses it.
@@ -31,31 +32,14 @@ public:
     bool IsLowDevice = false;
 
     void Wake() override;
-    void Update() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
-
-    /// Starts a champion challenge that plays itself.
-    void SetupSpectacleGameScreen();
-    /// Presses the running match's pause button, unless it is paused already.
-    void PauseGameplay();
-    void SaveAnalyticsData(bool pauseStatus);
 
 private:
     void LoadEdition();
     void CheckQualitySettings();
     void ApplySwitches();
-    /// False when the edition has no idle restart.
-    bool WatchIdleTime();
-    void WatchFrameRate();
 
     static inline Ref<AppEventsController> _instance;
     static inline const StartState _instanceAtStart{_instance};
-
-    float _timeWaiting = 0;
-    /// The smoothed frame time, and how long it has been too long.
-    float _avg = 0;
-    float _avgTimer = 0;
 };
 
 } // namespace QovGameLogic

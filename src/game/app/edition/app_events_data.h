@@ -57,7 +57,7 @@ struct AppEventsData {
               ForceLowActorsStarRoadMap, SendSceneAnalytcsData, DisableSocial, DisableAnalytics, DefaultLanguage,
               AttributionDevKey, OfflineMode, DisableMonetization)
 
-    /// The title to log in to, which also becomes the client's own.
+    /// The title to log in to.
     std::string GetBackendId() const;
 };
 

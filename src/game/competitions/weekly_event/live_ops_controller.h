@@ -2,8 +2,8 @@
 
 #include "game/prelude.h"
 
-#include "game/backend/sceneling_singleton.h"
 #include "game/competitions/weekly_event/live_ops_progression.h"
+#include "game/sceneling_singleton.h"
 
 namespace QovGameLogic::LiveOps {
 

@@ -2,7 +2,7 @@
 
 #include "game/prelude.h"
 
-#include "game/backend/sceneling_singleton.h"
+#include "game/sceneling_singleton.h"
 
 namespace QovGameLogic {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/backend/sceneling_singleton.h"
+#include "game/sceneling_singleton.h"
 #include "game/ui/notifications/push_notification.h"
 
 namespace QovGameLogic {

@@ -3,7 +3,7 @@
 #include "game/prelude.h"
 
 #include "engine/ui/canvas.h"
-#include "game/backend/sceneling_singleton.h"
+#include "game/sceneling_singleton.h"
 
 namespace QovGameLogic {
 
