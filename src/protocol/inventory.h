@@ -36,7 +36,9 @@ struct InventoryResult {
 struct CurrencyRequest {
     std::string currency;
     int amount = 0;
-    ND_FIELDS(currency, amount)
+    /// Made by the game for this change, which a retry of it then does not make again.
+    std::string chargeKey;
+    ND_FIELDS(currency, amount, chargeKey)
 };
 
 struct CurrencyResult {

@@ -16,6 +16,13 @@ namespace nd::protocol {
 /// A function that takes no argument; the game sends none.
 struct NoArgument {};
 
+/// A charge that names nothing but itself.
+struct ChargeArgument {
+    /// Made by the game for one charge, which a retry or a repeated tap of it then does not pay for again.
+    std::string chargeKey;
+    ND_FIELDS(chargeKey)
+};
+
 template <class ArgumentRecord, class ReplyRecord = Json>
 struct FunctionRecord {
     using Argument = ArgumentRecord;
@@ -45,7 +52,9 @@ struct SlotBagArgument : BagArgument {
 struct BagPurchaseArgument : SlotBagArgument {
     /// Paid for by a watched video, not by gems.
     bool isAds = false;
-    ND_FIELDS_AFTER(SlotBagArgument, isAds)
+    /// Made by the game for this purchase, which a retry of it then does not pay for again.
+    std::string chargeKey;
+    ND_FIELDS_AFTER(SlotBagArgument, isAds, chargeKey)
 };
 
 struct LookArgument {
@@ -130,7 +139,9 @@ struct UpgradeArgument {
     std::string itemID;
     /// The level that the card is raised to.
     std::string level;
-    ND_FIELDS(itemID, level)
+    /// Made by the game for this upgrade, which a retry of it then does not pay for again.
+    std::string chargeKey;
+    ND_FIELDS(itemID, level, chargeKey)
 };
 
 struct BannerPrizeArgument {
@@ -229,8 +240,8 @@ inline constexpr FunctionRecord<NoArgument> PassTutorial{"PassTutorial"};
 inline constexpr FunctionRecord<NoArgument> ReleaseAllCards{"ReleaseAllCards"};
 
 // Energy.
-inline constexpr FunctionRecord<NoArgument> ConsumeEnergy{"ConsumeEnergy"};
-inline constexpr FunctionRecord<NoArgument> RefilEnergy{"RefilEnergy"};
+inline constexpr FunctionRecord<ChargeArgument> ConsumeEnergy{"ConsumeEnergy"};
+inline constexpr FunctionRecord<ChargeArgument> RefilEnergy{"RefilEnergy"};
 
 // Prizes.
 inline constexpr FunctionRecord<NoArgument> GetCurrentActiveBonus{"GetCurrentActiveBonus"};

@@ -31,7 +31,7 @@ std::vector<Target> Targets() {
          R"({"itemId": "Ball", "catalog": "Itens", "storeId": "Ball", "currency": "SC", "price": 300,
              "chargeKey": "1767000000000-4"})"},
         {Route::Order, R"({"itemId": "gems_small", "quantity": 1})"},
-        {Route::SubtractCurrency, R"({"currency": "SC", "amount": 5})"},
+        {Route::SubtractCurrency, R"({"currency": "SC", "amount": 5, "chargeKey": "1767000000000-9"})"},
         {Route::Statistics, R"({"statistics": [{"StatisticName": "champions", "Value": 7}]})"},
         {Route::Leaderboard, R"({"statistic": "Level", "start": 0, "count": 5})"},
         {Route::FriendsLeaderboard, R"({"statistic": "Level", "start": 0, "count": 5})"},

@@ -136,7 +136,7 @@ void BackendController::AddOrRemoveVirtualCurrency(const std::string& virtualCur
                                                    ErrorCallback onError) {
     ServiceClient::Ask<protocol::CurrencyResult>(
         amount >= 0 ? Route::AddCurrency : Route::SubtractCurrency,
-        ToJson(protocol::CurrencyRequest{virtualCurrency, std::abs(amount)}),
+        ToJson(protocol::CurrencyRequest{virtualCurrency, std::abs(amount), NewChargeKey()}),
         [onResult](const protocol::CurrencyResult& result) {
             Answer(onResult, result);
             Log::Info(Format("The balance of {} is now {}", result.VirtualCurrency, result.Balance));

@@ -137,7 +137,8 @@ TEST_F(ChampionsTest, ContinueAsksOnceSurvivesAFailureAndEndsTheStageOnTheMap) {
     handler.ContinueButtonClick();
     handler.ContinueButtonClick();
     Settle();
-    EXPECT_EQ(spy.Sent(consume).size(), 1u);
+    ASSERT_EQ(spy.Sent(consume).size(), 1u);
+    EXPECT_NE(spy.Sent(consume)[0]["chargeKey"].AsString(), "") << "a retry of it is charged once";
 
     spy.Restore(consume);
     Run({"tap ContinueButton", "until scene ChampionsMap"});

@@ -179,6 +179,7 @@ void LootboxModalView::Complete(bool isAds) {
     const auto onReply = [this, isAds, type = _model.type](const Json& reply) { OnCompleted(reply, type, isAds); };
     protocol::BagPurchaseArgument argument{BagArgument()};
     argument.isAds = isAds;
+    argument.chargeKey = BackendController::NewChargeKey();
     BackendController::Call(protocol::functions::PurchaseCommonTraining, Keep(this, onReply), argument);
 }
 

@@ -54,7 +54,7 @@ bool EnergyManager::ValidateEnergy() const {
     return Energy > 0;
 }
 
-void EnergyManager::Request(const protocol::FunctionRecord<protocol::NoArgument>& function, StatusCallback callback,
+void EnergyManager::Request(const protocol::FunctionRecord<protocol::ChargeArgument>& function, StatusCallback callback,
                             Action onDone, Action onRefused) {
     const auto settle = [this, callback, onDone, onRefused](const Json& result) {
         const auto reply = TryFromJson<protocol::EnergyReply>(result);
@@ -64,7 +64,7 @@ void EnergyManager::Request(const protocol::FunctionRecord<protocol::NoArgument>
         if (reply && !done) onRefused();
         if (callback) callback(done ? EnergyRequestStatus::Success : EnergyRequestStatus::Error);
     };
-    BackendController::Call(function, Guard(this, settle), true,
+    BackendController::Call(function, Guard(this, settle), {.chargeKey = BackendController::NewChargeKey()}, true,
                             Guard(this, [settle](const protocol::ErrorReply&) { settle(Json()); }));
 }
 

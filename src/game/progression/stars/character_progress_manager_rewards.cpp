@@ -129,8 +129,8 @@ void CharacterProgressManager::UpgradeActorCard() {
             const Json& data = reply["data"];
             PayAndRaise(*card, data["cost"].AsInt(), data["level"].AsInt());
         },
-        {.itemID = card->itemID, .level = std::to_string(card->level)}, true,
-        [](const ErrorReply&) { UpgradeFailed(false); });
+        {.itemID = card->itemID, .level = std::to_string(card->level), .chargeKey = BackendController::NewChargeKey()},
+        true, [](const ErrorReply&) { UpgradeFailed(false); });
 }
 
 void CharacterProgressManager::UpgradeDuplicateStar(CardPtr card) {

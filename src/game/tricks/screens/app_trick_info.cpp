@@ -168,12 +168,13 @@ void AppTrickInfo::RequestUpgrade(int price) {
         DailyChallengeController::TaskCompletion(
             {{Format("Daily_UpgradeTrick{0}", EnumName(upgraded->trick->rarity)), 1}});
     };
-    BackendController::Call(protocol::functions::UpgradeItem, Keep(this, onReply),
-                            {.itemID = card->itemID, .level = ToText(card->level)}, true,
-                            Keep(this, [this](const auto&) {
-                                AlertServerError("TrickUpgradeFailed");
-                                ReadBackUpgrade();
-                            }));
+    BackendController::Call(
+        protocol::functions::UpgradeItem, Keep(this, onReply),
+        {.itemID = card->itemID, .level = ToText(card->level), .chargeKey = BackendController::NewChargeKey()}, true,
+        Keep(this, [this](const auto&) {
+            AlertServerError("TrickUpgradeFailed");
+            ReadBackUpgrade();
+        }));
     AnalyticsController::CustomEvent("Progression", "UpgradeTrick",
                                      {{"ItemID", card->itemID}, {"CardLevel", card->level}}, true);
 }

@@ -119,7 +119,8 @@ constexpr const char* SlotExample = R"({"boxid": 0})";
 constexpr const char* BagExample = R"({"trainingMode": "commonTraining", "trainingType": "silver"})";
 constexpr const char* SkipExample = R"({"trainingMode": "commonTraining", "trainingType": "silver", "boxid": 0})";
 constexpr const char* PurchaseExample =
-    R"({"trainingMode": "commonTraining", "trainingType": "silver", "boxid": 0, "isAds": false})";
+    R"({"trainingMode": "commonTraining", "trainingType": "silver", "boxid": 0, "isAds": false,
+        "chargeKey": "1767000000000-7"})";
 
 const ServerFunction info{protocol::functions::GetTrainingInfo, GetTrainingInfo, BagExample};
 const ServerFunction start{protocol::functions::OpenTrainingLootbox, OpenTrainingLootbox, SlotExample};

@@ -31,8 +31,9 @@ bool TryRaiseStar(Player& player, const StoredItem& card) {
     return TryKeepPace(player, "starChallenge", player.Surroundings().data.Tuned().starChallengePace);
 }
 
-/// The caller names the card's current level, so that a double tap pays for one upgrade only. An upgrade during the
-/// lesson is charged like any other, because the game subtracts the price either way.
+/// The caller names the card's current level, so that a double tap pays for one upgrade only, and a key, so that a
+/// retry is answered as the upgrade was. An upgrade during the lesson is charged like any other, because the game
+/// subtracts the price either way.
 Json UpgradeItem(Call& call, const Argument& argument) {
     std::optional<StoredItem> card = FindStack(call.player, argument["itemID"].Id());
     const std::optional<int> level = ParseInt(argument["level"].Id());
@@ -71,7 +72,8 @@ Json SavePlayerDeck(Call& call, const Argument& argument) {
     return "ok";
 }
 
-const ServerFunction upgradeItem{protocol::functions::UpgradeItem, UpgradeItem, R"({"itemID": "46", "level": "1"})"};
+const ServerFunction upgradeItem{protocol::functions::UpgradeItem, UpgradeItem,
+                                 R"({"itemID": "46", "level": "1", "chargeKey": "1767000000000-8"})"};
 const ServerFunction savePlayerDeck{protocol::functions::SavePlayerDeck, SavePlayerDeck, "[47, 46]"};
 
 } // namespace
