@@ -86,7 +86,6 @@ void LootboxModalView::Open(const LootboxModel& model, std::optional<TimeSpan> l
 
 void LootboxModalView::Fill(const Rewardbag& bag) {
     m_bagTitleText->SetText(LocalizationManager::GetValue(bag.Name));
-    if (_model.state == State::CanOpen) m_startedTitle = m_bagTitleText->GetText();
     FillContents(bag);
 
     const TimeSpan duration = TimeSpan::FromMinutes(bag.Hours);
@@ -158,7 +157,8 @@ void LootboxModalView::OnClickCompleteNow() {
 
 void LootboxModalView::CompleteLessonBag() {
     AnalyticsController::OnBoardEvent("ClickOpenNowBefore", "21");
-    const auto onReply = [this](const Json& prize) {
+    // The coach gives the bag on show: its reveal carries the window's title and the slot's bag.
+    const auto onReply = [this, title = m_bagTitleText->GetText(), bag = _model.type](const Json& prize) {
         if (prize.IsNull()) return;
         AnalyticsController::OnBoardEvent("ClickOpenNow", "21.1");
         AppRewardFeedback::IsTutorial = true;
@@ -170,7 +170,7 @@ void LootboxModalView::CompleteLessonBag() {
         bags.Settings();
         Hide();
         CancelReminder();
-        bags.ShowPrizes(prize, m_startedTitle.value_or(Localized("Rookie")), {}, nextLesson, true, false);
+        bags.ShowPrizes(prize, title, LootBoxInfo{.TrainingType = bag}, nextLesson, true, false);
     };
     BackendController::Call(protocol::functions::GrantSpecificTrainingLoot, Keep(this, onReply));
 }

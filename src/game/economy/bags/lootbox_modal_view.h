@@ -61,7 +61,6 @@ private:
     /// When the bag is ready, on the device's clock; none unless it is unlocking.
     std::optional<DateTime> m_end;
     /// The title of the last bag that was offered to be started.
-    std::optional<std::string> m_startedTitle;
     /// One video finishes the bag.
     bool m_canBeCompleted = false;
 };
