@@ -40,8 +40,8 @@ constexpr CopiedTable Tables[] = {
      "INSERT INTO scores VALUES (?, ?, ?)"},
     {"score_bands", 3, "SELECT board, lowest, players FROM score_bands ORDER BY board, lowest",
      "INSERT INTO score_bands VALUES (?, ?, ?)"},
-    {"documents", 5, "SELECT row, collection, owner, grouping, body FROM documents ORDER BY row",
-     "INSERT INTO documents VALUES (?, ?, ?, ?, ?)"},
+    {"documents", 6, "SELECT row, collection, owner, grouping, body, standing FROM documents ORDER BY row",
+     "INSERT INTO documents VALUES (?, ?, ?, ?, ?, ?)"},
 };
 
 /// Says how far a long table has come at every this many rows.

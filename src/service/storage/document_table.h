@@ -14,6 +14,8 @@ struct Document {
     std::string owner;
     std::string group;
     Json body;
+    /// Orders the documents of a group for Ranked, highest first, such as an entry's best score.
+    std::int64_t standing = 0;
 };
 
 /// One named collection of documents. Lists come oldest first.
@@ -30,6 +32,14 @@ public:
     [[nodiscard]] std::optional<Document> Find(std::string_view id) const;
     [[nodiscard]] std::vector<Document> OwnedBy(std::string_view owner) const;
     [[nodiscard]] std::vector<Document> InGroup(std::string_view group) const;
+    /// The documents of the group that `owner` owns.
+    [[nodiscard]] std::vector<Document> OwnedInGroup(std::string_view group, std::string_view owner) const;
+
+    /// At most `count` documents of the group from place `start` on, counted from 0 in the order of Ranked: highest
+    /// standing first, and the older first among equals. It reads only those that it gives.
+    [[nodiscard]] std::vector<Document> Ranked(std::string_view group, std::int64_t start, std::int64_t count) const;
+    /// How many documents of its group come before this one in that order.
+    [[nodiscard]] std::int64_t PlaceOf(const Document& document) const;
 
 private:
     Connection& m_link;

@@ -1,6 +1,8 @@
+#include <deque>
+
 #include "base/text.h"
 #include "protocol/tournaments.h"
-#include "service/functions/tournaments/instances.h"
+#include "service/functions/tournaments/entries.h"
 #include "service/rules/match_bounds.h"
 #include "service/service_fixture.h"
 
@@ -169,6 +171,67 @@ TEST_F(Tournaments, TheTableComesInPagesAndThePlayerFindsTheirOwnPlaceAfterAPage
     EXPECT_THAT(Page(mine, place, 1), ElementsAre(me.login.playerId));
     EXPECT_THAT(Page(mine, 1000, 10), ElementsAre(me.login.playerId));
     EXPECT_EQ(me.Status("GetTournamentPlayers", R"({"tournament_instance_id": "x", "count": 101})"), 400);
+}
+
+/// Gives the entrants these scores, straight into their entries. A score of -N is the Nth rival's, counted from 1 among
+/// those who have posted.
+void GiveScores(const TestClient& anyone, const std::vector<protocol::PlayerTournament>& entries,
+                const std::vector<std::vector<int>>& scores) {
+    anyone.Arrange([&](Player& player) {
+        const Context& context = player.Surroundings();
+        const Instance instance = FindInstance(context, entries.front().tournament_instance_id).value();
+        std::vector<int> rivals;
+        for (const RivalEntry& rival : instance.rivals) {
+            if (rival.postedAt <= context.now) rivals.push_back(rival.score);
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Entry entry = FindOwnEntry(Player::Find(context, entries[i].player_id).value(), entries[i]._id.oid).value();
+            entry.record.scores.clear();
+            for (const int score : scores[i]) entry.record.scores.push_back(score < 0 ? rivals.at(-score - 1) : score);
+            SaveEntry(context, entry);
+        }
+    });
+}
+
+/// Every page of the table, from any place, is that part of the whole table, and each entrant's own place is where
+/// the whole table has them.
+void ExpectPagesOfTheWhole(const TestClient& anyone, const std::vector<protocol::PlayerTournament>& entries) {
+    anyone.Arrange([&](Player& player) {
+        const Context& context = player.Surroundings();
+        const Instance instance = FindInstance(context, entries.front().tournament_instance_id).value();
+        const std::vector<protocol::PlayerTournament> whole = Standings(context, instance);
+        const auto size = std::ssize(whole);
+        for (std::int64_t start = 0; start <= size + 1; ++start) {
+            for (std::int64_t count = 1; count <= size + 1 - start; ++count) {
+                const std::vector slice(whole.begin() + std::min(start, size),
+                                        whole.begin() + std::min(start + count, size));
+                ASSERT_EQ(ToJson(StandingsPage(context, instance, start, count)), ToJson(slice))
+                    << start << ", " << count;
+            }
+        }
+        for (const protocol::PlayerTournament& entry : entries) {
+            const std::optional<PlacedEntry> own =
+                FindPlacedEntry(Player::Find(context, entry.player_id).value(), instance);
+            ASSERT_TRUE(own);
+            const auto place = std::ranges::find(whole, entry.player_id, &protocol::PlayerTournament::player_id);
+            EXPECT_EQ(own->place, place - whole.begin());
+            EXPECT_EQ(ToJson(own->record), ToJson(*place));
+        }
+    });
+}
+
+TEST_F(Tournaments, EachPageOfTheTableAndEachOwnPlaceAgreeWithTheWholeTable) {
+    std::deque<TestClient> players;
+    std::vector<protocol::PlayerTournament> entries;
+    for (int i = 0; i < 10; ++i)
+        entries.push_back(Enter(players.emplace_back(service, Format("entrant {}", i)), "rookie"));
+    SkipHours(6);
+    // Ties among entrants, with rivals and with nobody, scores between and above the rivals', and none at all, so that
+    // each rule of the order has its say.
+    GiveScores(me, entries, {{}, {-1}, {-1}, {-2, 1}, {5}, {5}, {}, {-3}, {1'000'000}, {2}});
+    ExpectPagesOfTheWhole(me, entries);
+    SkipHours(24);
+    ExpectPagesOfTheWhole(me, entries);
 }
 
 TEST_F(Tournaments, ATicketGrowsWithTheLevelAndAPodiumEarnsATrophy) {

@@ -69,16 +69,13 @@ Json GetTournamentPlayers(Call& call, const Argument& argument) {
     const std::optional<Instance> instance = FindInstance(call, id);
     if (!instance) return Json::Array();
 
-    const std::vector<protocol::PlayerTournament> table = Standings(call, *instance);
-    const auto first = table.begin() + std::min<std::size_t>(start, table.size());
-    const auto last = first + std::min<std::ptrdiff_t>(count, table.end() - first);
     Json page = Json::Array();
-    for (auto entry = first; entry != last; ++entry) page.Add(ToJson(*entry));
-    const auto own = std::ranges::find(table, call.player.Id(), &protocol::PlayerTournament::player_id);
-    if (own != table.end() && (own < first || own >= last)) {
-        protocol::PlayerTournament placed = *own;
-        if (!instance->IsOver(call)) placed.position = static_cast<int>(own - table.begin());
-        page.Add(ToJson(placed));
+    for (const protocol::PlayerTournament& entry : StandingsPage(call, *instance, start, count))
+        page.Add(ToJson(entry));
+    std::optional<PlacedEntry> own = FindPlacedEntry(call.player, *instance);
+    if (own && (own->place < start || own->place >= std::int64_t{start} + count)) {
+        if (!instance->IsOver(call)) own->record.position = static_cast<int>(own->place);
+        page.Add(ToJson(own->record));
     }
     return page;
 }

@@ -68,6 +68,17 @@ constexpr Sql Migrations[] = {
     )",
     "CREATE INDEX identities_by_player ON identities (player, kind);",
     "CREATE INDEX sessions_by_player ON sessions (player, expires);",
+    // A tournament entry stands by its best score, and by -1 before it has one, so that a page of the table is read
+    // without reading the rest. A player's own document of a group is found among the few that they own, not among
+    // the many of the group.
+    R"(
+    ALTER TABLE documents ADD COLUMN standing INTEGER NOT NULL DEFAULT 0;
+    UPDATE documents SET standing = coalesce((SELECT max(value) FROM json_each(body, '$.scores')), -1)
+        WHERE collection = 'tournamentEntries';
+    CREATE INDEX documents_by_standing ON documents (collection, grouping, standing DESC, row);
+    DROP INDEX documents_by_owner;
+    CREATE INDEX documents_by_owner ON documents (collection, owner, grouping);
+    )",
 };
 
 } // namespace
