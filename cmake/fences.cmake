@@ -9,27 +9,33 @@ cmake_minimum_required(VERSION 3.25)
 # The devices and the headers that reach them, as regular expressions over what an include names.
 set(device_sdl "^SDL2/" "^SDL[_a-z0-9]*\\.h$")
 set(device_gl "^GLES[0-9]*/" "^EGL/" "^KHR/" "^GL/")
-set(device_audio "^AL/")
-set(device_sqlite "^sqlite3\\.h$" "^SQLiteCpp/")
+set(device_audio "^AL/" "^OpenAL/")
+set(device_fonts "^ft2build\\.h$" "^freetype2?/")
+set(device_synth "^fluidsynth[./]")
+set(device_sqlite "^sqlite3[a-z]*\\.h$" "^SQLiteCpp/")
 set(device_postgresql "^libpq-fe\\.h$" "^postgresql/")
 set(device_curl "^curl/")
 set(device_microhttpd "^microhttpd\\.h$")
-set(devices sdl gl audio sqlite postgresql curl microhttpd)
+set(devices sdl gl audio fonts synth sqlite postgresql curl microhttpd)
 
 # Which layers own which devices. Every other layer refuses them all, so the game reaches a window, a database or the
-# network only through the engine's, the service's and the platform's own types.
+# network only through the engine's, the service's and the platform's own types. The synthesizer has no owner here:
+# only the tool that renders the sounds at build time, outside src/, uses it.
 set(owners_sdl engine platform)
 set(owners_gl engine)
 set(owners_audio engine)
+set(owners_fonts engine)
+set(owners_synth "")
 set(owners_sqlite service)
 set(owners_postgresql service)
 set(owners_curl platform)
 set(owners_microhttpd service)
 
 # The game's areas, lowest first: each may include its own rank and those below. What the texts say, what plays a
-# sound and which edition runs are asked by every screen and by the kit, and the player's data by all of them, so
-# none of these may know of a screen. Every other folder of src/game is a screen, above the kit.
-set(game_ranks "data" "ui/localization ui/sound app/edition" "kit")
+# sound and which edition runs know nothing of the game that asks them. The player's data asks which edition runs;
+# the kit draws texts, plays sounds and shows the player's data; every screen asks all of them. So none of these may
+# know of a screen. Every other folder of src/game is a screen, above the kit.
+set(game_ranks "ui/localization ui/sound app/edition" "data" "kit")
 
 # The includes that still run up the order, one "file include" a line. The list only shrinks: one that is gone from
 # the sources must leave it too.
@@ -88,10 +94,18 @@ foreach(layer IN LISTS layers)
                     list(APPEND upward "${file} ${header}")
                 endif()
             endif()
+            if(header MATCHES "(^|/)\\.\\.(/|$)")
+                # A path relative to the file finds any folder of src, past both the include path and this check.
+                list(APPEND faults "${file}: \"${header}\" climbs out of its folder: name it from src/")
+            endif()
             foreach(device IN LISTS refused)
                 foreach(pattern IN LISTS device_${device})
                     if(header MATCHES "${pattern}")
-                        list(APPEND faults "${file}: <${header}> belongs to ${owners_${device}}")
+                        set(owners "${owners_${device}}")
+                        if(NOT owners)
+                            set(owners "no layer of src/")
+                        endif()
+                        list(APPEND faults "${file}: <${header}> belongs to ${owners}")
                     endif()
                 endforeach()
             endforeach()

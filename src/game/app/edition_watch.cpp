@@ -5,6 +5,8 @@
 #include "game/app/start_up/mock_data.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/offline/fake_network_manager.h"
+#include "game/data/constants.h"
+#include "game/data/game_settings.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
@@ -19,6 +21,8 @@ namespace {
 
 /// The weight of the newest frame in the smoothed frame time.
 constexpr float FrameSmoothing = 0.03f;
+/// Beyond every player: the offline edition has no daily goals.
+constexpr int UnreachableLevel = 1000;
 
 void ReportSceneLoad(const std::string& name, LoadMode mode) {
     AnalyticsController::CustomEvent("level", "loadLevel",
@@ -29,6 +33,13 @@ void ReportSceneLoad(const std::string& name, LoadMode mode) {
 
 void EditionWatch::Wake() {
     const AppEventsData& edition = AppEventsController::Settings();
+    GameSettings::detectTouchSide = edition.EnableTouchSide;
+    if (edition.OfflineMode) Constants::DAILY_MIN_LEVEL = UnreachableLevel;
+    if (AppEventsController::SpectacleMode()) {
+        platform::Preferences::SetString(Constants::PLAYER_LAST_MENU_OP, edition.SceneToGoAfterTutorial);
+    } else {
+        platform::Preferences::DeleteKey(Constants::PLAYER_LAST_MENU_OP);
+    }
     // Before anything asks for the network manager, which would otherwise be the one that talks to the service.
     if (edition.OfflineMode) Node::CreatePersistent("FakeNetworkManager").Add<FakeNetworkManager>();
     if (edition.DisablePushNotification) PushNotificationController::Instance()->ActiveNotification(false);

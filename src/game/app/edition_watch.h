@@ -5,8 +5,9 @@
 namespace QovGameLogic {
 
 /// Carries the edition's switches into the rest of the game, beside the AppEventsController that holds them: the
-/// offline stand-in for the service, the notifications and analytics, the spectacle's watches, and the pause when the
-/// game loses the focus. Boot adds it once the edition is loaded.
+/// player's settings that follow from the edition, the offline stand-in for the service, the notifications and
+/// analytics, the spectacle's watches, and the pause when the game loses the focus. Boot adds it once the edition is
+/// loaded.
 class EditionWatch : public Component {
 public:
     void Wake() override;

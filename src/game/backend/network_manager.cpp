@@ -8,6 +8,7 @@
 #include "game/backend/client/watched_request.h"
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/mobile_save_manager.h"
+#include "game/data/statistic_manager.h"
 #include "protocol/wire.h"
 
 namespace QovGameLogic {
@@ -234,9 +235,9 @@ void NetworkManager::GetUnreadChallenges(FunctionCallback callback) {
     CallOrAnswerNull(IsConnected(), functions::GetUnreadChallenges, std::move(callback));
 }
 
-void NetworkManager::UpdateStatistics(FunctionCallback callback, const protocol::StatisticRequest& statistic) {
-    if (IsConnected())
-        BackendController::Call(functions::UpdateStatistic, std::move(callback), ToJson(statistic).Dump());
+void NetworkManager::UpdateStatistics(const protocol::StatisticRequest& statistic) {
+    const auto store = [](const Json& reply) { StatisticManager::SetStatistic(reply.Text()); };
+    if (IsConnected()) BackendController::Call(functions::UpdateStatistic, store, ToJson(statistic).Dump());
 }
 
 void NetworkManager::UpdateStatistic(StatisticValue statistic) {

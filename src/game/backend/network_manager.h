@@ -76,7 +76,8 @@ public:
     void GetUnreadChallenges(FunctionCallback callback);
 
     // While disconnected these do nothing.
-    void UpdateStatistics(FunctionCallback callback, const protocol::StatisticRequest& statistic);
+    /// Reports an answered challenge, and hands the new sums of the reply to the StatisticManager.
+    void UpdateStatistics(const protocol::StatisticRequest& statistic);
     void UpdateStatistic(StatisticValue statistic);
     void LinkAccount();
 

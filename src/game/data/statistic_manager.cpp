@@ -1,6 +1,5 @@
 #include "game/data/statistic_manager.h"
 
-#include "game/backend/network_manager.h"
 #include "game/match/match_types.h"
 
 namespace QovGameLogic {
@@ -19,10 +18,6 @@ float PrecisionOf(BallHitRange grade) {
 
 void StatisticManager::SetStatistic(std::string_view statistic) {
     m_statistic = ParseRecord<Statistic>(statistic).value_or(m_statistic);
-}
-
-void StatisticManager::UpdateStatistic(const StatisticRequest& statistic) {
-    NetworkManager::instance()->UpdateStatistics([](const Json& reply) { SetStatistic(reply.Text()); }, statistic);
 }
 
 float StatisticManager::CalculatePrecision(const std::vector<int>& mementos) {

@@ -18,8 +18,6 @@ public:
     /// A text that is no record changes nothing.
     static void SetStatistic(std::string_view statistic);
     [[nodiscard]] static const Statistic& GetStatistic() { return m_statistic; }
-    /// Reports an answered challenge, and takes the new sums from the reply.
-    static void UpdateStatistic(const StatisticRequest& statistic);
 
     /// The precision of one run from its grades, from 0 to 1.
     [[nodiscard]] static float CalculatePrecision(const std::vector<int>& mementos);

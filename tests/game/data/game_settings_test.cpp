@@ -1,5 +1,6 @@
 #include "game/data/game_settings.h"
 
+#include "game/backend/network_manager.h"
 #include "game/data/constants.h"
 #include "game/data/design_variables.h"
 #include "game/data/statistic_manager.h"
@@ -95,7 +96,7 @@ TEST_F(GameSettingsTest, TheOfflineSaveGameComesBackWholeAndAWonCardCannotBeWonA
 
 TEST_F(GameSettingsTest, AnAnsweredChallengeUpdatesTheStatistics) {
     Start();
-    StatisticManager::UpdateStatistic(
+    NetworkManager::instance()->UpdateStatistics(
         {Enums::ResultTypes::Win, StatisticManager::CalculatePrecision({1, 2, 3, 4}), 120});
     Settle();
     EXPECT_EQ(StatisticManager::GetStatistic().ChallengeVictories, 1);

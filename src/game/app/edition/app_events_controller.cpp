@@ -2,8 +2,6 @@
 
 #include "base/package.h"
 #include "engine/render/quality.h"
-#include "game/data/constants.h"
-#include "game/data/game_settings.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 
@@ -15,7 +13,6 @@ using platform::Preferences;
 constexpr const char* FallbackEdition = "Quenbright";
 constexpr int LowDeviceMegabytes = 2048;
 constexpr int BestQuality = 5;
-constexpr int UnreachableLevel = 1000;
 
 } // namespace
 
@@ -38,9 +35,8 @@ void AppEventsController::Wake() {
         node().MakePersistent();
         LoadEdition();
         CheckQualitySettings();
-        ApplySwitches();
+        Preferences::SetInt("detectTouchSideValue", EventData.EnableTouchSide);
     }
-    if (OfflineMode()) Constants::DAILY_MIN_LEVEL = UnreachableLevel;
 }
 
 void AppEventsController::LoadEdition() {
@@ -56,16 +52,6 @@ void AppEventsController::CheckQualitySettings() {
     IsLowDevice = platform::Device::Facts().memoryMegabytes <= LowDeviceMegabytes;
     EventData.AutomaticQualityChecker = !IsLowDevice;
     Quality::SetLevel(IsLowDevice ? 0 : BestQuality);
-}
-
-void AppEventsController::ApplySwitches() {
-    if (SpectacleMode()) {
-        Preferences::SetString(Constants::PLAYER_LAST_MENU_OP, EventData.SceneToGoAfterTutorial);
-    } else {
-        Preferences::DeleteKey(Constants::PLAYER_LAST_MENU_OP);
-    }
-    GameSettings::detectTouchSide = EventData.EnableTouchSide;
-    Preferences::SetInt("detectTouchSideValue", EventData.EnableTouchSide);
 }
 
 } // namespace QovGameLogic

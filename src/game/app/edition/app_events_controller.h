@@ -6,8 +6,8 @@
 
 namespace QovGameLogic {
 
-/// Holds the edition's switches for the whole run, and applies those that concern the device and the player's data.
-/// The EditionWatch beside it carries the rest into the screens.
+/// Holds the edition's switches for the whole run, and applies those that concern the device. It knows nothing of the
+/// game that reads them: the EditionWatch beside it carries them into the player's data and the screens.
 class AppEventsController : public Component {
 public:
     /// The file under AppEventDatas that LoadDefault reads. Boot chooses it.
@@ -36,7 +36,6 @@ public:
 private:
     void LoadEdition();
     void CheckQualitySettings();
-    void ApplySwitches();
 
     static inline Ref<AppEventsController> _instance;
     static inline const StartState _instanceAtStart{_instance};

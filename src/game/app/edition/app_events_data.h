@@ -2,7 +2,7 @@
 
 #include "game/prelude.h"
 
-#include "game/data/actor_list.h"
+#include "protocol/actor_list.h"
 
 namespace QovGameLogic {
 
@@ -16,7 +16,7 @@ struct AppEventsData {
     bool _SpectacleMode = false; // NOLINT(bugprone-reserved-identifier): the key of the edition files
     bool DisableEnergy = false;
     /// The star of the intro, the lessons and spectacle matches.
-    ActorList SpectacleActor = ActorList::Dravik;
+    protocol::ActorList SpectacleActor = protocol::ActorList::Dravik;
     /// The lessons' location; empty for the usual choice.
     std::string TutorialSceneToPlay = "FranceStadelmoor";
     bool _OfflineSpectacleMode = false; // NOLINT(bugprone-reserved-identifier): as above

@@ -147,7 +147,7 @@ void AppGameStatus::HandleFinishChallengeServices(Enums::ResultTypes resultType,
 }
 
 void AppGameStatus::UpdateStatistic(Enums::ResultTypes resultType, int score) {
-    StatisticManager::UpdateStatistic({resultType, StatisticManager::CalculatePrecision(m_grades), score});
+    NetworkManager::instance()->UpdateStatistics({resultType, StatisticManager::CalculatePrecision(m_grades), score});
 }
 
 void AppGameStatus::HandleAchievment(Enums::ResultTypes resultType, const Challenge& json, bool isQuickChallenge) {
