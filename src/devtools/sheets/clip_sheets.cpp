@@ -6,7 +6,7 @@
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/figure.h"
 #include "game/characters/pictures/studio.h"
-#include "game/tricks/data/trick_art.h"
+#include "game/characters/pictures/trick_art.h"
 
 // Contact sheets of the clips and the card art, to be looked over after a change to content/animation.
 namespace QovGameLogic::sheets {

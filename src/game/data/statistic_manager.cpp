@@ -1,6 +1,6 @@
 #include "game/data/statistic_manager.h"
 
-#include "game/match/match_types.h"
+#include "game/tricks/data/movement_types.h"
 
 namespace QovGameLogic {
 namespace {

@@ -3,9 +3,9 @@
 #include "base/files.h"
 #include "base/package.h"
 #include "devtools/trick_editor/trick_editor_controller.h"
+#include "game/characters/pictures/trick_art.h"
 #include "game/tricks/data/deck_data.h"
 #include "game/tricks/data/deck_path_list.h"
-#include "game/tricks/data/trick_art.h"
 
 namespace QovGameLogic {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/app/profile_screen/profile_manager.h"
 #include "game/app/widgets/android_back_button.h"
 #include "game/app/widgets/offline_click_behaviour.h"
+#include "game/characters/pictures/trick_art.h"
 #include "game/data/constants.h"
 #include "game/kit/kit.h"
 #include "game/tricks/cards/card_model.h"
-#include "game/tricks/data/trick_art.h"
 #include "game/tricks/data/trick_data.h"
 
 namespace QovGameLogic {

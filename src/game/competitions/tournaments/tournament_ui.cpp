@@ -1,11 +1,11 @@
 #include "game/competitions/tournaments/tournament_ui.h"
 
+#include "game/characters/pictures/trick_art.h"
 #include "game/competitions/widgets/cup_name.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/count_down_manager.h"
 #include "game/kit/kit.h"
-#include "game/tricks/data/trick_art.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/localization/localization_manager.h"
 

@@ -1,7 +1,7 @@
 #include "game/economy/rewards/reward_pictures.h"
 
+#include "game/characters/pictures/trick_art.h"
 #include "game/kit/kit.h"
-#include "game/tricks/data/trick_art.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/localization/localization_manager.h"
 

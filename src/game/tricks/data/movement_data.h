@@ -2,7 +2,7 @@
 
 #include "game/prelude.h"
 
-#include "game/match/match_types.h"
+#include "game/tricks/data/movement_types.h"
 #include "game/tricks/data/trick_types.h"
 
 namespace QovGameLogic {

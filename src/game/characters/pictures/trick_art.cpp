@@ -1,4 +1,4 @@
-#include "game/tricks/data/trick_art.h"
+#include "game/characters/pictures/trick_art.h"
 
 #include "engine/render/snapshot.h"
 #include "game/characters/animation/figure_animation.h"
