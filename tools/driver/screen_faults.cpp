@@ -7,6 +7,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/kit/views/modal_layout.h"
+#include "game/kit/views/takes_turns.h"
+#include "game/kit/views/windows_give_way.h"
 
 namespace QovGameLogic::driving::ScreenFaults {
 namespace {
@@ -46,6 +48,12 @@ bool IsUnderAnotherScreen(const Node& node) {
     return top && top->GetInParents<Canvas>() != node.GetInParents<Canvas>() && !node.IsInside(*top);
 }
 
+/// A screen's root is named by its scene, a window inside one by its own name.
+std::string WindowName(const Node& node) {
+    const Scene* const scene = node.GetScene();
+    return !node.Parent() && scene ? scene->Name() : node.name;
+}
+
 /// A name is the player's own text, not a count.
 bool IsName(const Node& node) {
     for (const Node* above = &node; above; above = above->Parent()) {
@@ -65,6 +73,23 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
         faults.push_back(Describe(node) + " has a count without thousands marks");
 }
 
+/// The titles of windows that a strip standing over them hides, as the coach's may in a lesson.
+std::vector<std::string> TitlesUnderStrips() {
+    std::vector<std::string> titles;
+    for (const kit::ModalLayout* window : Instances<kit::ModalLayout>::Active()) {
+        const Node& title = window->title->node();
+        if (!window->title->IsEnabled() || !IsOverScreen(window->node())) continue;
+        const Bounds2 plate = title.WorldBounds();
+        for (const kit::WindowsGiveWay* strip : Instances<kit::WindowsGiveWay>::Active()) {
+            const Bounds2 over = strip->node().WorldBounds();
+            const bool overlaps = plate.min.x < over.max.x && plate.max.x > over.min.x &&
+                                  plate.min.y < over.max.y - Slack && plate.max.y > over.min.y + Slack;
+            if (overlaps) titles.push_back(Describe(title));
+        }
+    }
+    return titles;
+}
+
 } // namespace
 
 bool HasBareCount(std::string_view text) {
@@ -77,13 +102,17 @@ bool HasBareCount(std::string_view text) {
 }
 
 std::vector<std::string> WindowsAtOnce() {
-    std::vector<std::string> windows;
+    std::vector<std::string> modals, turns;
     for (Node* node : Screen::ShownNodes()) {
         if (node->Get<kit::ModalLayout>() && IsOverScreen(*node) && !IsUnderAnotherScreen(*node))
-            windows.push_back(node->name);
+            modals.push_back(node->name);
+        // One of these under another is as wrong as one beside it: they are meant to come one after the other.
+        const kit::TakesTurns* const turn = node->Get<kit::TakesTurns>();
+        if (turn && !turn->isScreen) turns.push_back(WindowName(*node));
     }
-    if (windows.size() < 2) windows.clear();
-    return windows;
+    if (turns.size() >= 2) return turns;
+    if (modals.size() < 2) modals.clear();
+    return modals;
 }
 
 std::vector<std::string> Find() {
@@ -99,6 +128,7 @@ std::vector<std::string> Find() {
             faults.push_back(Describe(*node) + " is cut by the screen's edge");
         if (text) CheckText(*node, *text, faults);
     }
+    for (const std::string& title : TitlesUnderStrips()) faults.push_back(title + " lies under the coach's strip");
     if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
         faults.push_back("windows open at once: " + Join(windows, ", "));
     return faults;

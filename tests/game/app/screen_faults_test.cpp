@@ -1,6 +1,7 @@
 #include "driver/screen_faults.h"
 #include "engine/ui/text.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "support/game_test.h"
 
 namespace QovGameLogic {
@@ -60,6 +61,23 @@ TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {
     kit::Modal(screen, {.name = "Second", .titleText = "TWO"});
     driver.Step();
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once")));
+}
+
+TEST_F(ScreenFaultsTest, WindowsThatTakeTurnsAreTooManyEvenWhenOneCoversTheOther) {
+    Node& screen = Screen();
+    Node& season = screen.AddChild("Season", Place::Fill());
+    kit::Scenery(season, kit::Backdrop::Menu);
+    season.Add<kit::TakesTurns>().isScreen = true;
+    Node& reveal = screen.AddChild("Reveal", Place::Fill());
+    kit::Scenery(reveal, kit::Backdrop::Reveal);
+    reveal.Add<kit::TakesTurns>();
+    driver.Step();
+    EXPECT_THAT(Find(), IsEmpty());
+    Node& announcement = screen.AddChild("Announcement", Place::Fill());
+    kit::Scenery(announcement, kit::Backdrop::Reveal);
+    announcement.Add<kit::TakesTurns>();
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once: Reveal, Announcement")));
 }
 
 } // namespace

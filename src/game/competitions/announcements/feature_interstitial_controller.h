@@ -21,13 +21,12 @@ public:
 
     static constexpr const char* SCENE_NAME = "FeatureInterstitial";
 
-    /// One that is asked for while another is open comes after it.
+    /// It waits its turn behind any other window (see `WindowTurns`).
     static void Show(std::string Title, std::string SubTitle, std::string Description, std::string FeaturePrefab,
                      Action OnClose = {});
     static void Hide();
 
     void Wake() override;
-    void OnDestroy() override;
     void Close();
 
     Ref<Text> m_title, m_subTitle, m_description;

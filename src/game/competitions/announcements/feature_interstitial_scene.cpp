@@ -1,5 +1,6 @@
 #include "game/competitions/announcements/feature_interstitial_controller.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -8,6 +9,7 @@ namespace {
 void BuildFeatureInterstitial(Scene& scene) {
     Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::Reveal, .order = kit::Order::Overlay});
     auto& overlay = screen.Add<FeatureInterstitialController>();
+    screen.Add<kit::TakesTurns>();
     kit::Enter(screen, kit::Entrance::Fade);
 
     overlay.m_title = kit::Hero(screen, {.name = "Title", .place = Place::TopBand(150, 150, kit::Margin)});

@@ -7,6 +7,7 @@
 #include "game/data/time/count_down_manager.h"
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/shell/window_turns.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -161,10 +162,15 @@ void SeasonManager::HandleVerifyPrize(Action OnFinishGetPrizes) {
             return;
         }
         SaveLastUpdate(server);
-        SeasonController::Show([result, finish] {
-            if (result.Status == SeasonRequestStatus::Success) return HandleGetPrize(result.PlayerPrizes, finish);
-            if (finish) finish();
-        });
+        const Action show = [result, finish] {
+            SeasonController::Show([result, finish] {
+                if (result.Status == SeasonRequestStatus::Success) return HandleGetPrize(result.PlayerPrizes, finish);
+                if (finish) finish();
+            });
+        };
+        // Not over an announcement that is still open, such as the new mode that the same level brings. Open
+        // already, the screen starts afresh at once, or it would wait for itself.
+        Scenes::IsPresent(SeasonController::SceneName) ? show() : WindowTurns::Open(show);
     });
 }
 

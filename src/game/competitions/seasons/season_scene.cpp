@@ -3,6 +3,7 @@
 #include "game/competitions/missions/missions_screen.h"
 #include "game/competitions/seasons/season_controller.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -58,6 +59,7 @@ void BuildGoals(Node& page, SeasonController& season) {
 void BuildSeason(Scene& scene) {
     Node& screen = kit::Screen(scene, {.order = kit::Order::Overlay - 10});
     auto& season = screen.Add<SeasonController>();
+    screen.Add<kit::TakesTurns>().isScreen = true;
     kit::Enter(screen, kit::Entrance::Slide);
 
     Node& page = screen.AddChild("Page", Place::Fill(0, StatusBarHeight, 0, 0));

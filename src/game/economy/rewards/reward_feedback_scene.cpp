@@ -4,6 +4,7 @@
 #include "game/economy/rewards/reward_button.h"
 #include "game/economy/rewards/reward_stage.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
 
@@ -86,6 +87,7 @@ void BuildFrame(AppRewardFeedback& screen, Node& page) {
 void BuildRewardFeedback(Scene& scene) {
     Node& canvas = kit::Screen(scene, {.backdrop = kit::Backdrop::None, .order = kit::Order::Reveal});
     auto& screen = canvas.Add<AppRewardFeedback>();
+    canvas.Add<kit::TakesTurns>();
     // Stays while the copies fly over the screen below.
     kit::Blocker(canvas);
 

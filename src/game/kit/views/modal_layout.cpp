@@ -1,9 +1,19 @@
 #include "game/kit/views/modal_layout.h"
 
+#include "game/kit/views/windows_give_way.h"
+
 namespace QovGameLogic::kit {
 namespace {
 
 constexpr float ActionsGap = 40;
+/// Between a strip and the title that moves down below it.
+constexpr float StripGap = 24;
+
+/// A strip's rectangle as laid out, untouched by the scale of its entrance, which would make the window creep.
+Bounds2 LaidOut(const Node& strip) {
+    const Vec2 centre{strip.ToWorld(Vec3{0})};
+    return {centre - strip.Size() / 2.0f, centre + strip.Size() / 2.0f};
+}
 
 } // namespace
 
@@ -27,6 +37,27 @@ void ModalLayout::Arrange() {
         top += ActionsGap + ActionsHeight;
     }
     node().SetSize({node().Size().x, top + ModalMargin - 8});
+    node().SetAnchoredPosition({0, -GiveWay()});
+}
+
+float ModalLayout::GiveWay() const {
+    const Node* const parent = node().Parent();
+    if (!parent) return 0;
+    const Bounds2 room = parent->WorldBounds();
+    const Vec2 size = node().Size();
+    const float centreX = room.Centre().x;
+    // Centred, as the modal is placed: the title's plate stands half out of the panel's top.
+    const float titleTop = room.Centre().y + size.y / 2 + BannerHeight / 2;
+    const float bottom = room.Centre().y - size.y / 2;
+    float wanted = 0;
+    for (const WindowsGiveWay* mark : Instances<WindowsGiveWay>::Active()) {
+        const Bounds2 strip = LaidOut(mark->node());
+        const bool across = strip.min.x < centreX + size.x / 2 && strip.max.x > centreX - size.x / 2;
+        const bool above = strip.Centre().y > room.Centre().y;
+        if (across && above) wanted = std::max(wanted, titleTop + StripGap - strip.min.y);
+    }
+    const float lowest = bottom - (room.min.y + ScreenShape::Safe().bottom + ModalMargin);
+    return std::clamp(wanted, 0.0f, std::max(lowest, 0.0f));
 }
 
 int ModalLayout::ShownButtons() const {

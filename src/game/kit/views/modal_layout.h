@@ -19,6 +19,8 @@ public:
 
 private:
     [[nodiscard]] int ShownButtons() const;
+    /// How far down the panel moves out of the way of a strip marked `WindowsGiveWay`.
+    [[nodiscard]] float GiveWay() const;
 };
 
 } // namespace QovGameLogic::kit

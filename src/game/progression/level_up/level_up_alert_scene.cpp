@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/keyed_clip.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/progression/level_up/card_carousel.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/progression/level_up/level_up_windows.h"
@@ -113,6 +114,7 @@ void AddSpin(Animator& animator, UI& ui, CardCarousel& carousel, Node& card, Nod
 void BuildLevelUpAlert(Node& canvas, CharacterProgressUIManager& ui, CharacterProgressManager& progress) {
     Node& window = canvas.AddChild("LevelUpAlert", Place::Fill());
     ui.levelUpAlertWindow = window;
+    window.Add<kit::TakesTurns>();
     kit::Scenery(window, kit::Backdrop::Reveal);
     kit::Enter(window, kit::Entrance::Fade);
     kit::Banner(window, {.place = Place::Top(290, 0, 124), .key = "LevelUpAlertTitle", .tone = kit::Tone::Alert});

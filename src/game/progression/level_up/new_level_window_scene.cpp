@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/keyed_clip.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/progression/level_up/level_up_windows.h"
 #include "game/ui/shell/back_key.h"
@@ -94,6 +95,7 @@ Node& BuildWayBack(Node& canvas, UI& ui) {
 void BuildNewLevelWindow(Node& canvas, CharacterProgressUIManager& ui) {
     Node& window = canvas.AddChild("LevelUpWindow", Place::Fill());
     ui.levelUpWindow = window;
+    window.Add<kit::TakesTurns>();
     kit::Scenery(window, kit::Backdrop::Reveal);
     Node& confetti = kit::Confetti(window).node();
     Node& title = kit::Hero(window, {.place = Place::TopBand(250, 170, kit::Margin), .key = "LevelUpTitle"}).node();

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/model_view.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/progression/level_up/level_up_windows.h"
 #include "game/progression/stars/star_podium.h"
@@ -64,6 +65,7 @@ void BuildPanel(Node& window, UI& ui) {
 void BuildVictoryWindow(Node& canvas, CharacterProgressUIManager& ui) {
     Node& window = canvas.AddChild("VictoryWindow", Place::Fill());
     ui.levelUpVictoryWindow = window;
+    window.Add<kit::TakesTurns>();
     kit::Scenery(window, kit::Backdrop::Celebration);
     BuildStar(window, ui);
     kit::Confetti(window);

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/clip.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/windows_give_way.h"
 #include "game/tutorial/views/tapping_hand.h"
 #include "game/tutorial/views/tutorial_ui.h"
 
@@ -63,6 +64,7 @@ void AddSideHints(TutorialUI& view) {
 /// A strip along the top. It may stay up through a match, so it covers neither the star nor the controls.
 TutorialUI& BuildNormalView(Node& screen) {
     TutorialUI& view = AddView(screen, TutorialModalType::Normal, Place::Top(176, 1020, 250));
+    view.DialogArea->Add<kit::WindowsGiveWay>();
     Node& frame = kit::Panel(*view.DialogArea,
                              {.name = "Portrait", .place = Place::Left(0, 230, 250), .fill = {kit::Sun, kit::Pink}});
     for (Graphic* graphic : frame.GetAllInChildren<Graphic>()) graphic->catchesTouches = false;
