@@ -159,6 +159,10 @@ protocol::Response Service::Handle(const protocol::Request& request) {
     }
 }
 
+CallKind Service::KindOf(const std::string& path) {
+    return service::KindOf(path);
+}
+
 void Service::Administer(const std::function<void(const Context&)>& work) {
     m_core->Transact(Access::Write, work);
 }

@@ -8,6 +8,7 @@
 
 namespace nd::service {
 
+enum class CallKind;
 struct Context;
 struct GameDataFile;
 
@@ -23,6 +24,9 @@ public:
 
     /// Runs one request as one transaction. It may be called from any number of threads and never throws.
     [[nodiscard]] protocol::Response Handle(const protocol::Request& request);
+
+    /// How a call to this path spends its time, so that a server can keep the long ones from holding up the quick.
+    [[nodiscard]] static CallKind KindOf(const std::string& path);
 
     /// Runs `work` as one transaction with full rights. It is for tools and tests: no request leads here.
     void Administer(const std::function<void(const Context&)>& work);

@@ -1,8 +1,10 @@
 #include <arpa/inet.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include "service/http/address_counts.h"
+#include "service/http/open_connections.h"
 
 namespace nd::service {
 namespace {
@@ -59,6 +61,36 @@ TEST(AddressCounts, OnlyTheProxysOwnAddressGoesUncounted) {
     const sockaddr_storage mapped = Address("::ffff:192.0.2.7");
     const AddressCounts ipv4Proxy{1, "192.0.2.7"};
     EXPECT_TRUE(ipv4Proxy.IsProxy(reinterpret_cast<const sockaddr*>(&mapped)));
+}
+
+TEST(OpenConnections, OneThatTheLibraryClosedUnseenIsForgottenOnceItsSocketsNumberComesAgain) {
+    OpenConnections open{2, 1};
+    const sockaddr_storage client = Address("192.0.2.7");
+    const auto* peer = reinterpret_cast<const sockaddr*>(&client);
+    const int first = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_TRUE(open.TryAdmit(first, peer));
+    open.Assign(first, 1);
+    const int second = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_FALSE(open.TryAdmit(second, peer));
+    close(second);
+
+    // As the library closes a connection that it failed to set up, with no word of it.
+    close(first);
+    EXPECT_EQ(open.OnThread(1), 1);
+    const int next = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(next, first) << "The system gave the new socket another number than the lowest free one";
+    EXPECT_TRUE(open.TryAdmit(next, peer));
+    EXPECT_EQ(open.OnThread(1), 0);
+
+    // One whose closing is told is forgotten at once.
+    open.Assign(next, 0);
+    EXPECT_EQ(open.OnThread(0), 1);
+    open.Close(next);
+    close(next);
+    EXPECT_EQ(open.OnThread(0), 0);
+    const int last = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_TRUE(open.TryAdmit(last, peer));
+    close(last);
 }
 
 } // namespace

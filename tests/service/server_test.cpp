@@ -396,7 +396,7 @@ private:
     std::jthread m_holding;
 };
 
-TEST(Server, ACallThatWaitsHoldsUpNoOtherConnection) {
+TEST(Server, ACallThatWaitsHoldsUpNoOtherConnectionNotEvenOneOfItsOwnThread) {
     const Files::TemporaryFolder folder;
     Service service{{.databaseFile = folder / "players.db"}};
     const TestClient player{service, "a device"};
@@ -404,18 +404,23 @@ TEST(Server, ACallThatWaitsHoldsUpNoOtherConnection) {
     const auto encode = [&](const std::string& route, const std::string& body) {
         return RawHttpClient::Encode({"POST", route, player.login.sessionTicket, body});
     };
-    std::deque<RawHttpClient> clients;
-    for (int i = 0; i < server.Threads(); ++i) clients.emplace_back(server.Port());
+    // Each thread gets one of each, in turn.
+    std::deque<RawHttpClient> changing, reading;
+    for (int i = 0; i < server.Threads(); ++i) changing.emplace_back(server.Port());
+    for (int i = 0; i < server.Threads(); ++i) reading.emplace_back(server.Port());
 
-    // A change waits for the writer while reads go on beside it.
+    // The changes wait for the writer while the reads go on beside them.
     HeldWriter writer{service};
-    clients[0].Write(encode(Route::WriteUserData, R"({"data": {"gender": "f"}})"));
+    for (RawHttpClient& client : changing) client.Write(encode(Route::WriteUserData, R"({"data": {"gender": "f"}})"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    for (std::size_t i = 1; i < clients.size(); ++i) clients[i].Write(encode(Route::Inventory, ""));
-    for (std::size_t i = 1; i < clients.size(); ++i) EXPECT_EQ(clients[i].Read().status, 200) << i;
+    for (RawHttpClient& client : reading) client.Write(encode(Route::Inventory, ""));
+    for (RawHttpClient& client : reading) {
+        const int status = client.Read().status;
+        ASSERT_EQ(status, 200);
+    }
 
     writer.Release();
-    EXPECT_EQ(clients[0].Read().status, 200);
+    for (RawHttpClient& client : changing) EXPECT_EQ(client.Read().status, 200);
 }
 
 TEST(Server, FunctionsThatOnlyReadAnswerWhileTheWriterIsHeld) {

@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "service/frame/service_error.h"
 #include "service/http/access_log.h"
+#include "service/routes/router.h"
 #include "service/service.h"
 
 namespace nd::service {
@@ -33,6 +34,8 @@ struct Exchange {
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::string body;
     std::size_t received = 0;
+    /// Given by the call's thread, before it lets the connection be served again.
+    std::optional<protocol::Response> reply;
 
     /// Keeps one byte more than is allowed, which is all that the service needs to refuse the body.
     void Receive(std::string_view part) {
@@ -168,6 +171,22 @@ unsigned WorkerCount() {
     return std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
 }
 
+/// Changes mostly wait for the writer or the disk. As many as watch the connections keep the database's connections
+/// as few as when those threads ran the changes themselves.
+int ChangeThreads() {
+    return static_cast<int>(WorkerCount());
+}
+
+/// Lists work the processor. A few threads leave it to the other calls, however many players read lists: they wait
+/// for one another instead.
+int ListThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 2u, 8u));
+}
+
+int SocketOf(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
+
 } // namespace
 
 struct HttpServer::Callbacks {
@@ -193,6 +212,7 @@ struct HttpServer::Callbacks {
             *partSize = 0;
             return exchange.received <= LargestDrainedBody ? MHD_YES : MHD_NO;
         }
+        if (exchange.reply) return Answer(server, connection, exchange, method, path);
 
         if (server.m_files && !std::string_view{path}.starts_with("/v1/")) {
             FileReply file = server.m_files->Serve({method, path, Header(connection, MHD_HTTP_HEADER_ACCEPT_ENCODING),
@@ -202,13 +222,37 @@ struct HttpServer::Callbacks {
             }
             return SendFile(connection, file);
         }
-        protocol::Response response =
-            server.m_service.Handle({method, path, BearerTicket(connection), std::move(exchange.body),
-                                     CallerOf(connection, server.m_addresses)});
-        if (AccessLog* log = server.m_options.accessLog) {
-            log->Write(method, path, response.status, exchange.Milliseconds());
+        protocol::Request request{method, path, BearerTicket(connection), std::move(exchange.body),
+                                  CallerOf(connection, server.m_connections.Addresses())};
+        switch (Service::KindOf(request.path)) {
+            case CallKind::Change: return CallAside(server, server.m_changes, connection, exchange, std::move(request));
+            case CallKind::List: return CallAside(server, server.m_lists, connection, exchange, std::move(request));
+            case CallKind::QuickRead: break;
         }
-        return Send(connection, response);
+        exchange.reply = server.m_service.Handle(request);
+        return Answer(server, connection, exchange, method, path);
+    }
+
+    static MHD_Result Answer(HttpServer& server, MHD_Connection* connection, Exchange& exchange, const char* method,
+                             const char* path) {
+        if (AccessLog* log = server.m_options.accessLog) {
+            log->Write(method, path, exchange.reply->status, exchange.Milliseconds());
+        }
+        return Send(connection, *exchange.reply);
+    }
+
+    /// Runs the call on the pool while the connection rests, and answers once it is served again. The connection
+    /// rests first, since the call may end before this thread would have let go of it.
+    static MHD_Result CallAside(HttpServer& server, CallPool& pool, MHD_Connection* connection, Exchange& exchange,
+                                protocol::Request request) {
+        MHD_suspend_connection(connection);
+        const auto call = [&server, connection, &exchange, request = std::move(request)] {
+            exchange.reply = server.m_service.Handle(request);
+            MHD_resume_connection(connection);
+        };
+        // While the server stops, the pool takes no more, and the call runs here.
+        if (!pool.TryRun(call)) call();
+        return MHD_YES;
     }
 
     static void OnFinished(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
@@ -219,25 +263,24 @@ struct HttpServer::Callbacks {
 
     /// Told before the connection's socket is closed.
     static void OnConnection(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
-        Worker& worker = *static_cast<Worker*>(self);
-        HttpServer& server = *worker.server;
+        HttpServer& server = *static_cast<HttpServer*>(self);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-            server.m_deadline.Open(connection, socket->connect_fd);
+            server.m_deadline.Open(connection, SocketOf(connection));
             return;
         }
         server.m_deadline.Close(connection);
-        server.m_addresses.Remove(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
-        --worker.connections;
+        server.m_connections.Close(SocketOf(connection));
     }
 };
 
 HttpServer::HttpServer(Service& service, HttpOptions options)
     : m_service(service),
       m_options(std::move(options)),
-      m_addresses(m_options.connectionsPerAddress, ProxyAddress(m_options.proxy)),
+      m_connections(static_cast<int>(WorkerCount()), m_options.connectionsPerAddress, ProxyAddress(m_options.proxy)),
       m_deadline(m_options.headerDeadline),
-      m_listener(m_options.address, m_options.port) {
+      m_listener(m_options.address, m_options.port),
+      m_changes(ChangeThreads()),
+      m_lists(ListThreads()) {
     if (!m_options.webFolder.empty()) m_files.emplace(m_options.webFolder);
     StartWorkers();
     m_handingOut = std::thread(&HttpServer::HandOut, this);
@@ -254,7 +297,7 @@ HttpServer::Worker::~Worker() {
 
 void HttpServer::StartWorkers() {
     // The listener accepts, so the workers only serve the connections given to them.
-    unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
+    unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC | MHD_ALLOW_SUSPEND_RESUME;
     m_connectionsPerWorker = static_cast<int>(std::max(1u, AllowManyConnections() / WorkerCount()));
     std::vector<MHD_OptionItem> settings{
         {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(m_connectionsPerWorker), nullptr},
@@ -272,11 +315,10 @@ void HttpServer::StartWorkers() {
 
     for (unsigned i = 0; i < WorkerCount(); ++i) {
         Worker& worker = *m_workers.emplace_back(std::make_unique<Worker>());
-        worker.server = this;
         worker.daemon =
             MHD_start_daemon(flags, 0, nullptr, nullptr, &Callbacks::OnRequest, this, MHD_OPTION_NOTIFY_COMPLETED,
-                             &Callbacks::OnFinished, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::OnConnection,
-                             &worker, MHD_OPTION_ARRAY, settings.data(), MHD_OPTION_END);
+                             &Callbacks::OnFinished, this, MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::OnConnection, this,
+                             MHD_OPTION_ARRAY, settings.data(), MHD_OPTION_END);
         if (!worker.daemon) {
             throw std::runtime_error(fmt::format("Cannot serve on {} port {}{}", m_options.address, Port(),
                                                  secure ? ": the certificate or key is unusable" : ""));
@@ -292,38 +334,36 @@ void HttpServer::HandOut() {
     const ServiceError crowded{ErrorCode::TooFast, "Your address holds as many connections as it may"};
     for (int connection; (connection = m_listener.Accept(peer, peerSize)) >= 0;) {
         const auto* address = reinterpret_cast<const sockaddr*>(&peer);
-        if (!m_addresses.TryAdd(address)) {
+        if (!m_connections.TryAdmit(connection, address)) {
             Refuse(connection, secure, crowded);
             continue;
         }
-        Worker& worker = LeastBusy();
+        const int chosen = LeastBusy();
         // The library must never be handed a connection beyond its limit: a thread that refuses one there keeps a
         // lock and waits for it for ever. A connection is counted before the thread knows of it, so the count here
         // is never short of the thread's own.
-        if (worker.connections >= m_connectionsPerWorker) {
-            m_addresses.Remove(address);
+        if (m_connections.OnThread(chosen) >= m_connectionsPerWorker) {
+            m_connections.Close(connection);
             Refuse(connection, secure, full);
             continue;
         }
-        ++worker.connections;
-        // Closes the connection itself when it cannot take it. Should it fail later, in the thread, for want of
-        // memory, the connection stays counted.
-        if (MHD_add_connection(worker.daemon, connection, address, peerSize) != MHD_YES) {
-            --worker.connections;
-            m_addresses.Remove(address);
+        m_connections.Assign(connection, chosen);
+        // The library closes the connection itself when it cannot take it.
+        if (MHD_add_connection(m_workers[chosen]->daemon, connection, address, peerSize) != MHD_YES) {
+            m_connections.Close(connection);
         }
     }
 }
 
-HttpServer::Worker& HttpServer::LeastBusy() {
-    const std::size_t count = m_workers.size();
-    std::size_t chosen = (m_lastChosen + 1) % count;
-    for (std::size_t step = 2; step <= count; ++step) {
-        const std::size_t next = (m_lastChosen + step) % count;
-        if (m_workers[next]->connections < m_workers[chosen]->connections) chosen = next;
+int HttpServer::LeastBusy() {
+    const int count = static_cast<int>(m_workers.size());
+    int chosen = (m_lastChosen + 1) % count;
+    for (int step = 2; step <= count; ++step) {
+        const int next = (m_lastChosen + step) % count;
+        if (m_connections.OnThread(next) < m_connections.OnThread(chosen)) chosen = next;
     }
     m_lastChosen = chosen;
-    return *m_workers[chosen];
+    return chosen;
 }
 
 int HttpServer::Port() const {

@@ -9,9 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "service/http/address_counts.h"
+#include "service/http/call_pool.h"
 #include "service/http/header_deadline.h"
 #include "service/http/listener.h"
+#include "service/http/open_connections.h"
 #include "service/http/static_files.h"
 
 struct MHD_Daemon;
@@ -42,9 +43,9 @@ struct HttpOptions {
 };
 
 /// The service's door to the network. A few threads wait on all connections at once, so an idle or stalled one
-/// holds nobody up. A thread answers its connections' calls one after the other, so each new connection goes to the
-/// thread that has the fewest. It serves from its construction, and finishes the calls under way when it is
-/// destroyed.
+/// holds nobody up, and each new connection goes to the thread that has the fewest. They answer a quick read
+/// themselves, and hand a change or a list to a pool of threads, serving their other connections while it runs. It
+/// serves from its construction, and finishes the calls under way when it is destroyed.
 class HttpServer {
 public:
     /// Throws when it cannot listen.
@@ -59,35 +60,35 @@ public:
 
 private:
     struct Callbacks;
-    /// One of the threads, and how many connections it watches.
+    /// One of the threads that watch the connections.
     struct Worker {
         Worker() = default;
         Worker(const Worker&) = delete;
         ~Worker();
 
-        HttpServer* server = nullptr;
         MHD_Daemon* daemon = nullptr;
-        /// Counted when handed over and until closed, so never fewer than the thread has.
-        std::atomic<int> connections = 0;
     };
 
     void StartWorkers();
     /// Gives each new connection to a thread, until the listener stops.
     void HandOut();
     /// The first with the fewest connections, looking from the one after the last chosen.
-    Worker& LeastBusy();
+    int LeastBusy();
 
     Service& m_service;
     HttpOptions m_options;
     // These two outlive the threads, which report to them until they stop.
-    AddressCounts m_addresses;
+    OpenConnections m_connections;
     HeaderDeadline m_deadline;
     Listener m_listener;
     std::optional<StaticFiles> m_files;
     std::vector<std::unique_ptr<Worker>> m_workers;
     int m_connectionsPerWorker = 0;
-    std::size_t m_lastChosen = 0;
+    int m_lastChosen = 0;
     std::thread m_handingOut;
+    // These go first, so that every call that they took has given its connection back before the threads stop.
+    CallPool m_changes;
+    CallPool m_lists;
 };
 
 } // namespace nd::service

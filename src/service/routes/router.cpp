@@ -39,6 +39,10 @@ constexpr DirectRoute DirectRoutes[] = {
     {Route::Friends, Access::Read, DirectCalls::Friends},
 };
 
+/// The calls that read a list, which only reads but may read many rows.
+constexpr std::string_view Lists[] = {Route::Leaderboard, Route::FriendsLeaderboard, Route::OwnPlace, Route::Friends};
+constexpr std::string_view ListFunctions[] = {protocol::functions::GetTournamentPlayers.name};
+
 /// The key of a charge that the game may send twice; empty for a call without one.
 std::string ChargeKeyOf(const Argument& argument) {
     constexpr std::size_t LongestKey = 64;
@@ -92,6 +96,21 @@ bool IsRoute(std::string_view path) {
     if (path == Route::Login || path == Route::Health) return true;
     if (path.starts_with(FunctionPrefix)) return ServerFunction::All().contains(path.substr(FunctionPrefix.size()));
     return std::ranges::find(DirectRoutes, path, &DirectRoute::path) != std::end(DirectRoutes);
+}
+
+CallKind KindOf(std::string_view path) {
+    constexpr std::string_view FunctionPrefix = Route::Functions;
+    if (path == Route::Login) return CallKind::Change;
+    if (path.starts_with(FunctionPrefix)) {
+        const std::string_view name = path.substr(FunctionPrefix.size());
+        if (std::ranges::find(ListFunctions, name) != std::end(ListFunctions)) return CallKind::List;
+        const auto found = ServerFunction::All().find(name);
+        const bool changes = found != ServerFunction::All().end() && found->second->Needs() == Access::Write;
+        return changes ? CallKind::Change : CallKind::QuickRead;
+    }
+    if (std::ranges::find(Lists, path) != std::end(Lists)) return CallKind::List;
+    const auto found = std::ranges::find(DirectRoutes, path, &DirectRoute::path);
+    return found != std::end(DirectRoutes) && found->access == Access::Write ? CallKind::Change : CallKind::QuickRead;
 }
 
 } // namespace nd::service

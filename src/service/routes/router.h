@@ -20,4 +20,9 @@ struct Endpoint {
 /// Whether anything answers this path, by whatever method: the direct calls, the functions, login and health.
 [[nodiscard]] bool IsRoute(std::string_view path);
 
+/// How a call spends its time: a quick read reads a few rows; a change waits for the writer and the disk; a list only
+/// reads, but may read many rows and works the processor meanwhile.
+enum class CallKind { QuickRead, Change, List };
+[[nodiscard]] CallKind KindOf(std::string_view path);
+
 } // namespace nd::service
