@@ -1,5 +1,6 @@
 #include "driver/screen_faults.h"
 
+#include "driver/match_faults.h"
 #include "driver/screen_reader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -131,6 +132,7 @@ std::vector<std::string> Find() {
     for (const std::string& title : TitlesUnderStrips()) faults.push_back(title + " lies under the coach's strip");
     if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
         faults.push_back("windows open at once: " + Join(windows, ", "));
+    for (std::string& fault : MatchFaults::Find()) faults.push_back(std::move(fault));
     return faults;
 }
 

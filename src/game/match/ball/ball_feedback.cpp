@@ -15,7 +15,6 @@ namespace QovGameLogic {
 namespace {
 
 // In ball radii.
-constexpr float OpenRing = 3;
 constexpr float HitArea = 1.45f;
 
 // Over the ring's progress, from 0 when it appears to 1 at the moment to tap.
@@ -72,7 +71,7 @@ void BallFeedback::Paint(Painter& painter, Vec2) {
         painter.Ring(centre, ball * HitArea, 5, kit::White.WithAlpha(Clamp01(m_hitAreaColor.a * 3)));
     }
     if (m_ringColor.a > 0) {
-        painter.Ring(centre, ball * m_ringScale, 24, kit::Ink.WithAlpha(0.55f * m_ringColor.a));
+        painter.Ring(centre, ball * m_ringScale, 2 * RingInk, kit::Ink.WithAlpha(0.55f * m_ringColor.a));
         painter.Ring(centre, ball * m_ringScale, 14, m_ringColor);
     }
 }

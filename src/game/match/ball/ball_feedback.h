@@ -16,6 +16,8 @@ public:
     /// In place of a score: the grade's word without a number, and no word at all.
     static constexpr int NoScore = -1;
     static constexpr int NoPopUp = -2;
+    /// The ring's radius as it appears, in ball radii.
+    static constexpr float OpenRing = 3;
 
     /// While false the ring is transparent.
     static inline bool visible = true;
@@ -31,6 +33,9 @@ public:
     void EnableTutorialHit(bool active) { m_tutorialHit = active; }
     void ChangeTutorialHitColor(Color hitColor) { m_tutorialColor = hitColor; }
     [[nodiscard]] float RingOpacity() const { return m_ringColor.a; }
+    /// The closing ring's radius, in ball radii; its ink reaches `RingInk` points further.
+    [[nodiscard]] float RingRadii() const { return m_ringScale; }
+    static constexpr float RingInk = 12;
 
     void LateUpdate() override;
     void Paint(Painter& painter, Vec2 size) override;

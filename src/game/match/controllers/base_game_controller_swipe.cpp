@@ -4,6 +4,7 @@
 
 #include "game/characters/animation/animation_controller.h"
 #include "game/match/ball/ball_behaviour.h"
+#include "game/match/ball/screen_spot.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/hud/ui_controller.h"
@@ -30,6 +31,9 @@ void BaseGameController::StartSwipe() {
     swipeHitRange = BallHitRange::Perfect;
     if (isReplay) return;
     InspectorVariables->grid->node().SetActive(true);
+    const ScreenSpot held = ScreenSpot::Of(ball->Position(), BallBehaviour::Radius);
+    if (held.radius > 0)
+        InspectorVariables->grid->KeepClearOf({held.centre.x, ScreenShape::Height() - held.centre.y}, held.radius);
     m_newLightTravel = StartRoutine(newLightTravel());
 }
 

@@ -12,10 +12,17 @@ namespace {
 /// Generous, yet a straight stroke between any two points touches none that is not on its line.
 constexpr float TouchRadius = 86;
 constexpr float CircleRadius = 52;
+/// The ring round the next point to touch, and the half of its stroke.
+constexpr float NextRingScale = 1.48f, NextRingInk = 4;
 constexpr float bumpFactor = 1.3f;
 constexpr Ease showCircleCurve = Ease::OutBack;
 constexpr float circleTimeIn = 0.15f;
 constexpr float circleOverBumpTime = 0.2f;
+/// Points between the ball and a point's circle.
+constexpr float BallGap = 24;
+/// How far the grid may slide, in points, and by what steps. Sideways and up there is room to spare; below it lie the
+/// trick cards.
+constexpr float SlideSideways = 175, SlideUp = 175, SlideDown = 25, SlideStep = 25;
 
 Vec2 PaintPosition(int id) {
     return GridBehaviour::PointPosition(id) * Vec2{1, -1};
@@ -47,6 +54,27 @@ std::vector<int> GridBehaviour::PointsAlong(const std::vector<Vec2>& path) const
         visit(path[i]);
     }
     return touched;
+}
+
+void GridBehaviour::KeepClearOf(Vec2 ball, float radius) {
+    Node& area = *node().Parent();
+    if (!m_restingPlace) m_restingPlace = area.AnchoredPosition();
+    const Vec2 slid = area.AnchoredPosition() - *m_restingPlace;
+    const float wanted = radius + CircleRadius * NextRingScale + NextRingInk + BallGap;
+    const auto isClear = [&](Vec2 offset) {
+        for (int id = 0; id < PointCount; ++id) {
+            if (glm::distance(ScreenPosition(id) - slid + offset, ball) < wanted) return false;
+        }
+        return true;
+    };
+    std::optional<Vec2> best;
+    for (float x = -SlideSideways; x <= SlideSideways; x += SlideStep) {
+        for (float y = -SlideDown; y <= SlideUp; y += SlideStep) {
+            const Vec2 offset{x, y};
+            if ((!best || glm::length(offset) < glm::length(*best)) && isClear(offset)) best = offset;
+        }
+    }
+    area.SetAnchoredPosition(*m_restingPlace + best.value_or(Vec2{0}));
 }
 
 GridBehaviour::Point* GridBehaviour::Find(int id) {
@@ -137,7 +165,7 @@ void GridBehaviour::PaintCircle(Painter& painter, int id, const std::vector<int>
     const bool next = step == done;
     if (next) {
         painter.Glow(centre, radius * 2.2f, color.WithAlpha(0.55f));
-        painter.Ring(centre, radius * 1.48f, 8, color);
+        painter.Ring(centre, radius * NextRingScale, 2 * NextRingInk, color);
     }
     painter.Circle(centre, radius,
                    {.fill = next ? kit::White : kit::Night, .border = 7, .borderColor = next ? kit::Ink : kit::White});

@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/graphic.h"
@@ -26,6 +27,9 @@ public:
     [[nodiscard]] std::vector<int> PointsAlong(const std::vector<Vec2>& path) const;
 
     void ResetGrid();
+    /// Slides the grid, with the hint that runs over it, the least way that leaves every point clear of the ball:
+    /// a disc of the screen, in points from the bottom left.
+    void KeepClearOf(Vec2 ball, float radius);
     void ChangeColor(Color newColor) { color = newColor; }
     /// Moves the colour this share of the way to the grade's.
     void ShowGrade(BallHitRange grade, float share);
@@ -57,6 +61,8 @@ private:
     void PaintCircle(Painter& painter, int id, const std::vector<int>& path, size_t done) const;
 
     std::array<Point, PointCount> m_points;
+    /// Where the grid's area stands when nothing is in the way.
+    std::optional<Vec2> m_restingPlace;
 };
 
 } // namespace QovGameLogic

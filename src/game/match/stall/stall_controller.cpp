@@ -1,5 +1,8 @@
 #include "game/match/stall/stall_controller.h"
 
+#include "game/characters/animation/animation_controller.h"
+#include "game/characters/skeleton.h"
+#include "game/match/ball/screen_spot.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/input/input_controller.h"
@@ -17,6 +20,12 @@ constexpr float OpeningSeconds = 0.75f;
 constexpr float TOUCH_DELAY = 0.5f;
 /// The first time, the bar stands this much nearer to the lesson's explanation. Any more would hide the ball.
 constexpr float LessonLift = 60;
+/// Metres round an ankle or the toes that the shoe takes up.
+constexpr float ShoeRadius = 0.07f;
+/// Points between the lowest shoe and the top of the bar.
+constexpr float ShoeGap = 24;
+/// The bar, its stand and the trick cards under it need this much of the bottom of the screen, in points.
+constexpr float RoomBelow = 410;
 
 StallController::Callback m_callback;
 const StartState callbackAtStart{m_callback};
@@ -36,6 +45,19 @@ MovementPtr DefaultStall() {
     movement->roundDecrement = 0.5f;
     movement->steps = 5;
     return movement;
+}
+
+/// How far below the top of the screen the star's shoes reach, in points: none without a star in the picture.
+std::optional<float> LowestShoe() {
+    const AnimationController* animation = AnimationController::instance();
+    if (!animation || !animation->currentAvatar) return std::nullopt;
+    std::optional<float> lowest;
+    for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes}) {
+        const Node* joint = animation->currentAvatar->node().FindDescendant(BoneOf(bone).name);
+        const ScreenSpot shoe = joint ? ScreenSpot::Of(joint->Position(), ShoeRadius) : ScreenSpot{};
+        if (shoe.radius > 0) lowest = std::max(lowest.value_or(0.0f), shoe.centre.y + shoe.radius);
+    }
+    return lowest;
 }
 
 } // namespace
@@ -92,6 +114,24 @@ void StallController::Update() {
     const BallHitRange grade = m_zones.GradeAt(BallPosition());
     m_tutorialHand->SetActive(showTapHints && TakesTaps() && IsSuccess(grade));
     if (TakesTaps() && (m_zones.DropsAt(BallPosition()) || InputController::GetInput())) HitBall(grade);
+}
+
+void StallController::LateUpdate() {
+    KeepClearOfTheShoes();
+}
+
+/// The bar is placed for a screen of the drawn shape. On a taller one the star's feet show lower, and the bar moves
+/// down until the shoes stand clear above it.
+void StallController::KeepClearOfTheShoes() {
+    Node& stand = *bar->Parent();
+    if (!m_restingHeight) m_restingHeight = stand.AnchoredPosition().y;
+    const float height = ScreenShape::Height();
+    const float restingTop = height - stand.WorldBounds().max.y + stand.AnchoredPosition().y - *m_restingHeight;
+    const float lowestTop = height - RoomBelow - ScreenShape::Safe().bottom;
+    const std::optional<float> shoes = LowestShoe();
+    const float drop =
+        shoes ? std::clamp(*shoes + ShoeGap - restingTop, 0.0f, std::max(lowestTop - restingTop, 0.0f)) : 0.0f;
+    stand.SetAnchoredPosition({stand.AnchoredPosition().x, *m_restingHeight - drop});
 }
 
 void StallController::HitBall(BallHitRange hitRange) {

@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include <functional>
+#include <optional>
 
 #include "game/match/rules/stall_zones.h"
 #include "game/match/stall/stall_parameters.h"
@@ -33,6 +34,7 @@ public:
     void Wake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     Ref<StallBallUIBehaviour> ball;
     /// The part that tilts. Its width is the whole of which the zones are shares.
@@ -45,6 +47,7 @@ private:
     Routine Open();
     Routine Rotate();
     void HitBall(BallHitRange hitRange);
+    void KeepClearOfTheShoes();
 
     MovementPtr m_movement;
     StallZones m_zones;
@@ -54,6 +57,8 @@ private:
     float m_delay = 0;
     bool m_initialized = false;
     bool showTapHints = false;
+    /// The stand's own height on the screen, before it makes way for the shoes.
+    std::optional<float> m_restingHeight;
 };
 
 } // namespace QovGameLogic

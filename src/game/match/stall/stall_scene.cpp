@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 BarSize{860, 96};
 /// The track reaches this far past the ball's path at each end.
 constexpr float Overhang = 30;
+/// Seconds.
+constexpr float CameraSettles = 0.15f;
 
 void PaintZones(Painter& painter, const StallZones& zones, float side, bool low) {
     const auto place = [side](const StallZone& zone, float height) {
@@ -79,7 +81,8 @@ void BuildStallScene(Scene& scene) {
     auto& upright = stall.m_tutorialHand->Add<FixedRotation>();
     upright.lookAtCamera = false;
 
-    kit::Enter(stand);
+    // Once the camera has nearly made room under the star for it.
+    kit::Enter(stand, kit::Entrance::Pop, CameraSettles);
 }
 
 const SceneRegistration registration{"StallUI", BuildStallScene};

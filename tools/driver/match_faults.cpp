@@ -1,0 +1,124 @@
+#include "driver/match_faults.h"
+
+#include "engine/ui/group.h"
+#include "engine/ui/text.h"
+#include "game/characters/animation/animation_controller.h"
+#include "game/characters/skeleton.h"
+#include "game/match/ball/ball_behaviour.h"
+#include "game/match/ball/ball_feedback.h"
+#include "game/match/ball/screen_spot.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_controller_inspector.h"
+#include "game/match/game_manager.h"
+#include "game/match/hud/ui_controller.h"
+#include "game/match/input/grid_behaviour.h"
+#include "game/match/stall/stall_controller.h"
+
+namespace QovGameLogic::driving::MatchFaults {
+namespace {
+
+/// How far from its middle a swipe's point is drawn, in points, with the ring that marks the next one.
+constexpr float SwipePointRadius = 81;
+/// Metres round an ankle or the toes that a shoe takes up, a little less than it reaches, so that a shoe that only
+/// grazes the bar's outline passes.
+constexpr float ShoeRadius = 0.05f;
+
+/// A disc on the screen, in points from the bottom left as a node's bounds are.
+struct Disc {
+    Vec2 centre{0};
+    float radius = 0;
+};
+
+std::optional<Disc> OnScreen(Vec3 position, float metres, float morePoints = 0) {
+    const ScreenSpot spot = ScreenSpot::Of(position, metres);
+    if (spot.radius <= 0) return std::nullopt;
+    return Disc{{spot.centre.x, ScreenShape::Height() - spot.centre.y}, spot.radius + morePoints};
+}
+
+bool Overlap(const Disc& disc, const Bounds2& box) {
+    const Vec2 nearest = glm::clamp(disc.centre, box.min, box.max);
+    return glm::distance(nearest, disc.centre) < disc.radius;
+}
+
+bool Overlap(const Disc& one, const Disc& other) {
+    return glm::distance(one.centre, other.centre) < one.radius + other.radius;
+}
+
+bool IsShown(const Node* node) {
+    return node && node->IsActiveInHierarchy();
+}
+
+/// The letters of a text rather than its box, which may be much wider.
+Bounds2 InkOf(Text& text) {
+    const Bounds2 box = text.node().WorldBounds();
+    const Vec2 half = glm::min(text.Fitted().extent, box.Size()) / 2.0f;
+    return {box.Centre() - half, box.Centre() + half};
+}
+
+void CheckRing(const BallBehaviour& ball, Text* combo, std::vector<std::string>& faults) {
+    const BallFeedback* ring = ball.ballFeedback.Get();
+    if (!ring || ring->RingOpacity() <= 0.05f || !combo || !IsShown(&combo->node())) return;
+    const std::optional<Disc> disc =
+        OnScreen(ball.Position(), BallBehaviour::Radius * ring->RingRadii(), BallFeedback::RingInk);
+    const Bounds2 tag = combo->node().WorldBounds();
+    if (disc && Overlap(*disc, tag))
+        faults.push_back(Format("the ring crosses the combo tag: its top at {0} points, the tag's bottom at {1}",
+                                std::lround(ScreenShape::Height() - disc->centre.y - disc->radius),
+                                std::lround(ScreenShape::Height() - tag.min.y)));
+}
+
+void CheckBall(const std::optional<Disc>& ball, const UIController& hud, std::vector<std::string>& faults) {
+    for (Text* text : {hud.inGameScoreText.Get(), hud.inGameComboBonusText.Get()}) {
+        if (!text || !IsShown(&text->node()) || text->GetText().empty()) continue;
+        if (Overlap(*ball, InkOf(*text))) faults.push_back("the ball covers the score's \"" + text->GetText() + "\"");
+    }
+}
+
+void CheckSwipe(const std::optional<Disc>& ball, const BaseGameController& match, std::vector<std::string>& faults) {
+    const GridBehaviour* grid = match.InspectorVariables ? match.InspectorVariables->grid.Get() : nullptr;
+    if (!grid || !IsShown(&grid->node())) return;
+    for (int id = 0; id < GridBehaviour::PointCount; ++id) {
+        if (Overlap(*ball, Disc{grid->ScreenPosition(id), SwipePointRadius}))
+            return faults.push_back(Format("the swipe's point {0} lies under the ball, {1} points from it", id + 1,
+                                           std::lround(glm::distance(ball->centre, grid->ScreenPosition(id)))));
+    }
+}
+
+void CheckStall(std::vector<std::string>& faults) {
+    const StallController* stall = FindComponent<StallController>();
+    const AnimationController* animation = AnimationController::instance();
+    if (!stall || !stall->bar || !animation || !animation->currentAvatar) return;
+    // The stand keeps the bar's height while the bar tilts.
+    const Node& stand = *stall->bar->Parent();
+    const Group* fading = stand.Get<Group>();
+    if (fading && fading->alpha < 0.5f) return;
+    const Bounds2 bar = stand.WorldBounds();
+    for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes}) {
+        const Node* joint = animation->currentAvatar->node().FindDescendant(BoneOf(bone).name);
+        const std::optional<Disc> shoe = joint ? OnScreen(joint->Position(), ShoeRadius) : std::nullopt;
+        if (shoe && Overlap(*shoe, bar))
+            return faults.push_back(
+                Format("the stall bar covers the star's shoes: its top at {0} points, the {1} at {2}",
+                       std::lround(ScreenShape::Height() - bar.max.y), BoneOf(bone).name,
+                       std::lround(ScreenShape::Height() - shoe->centre.y + shoe->radius)));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> Find() {
+    std::vector<std::string> faults;
+    const BaseGameController* match = GameManager::Instance();
+    const UIController* hud = UIController::instance();
+    if (!match || !match->HasStarted() || !match->ball || !hud || !IsShown(hud->gameUIRoot.Get())) return faults;
+    const BallBehaviour& ball = *match->ball;
+    CheckRing(ball, hud->inGameComboBonusText.Get(), faults);
+    if (const std::optional<Disc> disc = OnScreen(ball.Position(), BallBehaviour::Radius)) {
+        CheckBall(disc, *hud, faults);
+        CheckSwipe(disc, *match, faults);
+    }
+    CheckStall(faults);
+    return faults;
+}
+
+} // namespace QovGameLogic::driving::MatchFaults

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/prelude.h"
+
+/// What a player would see as wrong with the match's picture as it stands: one part of the HUD over another, or over
+/// the ball or the star.
+namespace QovGameLogic::driving::MatchFaults {
+
+/// One line for each fault: the closing ring over the combo tag, the ball over the score, a point of the swipe under
+/// the ball, and the stall bar over the star's shoes. Empty outside a match.
+[[nodiscard]] std::vector<std::string> Find();
+
+} // namespace QovGameLogic::driving::MatchFaults
