@@ -149,6 +149,10 @@ void BackendController::GetFriendsLeaderboard(const std::string& statisticName, 
     LoadLeaderboard(Route::FriendsLeaderboard, statisticName, callback);
 }
 
+void BackendController::GetOwnPlace(const std::string& statisticName, LeaderboardCallback callback) {
+    LoadLeaderboard(Route::OwnPlace, statisticName, callback);
+}
+
 void BackendController::GetFriends(ReplyCallback<std::vector<FriendInfo>> callback) {
     ServiceClient::Ask<protocol::FriendsResult>(
         Route::Friends, Json::Object(),

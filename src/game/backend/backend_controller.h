@@ -106,6 +106,8 @@ public:
     static void UpdateStatistic(StatisticValue statistic) { UpdateStatistics({std::move(statistic)}); }
     static void GetLeaderboard(const std::string& statisticName, LeaderboardCallback callback);
     static void GetFriendsLeaderboard(const std::string& statisticName, LeaderboardCallback callback);
+    /// The player's own row, alone; none when the player has no value there.
+    static void GetOwnPlace(const std::string& statisticName, LeaderboardCallback callback);
     static void GetFriends(ReplyCallback<std::vector<FriendInfo>> callback);
 
 private:

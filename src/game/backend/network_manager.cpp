@@ -263,4 +263,9 @@ void NetworkManager::GetLeaderBoard(const std::string& statisticName, Leaderboar
     BackendController::GetLeaderboard(statisticName, std::move(callback));
 }
 
+void NetworkManager::GetOwnPlace(const std::string& statisticName, LeaderboardCallback callback) {
+    if (!IsConnected()) return Answer(callback, std::vector<LeaderboardEntry>(), true);
+    BackendController::GetOwnPlace(statisticName, std::move(callback));
+}
+
 } // namespace QovGameLogic

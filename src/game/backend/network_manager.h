@@ -86,6 +86,7 @@ public:
     /// Answers when the new game day ends, in milliseconds since 1970.
     void UpdateUserTimestamp(FunctionCallback callback);
     void GetLeaderBoard(const std::string& statisticName, LeaderboardCallback callback);
+    void GetOwnPlace(const std::string& statisticName, LeaderboardCallback callback);
 
 protected:
     /// False when the sub-catalog is not packaged.

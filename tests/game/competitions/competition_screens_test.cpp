@@ -4,6 +4,7 @@
 #include "game/backend/backend_controller.h"
 #include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/rankings/app_ranking.h"
+#include "game/competitions/rankings/ranking_item.h"
 #include "game/competitions/social/social_network_controller.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/tournaments/tournament_controller.h"
@@ -90,6 +91,28 @@ TEST_F(CompetitionScreens, ABoardScrollsToThePlayerAndLoadsOnce) {
     EXPECT_EQ(ranking.m_yourPlaceText->GetText(), "5");
     EXPECT_NEAR(content.WorldBounds().max.y - content.Parent()->WorldBounds().max.y, 4 * TableRowPitch, 1);
     EXPECT_EQ(spy.Sent(Route::Leaderboard).size(), 1u);
+}
+
+TEST_F(CompetitionScreens, APlayerBelowTheRowsShownComesLastWithItsPlace) {
+    std::vector<LeaderboardEntry> entries;
+    for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
+    AnswerBoardWith(entries);
+    // The function takes its argument as a text of JSON.
+    Call("UpdateStatistic", Json(R"({"ResultType": 1, "Precision": 0.5, "Score": 300})"));
+    AppRanking::Show(AppRanking::RankingStyle::Full);
+    Run({"until text Your place", "wait 1"});
+
+    const AppRanking& ranking = *FindComponent<AppRanking>();
+    const Node& content = *ranking.boards[0].scroll->content;
+    ASSERT_EQ(content.Children().size(), 41u);
+    const auto* own = content.Children().back()->Get<RankingItem>();
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->IsPlayer);
+    EXPECT_EQ(ranking.m_yourPlaceText->GetText(), own->node().FindDescendant("Position")->Get<Text>()->GetText());
+    EXPECT_EQ(spy.Sent(Route::OwnPlace).at(0)["statistic"].Text(), "TotalScore");
+    // Scrolled to the foot, where the player's row lies clear of the note of the place over it.
+    const Bounds2 row = content.Children().back()->WorldBounds();
+    EXPECT_GT(row.min.y, FindNode("YourPlace")->WorldBounds().max.y - 1);
 }
 
 TEST_F(CompetitionScreens, OneStyleOffersOneTabForOneOpening) {

@@ -81,11 +81,25 @@ void AppRanking::OnRankingClick(int tab) {
 
 void AppRanking::BuildRows(int tab, const std::vector<LeaderboardEntry>& entries) {
     Board& board = boards[tab];
-    for (const LeaderboardEntry& entry : entries) {
-        const bool isPlayer = entry.BackendId == BackendController::BackendId;
-        RankingItem::Create(*board.scroll->content).Initialize(entry, isPlayer);
-        if (isPlayer) board.playerPosition = entry.Position + 1;
-    }
+    for (const LeaderboardEntry& entry : entries) AddRow(tab, entry);
+    if (board.playerPosition) return ShowPlayer(tab);
+    // Below the rows shown, the player's own comes last, with its place.
+    NetworkManager::instance()->GetOwnPlace(
+        StatisticOf(tab), Guard(this, [this, tab](const std::vector<LeaderboardEntry>& own, bool error) {
+            if (!error && own.size() == 1 && own.front().BackendId == BackendController::BackendId)
+                AddRow(tab, own.front());
+            ShowPlayer(tab);
+        }));
+}
+
+void AppRanking::AddRow(int tab, const LeaderboardEntry& entry) {
+    Board& board = boards[tab];
+    const bool isPlayer = entry.BackendId == BackendController::BackendId;
+    RankingItem::Create(*board.scroll->content).Initialize(entry, isPlayer);
+    if (isPlayer) board.playerPosition = entry.Position + 1;
+}
+
+void AppRanking::ShowPlayer(int tab) {
     ShowPlace();
     StartRoutine(ScrollToPlayer(tab));
 }
@@ -102,7 +116,9 @@ Routine AppRanking::ScrollToPlayer(int tab) {
     const Board& board = boards[tab];
     const float range = board.scroll->content->Size().y - board.scroll->node().Size().y;
     if (!board.playerPosition || range <= 0) co_return;
-    const float offset = static_cast<float>(*board.playerPosition - 1) * TableRowPitch;
+    // The row's place among the rows, which is the last for a place below them.
+    const int row = std::min(*board.playerPosition, static_cast<int>(board.scroll->content->Children().size()));
+    const float offset = static_cast<float>(row - 1) * TableRowPitch;
     board.scroll->SetVerticalPosition(1 - std::min(offset / range, 1.0f));
 }
 

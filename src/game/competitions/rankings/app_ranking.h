@@ -49,6 +49,8 @@ public:
 
 private:
     void BuildRows(int tab, const std::vector<protocol::LeaderboardEntry>& entries);
+    void AddRow(int tab, const protocol::LeaderboardEntry& entry);
+    void ShowPlayer(int tab);
     void ShowPlace();
     Routine ScrollToPlayer(int tab);
 

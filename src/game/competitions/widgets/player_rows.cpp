@@ -41,9 +41,12 @@ TableRowParts BuildTableRow(Node& list) {
     };
 }
 
-kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place) {
+kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, float footRoom) {
     Node& panel = kit::Panel(parent, {.name = std::move(name), .place = place});
-    return kit::ScrollList(panel, {.place = Place::Fill(12), .spacing = TableRowGap});
+    constexpr float Edge = 12;
+    return kit::ScrollList(panel, {.place = Place::Fill(Edge),
+                                   .spacing = TableRowGap,
+                                   .padding = {.left = Edge, .top = Edge, .right = Edge, .bottom = Edge + footRoom}});
 }
 
 void Highlight(Shape& plate, Image& avatar) {

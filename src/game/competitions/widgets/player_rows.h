@@ -25,8 +25,8 @@ struct TableRowParts {
 
 /// A place, a face, a name and a score.
 TableRowParts BuildTableRow(Node& list);
-/// A panel that scrolls such rows.
-kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place);
+/// A panel that scrolls such rows. The last row can scroll up by `footRoom` more, clear of what lies over the foot.
+kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, float footRoom = 0);
 void Highlight(Shape& plate, Image& avatar);
 
 struct ActionRowParts {
