@@ -5,7 +5,10 @@
 #include "protocol/leaderboard.h"
 #include "protocol/lesson_stages.h"
 #include "protocol/look.h"
+#include "protocol/statistic.h"
+#include "service/data/statistics.h"
 #include "service/frame/server_function.h"
+#include "service/rules/match_bounds.h"
 #include "service/service_fixture.h"
 
 namespace nd::service {
@@ -251,6 +254,26 @@ TEST_F(Leaderboards, RivalsFillEveryBoardAndHaveProfiles) {
         me.Call("GetUserInventoryByID", Json::Object({{"backendid", me.login.playerId}}).Dump())["Inventory"].Size(),
         0u);
     EXPECT_TRUE(Board(me, Route::Leaderboard, "unused").empty());
+}
+
+TEST_F(Leaderboards, EveryRivalsScoresAreOnesThatMatchesOfItsOwnDeckCanMake) {
+    SkipHours(6 * 24); // into the next week, whose bests are new
+    (void)me.Post(Route::Leaderboard, R"({"statistic": "Weekly Distance"})");
+    service.Administer([&](const Context& context) {
+        const int championTotal = HighestChampionTotal(context.data);
+        for (const PlayerRow row : context.Accounts().Generated()) {
+            const Player rival{context, row};
+            const int highest = HighestDeckScore(rival);
+            const auto score = [&](const char* board) { return context.Scores().Get(board, row).value_or(0); };
+            const auto career = rival.UserData<protocol::Statistic>("statistic");
+            EXPECT_LE(score(Statistics::AllTimeBest), highest);
+            EXPECT_LE(score(Statistics::WeeklyBest), highest);
+            EXPECT_LE(score(Statistics::TotalScore), std::int64_t{career.TotalChallenges} * highest);
+            EXPECT_EQ(score(Statistics::TotalScore), career.TotalScore);
+            for (const char* board : {Statistics::Champions, Statistics::SpectacleChampions})
+                EXPECT_LE(score(board), championTotal);
+        }
+    });
 }
 
 TEST_F(Leaderboards, APageShowsEachPlayerAsTheirOwnPlaceDoesNamedOrGuestWithProfileOrWithout) {

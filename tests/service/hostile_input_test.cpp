@@ -197,7 +197,7 @@ protocol::Amounts NewPlayersDue(const GameData& data, int highestMatch) {
     }
     due[Coins] += Bags * bagCoins;
     due[Gems] += Bags * bagGems;
-    const int matches = data.Tuned().matchPace.burst;
+    const int matches = data.Tuned().matchBurst;
     // Each match's coins may be doubled once.
     due[Coins] += 2 * matches * data.Level(1).coinsVictory;
     for (const Json& day : data.TitleData("loginRewardPrizes_v2").Items()) {
@@ -261,7 +261,7 @@ TEST_F(LargestClaims, PayNoMoreThanANewPlayerIsDueAndMoveNoBoardPastARealMatch) 
     // A best is one match; a sum, of champion scores or of all scores, is as many as a burst of matches.
     for (const char* best : {"All-Time Distance", "Weekly Distance"}) EXPECT_LE(Board(best), highestNow) << best;
     for (const char* sum : {"TotalScore", "champions", "champions_ott"})
-        EXPECT_LE(Board(sum), data.Tuned().matchPace.burst * highestNow) << sum;
+        EXPECT_LE(Board(sum), data.Tuned().matchBurst * highestNow) << sum;
 }
 
 /// Otherwise the spoilt forms might be refused for something other than what was spoilt.

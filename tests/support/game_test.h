@@ -69,7 +69,7 @@ protected:
     static void PassLessonLevels() {
         const Json win =
             Json::Object({{"actorItemId", 0}, {"trainingMode", "commonTraining"}, {"trainingType", "levelUp"}});
-        const Json match = Json::Parse(R"({"ObjectID": "bot", "challenger": {"score": 0},
+        const Json match = Json::Parse(R"({"ObjectID": "bot", "challenger": {"score": 0}, "tricklist": [46],
                                            "challenged": {"mementos": [1, 1, 1], "score": 100}})");
         Call("TutorialSetExp");
         for (int level = Call("GetProfile")["level"].AsInt(); level < 3; ++level) {

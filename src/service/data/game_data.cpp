@@ -23,6 +23,11 @@ GameData::GameData(GameDataFile file)
     for (std::size_t i = 0; i < m_file.catalog.size(); ++i) m_items[m_file.catalog[i].ItemId] = i;
     for (std::size_t i = 0; i < m_file.tricks.size(); ++i) m_tricks[std::to_string(m_file.tricks[i].id)] = i;
     for (std::size_t i = 0; i < m_file.cosmetics.size(); ++i) m_cosmetics[m_file.cosmetics[i].id] = i;
+    for (std::size_t i = 0; i < m_file.packagedRivals.size(); ++i) m_packagedRivals[m_file.packagedRivals[i].id] = i;
+    for (const PackagedRun& run : m_file.packagedRivals) {
+        const int shortest = ShortestMatchMilliseconds(run.tricks);
+        if (m_shortestPackagedMatch == 0 || shortest < m_shortestPackagedMatch) m_shortestPackagedMatch = shortest;
+    }
 }
 
 GameDataFile GameData::ReadPackaged() {
@@ -56,6 +61,18 @@ bool GameData::IsLocation(const std::string& id) const {
 const protocol::Rewardbag* GameData::FindBag(std::string_view id) const {
     const auto found = std::ranges::find(m_bags, id, &protocol::Rewardbag::Id);
     return found == m_bags.end() ? nullptr : &*found;
+}
+
+const PackagedRun* GameData::FindPackagedRival(const std::string& id) const {
+    return LookUp(m_file.packagedRivals, m_packagedRivals, id);
+}
+
+int GameData::ShortestMatchMilliseconds(std::span<const int> tricks) const {
+    int total = 0;
+    for (const int id : tricks) {
+        if (const TrickFacts* trick = FindTrick(id)) total += trick->shortestMilliseconds;
+    }
+    return total;
 }
 
 const protocol::PlayerProgression& GameData::Level(int level) const {

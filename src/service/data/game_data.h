@@ -31,6 +31,13 @@ public:
     [[nodiscard]] bool IsLocation(const std::string& id) const;
     [[nodiscard]] const protocol::Rewardbag* FindBag(std::string_view id) const;
     [[nodiscard]] const std::vector<protocol::Rewardbag>& Bags() const { return m_bags; }
+    /// A rival that quick play packages with the game, by its challenge's id.
+    [[nodiscard]] const PackagedRun* FindPackagedRival(const std::string& id) const;
+
+    /// The least time that a match of these tricks takes; unknown tricks take none.
+    [[nodiscard]] int ShortestMatchMilliseconds(std::span<const int> tricks) const;
+    /// The least time that a match against any packaged rival takes.
+    [[nodiscard]] int ShortestPackagedMatchMilliseconds() const { return m_shortestPackagedMatch; }
 
     /// The nearest row for a level that the table lacks.
     [[nodiscard]] const protocol::PlayerProgression& Level(int level) const;
@@ -46,6 +53,8 @@ private:
     Index m_items;
     Index m_tricks;
     Index m_cosmetics;
+    Index m_packagedRivals;
+    int m_shortestPackagedMatch = 0;
 };
 
 } // namespace nd::service

@@ -21,7 +21,9 @@ struct TrickFacts {
     std::vector<std::vector<int>> points;
     /// By movement: how often it scores, which for a stall is once a step.
     std::vector<int> hits;
-    ND_FIELDS(id, rarity, type, unlockLevel, star, movementCount, local, points, hits)
+    /// The least time that its movements take in a match, by the game's throws.
+    int shortestMilliseconds = 0;
+    ND_FIELDS(id, rarity, type, unlockLevel, star, movementCount, local, points, hits, shortestMilliseconds)
 
     [[nodiscard]] bool IsStar() const { return star != protocol::ActorList::Default; }
 };
@@ -45,6 +47,15 @@ struct Drop {
     ND_FIELDS(id, skin, unlockLevel)
 };
 
+/// The recorded run of a rival that quick play packages with the game, which the service checks a result against.
+struct PackagedRun {
+    /// The challenge's "_id".
+    std::string id;
+    int score = 0;
+    std::vector<int> tricks;
+    ND_FIELDS(id, score, tricks)
+};
+
 /// All that the service knows of the game. tools/content derives it from content/.
 struct GameDataFile {
     static constexpr const char* PackagePath = "service/game_data.json";
@@ -58,7 +69,8 @@ struct GameDataFile {
     std::vector<TrickFacts> tricks;
     std::vector<CosmeticFacts> cosmetics;
     std::map<std::string, std::vector<Drop>> dropTables;
-    ND_FIELDS(titleData, tables, catalog, stores, tricks, cosmetics, dropTables)
+    std::vector<PackagedRun> packagedRivals;
+    ND_FIELDS(titleData, tables, catalog, stores, tricks, cosmetics, dropTables, packagedRivals)
 };
 
 } // namespace nd::service

@@ -23,6 +23,13 @@ std::string UsesKey(std::string_view name) {
     return std::string("uses/").append(name);
 }
 
+/// The future that a pace has booked, and when it last booked it.
+struct Booking {
+    std::int64_t until = 0;
+    std::int64_t at = 0;
+    ND_FIELDS(until, at)
+};
+
 std::int64_t CurrentPeriod(const Player& player, Period period) {
     const std::int64_t now = player.Surroundings().now;
     return period == Period::Day ? DayNumber(now) : period == Period::Week ? WeekNumber(now) : 0;
@@ -53,6 +60,23 @@ bool TryKeepPace(Player& player, std::string_view name, Pace pace) {
     if (bookedUntil > furthest) bookedUntil = now;
     if (bookedUntil + step > furthest) return false;
     player.SetPrivate(key, bookedUntil + step);
+    return true;
+}
+
+bool TryKeepMatchPace(Player& player, std::string_view name, int shortestMilliseconds) {
+    const std::string key = std::string("matchPace/").append(name);
+    const std::int64_t now = player.Surroundings().now;
+    // A match takes some time, however little its tricks ask for.
+    const std::int64_t step = std::max(shortestMilliseconds, 1);
+    const std::int64_t furthest = now + player.Surroundings().data.Tuned().matchBurst * step;
+
+    // Each result books its match's length of the future. The step differs by mode, so a clock set back is told by
+    // the time of the last booking, not by how far ahead it reaches.
+    Booking booking = player.Private<Booking>(key);
+    if (booking.at > now) booking = {};
+    const std::int64_t start = std::max(now, booking.until);
+    if (start + step > furthest) return false;
+    player.SetPrivate(key, Booking{start + step, now});
     return true;
 }
 

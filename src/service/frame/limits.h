@@ -15,6 +15,9 @@ ND_ENUM(Period, Ever, Day, Week);
 
 /// For what the service cannot verify, such as a match against a bot: true unless it comes faster than real play.
 [[nodiscard]] bool TryKeepPace(Player& player, std::string_view name, Pace pace);
+/// The same for a match's result, which comes no sooner after the last than the shortest match of its mode could end,
+/// with the tuned burst of them at once.
+[[nodiscard]] bool TryKeepMatchPace(Player& player, std::string_view name, int shortestMilliseconds);
 
 /// A charge that the game may send more than once for one purchase, by a retry or a repeated tap, carries a key that
 /// the game made for that purchase. The first reply to a key is kept, and a repeat gets it again and changes nothing.

@@ -60,6 +60,13 @@ struct Reach {
     int counted = 0;
 };
 
+/// A best is of any match; a champion total rises by champion challenges alone.
+int ShortestOfBoard(const Call& call, std::string_view statistic) {
+    using namespace Statistics;
+    const bool isBest = statistic == AllTimeBest || statistic == WeeklyBest;
+    return isBest ? ShortestMatch(call.player) : ShortestChampionMatch(call.player);
+}
+
 Reach ReachOf(Call& call, std::string_view statistic, int now) {
     using namespace Statistics;
     if (statistic == AllTimeBest || statistic == WeeklyBest) {
@@ -76,7 +83,7 @@ void Raise(Call& call, const std::string& statistic, const Argument& value) {
     if (raised > reach.highest) value.Reject(Format("is more than the game can score, {}", reach.highest));
     // Only ever raised, so that a reinstalled game cannot wipe its player's place.
     if (raised <= now) return;
-    if (!TryKeepPace(call.player, "board/" + statistic, call.data.Tuned().matchPace))
+    if (!TryKeepMatchPace(call.player, "board/" + statistic, ShortestOfBoard(call, statistic)))
         throw ServiceError(ErrorCode::TooFast, "No match ends so soon after the last", statistic);
     call.player.SetScore(statistic, std::min(raised, reach.counted));
 }

@@ -60,26 +60,6 @@ int LevelOf(const Player& player, int trick) {
     return card ? std::max(card->level, 1) : 1;
 }
 
-int HighestDeckScore(const Player& player) {
-    const GameData& data = player.Surroundings().data;
-    const std::vector<int> tricks = DeckTricks(player);
-    int bestLevel = 1;
-    for (const StoredItem& item : player.Items()) {
-        if (data.FindTrick(item.id)) bestLevel = std::max(bestLevel, item.level);
-    }
-    const std::vector<MovementWorth> deck = RunOf(data, {tricks, std::vector(tricks.size(), bestLevel)});
-
-    // Any star may be summoned, on trial at the first level if it is not owned.
-    int best = WithMiniGame(deck);
-    for (const TrickFacts& star : data.File().tricks) {
-        if (!star.IsStar()) continue;
-        std::vector<MovementWorth> run = deck;
-        AddTrick(run, star, LevelOf(player, star.id));
-        best = std::max(best, WithMiniGame(std::move(run)));
-    }
-    return best;
-}
-
 int HighestLiveTournamentScore(const Player& player) {
     const Context& context = player.Surroundings();
     int best = 0;
@@ -98,6 +78,7 @@ struct ChampionChallenge {
     int highest = 0;
     /// The score that earns all three of its stars, which the game works out counting each movement once.
     int threeStars = 0;
+    int shortestMilliseconds = 0;
 };
 
 std::vector<ChampionChallenge> ChampionChallenges(const GameData& data) {
@@ -108,8 +89,9 @@ std::vector<ChampionChallenge> ChampionChallenges(const GameData& data) {
         const double share = road["starShares"][stage["difficulty"].AsString()][2].AsDouble();
         for (const Json& challenge : stage["challenges"].Items()) {
             std::vector<MovementWorth> run, once;
-            for (const Json& id : challenge["tricks"].Items()) {
-                if (const TrickFacts* trick = data.FindTrick(id.AsInt())) AddTrick(run, *trick, 1);
+            const auto tricks = FromJson<std::vector<int>>(challenge["tricks"]);
+            for (const int id : tricks) {
+                if (const TrickFacts* trick = data.FindTrick(id)) AddTrick(run, *trick, 1);
             }
             // Every hit of a champion challenge scores the stage's points.
             for (MovementWorth& movement : run) {
@@ -118,7 +100,7 @@ std::vector<ChampionChallenge> ChampionChallenges(const GameData& data) {
             }
             const int counted = protocol::HighestScore(once, GameMultipliers());
             challenges.push_back({stage["starsToOpen"].AsInt(), protocol::HighestScore(run, GameMultipliers()),
-                                  static_cast<int>(share * counted)});
+                                  static_cast<int>(share * counted), data.ShortestMatchMilliseconds(tricks)});
         }
     }
     return challenges;
@@ -133,12 +115,29 @@ int MostStars(const std::vector<ChampionChallenge>& challenges, int total) {
     return static_cast<int>(std::min<std::int64_t>(std::int64_t{3} * total / cheapest, INT32_MAX));
 }
 
+int ShortestLiveTournamentMatch(const Player& player) {
+    const Context& context = player.Surroundings();
+    int shortest = INT32_MAX;
+    for (const Entry& entry : CurrentEntries(player)) {
+        if (!entry.instance.definition.isLive || entry.instance.IsOver(context)) continue;
+        shortest = std::min(shortest, context.data.ShortestMatchMilliseconds(entry.instance.tricks));
+    }
+    return shortest;
+}
+
 int ChampionTotal(const Player& player) {
     const Context& context = player.Surroundings();
     int total = 0;
     for (const char* board : {Statistics::Champions, Statistics::SpectacleChampions})
         total = std::max(total, context.Scores().Get(board, player.Row()).value_or(0));
     return total;
+}
+
+std::vector<ChampionChallenge> OpenChampionChallenges(const Player& player) {
+    std::vector<ChampionChallenge> challenges = ChampionChallenges(player.Surroundings().data);
+    const int stars = MostStars(challenges, ChampionTotal(player));
+    std::erase_if(challenges, [stars](const ChampionChallenge& challenge) { return challenge.starsToOpen > stars; });
+    return challenges;
 }
 
 } // namespace
@@ -155,14 +154,54 @@ int HighestMatchScore(const Player& player) {
     return std::max({HighestDeckScore(player), HighestChampionScore(player), HighestLiveTournamentScore(player)});
 }
 
-int HighestChampionScore(const Player& player) {
-    const std::vector<ChampionChallenge> challenges = ChampionChallenges(player.Surroundings().data);
-    const int stars = MostStars(challenges, ChampionTotal(player));
-    int best = 0;
-    for (const ChampionChallenge& challenge : challenges) {
-        if (challenge.starsToOpen <= stars) best = std::max(best, challenge.highest);
+int HighestDeckScore(const Player& player) {
+    return HighestScoreWith(player, DeckTricks(player));
+}
+
+int HighestScoreWith(const Player& player, std::span<const int> tricks) {
+    const GameData& data = player.Surroundings().data;
+    int bestLevel = 1;
+    for (const StoredItem& item : player.Items()) {
+        if (data.FindTrick(item.id)) bestLevel = std::max(bestLevel, item.level);
+    }
+    const std::vector<MovementWorth> deck =
+        RunOf(data, {{tricks.begin(), tricks.end()}, std::vector(tricks.size(), bestLevel)});
+
+    // Any star may be summoned, on trial at the first level if it is not owned.
+    int best = WithMiniGame(deck);
+    for (const TrickFacts& star : data.File().tricks) {
+        if (!star.IsStar()) continue;
+        std::vector<MovementWorth> run = deck;
+        AddTrick(run, star, LevelOf(player, star.id));
+        best = std::max(best, WithMiniGame(std::move(run)));
     }
     return best;
+}
+
+int HighestChampionScore(const Player& player) {
+    int best = 0;
+    for (const ChampionChallenge& challenge : OpenChampionChallenges(player)) best = std::max(best, challenge.highest);
+    return best;
+}
+
+int ShortestDeckMatch(const Player& player) {
+    return player.Surroundings().data.ShortestMatchMilliseconds(DeckTricks(player));
+}
+
+int ShortestChampionMatch(const Player& player) {
+    int shortest = INT32_MAX;
+    for (const ChampionChallenge& challenge : OpenChampionChallenges(player))
+        shortest = std::min(shortest, challenge.shortestMilliseconds);
+    return shortest;
+}
+
+int ShortestMatch(const Player& player) {
+    const GameData& data = player.Surroundings().data;
+    int shortest =
+        std::min({ShortestDeckMatch(player), ShortestChampionMatch(player), ShortestLiveTournamentMatch(player)});
+    if (data.ShortestPackagedMatchMilliseconds() > 0)
+        shortest = std::min(shortest, data.ShortestPackagedMatchMilliseconds());
+    return shortest;
 }
 
 int HighestChampionTotal(const GameData& data) {

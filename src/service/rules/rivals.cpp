@@ -4,6 +4,7 @@
 #include "protocol/statistic.h"
 #include "service/data/statistics.h"
 #include "service/rules/grants.h"
+#include "service/rules/match_bounds.h"
 #include "service/rules/new_account.h"
 
 namespace nd::service {
@@ -25,12 +26,20 @@ struct Population {
     }
 };
 
+/// How far a made-up figure strays from its mean either way.
+constexpr float Spread = 0.3f;
+
 constexpr std::uint64_t PopulationSeed = 0x5eed;
 constexpr int LevelsPerStar = 3;
 constexpr double AccessoryChance = 0.25;
 
 int Around(float value, Random& random) {
-    return static_cast<int>(value * random.Range(0.7f, 1.3f));
+    return static_cast<int>(value * random.Range(1 - Spread, 1 + Spread));
+}
+
+/// Around the value, and never above `highest`.
+int AroundAtMost(float value, int highest, Random& random) {
+    return Around(std::min(value, static_cast<float>(highest) / (1 + Spread)), random);
 }
 
 std::vector<const CosmeticFacts*> Wearable(const GameData& data, std::string_view kind, std::string_view gender) {
@@ -54,8 +63,8 @@ void GiveStars(Player& rival, int count, Random& random) {
     for (const TrickFacts& star : stars) GrantItem(rival, std::to_string(star.id));
 }
 
-/// The matches that it takes to reach the level, with results to match.
-protocol::Statistic MakeCareer(const Context& context, const Population& population, int level) {
+/// The matches that it takes to reach the level, with results to match, each no better than `highest`.
+protocol::Statistic MakeCareer(const Context& context, const Population& population, int level, int highest) {
     int experience = 0;
     for (int passed = 1; passed <= level; ++passed) experience += context.data.Level(passed).xp;
 
@@ -64,7 +73,8 @@ protocol::Statistic MakeCareer(const Context& context, const Population& populat
     const int victories = experience / context.data.Tuned().victoryXp;
     career.ChallengeVictories = Around(static_cast<float>(victories), context.random);
     career.TotalChallenges = static_cast<int>(career.ChallengeVictories * context.random.Range(1.2f, 1.8f));
-    career.TotalScore = career.TotalChallenges * Around(population.GoodScore((level + 1) / 2), context.random);
+    career.TotalScore =
+        career.TotalChallenges * AroundAtMost(population.GoodScore((level + 1) / 2), highest, context.random);
     career.Precision = career.TotalChallenges * context.random.Range(0.55f, 0.9f);
     return career;
 }
@@ -76,7 +86,9 @@ void GenerateRival(const Context& context, const Population& population, std::st
     // Squared, so that most are beginners whom a new player soon overtakes.
     const float talent = random.Value();
     const int level = 1 + static_cast<int>(talent * talent * (population.topLevel - 1));
-    const protocol::Statistic career = MakeCareer(context, population, level);
+    // Every score is one that a match of the rival's own deck can make, as a player's quick matches are.
+    const int highest = HighestDeckScore(rival);
+    const protocol::Statistic career = MakeCareer(context, population, level, highest);
     rival.SetProfile(
         {.level = level,
          .xp = random.Range(0, context.data.Level(level).xp),
@@ -87,9 +99,10 @@ void GenerateRival(const Context& context, const Population& population, std::st
 
     rival.SetScore(Statistics::TotalScore, career.TotalScore);
     rival.SetScore(Statistics::TotalVictories, career.ChallengeVictories);
-    rival.SetScore(Statistics::AllTimeBest, Around(population.GoodScore(level), random));
+    rival.SetScore(Statistics::AllTimeBest, AroundAtMost(population.GoodScore(level), highest, random));
+    const int championTotal = HighestChampionTotal(context.data);
     for (const char* board : {Statistics::Champions, Statistics::SpectacleChampions}) {
-        rival.SetScore(board, Around(population.GoodScore((level + 1) / 2) * level, random));
+        rival.SetScore(board, AroundAtMost(population.GoodScore((level + 1) / 2) * level, championTotal, random));
     }
 }
 

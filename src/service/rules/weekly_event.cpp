@@ -79,7 +79,7 @@ void FollowWeeklyProgress(Player& player, std::string_view previous, std::string
     const std::int64_t start = before && before->ChallengeID == now->ChallengeID ? before->Score : 0;
     // Wide enough that a score written at either end of the range cannot wrap round into a rise.
     const std::int64_t rise = std::min<std::int64_t>(now->Score - start, HighestMatchScore(player));
-    if (rise <= 0 || !TryKeepPace(player, "weeklyScore", context.data.Tuned().matchPace)) return;
+    if (rise <= 0 || !TryKeepMatchPace(player, "weeklyScore", ShortestMatch(player))) return;
 
     auto tallies = player.Private<Tallies>(TalliesKey);
     WeekTally& tally = TallyOf(tallies, *week);

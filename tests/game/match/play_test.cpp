@@ -9,6 +9,7 @@
 #include "game/match/pause/pause_screen.h"
 #include "game/tricks/data/trick_path_list.h"
 #include "match_test.h"
+#include "service/data/game_data.h"
 
 namespace QovGameLogic {
 namespace {
@@ -63,15 +64,19 @@ TEST_P(CatalogueTest, EveryTrickEarnsTheGradeThatWasAimedAt) {
     for (const TrickPtr& trick : TrickData::LoadTrickList(index.trickPathList)) ids.push_back(trick->id);
     ASSERT_GT(ids.size(), 50u);
 
+    const nd::service::GameData data{nd::service::GameData::ReadPackaged()};
     driving::Driver paced{{.framesPerSecond = framesPerSecond}};
     for (size_t first = 0; first < ids.size(); first += TricksInAMatch) {
         const std::vector<int> deck(ids.begin() + first, ids.begin() + std::min(first + TricksInAMatch, ids.size()));
         SCOPED_TRACE(testing::PrintToString(deck));
         driving::OpenExhibition(deck);
         AwaitMatch();
+        const std::int64_t start = WallClock::UnixMilliseconds();
         driving::Player(paced, {.skill = skill, .beforeFrame = CloseComboBar}).Play();
 
         ASSERT_TRUE(Match().IsGameOver());
+        // The service takes a result no sooner than this after the last, so no real match may be quicker.
+        EXPECT_GE(WallClock::UnixMilliseconds() - start, data.ShortestMatchMilliseconds(deck));
         ASSERT_EQ(std::ssize(Grades()), MovementsOf(deck));
         if (skill == Skill::Miss) {
             EXPECT_THAT(Grades(), Each(AnyOf(0, 4)));

@@ -1,3 +1,4 @@
+#include "service/rules/match_bounds.h"
 #include "service/service_fixture.h"
 
 namespace nd::service {
@@ -7,9 +8,13 @@ Json Side(int score) {
     return Json::Object({{"mementos", Json::Array({1, 2, 3})}, {"score", score}});
 }
 
+Json Challenge(const Json& id, int own, int rival) {
+    return Json::Object(
+        {{"ObjectID", id}, {"challenger", Side(rival)}, {"challenged", Side(own)}, {"tricklist", Json::Array({46})}});
+}
+
 Json Answer(const TestClient& client, const Json& id, int own, int rival) {
-    const Json challenge = Json::Object({{"ObjectID", id}, {"challenger", Side(rival)}, {"challenged", Side(own)}});
-    return client.Call("AnswerChallenge", challenge.Dump());
+    return client.Call("AnswerChallenge", Challenge(id, own, rival).Dump());
 }
 
 Json Reward(int xp, int coins, int reputation) {
@@ -35,16 +40,45 @@ TEST_F(Challenges, APackagedRivalPaysByTheScores) {
 }
 
 TEST_F(Challenges, WinsCountOnlyAtThePaceOfRealPlay) {
-    const Pace pace = data.Tuned().matchPace;
     for (int i = 0; i < 100; ++i) Answer(me, "bot", 2, 1);
-    EXPECT_EQ(me.Profile().xp, pace.burst * 50);
+    EXPECT_EQ(me.Profile().xp, data.Tuned().matchBurst * 50);
 
+    // A rival unknown to the service is one of another edition's packaged ones, and its match is no shorter.
+    const int shortest = data.ShortestPackagedMatchMilliseconds();
+    ASSERT_GT(shortest, data.ShortestMatchMilliseconds(std::vector{46}));
     for (int i = 0; i < 20; ++i) {
-        WallClock::Advance(TimeSpan::FromSeconds(pace.seconds));
+        WallClock::Advance(TimeSpan::FromMilliseconds(shortest - 1));
+        EXPECT_EQ(Answer(me, "bot", 2, 1)["xp"], 0) << "sooner than the shortest match";
+        WallClock::Advance(TimeSpan::FromMilliseconds(1));
         EXPECT_EQ(Answer(me, "bot", 2, 1)["xp"], 50);
     }
     SkipHours(-3);
     EXPECT_EQ(Answer(me, "bot", 2, 1)["xp"], 50) << "a clock set back must not lock the player out";
+}
+
+TEST_F(Challenges, APackagedRivalThatTheServiceKeepsIsBeatenOnlyByBeatingItsOwnRun) {
+    const PackagedRun& rival = data.File().packagedRivals.at(7);
+    const Json id = rival.id;
+    const int highest = me.HighestMatchScore();
+    ASSERT_GT(rival.score, 0);
+    ASSERT_LT(rival.score, highest);
+
+    EXPECT_EQ(Answer(me, id, rival.score, 0)["xp"], 0) << "the score to beat is the kept one, not the one claimed";
+    EXPECT_EQ(Answer(me, id, rival.score + 1, INT32_MAX)["xp"], 50);
+    const std::string snapshot = Snapshot();
+    const int best = [&] {
+        int score = 0;
+        me.Arrange([&](Player& player) { score = HighestScoreWith(player, rival.tricks); });
+        return score;
+    }();
+    EXPECT_EQ(me.Send(protocol::FunctionPath("AnswerChallenge"), Challenge(id, best + 1, 0).Dump()).status, 400)
+        << "more than the rival's tricks can score";
+    EXPECT_EQ(Snapshot(), snapshot);
+
+    // A rival that the service does not keep can claim no more than its tricks can score at the top card level.
+    const Json unknown = Challenge("bot", 1, INT32_MAX);
+    EXPECT_EQ(me.Send(protocol::FunctionPath("AnswerChallenge"), unknown.Dump()).status, 400);
+    EXPECT_EQ(Snapshot(), snapshot);
 }
 
 TEST_F(Challenges, AFriendsChallengeIsAnsweredOnceByItsAddressee) {

@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "protocol/wire.h"
+#include "service/rules/match_bounds.h"
 #include "service/service_fixture.h"
 
 namespace nd::service {
@@ -14,10 +15,13 @@ protected:
         m_ticket = me.Call("TournamentSubscription", R"({"tournament_id": "sprint"})")["_id"]["$oid"].AsString();
     }
 
-    static std::string Answer(int own) {
+    /// An answer plays the rival's tricks: here the player's own deck.
+    std::string Answer(int own) const {
         const Json side = Json::Object({{"mementos", Json::Array({1, 1, 1})}, {"score", own}});
-        return Json::Object(
-                   {{"ObjectID", "packaged"}, {"challenger", Json::Object({{"score", 0}})}, {"challenged", side}})
+        return Json::Object({{"ObjectID", "packaged"},
+                             {"challenger", Json::Object({{"score", 0}})},
+                             {"challenged", side},
+                             {"tricklist", ToJson(me.Profile().deck.at(0))}})
             .Dump();
     }
     static std::string Statistic(int score) {
@@ -78,6 +82,65 @@ TEST_F(ScoreBounds, AChampionTotalRisesAMatchAtATimeAndNeverPastTheWholeMap) {
     me.Post(Route::Statistics, Board("champions", 300'000));
     EXPECT_GT(total(), afterOne) << "a game that played offline catches up";
     EXPECT_LE(total(), afterOne + oneMore);
+}
+
+/// One result of a match, with this score.
+struct ModeOfPlay {
+    std::string path;
+    std::function<std::string(int)> body;
+    /// The least time that its match takes.
+    int shortest;
+};
+
+/// Once a burst of results has come, each counts no sooner after the last than the shortest match of its mode could
+/// end: the rival's tricks for an answer, the player's own deck for a challenge that they send, the open champion
+/// challenges for a champion total, and any match for a best.
+TEST_F(ScoreBounds, EachResultCountsNoSoonerThanTheShortestMatchOfItsMode) {
+    const PackagedRun& rival = data.File().packagedRivals.front();
+    const TestClient pal{service, "pal", "Production"};
+    const auto answer = [&](int score) {
+        const Json side = Json::Object({{"mementos", Json::Array({1, 1, 1})}, {"score", score}});
+        return Json::Object({{"ObjectID", rival.id}, {"challenged", side}}).Dump();
+    };
+    const auto challenge = [&](int score) {
+        return Json::Object({{"challenger", Json::Object({{"mementos", Json::Array({1})}, {"score", score}})},
+                             {"challenged", Json::Object({{"backendId", pal.login.playerId}})},
+                             {"tricklist", Json::Array({46})},
+                             {"arena", "Marrowquay"},
+                             {"status", 1}})
+            .Dump();
+    };
+    int anyMatch = 0, champion = 0;
+    me.Arrange([&](Player& player) {
+        anyMatch = ShortestMatch(player);
+        champion = ShortestChampionMatch(player);
+    });
+    const std::vector<ModeOfPlay> modes{
+        {protocol::FunctionPath("AnswerChallenge"), answer, data.ShortestMatchMilliseconds(rival.tricks)},
+        {protocol::FunctionPath("CreateChallenge"), challenge, data.ShortestMatchMilliseconds(me.Profile().deck.at(0))},
+        {protocol::FunctionPath("UpdateStatistic"), Statistic, anyMatch},
+        // Above the bests that the statistics before have raised.
+        {Route::Statistics, [](int score) { return Board("Weekly Distance", 100 + score); }, anyMatch},
+        {Route::Statistics, [](int score) { return Board("champions", score); }, champion},
+    };
+    for (const ModeOfPlay& mode : modes) {
+        SCOPED_TRACE(mode.body(0));
+        ASSERT_GT(mode.shortest, 1000) << "every match lasts a while";
+        int score = 0;
+        const auto counts = [&] {
+            const std::string before = Snapshot();
+            (void)me.Send(mode.path, mode.body(++score));
+            return Snapshot() != before;
+        };
+        for (int result = 0; result < data.Tuned().matchBurst; ++result) EXPECT_TRUE(counts());
+        for (int result = 0; result < 3; ++result) {
+            EXPECT_FALSE(counts());
+            WallClock::Advance(TimeSpan::FromMilliseconds(mode.shortest - 1));
+            EXPECT_FALSE(counts()) << "sooner than the shortest match";
+            WallClock::Advance(TimeSpan::FromMilliseconds(1));
+            EXPECT_TRUE(counts());
+        }
+    }
 }
 
 TEST_F(ScoreBounds, ALiveTournamentScoreMustBeatTheStarsRunAndFitItsTricks) {

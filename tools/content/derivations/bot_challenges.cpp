@@ -54,6 +54,13 @@ void AddArenas(BotChallenges& bots, const Workshop& workshop) {
     }
 }
 
+void KeepRun(Workshop& workshop, const Json& challenge) {
+    workshop.data.packagedRivals.push_back({.id = challenge["_id"]["$oid"].AsString(),
+                                            .score = challenge["challenger"]["score"].AsInt(),
+                                            .tricks = FromJson<std::vector<int>>(challenge["tricklist"])});
+}
+
+/// Written a stage early, because the service keeps every run to check the results against it.
 void WriteBotChallenges(Workshop& workshop) {
     BotChallenges bots;
     AddTricks(bots, workshop);
@@ -62,11 +69,13 @@ void WriteBotChallenges(Workshop& workshop) {
     Random random{Seed};
     const std::vector<std::string> names = MakeNames(workshop.data.tables["rivals"], random);
     workshop.Write("randomNames.qov", Join(names, ","));
-    bots.GenerateAll(names, random,
-                     [&](const std::string& path, const Json& challenge) { workshop.Write(path, challenge.Dump()); });
+    bots.GenerateAll(names, random, [&](const std::string& path, const Json& challenge) {
+        workshop.Write(path, challenge.Dump());
+        KeepRun(workshop, challenge);
+    });
 }
 
-const Derivation botChallenges{"bot challenges", Stage::Files, WriteBotChallenges};
+const Derivation botChallenges{"bot challenges", Stage::Rules, WriteBotChallenges};
 
 } // namespace
 } // namespace nd::content

@@ -69,7 +69,7 @@ public:
     Ref<BallTrail> ballTrail;
 
     /// The unit of throw heights, in metres.
-    float size = 0.25f;
+    float size = protocol::BallSize;
     Vec3 startPosition{0};
 
     /// It rests at the kick-off point.

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/rigid_body.h"
+#include "protocol/match_timing.h"
+
 namespace QovGameLogic {
 
+// The service times the shortest match by the same fall.
+static_assert(Gravity == -protocol::MatchGravity);
+
 BallFlight PlanFlight(Vec3 start, Vec3 target, float height, float rangeOffset, float gravity) {
-    constexpr float Lead = 0.02f;
+    constexpr float Lead = protocol::ThrowLeadSeconds;
     const Vec3 ground{target.x - start.x, 0, target.z - start.z};
     const float distance = glm::length(ground);
     const float range = distance + rangeOffset;

@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include "game/match/match_types.h"
+#include "protocol/match_timing.h"
 
 namespace QovGameLogic {
 
@@ -13,7 +14,7 @@ struct TimingWindows {
     float perfectBottomHitRange = 0;
     float excelentTopHitRange = 0.19f;
     float excelentBottomHitRange = -0.1f;
-    float goodTopHitRange = 0.34f;
+    float goodTopHitRange = protocol::EarliestHitSeconds;
     float goodBottomHitRange = -0.1f;
     /// Slack for late taps. It widens the Perfect window by this many seconds, and is also how many metres an
     /// untouched ball may sink below its target, which is the tighter limit (about 0.06 s).

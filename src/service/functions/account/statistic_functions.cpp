@@ -23,7 +23,7 @@ protocol::StatisticRequest ReadResult(const Call& call, const Argument& argument
 Json UpdateStatistic(Call& call, const Argument& argument) {
     const protocol::StatisticRequest result = ReadResult(call, argument);
     auto totals = call.player.UserData<protocol::Statistic>("statistic");
-    if (!TryKeepPace(call.player, "statistic", call.data.Tuned().matchPace)) return ToJson(totals);
+    if (!TryKeepMatchPace(call.player, "statistic", ShortestMatch(call.player))) return ToJson(totals);
 
     ++totals.TotalChallenges;
     if (result.ResultType == ResultTypes::Win) ++totals.ChallengeVictories;

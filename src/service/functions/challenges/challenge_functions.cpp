@@ -47,13 +47,8 @@ MatchReward PayForMatch(Player& player, int ownScore, int rivalScore) {
     return reward;
 }
 
-/// A packaged rival's score, which the service has never seen.
-int ReadScore(const Call& call, const Argument& side) {
-    return side["score"].Int(0, call.data.Tuned().highestMatchScore);
-}
-
-/// The run is the caller's to tell; who played it is not.
-Json ReadOwnSide(const Call& call, const Argument& side) {
+/// The run is the caller's to tell, up to the best that the match can score; who played it is not.
+Json ReadOwnSide(const Call& call, const Argument& side, int highest) {
     const auto list = [&](const char* key, int most, std::size_t longest) {
         return side[key].IsAbsent() ? Json::Array() : ToJson(side[key].Ints(0, most, longest));
     };
@@ -61,7 +56,7 @@ Json ReadOwnSide(const Call& call, const Argument& side) {
     own.Set("actor", Json::Object({{"customization", ReadOwnLook(call.player, side["actor"]["customization"])}}));
     own.Set("tricklevel", list("tricklevel", call.data.Tuned().topCardLevel, MostTricks));
     own.Set("mementos", list("mementos", HighestGrade, MostMovements));
-    own.Set("score", side["score"].Int(0, HighestMatchScore(call.player)));
+    own.Set("score", side["score"].Int(0, highest));
     return own;
 }
 
@@ -87,9 +82,40 @@ std::optional<Document> FindChallenge(const Call& call, const Argument& argument
     return Challenges(call).Find(id.empty() ? argument["_id"]["$oid"].TextOrEmpty() : id);
 }
 
+/// The side that a challenge's answer plays against, and the tricks that both play.
+struct Rival {
+    int score = 0;
+    std::vector<int> tricks;
+    /// The least time that the answer's match takes.
+    int shortestMilliseconds = 0;
+};
+
+/// A stored challenge's, or a packaged one's that the service keeps; otherwise a rival whose run the service has never
+/// seen, which can score no more than its tricks can.
+Rival ReadRival(const Call& call, const Argument& argument, const std::optional<Document>& stored) {
+    const auto known = [&](int score, std::vector<int> tricks) {
+        const int shortest = call.data.ShortestMatchMilliseconds(tricks);
+        return Rival{score, std::move(tricks), shortest};
+    };
+    if (stored) {
+        const Json& body = stored->body;
+        return known(body["challenger"]["score"].AsInt(), FromJson<std::vector<int>>(body["tricklist"]));
+    }
+    const std::string id = argument["ObjectID"].TextOrEmpty();
+    if (const PackagedRun* packaged = call.data.FindPackagedRival(id)) return known(packaged->score, packaged->tricks);
+
+    // Such a rival is one of another edition's packaged ones, whose matches last no shorter than this edition's.
+    Rival claimed = known(0, FromJson<std::vector<int>>(ReadTrickList(call, argument["tricklist"])));
+    claimed.shortestMilliseconds =
+        std::max(claimed.shortestMilliseconds, call.data.ShortestPackagedMatchMilliseconds());
+    const Deck atTheTop{claimed.tricks, std::vector(claimed.tricks.size(), call.data.Tuned().topCardLevel)};
+    claimed.score = argument["challenger"]["score"].Int(0, HighestScore(call.data, atTheTop));
+    return claimed;
+}
+
 /// A challenge to nobody is checked and let go: quick play takes its rivals from the packaged ones.
 Json CreateChallenge(Call& call, const Argument& argument) {
-    const Json challenger = ReadOwnSide(call, argument["challenger"]);
+    const Json challenger = ReadOwnSide(call, argument["challenger"], HighestMatchScore(call.player));
     RequireGrades(challenger, argument["challenger"]);
     const Json tricks = ReadTrickList(call, argument["tricklist"]);
     const std::string arena = argument["arena"].Text();
@@ -99,7 +125,7 @@ Json CreateChallenge(Call& call, const Argument& argument) {
 
     const std::optional<Player> addressee = Player::Find(call, argument["challenged"]["backendId"].Text());
     if (!addressee || addressee->Row() == call.player.Row()) argument["challenged"].Reject("is not another player");
-    if (!TryKeepPace(call.player, "challengeSent", call.data.Tuned().matchPace)) {
+    if (!TryKeepMatchPace(call.player, "challengeSent", ShortestDeckMatch(call.player))) {
         throw ServiceError(ErrorCode::TooFast, "No match ends so soon after the last");
     }
 
@@ -109,21 +135,20 @@ Json CreateChallenge(Call& call, const Argument& argument) {
     return "ok";
 }
 
-/// Most answers are to packaged rivals, whose ids the service has never seen; it can only hold those to a real pace.
+/// Most answers are to packaged rivals. The answer plays the rival's tricks, so they bound its score and its pace.
 Json AnswerChallenge(Call& call, const Argument& argument) {
-    const Json own = ReadOwnSide(call, argument["challenged"]);
-    const int ownScore = own["score"].AsInt();
     std::optional<Document> stored = FindChallenge(call, argument);
-    const int rivalScore =
-        stored ? stored->body["challenger"]["score"].AsInt() : ReadScore(call, argument["challenger"]);
+    const Rival rival = ReadRival(call, argument, stored);
+    const Json own = ReadOwnSide(call, argument["challenged"], HighestScoreWith(call.player, rival.tricks));
+    const int ownScore = own["score"].AsInt();
 
     if (stored && stored->group != call.player.Id()) return ToJson(MatchReward{});
-    if (!TryKeepPace(call.player, "challengeAnswered", call.data.Tuned().matchPace)) return ToJson(MatchReward{});
+    if (!TryKeepMatchPace(call.player, "challengeAnswered", rival.shortestMilliseconds)) return ToJson(MatchReward{});
     if (stored) {
         RequireGrades(own, argument["challenged"]);
         StoreAnswer(call, *stored, own);
     }
-    return ToJson(PayForMatch(call.player, ownScore, rivalScore));
+    return ToJson(PayForMatch(call.player, ownScore, rival.score));
 }
 
 /// The challenges that wait for the caller's answer, then the answers that the caller has not yet watched.
@@ -154,7 +179,7 @@ const ServerFunction createChallenge{protocol::functions::CreateChallenge, Creat
     "challenger": {"actor": {"customization": ""}, "tricklevel": [1], "mementos": [1, 2, 3], "score": 90},
     "tricklist": [46], "arena": "Marrowquay", "status": 0, "friend": false})"};
 const ServerFunction answerChallenge{protocol::functions::AnswerChallenge, AnswerChallenge, R"({
-    "ObjectID": "packaged", "challenger": {"score": 60},
+    "ObjectID": "packaged", "challenger": {"score": 60}, "tricklist": [46],
     "challenged": {"actor": {"customization": ""}, "tricklevel": [1], "mementos": [1, 2, 3], "score": 90}})"};
 const ServerFunction getUnreadChallenges{protocol::functions::GetUnreadChallenges, GetUnreadChallenges};
 const ServerFunction markAsRead{protocol::functions::MarkAsRead, MarkAsRead,

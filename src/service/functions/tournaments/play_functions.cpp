@@ -86,7 +86,10 @@ Json AddPlayerTournamentScore(Call& call, const Argument& argument) {
     RequirePlayableScore(call, entry->instance, argument["score"]);
     std::vector<int>& scores = entry->record.scores;
     if (std::ssize(scores) >= entry->instance.definition.plays) return nullptr;
-    if (!TryKeepPace(call.player, "tournamentScore", call.data.Tuned().matchPace)) return nullptr;
+    const Instance& instance = entry->instance;
+    const int shortest = instance.definition.isLive ? call.data.ShortestMatchMilliseconds(instance.tricks)
+                                                    : ShortestDeckMatch(call.player);
+    if (!TryKeepMatchPace(call.player, "tournamentScore", shortest)) return nullptr;
 
     scores.push_back(score);
     SaveEntry(call, *entry);
