@@ -8,10 +8,10 @@
 #include "base/text.h"
 #include "base/wall_clock.h"
 #include "protocol/account.h"
-#include "service/frame/rate_limiter.h"
 #include "service/routes/direct_calls.h"
 #include "service/routes/router.h"
 #include "service/rules/upkeep.h"
+#include "service/storage/rate_table.h"
 #include "service/storage/storage_error.h"
 
 namespace nd::service {
@@ -27,6 +27,23 @@ Argument RequireJson(const std::optional<Json>& body) {
     if (!body) throw ServiceError(ErrorCode::InvalidRequest, "The body is not JSON, or is nested too deeply");
     return Argument{*body};
 }
+
+/// At most `most` uses of one key in a period of `period` milliseconds.
+struct RateLimit {
+    const char* name;
+    int most;
+    std::int64_t period;
+
+    /// An empty key, such as the address of a call from inside the game, is never limited.
+    [[nodiscard]] bool TryTake(Connection& link, const std::string& key, std::int64_t now) const {
+        return key.empty() || RateTable{link}.TryTake(name, key, most, period, now);
+    }
+};
+
+// Within the pace of a game that starts now and then, and of a household or school behind one address.
+constexpr RateLimit LoginsByAddress{"loginsByAddress", 600, 10 * Minute};
+constexpr RateLimit LoginsByDevice{"loginsByDevice", 60, 10 * Minute};
+constexpr RateLimit AccountsByAddress{"accountsByAddress", 60, Hour};
 
 PlayerRow Authenticate(const Context& context, const std::string& ticket) {
     const std::optional<PlayerRow> caller = context.Accounts().FindBySession(ticket, context.now);
@@ -77,19 +94,22 @@ public:
         return reply;
     }
 
-    /// Within the pace of a game that starts now and then, and of a household or school behind one address.
+    /// Every attempt counts, kept in a transaction of its own, so that one refused, for a wrong secret say, counts
+    /// too. A new account counts in the transaction that makes it, so once for each account made.
     Json LogIn(const protocol::Request& request, const Argument& argument) {
-        const std::int64_t now = WallClock::UnixMilliseconds();
         // Only hashed, as the account's secret is stored.
         const std::string device = Crypto::Sha256(argument["deviceId"].Text(protocol::LoginRequest::LongestSecret));
-        if (!m_loginsByAddress.TryTake(request.peer, now) || !m_loginsByDevice.TryTake(device, now)) {
-            throw ServiceError(ErrorCode::TooFast, "Too many logins in a short time; wait a few minutes");
-        }
+        bool allowed = false;
+        Transact(Access::Write, [&](const Context& context) {
+            allowed = LoginsByAddress.TryTake(context.link, request.peer, context.now) &&
+                      LoginsByDevice.TryTake(context.link, device, context.now);
+        });
+        if (!allowed) throw ServiceError(ErrorCode::TooFast, "Too many logins in a short time; wait a few minutes");
         Json reply;
         Transact(Access::Write, [&](const Context& context) {
             reply = DirectCalls::Login(context, argument);
             // Thrown inside the transaction, so that the account is not made.
-            if (reply["newlyCreated"].AsBool() && !m_accountsByAddress.TryTake(request.peer, now)) {
+            if (reply["newlyCreated"].AsBool() && !AccountsByAddress.TryTake(context.link, request.peer, context.now)) {
                 throw ServiceError(ErrorCode::TooFast, "Too many new accounts from this address; try again later");
             }
         });
@@ -131,9 +151,6 @@ private:
     std::mutex m_seedsLock;
     Random m_seeds;
     std::atomic<std::int64_t> m_keptUpWeek = -1;
-    RateLimiter m_loginsByAddress{600, 10 * Minute};
-    RateLimiter m_loginsByDevice{60, 10 * Minute};
-    RateLimiter m_accountsByAddress{60, Hour};
     std::atomic<bool> m_databaseLost = false;
 };
 

@@ -1,6 +1,8 @@
 #include <atomic>
 #include <thread>
 
+#include "base/text.h"
+#include "protocol/account.h"
 #include "service/scratch_database.h"
 #include "service/server_process.h"
 #include "service/service_fixture.h"
@@ -132,6 +134,39 @@ TEST(SeveralServers, WhenOneOfTwoIsKilledTheOtherServesOnAndNothingAcknowledgedI
     both.unanswered = throughDoomed.unanswered.load();
     both.other = throughDoomed.other + throughSurvivor.other;
     both.ExpectAccountedFor(buyer, Coins);
+}
+
+/// A login through the server on `port`, from the loopback address, as the game sends it.
+int LogIn(int port, const std::string& deviceId) {
+    RawHttpClient client{port};
+    return client.Send({"POST", Route::Login, "", ToJson(protocol::LoginRequest{"Development", deviceId}).Dump()})
+        .status;
+}
+
+TEST(SeveralServers, LimitsOnLoginsAndNewAccountsHoldForThemAllTogetherAndCountEachAccountOnce) {
+    const ScratchDatabase scratch;
+    const Files::TemporaryFolder folder;
+    const ServerProcess one{folder / "one", 0, OnDatabase(scratch.Flag("service.db"))};
+    const ServerProcess two{folder / "two", 0, OnDatabase(scratch.Flag("service.db"))};
+
+    // Sixty new accounts an hour from one address: half of them made racing through both servers, where PostgreSQL
+    // runs again those that clash, and then the rest one at a time.
+    std::atomic<int> made = 0;
+    {
+        std::vector<std::jthread> racers;
+        for (int i = 0; i < 30; ++i) {
+            racers.emplace_back([&, i] { made += LogIn(i % 2 ? one.port : two.port, Format("racer {}", i)) == 200; });
+        }
+    }
+    EXPECT_EQ(made, 30);
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(LogIn(i % 2 ? one.port : two.port, Format("new {}", i)), 200) << i;
+    EXPECT_EQ(LogIn(one.port, "one too many"), 429);
+    EXPECT_EQ(LogIn(two.port, "one too many"), 429);
+
+    // Sixty logins in ten minutes for one device.
+    for (int i = 0; i < 59; ++i) ASSERT_EQ(LogIn(i % 2 ? one.port : two.port, "new 0"), 200) << i;
+    EXPECT_EQ(LogIn(one.port, "new 0"), 429);
+    EXPECT_EQ(LogIn(two.port, "new 0"), 429);
 }
 
 /// Purchases in a loop through each server until told to stop.

@@ -40,6 +40,8 @@ constexpr CopiedTable Tables[] = {
      "INSERT INTO scores VALUES (?, ?, ?)"},
     {"score_bands", 3, "SELECT board, lowest, players FROM score_bands ORDER BY board, lowest",
      "INSERT INTO score_bands VALUES (?, ?, ?)"},
+    {"rate_counts", 4, "SELECT name, key, since, count FROM rate_counts ORDER BY name, key",
+     "INSERT INTO rate_counts VALUES (?, ?, ?, ?)"},
     {"documents", 6, "SELECT row, collection, owner, grouping, body, standing FROM documents ORDER BY row",
      "INSERT INTO documents VALUES (?, ?, ?, ?, ?, ?)"},
 };

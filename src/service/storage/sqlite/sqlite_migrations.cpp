@@ -79,6 +79,13 @@ constexpr Sql Migrations[] = {
     DROP INDEX documents_by_owner;
     CREATE INDEX documents_by_owner ON documents (collection, owner, grouping);
     )",
+    // Limits on logins and new accounts, counted for every server on the database.
+    R"(
+    CREATE TABLE rate_counts (
+        name TEXT NOT NULL, key TEXT NOT NULL, since INTEGER NOT NULL, count INTEGER NOT NULL,
+        PRIMARY KEY (name, key)) WITHOUT ROWID;
+    CREATE INDEX rate_counts_by_start ON rate_counts (name, since);
+    )",
 };
 
 } // namespace
