@@ -68,12 +68,16 @@ TEST_F(BagSlotsTest, TooFewGemsAreExplainedAndCostNothing) {
     (void)ServiceClient::Exchange(protocol::Route::SubtractCurrency,
                                   Json::Object({{"currency", "HC"}, {"amount", 40}}));
     OpenMenu();
+    ServiceSpy spy;
     driver.Tap("BagSlot0");
     driver.Tap("CompleteNowButton");
     driver.Run("until text Not enough gems");
     driver.Run("back");
     EXPECT_EQ(ModalOf("BagSlot0"), "Silver Bag ×10 ×2 CompleteNow SkipMinutes");
     EXPECT_EQ(ServerBalance("HC"), 10);
+    const std::vector<Json> sent = spy.Sent(protocol::FunctionPath("PurchaseCommonTraining"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0]["chargeKey"].AsString(), "") << "a retry of it is charged once";
 }
 
 TEST_F(BagSlotsTest, AStartThatFailsOrTimesOutLeavesTheSlotsUsable) {

@@ -178,9 +178,13 @@ TEST_F(ChampionsTest, EnergyCountsDownToItsNextPointAndIsNotRefilledWithoutGems)
     Run({"until text More in 00:02", "until text More in 09:5"});
     EXPECT_EQ(EnergyManager::instance()->Energy, 4);
 
+    ServiceSpy spy;
     Run({"tap EnergyButton", "tap RefillButton", "until text Not enough gems"});
     EXPECT_EQ(GameSettings::gems, 0);
     EXPECT_EQ(ServerBalance("ED"), 4);
+    const std::vector<Json> sent = spy.Sent(protocol::FunctionPath("RefilEnergy"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0]["chargeKey"].AsString(), "") << "a retry of it is charged once";
 }
 
 TEST_F(ChampionsTest, TheEnergyModalShowsTheGemsWithinItself) {

@@ -191,6 +191,7 @@ TEST_F(TrickScreensTest, AnUpgradeIsMirroredEvenWhenThePanelHasGone) {
     Open(Stage, LoadMode::Single);
 
     EXPECT_EQ(spy.Sent(UpgradePath).at(0)["level"].Dump(), R"("1")");
+    EXPECT_NE(spy.Sent(UpgradePath).at(0)["chargeKey"].AsString(), "") << "a retry of it is charged once";
     EXPECT_EQ(Card(Spare).level, 2);
     EXPECT_EQ(GameSettings::coins, coins - 40);
     EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
