@@ -1,4 +1,5 @@
 #include "driver/screen_reader.h"
+#include "engine/ui/text.h"
 #include "game/app/news/new_star_modal_controller.h"
 #include "game/app/news/new_version_controller.h"
 #include "game/app/profile_screen/profile_manager.h"
@@ -113,6 +114,13 @@ TEST_F(AppScreensTest, TheOwnProfileShowsFiguresStarsAndTheNextToWin) {
     EXPECT_EQ(CardsIn("CardGrid"), starsBefore + 1);
     EXPECT_EQ(CardsIn("NextStars"), 6u);
     EXPECT_TRUE(ProfileManager::OPENED);
+    // A star's name on its card is no smaller than the smallest type that the look sets, labels of 28.
+    for (Text* title : FindNode("NextStars")->GetAllInChildren<Text>()) {
+        if (title->node().name != "Title") continue;
+        // The card is scaled to its cell, and the letters with it.
+        const float scale = title->node().WorldBounds().Size().x / title->node().Size().x;
+        EXPECT_GE(title->Fitted().size * scale, 28) << title->GetText();
+    }
 }
 
 TEST_F(AppScreensTest, AnotherPlayersProfileToleratesGapsAndPlacesEachStarOnce) {

@@ -10,7 +10,9 @@
 namespace QovGameLogic {
 namespace {
 
-constexpr Vec2 OwnedCardSize{224, 296};
+/// Three to a row: four would shrink a star's full name on the card below reading on a small phone.
+constexpr Vec2 StarCardSize{300, 396};
+constexpr int StarColumns = 3;
 
 void AddStarCard(Node& container, const CardModel& card) {
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
@@ -85,10 +87,12 @@ void BuildStarCards(Node& page, ProfileManager& profile) {
     Node& note = kit::ListRow(page, {.name = "NoCards", .place = kit::FullWidth(page, 150)}).node();
     kit::Body(note, {.key = "ProfileNoStars", .color = kit::Mute});
     profile.noCardsNote = note;
-    profile.cardGrid = kit::Grid(page, {.name = "CardGrid", .cell = OwnedCardSize, .columns = 4, .padding = {}});
+    profile.cardGrid =
+        kit::Grid(page, {.name = "CardGrid", .cell = StarCardSize, .columns = StarColumns, .padding = {}});
 
     Node& heading = kit::Section(page, {.key = "ProfileNextStars"}).root;
-    profile.nextStars = kit::Grid(page, {.name = "NextStars", .cell = OwnedCardSize, .columns = 4, .padding = {}});
+    profile.nextStars =
+        kit::Grid(page, {.name = "NextStars", .cell = StarCardSize, .columns = StarColumns, .padding = {}});
     profile.m_completeInfo.insert(profile.m_completeInfo.end(), {heading, profile.nextStars});
 }
 
