@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/record.h"
+#include "protocol/catalog.h"
 #include "protocol/player_season.h"
 #include "protocol/store_offers.h"
 
@@ -28,6 +29,43 @@ struct FunctionRecord {
     using Argument = ArgumentRecord;
     using Reply = ReplyRecord;
     const char* name;
+};
+
+/// The reply of a function that pays or charges coins or gems. The service writes the balances, as they stand after
+/// the call, into the reply of every function whose reply is a record like this, and the game shows them in place of
+/// sums of its own.
+struct GrantReply : Balances {
+    /// "ok" once paid, or else why not.
+    std::string Status;
+    ND_FIELDS_AFTER(Balances, Status)
+
+    /// Whether a reply, null after an error or none, paid.
+    [[nodiscard]] static bool Paid(const GrantReply* reply) { return reply && reply->Status == "ok"; }
+};
+
+/// The reply of a function that pays or charges, which the game reads as JSON still: the service writes the balances
+/// into it as into a GrantReply, and the game shows them before its callback hears of the reply.
+struct PaidJson : Balances {};
+
+struct DoublingReply : Balances {
+    /// The coins paid once more, 0 when there was nothing to double.
+    int coins = 0;
+    ND_FIELDS_AFTER(Balances, coins)
+};
+
+struct UpgradeReply : Balances {
+    struct Upgraded {
+        /// The card's new level.
+        int level = 0;
+        /// The coins paid for it.
+        int cost = 0;
+        ND_FIELDS(level, cost)
+    };
+    /// Empty after a refusal.
+    std::optional<Upgraded> data;
+    /// Why not, after a refusal.
+    std::optional<std::string> error;
+    ND_FIELDS_AFTER(Balances, data, error)
 };
 
 /// One of the player's bag slots.
@@ -209,18 +247,19 @@ inline constexpr FunctionRecord<int> CheckPracticeReward{"CheckPracticeReward"};
 
 // Bags.
 inline constexpr FunctionRecord<BagArgument> GetTrainingInfo{"GetTrainingInfo"};
-inline constexpr FunctionRecord<SlotArgument> OpenTrainingLootbox{"OpenTrainingLootbox"};
-inline constexpr FunctionRecord<SlotArgument> CheckOppenedTrainingLootbox{"CheckOppenedTrainingLootbox"};
-inline constexpr FunctionRecord<SlotArgument> CheckGrantTrainingLootbox{"CheckGrantTrainingLootbox"};
-inline constexpr FunctionRecord<BagPurchaseArgument> PurchaseCommonTraining{"PurchaseCommonTraining"};
-inline constexpr FunctionRecord<SlotBagArgument> PurchaseMinutesTraining{"PurchaseMinutesTraining"};
+inline constexpr FunctionRecord<SlotArgument, PaidJson> OpenTrainingLootbox{"OpenTrainingLootbox"};
+inline constexpr FunctionRecord<SlotArgument, PaidJson> CheckOppenedTrainingLootbox{"CheckOppenedTrainingLootbox"};
+inline constexpr FunctionRecord<SlotArgument, PaidJson> CheckGrantTrainingLootbox{"CheckGrantTrainingLootbox"};
+inline constexpr FunctionRecord<BagPurchaseArgument, PaidJson> PurchaseCommonTraining{"PurchaseCommonTraining"};
+inline constexpr FunctionRecord<SlotBagArgument, PaidJson> PurchaseMinutesTraining{"PurchaseMinutesTraining"};
 inline constexpr FunctionRecord<NoArgument> RequestTrainingLootbox{"RequestTrainingLootbox"};
-inline constexpr FunctionRecord<NoArgument> GrantSpecificTrainingLoot{"GrantSpecificTrainingLoot"};
-inline constexpr FunctionRecord<DoublingArgument> GivePlayerDoubleXImmediately{"GivePlayerDoubleXImmediately"};
+inline constexpr FunctionRecord<NoArgument, PaidJson> GrantSpecificTrainingLoot{"GrantSpecificTrainingLoot"};
+inline constexpr FunctionRecord<DoublingArgument, DoublingReply> GivePlayerDoubleXImmediately{
+    "GivePlayerDoubleXImmediately"};
 inline constexpr FunctionRecord<NoArgument> GivePlayerDoubleXPerTime{"GivePlayerDoubleXPerTime"};
 
 // Cards.
-inline constexpr FunctionRecord<UpgradeArgument> UpgradeItem{"UpgradeItem"};
+inline constexpr FunctionRecord<UpgradeArgument, UpgradeReply> UpgradeItem{"UpgradeItem"};
 /// The deck's trick ids.
 inline constexpr FunctionRecord<std::vector<int>> SavePlayerDeck{"SavePlayerDeck"};
 
@@ -240,41 +279,41 @@ inline constexpr FunctionRecord<NoArgument> PassTutorial{"PassTutorial"};
 inline constexpr FunctionRecord<NoArgument> ReleaseAllCards{"ReleaseAllCards"};
 
 // Energy.
-inline constexpr FunctionRecord<ChargeArgument> ConsumeEnergy{"ConsumeEnergy"};
-inline constexpr FunctionRecord<ChargeArgument> RefilEnergy{"RefilEnergy"};
+inline constexpr FunctionRecord<ChargeArgument, PaidJson> ConsumeEnergy{"ConsumeEnergy"};
+inline constexpr FunctionRecord<ChargeArgument, PaidJson> RefilEnergy{"RefilEnergy"};
 
 // Prizes.
 inline constexpr FunctionRecord<NoArgument> GetCurrentActiveBonus{"GetCurrentActiveBonus"};
 inline constexpr FunctionRecord<NoArgument> UpdateLoginReward{"UpdateLoginReward"};
 inline constexpr FunctionRecord<NoArgument> ResetLoginReward{"ResetLoginReward"};
-inline constexpr FunctionRecord<CoinGemArgument> GiveCoinGem{"GiveCoinGem"};
-inline constexpr FunctionRecord<BagArgument> GrantTrainingLoot{"GrantTrainingLoot"};
-inline constexpr FunctionRecord<FreeItemArgument> GrantFreeBannerItem{"GrantFreeBannerItem"};
+inline constexpr FunctionRecord<CoinGemArgument, GrantReply> GiveCoinGem{"GiveCoinGem"};
+inline constexpr FunctionRecord<BagArgument, PaidJson> GrantTrainingLoot{"GrantTrainingLoot"};
+inline constexpr FunctionRecord<FreeItemArgument, GrantReply> GrantFreeBannerItem{"GrantFreeBannerItem"};
 /// The same function with no item grants the day's free deal.
-inline constexpr FunctionRecord<NoArgument> GrantTodaysFreeDeal{"GrantFreeBannerItem"};
+inline constexpr FunctionRecord<NoArgument, GrantReply> GrantTodaysFreeDeal{"GrantFreeBannerItem"};
 
 // Seasons.
 inline constexpr FunctionRecord<OpenSeasonsArgument> GetOpenSeasons{"GetOpenSeasons"};
 inline constexpr FunctionRecord<NoArgument> GetPlayerSeason{"GetPlayerSeason"};
-inline constexpr FunctionRecord<NoArgument> AddSeasonPrize{"AddSeasonPrize"};
-inline constexpr FunctionRecord<ClaimSeasonPrizeRequest> ClaimSeasonPrize{"ClaimSeasonPrize"};
-inline constexpr FunctionRecord<NoArgument> GiveDailyTaskGem{"GiveDailyTaskGem"};
+inline constexpr FunctionRecord<NoArgument, PaidJson> AddSeasonPrize{"AddSeasonPrize"};
+inline constexpr FunctionRecord<ClaimSeasonPrizeRequest, PaidJson> ClaimSeasonPrize{"ClaimSeasonPrize"};
+inline constexpr FunctionRecord<NoArgument, PaidJson> GiveDailyTaskGem{"GiveDailyTaskGem"};
 
 // Stars.
-inline constexpr FunctionRecord<LevelUpArgument> PlayerLevelUp{"PlayerLevelUp"};
-inline constexpr FunctionRecord<RandomizeArgument> PayActorRandomizeCost{"PayActorRandomizeCost"};
+inline constexpr FunctionRecord<LevelUpArgument, PaidJson> PlayerLevelUp{"PlayerLevelUp"};
+inline constexpr FunctionRecord<RandomizeArgument, PaidJson> PayActorRandomizeCost{"PayActorRandomizeCost"};
 
 // The store.
 inline constexpr FunctionRecord<NoArgument> GetAdsBanner{"GetAdsBanner"};
-inline constexpr FunctionRecord<BannerPrizeArgument> HandleBannerPrize{"HandleBannerPrize"};
+inline constexpr FunctionRecord<BannerPrizeArgument, PaidJson> HandleBannerPrize{"HandleBannerPrize"};
 inline constexpr FunctionRecord<CountDownArgument> UpdateCountDown{"UpdateCountDown"};
 inline constexpr FunctionRecord<NoArgument> GetCorrectBanner{"GetCorrectBanner"};
 inline constexpr FunctionRecord<NoArgument> GetFeaturedPack{"GetFeaturedPack"};
-inline constexpr FunctionRecord<NoArgument> PurchaseCoachCard{"PurchaseCoachCard"};
+inline constexpr FunctionRecord<NoArgument, PaidJson> PurchaseCoachCard{"PurchaseCoachCard"};
 inline constexpr FunctionRecord<NoArgument> GetDailyReward{"GetDailyReward"};
 inline constexpr FunctionRecord<NoArgument> LoadTrainingAppStore{"LoadTrainingAppStore"};
-inline constexpr FunctionRecord<TrainingPurchaseArgument> PurchaseTraining{"PurchaseTraining"};
-inline constexpr FunctionRecord<GemPackArgument> GrantGemPack{"GrantGemPack"};
+inline constexpr FunctionRecord<TrainingPurchaseArgument, PaidJson> PurchaseTraining{"PurchaseTraining"};
+inline constexpr FunctionRecord<GemPackArgument, PaidJson> GrantGemPack{"GrantGemPack"};
 inline constexpr FunctionRecord<NoArgument> RemoveAdsPurchase{"RemoveAdsPurchase"};
 
 // Tournaments.
@@ -285,9 +324,9 @@ inline constexpr FunctionRecord<NoArgument> GetTournamentInstances{"GetTournamen
 inline constexpr FunctionRecord<NoArgument> GetPlayerTournamentInstances{"GetPlayerTournamentInstances"};
 inline constexpr FunctionRecord<NoArgument> GetPlayerTournaments{"GetPlayerTournaments"};
 inline constexpr FunctionRecord<TournamentInstanceArgument> GetTournamentPlayers{"GetTournamentPlayers"};
-inline constexpr FunctionRecord<TournamentArgument> TournamentSubscription{"TournamentSubscription"};
+inline constexpr FunctionRecord<TournamentArgument, PaidJson> TournamentSubscription{"TournamentSubscription"};
 inline constexpr FunctionRecord<TournamentScoreArgument> AddPlayerTournamentScore{"AddPlayerTournamentScore"};
-inline constexpr FunctionRecord<TournamentEntryArgument> ClaimTournamentReward{"ClaimTournamentReward"};
+inline constexpr FunctionRecord<TournamentEntryArgument, PaidJson> ClaimTournamentReward{"ClaimTournamentReward"};
 
 } // namespace functions
 } // namespace nd::protocol

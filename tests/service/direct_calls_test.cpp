@@ -145,12 +145,12 @@ TEST_F(Accounts, DevelopmentFunctionsAnswerOnlyOnTheDevelopmentTitle) {
     const TestClient player{production, "device", "Production"};
     for (const char* name : {"ResetTutorialPlayer", "ReleaseAllCards", "PassTutorial"})
         EXPECT_EQ(player.Status(name), 403) << name;
-    EXPECT_NE(player.Call("GiveCoinGem", R"({"currency": "SC", "quantity": 10000})"), "ok");
-    EXPECT_NE(player.Call("GiveCoinGem", R"({"currency": "HC", "quantity": 1000})"), "ok");
+    EXPECT_NE(player.Call("GiveCoinGem", R"({"currency": "SC", "quantity": 10000})")["Status"], "ok");
+    EXPECT_NE(player.Call("GiveCoinGem", R"({"currency": "HC", "quantity": 1000})")["Status"], "ok");
     EXPECT_TRUE(player.UserData("tutorialPlayed").IsNull());
 
     const int startingCoins = me.Coins();
-    EXPECT_EQ(me.Call("GiveCoinGem", R"({"currency": "SC", "quantity": 10000})"), "ok");
+    EXPECT_EQ(me.Call("GiveCoinGem", R"({"currency": "SC", "quantity": 10000})")["Status"], "ok");
     me.Call("ReleaseAllCards");
     EXPECT_EQ(me.Item("196").RemainingUses, 1);
     EXPECT_EQ(me.Call("PassTutorial"), "ok");

@@ -197,11 +197,9 @@ void DebugToolController::HandleGems() {
 void DebugToolController::HandleCurrency(const std::string& currency, int quantity) {
     // The grant stands whether or not the panel does.
     BackendController::Call(protocol::functions::GiveCoinGem,
-                            [currency, quantity](const Json& reply) {
-                                if (reply.Text() != "ok")
+                            [](const protocol::GrantReply* reply) {
+                                if (!protocol::GrantReply::Paid(reply))
                                     return void(AlertBox::Alert("Error", "Error on Give Coins or Gems"));
-                                (currency == protocol::Currency::Coins ? GameSettings::coins : GameSettings::gems) +=
-                                    quantity;
                                 ProfileView::Refresh();
                             },
                             {.currency = currency, .quantity = quantity});

@@ -21,23 +21,31 @@ public:
     static inline std::string SessionTicket;
     static inline const StartState SessionTicketAtStart{SessionTicket};
 
-    /// Runs a server function, named by its record in protocol/server_functions.h. The callback gets its result, or
-    /// null after the watchdog's alert. After an error reply it is not called: only `onError` is. A result that comes
-    /// after the watchdog's alert goes to `onLateReply`, for a call whose effect the game must not miss.
+    /// What a call's reply is handed to: the Json itself for a function whose record names no reply type, and
+    /// otherwise the reply read into its record, or null when there was no answer. A reply that does not read as its
+    /// record goes to `onError` as an error, or where there is none as null.
+    template <class Reply>
+    using CallbackFor = std::conditional_t<std::is_same_v<Reply, Json> || std::is_same_v<Reply, protocol::PaidJson>,
+                                           FunctionCallback, ReplyCallback<Reply>>;
+
+    /// Runs a server function, named by its record in protocol/server_functions.h. The callback gets its reply, or
+    /// null after the watchdog's alert. After an error reply it is not called: only `onError` is. A reply that comes
+    /// after the watchdog's alert goes to `onLateReply`, for a call whose effect the game must not miss. A reply that
+    /// holds protocol::Balances, late or not, is shown as the balances before any callback hears of it.
     template <class Argument, class Reply>
-    static void Call(const protocol::FunctionRecord<Argument, Reply>& function, FunctionCallback callback,
+    static void Call(const protocol::FunctionRecord<Argument, Reply>& function, CallbackFor<Reply> callback,
                      const std::type_identity_t<Argument>& argument, bool showLoading = true,
-                     ErrorCallback onError = {}, FunctionCallback onLateReply = {}) {
+                     ErrorCallback onError = {}, CallbackFor<Reply> onLateReply = {}) {
         Json written;
         if constexpr (!std::is_same_v<Argument, protocol::NoArgument>) written = ToJson(argument);
-        CallFunction(function.name, std::move(callback), written, showLoading, std::move(onError),
-                     std::move(onLateReply));
+        CallFunction(function.name, Reading<Reply>(std::move(callback), onError), written, showLoading, onError,
+                     Reading<Reply>(std::move(onLateReply), {}));
     }
     template <class Reply>
-    static void Call(const protocol::FunctionRecord<protocol::NoArgument, Reply>& function, FunctionCallback callback,
-                     bool showLoading = true, ErrorCallback onError = {}, FunctionCallback onLateReply = {}) {
-        CallFunction(function.name, std::move(callback), Json(), showLoading, std::move(onError),
-                     std::move(onLateReply));
+    static void Call(const protocol::FunctionRecord<protocol::NoArgument, Reply>& function, CallbackFor<Reply> callback,
+                     bool showLoading = true, ErrorCallback onError = {}, CallbackFor<Reply> onLateReply = {}) {
+        CallFunction(function.name, Reading<Reply>(std::move(callback), onError), Json(), showLoading, onError,
+                     Reading<Reply>(std::move(onLateReply), {}));
     }
 
     /// Takes a hold on the input lock. Only the first holder can raise it, but all keep it up.
@@ -96,6 +104,7 @@ public:
     static void StartPurchase(const std::string& itemID, std::function<void(bool)> callback, bool showLoading);
     /// Shows the coins and gems of a reply in protocol::Balances's form, as the service holds them.
     static void ShowBalances(const Json& reply);
+    static void ShowBalances(const protocol::Balances& balances);
     static void AddOrRemoveVirtualCurrency(const std::string& virtualCurrency, int amount,
                                            std::function<void(const protocol::CurrencyResult&)> onResult,
                                            ErrorCallback onError);
@@ -111,6 +120,33 @@ public:
     static void GetFriends(ReplyCallback<std::vector<FriendInfo>> callback);
 
 private:
+    template <class Reply>
+    static FunctionCallback Reading(CallbackFor<Reply> callback, ErrorCallback onError) {
+        if constexpr (std::is_same_v<Reply, Json>) {
+            return callback;
+        } else if constexpr (std::is_same_v<Reply, protocol::PaidJson>) {
+            return [callback = std::move(callback)](const Json& result) {
+                // A refusal, which is not a record, holds none.
+                const std::optional<protocol::Balances> balances = TryFromJson<protocol::Balances>(result);
+                if (balances && !balances->VirtualCurrency.empty()) ShowBalances(*balances);
+                if (callback) callback(result);
+            };
+        } else {
+            return [callback = std::move(callback), onError = std::move(onError)](const Json& result) {
+                const std::optional<Reply> reply = TryFromJson<Reply>(result);
+                if (!reply && !result.IsNull()) {
+                    const std::string message = "A reply of another shape than its record: " + result.Dump();
+                    Log::Error(message);
+                    if (onError) return onError({.code = protocol::ErrorCode::Unknown, .message = message});
+                }
+                if constexpr (std::is_base_of_v<protocol::Balances, Reply>) {
+                    if (reply) ShowBalances(*reply);
+                }
+                if (callback) callback(reply ? &*reply : nullptr);
+            };
+        }
+    }
+
     /// Null `args` means no argument.
     static void CallFunction(const std::string& functionName, FunctionCallback callback, const Json& args,
                              bool showLoading, ErrorCallback onError, FunctionCallback onLateReply);

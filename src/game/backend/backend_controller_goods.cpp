@@ -101,14 +101,20 @@ void BackendController::PurchaseItem(const std::string& itemID, const std::strin
     };
     const protocol::PurchaseRequest purchase{itemID, catalog, storeID, virtualCurrency, price, NewChargeKey()};
     SendPurchase(Route::Purchase, ToJson(purchase), answer, showLoading, "Item purchase save successfull",
-                 "Occurs an error on item " + itemID, ShowBalances);
+                 "Occurs an error on item " + itemID, [](const Json& reply) { ShowBalances(reply); });
 }
 
 void BackendController::ShowBalances(const Json& reply) {
     const std::optional<protocol::Balances> result = TryFromJson<protocol::Balances>(reply);
     if (!result) return Log::Error("A reply holds no balances: " + reply.Dump());
-    const protocol::Amounts& held = result->VirtualCurrency;
-    if (held.contains(protocol::Currency::Coins)) GameSettings::coins = held.at(protocol::Currency::Coins);
+    ShowBalances(*result);
+}
+
+void BackendController::ShowBalances(const protocol::Balances& balances) {
+    const protocol::Amounts& held = balances.VirtualCurrency;
+    // A match's coins that the menu has still to fly in are held back from the shown balance until they land on it.
+    const int owed = GameSettings::user ? GameSettings::user->CoinsStillToLand() : 0;
+    if (held.contains(protocol::Currency::Coins)) GameSettings::coins = held.at(protocol::Currency::Coins) - owed;
     if (held.contains(protocol::Currency::Gems)) GameSettings::gems = held.at(protocol::Currency::Gems);
 }
 

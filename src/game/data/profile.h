@@ -32,6 +32,11 @@ public:
     int coinsWon = 0;
     int gemsWon = 0;
     int repWon = 0;
+    /// Of the coins won, those that the menu has taken off to fly to the status bar and not yet landed. Not saved.
+    int coinsLanding = 0;
+
+    /// The coins won that the shown balance does not hold yet, which a balance that the service gives leaves out.
+    [[nodiscard]] int CoinsStillToLand() const { return coinsWon + coinsLanding; }
 
     int practiceLevel = 0;
     /// When the current game day ends.

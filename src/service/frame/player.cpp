@@ -63,6 +63,12 @@ int Player::Balance(std::string_view currency) const {
     return BalanceIn(wallet, currency);
 }
 
+protocol::Balances Player::Balances() const {
+    using namespace protocol::Currency;
+    const StoredWallet wallet = Wallet();
+    return {.VirtualCurrency = {{Coins, wallet.coins}, {Gems, wallet.gems}}};
+}
+
 void Player::Earn(std::string_view currency, int amount) {
     RequireAmount(amount);
     StoredWallet wallet = Wallet();

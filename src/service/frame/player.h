@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/catalog.h"
 #include "protocol/profile_record.h"
 #include "service/frame/context.h"
 #include "service/storage/player_table.h"
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] StoredWallet Wallet() const;
     /// Currencies are named by their codes, protocol::Currency.
     [[nodiscard]] int Balance(std::string_view currency) const;
+    /// Coins and gems, for a reply after which the game shows the balances that the service holds.
+    [[nodiscard]] protocol::Balances Balances() const;
     /// A balance stops at its highest value and never wraps round.
     void Earn(std::string_view currency, int amount);
     /// False, with nothing taken, when the balance is short.

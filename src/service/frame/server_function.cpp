@@ -33,10 +33,22 @@ Json ServerFunction::AsTheGameWritesIt(const Json& argument) const {
     return m_rewrite ? m_rewrite(argument) : Json();
 }
 
+Json ServerFunction::AsTheGameReadsIt(const Json& reply) const {
+    return m_reread ? m_reread(reply) : reply;
+}
+
 Json ServerFunction::Run(Call& call, const Argument& argument) const {
     if (IsDevelopmentOnly() && !call.options.IsDevelopment()) {
         throw ServiceError(ErrorCode::Forbidden, "This function answers only on the Development title");
     }
+    Json reply = RunBody(call, argument);
+    // A refusal is a text, which holds no balances: only a record does.
+    if (m_writesBalances && reply.IsObject())
+        reply.Set("VirtualCurrency", ToJson(call.player.Balances().VirtualCurrency));
+    return reply;
+}
+
+Json ServerFunction::RunBody(Call& call, const Argument& argument) const {
     if (m_withArgument) return m_withArgument(call, argument);
     if (!argument.IsEmpty()) argument.Reject("must be left out: this function takes none");
     return m_withoutArgument(call);

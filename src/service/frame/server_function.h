@@ -28,7 +28,9 @@ public:
     template <class Reply>
     ServerFunction(const protocol::FunctionRecord<protocol::NoArgument, Reply>& record, WithoutArgument body,
                    Availability availability = Availability::EveryTitle)
-        : ServerFunction(record.name, body, availability) {}
+        : ServerFunction(record.name, body, availability) {
+        Expect<Reply>();
+    }
     /// `example` is a well-formed argument, as JSON, with every member that the function reads. The tests spoil each
     /// member in turn and expect a refusal, and check that the record's argument holds every member of it.
     template <class ArgumentRecord, class Reply>
@@ -36,6 +38,7 @@ public:
                    std::string example, Availability availability = Availability::EveryTitle)
         : ServerFunction(record.name, body, std::move(example), availability) {
         m_rewrite = [](const Json& argument) { return ToJson(FromJson<ArgumentRecord>(argument)); };
+        Expect<Reply>();
     }
 
     /// A function that changes nothing, on every title.
@@ -63,16 +66,30 @@ public:
     /// The argument read into the function's record and written back, as the game would send it; null for a
     /// function that takes none. Throws JsonError where the record cannot read it.
     [[nodiscard]] Json AsTheGameWritesIt(const Json& argument) const;
+    /// A reply read into the function's record and written back, as the game sees it; the reply itself for a
+    /// function whose record names no reply type. Throws JsonError where the record cannot read it.
+    [[nodiscard]] Json AsTheGameReadsIt(const Json& reply) const;
 
 private:
     ServerFunction(std::string name, WithoutArgument body, Availability availability);
     ServerFunction(std::string name, WithArgument body, std::string example, Availability availability);
     void Register(std::string name);
+    [[nodiscard]] Json RunBody(Call& call, const Argument& argument) const;
+    template <class Reply>
+    void Expect() {
+        if constexpr (!std::is_same_v<Reply, Json>) {
+            m_reread = [](const Json& reply) { return ToJson(FromJson<Reply>(reply)); };
+        }
+        m_writesBalances = std::is_base_of_v<protocol::Balances, Reply>;
+    }
 
     WithoutArgument m_withoutArgument = nullptr;
     WithArgument m_withArgument = nullptr;
     std::string m_example;
     Json (*m_rewrite)(const Json&) = nullptr;
+    Json (*m_reread)(const Json&) = nullptr;
+    /// The reply's record holds protocol::Balances, which the function leaves to Run to write.
+    bool m_writesBalances = false;
     Availability m_availability;
     Access m_access = Access::Write;
 };

@@ -78,7 +78,7 @@ Json DirectCalls::Purchase(Call& call, const Argument& argument) {
     Charge(call.player, currency, price);
     GrantItem(call.player, itemId);
     // An item may be a pack of coins or gems, so the game shows both balances as they now stand.
-    return ToJson(ViewBalances(call.player));
+    return ToJson(call.player.Balances());
 }
 
 Json DirectCalls::Order(Call& call, const Argument& argument) {

@@ -46,12 +46,6 @@ protocol::InventoryResult ViewInventory(const Player& player) {
     return view;
 }
 
-protocol::Balances ViewBalances(const Player& player) {
-    using namespace protocol::Currency;
-    const StoredWallet wallet = player.Wallet();
-    return {.VirtualCurrency = {{Coins, wallet.coins}, {Gems, wallet.gems}}};
-}
-
 std::optional<StoredItem> FindStack(const Player& player, std::string_view instanceOrItemId) {
     const std::string prefix = InstancePrefix(player);
     if (instanceOrItemId.starts_with(prefix)) instanceOrItemId.remove_prefix(prefix.size());

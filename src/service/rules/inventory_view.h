@@ -7,8 +7,6 @@ namespace nd::service {
 
 /// The player's items and balances as the game is shown them.
 [[nodiscard]] protocol::InventoryResult ViewInventory(const Player& player);
-/// Coins and gems, for a reply after which the game shows the balances that the service holds.
-[[nodiscard]] protocol::Balances ViewBalances(const Player& player);
 
 /// The player's stack with this instance id or this item id: an item won since the game started has only the latter.
 [[nodiscard]] std::optional<StoredItem> FindStack(const Player& player, std::string_view instanceOrItemId);

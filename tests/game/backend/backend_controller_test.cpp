@@ -183,5 +183,46 @@ TEST_F(BackendControllerTest, SendsWhatEachOperationPromises) {
     EXPECT_THAT(Log::Recent(), Not(Contains(HasSubstr("secret-code"))));
 }
 
+// Every call that pays or charges shows the balances of its reply, whatever the game held before: a shown balance
+// that was wrong, as after a grant whose reply was lost, is put right, and none is a sum of the game's own.
+TEST_F(BackendControllerTest, EveryKindOfPaymentShowsTheBalancesOfItsReply) {
+    namespace functions = protocol::functions;
+    Call("AnswerChallenge", Json::Parse(R"({"ObjectID": "bot", "challenger": {"score": 0},
+                                            "challenged": {"mementos": [1, 1, 1], "score": 100}})"));
+    const std::pair<const char*, std::function<void()>> payments[] = {
+        {"coins granted",
+         [] {
+             BackendController::Call(functions::GiveCoinGem, nullptr, {"SC", 10'000});
+         }},
+        {"gems granted",
+         [] {
+             BackendController::Call(functions::GiveCoinGem, nullptr, {"HC", 1000});
+         }},
+        {"a match's coins doubled",
+         [] { BackendController::Call(functions::GivePlayerDoubleXImmediately, nullptr, {.Type = 1}); }},
+        {"a bag bought",
+         [] {
+             BackendController::Call(functions::PurchaseTraining, nullptr,
+                                     {.trainingType = "silver", .chargeKey = BackendController::NewChargeKey()});
+         }},
+        {"energy refilled",
+         [] {
+             BackendController::Call(functions::ConsumeEnergy, nullptr, {BackendController::NewChargeKey()});
+             BackendController::Call(functions::RefilEnergy, nullptr, {BackendController::NewChargeKey()});
+         }},
+    };
+    for (const auto& [payment, pay] : payments) {
+        SCOPED_TRACE(payment);
+        const int coins = ServerBalance("SC"), gems = ServerBalance("HC");
+        GameSettings::coins = coins + 777;
+        GameSettings::gems = gems - 3;
+        pay();
+        Settle();
+        EXPECT_NE(std::pair(ServerBalance("SC"), ServerBalance("HC")), std::pair(coins, gems)) << "nothing was paid";
+        EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+        EXPECT_EQ(GameSettings::gems, ServerBalance("HC"));
+    }
+}
+
 } // namespace
 } // namespace QovGameLogic

@@ -57,7 +57,8 @@ TEST_F(RevealTest, PagesAreMergedAndOrderedAndAllOfThePrizeBecomesThePlayers) {
     EXPECT_TRUE(NextPage().starts_with("2/3 ×1"));
     EXPECT_EQ(NextPage(), "3/3 Coins");
     EXPECT_EQ(GameSettings::GetCardModel(46)->cards, copies + 3);
-    EXPECT_EQ(GameSettings::coins, coins + 120);
+    // A reveal only shows coins: the reply that granted them has shown the balances, and this prize had none.
+    EXPECT_EQ(GameSettings::coins, coins);
     EXPECT_EQ(GameSettings::inventory.back().ItemId, shirt.id);
     EXPECT_EQ(GameSettings::inventory.back().CustomData.at("skins"), R"(["1"])");
 }
@@ -77,17 +78,16 @@ TEST_F(RevealTest, TheCardsRevealedAreTheCardsThatTheServiceHolds) {
 }
 
 TEST_F(RevealTest, RequestsWaitTheirTurnEvenWhenEmptyOrCutShort) {
-    const int coins = GameSettings::coins;
-    std::vector<int> gainedAtClose;
-    const Action closed = [&] { gainedAtClose.push_back(GameSettings::coins - coins); };
+    int closes = 0;
+    const Action closed = [&] { ++closes; };
     for (const int amount : {1, 0, 10, 100}) Bags().ShowPrize({}, RewardsTypes::Coin, amount, 1, closed);
-    EXPECT_EQ(GameSettings::coins, coins + 1);
+    EXPECT_EQ(closes, 0);
 
     SkipReveal();
     Open(Stage, LoadMode::Single);
     SkipReveal();
     driver.Wait(3);
-    EXPECT_EQ(gainedAtClose, (std::vector{1, 1, 11, 111}));
+    EXPECT_EQ(closes, 4);
     EXPECT_FALSE(AppRewardFeedback::IsOpen());
 }
 
@@ -124,13 +124,14 @@ TEST_F(RevealTest, AVideoDoublesTheCoinsAndABadReplyKeepsTheOffer) {
         driver.PressKey(Key::Back);
     };
 
+    const int shown = GameSettings::coins, bought = ServerBalance("SC");
     spy.Answer(doubling, R"({"result": "busy"})");
     watch();
-    EXPECT_EQ(GameSettings::coins, 620);
+    EXPECT_EQ(GameSettings::coins, shown);
     spy.Restore(doubling);
     watch();
-    EXPECT_EQ(GameSettings::coins, 840);
-    EXPECT_EQ(ServerBalance("SC"), 840);
+    EXPECT_GT(ServerBalance("SC"), bought);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
     EXPECT_FALSE(FindNode("DoubleCoinsButton"));
 }
 

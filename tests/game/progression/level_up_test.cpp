@@ -212,7 +212,9 @@ TEST_F(LevelUpTest, AWonCardChallengeChargesWhatTheServiceCharged) {
     const int coins = GameSettings::coins;
     ServiceSpy spy;
     // The service's price table may differ from the game's, and its level is the one that counts.
-    spy.Answer(protocol::FunctionPath("UpgradeItem"), R"({"result": {"data": {"level": 3, "cost": 7}}})");
+    const Json upgraded = Json::Object(
+        {{"data", Json::Object({{"level", 3}, {"cost", 7}})}, {"VirtualCurrency", Json::Object({{"SC", coins - 7}})}});
+    spy.Answer(protocol::FunctionPath("UpgradeItem"), Json::Object({{"result", upgraded}}).Dump());
     GameManager::GameControllerType = GameControllerTypes::SwipeTutorial;
     AppMainMenu::ActorCardLevelUp(card);
     Run({"until scene GameScene", "play perfect", "settle scene CrackManager", "settle"});

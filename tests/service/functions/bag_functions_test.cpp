@@ -95,19 +95,21 @@ TEST_F(Bags, TheFreeOnesAreLimited) {
     EXPECT_EQ(me.Call("GrantSpecificTrainingLoot")["coins"], 220);
     me.Call("RequestTrainingLootbox");
     me.Call("RequestTrainingLootbox");
-    EXPECT_EQ(me.Call("GrantSpecificTrainingLoot"), ToJson(protocol::RewardBagPrize{}));
+    Json nothing = me.Call("GrantSpecificTrainingLoot");
+    nothing.Remove("VirtualCurrency");
+    EXPECT_EQ(nothing, ToJson(protocol::RewardBagPrize{}));
     EXPECT_THAT(States(), ElementsAre(State::CanOpen, State::Empty, State::Empty));
 }
 
 TEST_F(Bags, OnlyCoinsThatWereWonAreDoubledAndOnlyOnce) {
     const auto doubled = [&](const char* bagId) {
         const Json bag = Json::Object({{"trainingMode", "commonTraining"}, {"trainingType", bagId}});
-        return me.Call("GivePlayerDoubleXImmediately", Json::Object({{"Type", 0}, {"LootBox", bag}}).Dump());
+        return me.Call("GivePlayerDoubleXImmediately", Json::Object({{"Type", 0}, {"LootBox", bag}}).Dump())["coins"];
     };
     OnSlot("PurchaseCommonTraining", 0, "silver");
     const int coins = me.Coins();
     EXPECT_EQ(doubled("special"), 0);
-    EXPECT_EQ(me.Call("GivePlayerDoubleXImmediately", R"({"Type": 1})"), 0);
+    EXPECT_EQ(me.Call("GivePlayerDoubleXImmediately", R"({"Type": 1})")["coins"], 0);
     EXPECT_EQ(doubled("silver"), 220);
     EXPECT_EQ(doubled("silver"), 0);
     EXPECT_EQ(me.Coins(), coins + 220);

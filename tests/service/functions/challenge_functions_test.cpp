@@ -17,7 +17,7 @@ Json Answer(const TestClient& client, const Json& id, int own, int rival) {
     return client.Call("AnswerChallenge", Challenge(id, own, rival).Dump());
 }
 
-Json Reward(int xp, int coins, int reputation) {
+Json Reward(int xp, int coins, float reputation) {
     return Json::Object({{"xp", xp}, {"sc", coins}, {"CurrentReputation", reputation}});
 }
 
@@ -25,14 +25,15 @@ using Challenges = ServiceTest;
 
 TEST_F(Challenges, APackagedRivalPaysByTheScores) {
     const protocol::PlayerProgression level = data.Level(1);
+    const auto& tuned = data.Tuned();
     const int coins = me.Coins();
     EXPECT_EQ(Answer(me, "bot", 10, 20), Reward(0, level.coinsDefeat, 0)) << "reputation stops at 0";
-    EXPECT_EQ(Answer(me, "bot", 21, 20), Reward(50, level.coinsVictory, 10));
+    EXPECT_EQ(Answer(me, "bot", 21, 20), Reward(tuned.victoryXp, level.coinsVictory, tuned.victoryReputation));
     EXPECT_EQ(Answer(me, "bot", 20, 20), Reward(0, level.coinsDefeat, 0));
-    EXPECT_EQ(Answer(me, "bot", 10, 20), Reward(0, level.coinsDefeat, -5));
+    EXPECT_EQ(Answer(me, "bot", 10, 20), Reward(0, level.coinsDefeat, tuned.defeatReputation));
 
     EXPECT_EQ(me.Coins(), coins + level.coinsVictory + 3 * level.coinsDefeat);
-    EXPECT_EQ(me.Profile().xp, 50);
+    EXPECT_EQ(me.Profile().xp, tuned.victoryXp);
     EXPECT_EQ(me.Profile().reputation, 5);
     const auto slots = FromJson<std::vector<protocol::BagSlot>>(me.UserData("slots"));
     EXPECT_EQ(slots.at(1).state, protocol::BagSlotState::Locked) << "the won bag waits for the one that is unlocking";

@@ -10,7 +10,8 @@ protected:
     Rewards() : ServiceTest({.title = "Production", .seed = 1}) {}
 
     bool Gets(const char* currency, int quantity) {
-        return me.Call("GiveCoinGem", Json::Object({{"currency", currency}, {"quantity", quantity}}).Dump()) == "ok";
+        return me.Call("GiveCoinGem",
+                       Json::Object({{"currency", currency}, {"quantity", quantity}}).Dump())["Status"] == "ok";
     }
 
     /// Asks for the prize of that day of the login calendar, as the game would.
@@ -21,7 +22,8 @@ protected:
             return me.Call("GrantTrainingLoot", bag.Dump()).Has("coins");
         }
         if (reward["type"] == "qov_star") {
-            return me.Call("GrantFreeBannerItem", Json::Object({{"itemId", reward["ids"][1]}}).Dump()) == "ok";
+            return me.Call("GrantFreeBannerItem", Json::Object({{"itemId", reward["ids"][1]}}).Dump())["Status"] ==
+                   "ok";
         }
         return Gets(reward["type"] == "coin" ? "SC" : "HC", reward["amount"].AsInt());
     }
@@ -31,7 +33,7 @@ TEST_F(Rewards, OnlyWhatIsOnOfferCanBeAskedFor) {
     const int gems = me.Gems();
     EXPECT_FALSE(Gets("HC", 11));
     EXPECT_FALSE(Gets("SC", 10));
-    EXPECT_NE(me.Call("GrantFreeBannerItem", R"({"itemId": 196})"), "ok");
+    EXPECT_NE(me.Call("GrantFreeBannerItem", R"({"itemId": 196})")["Status"], "ok");
     EXPECT_TRUE(Gets("HC", 10));
     EXPECT_FALSE(Gets("HC", 10));
     EXPECT_TRUE(Gets("HC", 200));

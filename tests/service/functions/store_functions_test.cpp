@@ -54,15 +54,15 @@ TEST_F(StoreFunctions, DealsLastADayAndEachCanBeBoughtAsListed) {
 }
 
 TEST_F(StoreFunctions, TheFreeCardIsTheOneLastListedAndComesOnceADay) {
-    EXPECT_NE(me.Call("GrantFreeBannerItem"), "ok");
+    EXPECT_NE(me.Call("GrantFreeBannerItem")["Status"], "ok");
     for (int day = 0; day < 2; ++day) {
         const std::string card = me.Call("GetCorrectBanner")[0]["BundleName"].Text();
         const int copies = me.Item(card).RemainingUses;
-        EXPECT_EQ(me.Call("GrantFreeBannerItem"), "ok");
+        EXPECT_EQ(me.Call("GrantFreeBannerItem")["Status"], "ok");
         me.Call("GetCorrectBanner");
-        EXPECT_NE(me.Call("GrantFreeBannerItem"), "ok");
+        EXPECT_NE(me.Call("GrantFreeBannerItem")["Status"], "ok");
         SkipHours(24);
-        EXPECT_NE(me.Call("GrantFreeBannerItem"), "ok");
+        EXPECT_NE(me.Call("GrantFreeBannerItem")["Status"], "ok");
         EXPECT_EQ(me.Item(card).RemainingUses, copies + 1);
     }
 }
@@ -118,13 +118,13 @@ TEST_F(StoreFunctions, ATransactionIsCreditedOnce) {
 
 TEST_F(StoreFunctions, PaidPacksAndTheirPartsComeOnce) {
     const auto getsParts = [&] {
-        return (me.Call("GrantFreeBannerItem", ItemArgument("196")) == "ok") +
-               (me.Call("GiveCoinGem", R"({"currency": "HC", "quantity": 900})") == "ok");
+        return (me.Call("GrantFreeBannerItem", ItemArgument("196"))["Status"] == "ok") +
+               (me.Call("GiveCoinGem", R"({"currency": "HC", "quantity": 900})")["Status"] == "ok");
     };
     EXPECT_EQ(getsParts(), 0);
     for (const int parts : {2, 0}) {
-        EXPECT_EQ(me.Call("GrantFreeBannerItem", ItemArgument(SupporterPack)), "ok");
-        EXPECT_EQ(me.Call("GrantFreeBannerItem", ItemArgument(FeaturedPack)), "ok");
+        EXPECT_EQ(me.Call("GrantFreeBannerItem", ItemArgument(SupporterPack))["Status"], "ok");
+        EXPECT_EQ(me.Call("GrantFreeBannerItem", ItemArgument(FeaturedPack))["Status"], "ok");
         EXPECT_EQ(getsParts(), parts);
         EXPECT_EQ(me.Gems(), 50 + 900 + 500);
         EXPECT_EQ(me.Item(RemoveAds).RemainingUses, 1);
@@ -180,7 +180,7 @@ TEST_F(UnhonouredPurchases, GiveNothing) {
     EXPECT_TRUE(me.Call("GrantGemPack", GemPack).IsString());
     EXPECT_TRUE(me.Call("RemoveAdsPurchase").IsNull());
     for (const char* id : {RemoveAds, FeaturedPack, SupporterPack, "gems_large"}) {
-        EXPECT_NE(me.Call("GrantFreeBannerItem", ItemArgument(id)), "ok") << id;
+        EXPECT_NE(me.Call("GrantFreeBannerItem", ItemArgument(id))["Status"], "ok") << id;
     }
     EXPECT_EQ(Snapshot(), before);
     EXPECT_NE(me.Call("GetAdsBanner")["Result"][0]["Id"], 0);

@@ -38,7 +38,8 @@ protected:
     void LogInAgain() { me = TestClient{service, "my device", "Production"}; }
 
     bool GetsCoins(int amount) const {
-        return me.Call("GiveCoinGem", Json::Object({{"currency", "SC"}, {"quantity", amount}}).Dump()) == "ok";
+        return me.Call("GiveCoinGem", Json::Object({{"currency", "SC"}, {"quantity", amount}}).Dump())["Status"] ==
+               "ok";
     }
     bool GetsBag(const char* bag) const {
         const Json argument = Json::Object({{"trainingMode", "commonTraining"}, {"trainingType", bag}});
@@ -118,11 +119,11 @@ TEST_F(WeeklyEvent, AStarPrizeIsTheWeeksStarsCard) {
 
     me.RaiseDeck();
     Climb(19'999);
-    EXPECT_NE(me.Call("GrantFreeBannerItem", argument), "ok");
+    EXPECT_NE(me.Call("GrantFreeBannerItem", argument)["Status"], "ok");
     Report(20'000);
-    EXPECT_EQ(me.Call("GrantFreeBannerItem", argument), "ok");
+    EXPECT_EQ(me.Call("GrantFreeBannerItem", argument)["Status"], "ok");
     EXPECT_EQ(me.Item(std::to_string(card->id)).RemainingUses, 1);
-    EXPECT_NE(me.Call("GrantFreeBannerItem", argument), "ok");
+    EXPECT_NE(me.Call("GrantFreeBannerItem", argument)["Status"], "ok");
 }
 
 TEST_F(WeeklyEvent, TheChallengeFollowsTheWeekAndEveryNumberHasAChallenge) {

@@ -17,7 +17,8 @@ namespace {
 template <class Function>
 void Request(const Function& function, const typename Function::Argument& argument,
              const std::function<void(bool granted)>& done) {
-    RequestGrant(function, argument, [done](const Json& reply) { done(reply == "ok"); });
+    RequestGrant(function, argument,
+                 [done](const protocol::GrantReply* reply) { done(protocol::GrantReply::Paid(reply)); });
 }
 
 void RequestCurrency(const char* currency, int quantity, const std::function<void(bool granted)>& done) {

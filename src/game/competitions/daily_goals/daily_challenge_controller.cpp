@@ -213,7 +213,6 @@ void DailyChallengeController::GrantGem(const std::string& identifier, TaskDataU
         if (reply.IsNull()) return;
         const auto result = TryFromJson<GiveDailyTaskGemResult>(reply).value_or(GiveDailyTaskGemResult{});
         if (result.Status == "ok") {
-            GameSettings::gems += result.Gems;
             ProfileView::Refresh();
             MarkRewarded(identifier, kept);
         } else if (result.Status == "maxDailyTaskReached") {

@@ -76,8 +76,7 @@ void CountVictory() {
 void CreditPlace(const TournamentInstanceModel& tournament) {
     Profile& user = *GameSettings::user;
     const int index = tournament.playerTournamentModel->position - 1;
-    GameSettings::coins += tournament.GetScReward(index, user.level());
-    GameSettings::gems += tournament.GetHcReward(index);
+    // The claim's reply has shown the balances with the prize in them.
     user.SetXp(user.xp() + tournament.GetXpReward(index, user.level()));
     ProfileView::Refresh();
     if (index == 0) CountVictory();
@@ -123,7 +122,7 @@ void TournamentManager::BuyTicket(const TournamentModel& tournamentModel) {
 
     const auto answered = Keep(this, [this, price](const Json& reply) {
         if (reply.IsNull()) return price.ExplainRefusal();
-        price.Pay();
+        price.AnnouncePaid();
         if (!IsDestroyed()) windows->OpenTournamentWindow();
     });
     BackendController::Call(protocol::functions::TournamentSubscription, answered,

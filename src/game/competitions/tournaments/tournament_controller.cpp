@@ -116,7 +116,7 @@ void TournamentController::Join(const TournamentModel& tournament) {
         const TournamentModel& joined = result.Tournament.value_or(tournament);
         // The service has taken the fee even where the player has left the screen meanwhile.
         if (result.Status == protocol::TournamentSubscriptionStatus::Success && result.PlayerTournament)
-            PriceOf(joined).Pay();
+            PriceOf(joined).AnnouncePaid();
         if (screen) screen->OnSubscription(joined, result);
     };
     TournamentManager::TournamentSubscription(tournament.tournament_id, answered);
@@ -150,10 +150,7 @@ void TournamentController::Claim(const TournamentModel& tournament) {
     const PlayerTournament* entry = FindEntry(*m_playerTournaments, tournament);
     if (!entry) return;
     const auto reveal = [this, id = tournament._id.oid](const TournamentRewardModel& reward) {
-        // Paid at once, as the service has: a balance that is read from the service before the flight lands
-        // includes the prize already, and must not get it twice.
-        GameSettings::coins += reward.coins;
-        GameSettings::gems += reward.gems;
+        // The reply has shown the balances with the prize in them.
         m_gemsInFlight += reward.gems;
         m_xpClaimed += reward.xp;
         LootboxController::instance()->ShowPrizes(reward.bag.value_or(protocol::RewardBagPrize{}),

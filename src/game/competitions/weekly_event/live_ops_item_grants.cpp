@@ -56,16 +56,19 @@ void LiveOpsItemBehaviour::GrantCurrency() {
     }
     m_claiming = true;
     const bool coins = m_prize.prizeType == PrizeType::Coins;
-    // The service's "ok" grants; anything else, an error or no answer at all is a refusal.
+    // Only "ok" grants; a refusal, an error or no answer at all is a refusal.
     RequestGrant(protocol::functions::GiveCoinGem,
                  {.currency = coins ? protocol::Currency::Coins : protocol::Currency::Gems, .quantity = m_prize.amount},
-                 Keep(this, [this](const Json& reply) { reply == "ok" ? ReceiveCurrency() : Fail(); }));
+                 Keep(this, [this](const protocol::GrantReply* reply) {
+                     protocol::GrantReply::Paid(reply) ? ReceiveCurrency() : Fail();
+                 }));
 }
 
 void LiveOpsItemBehaviour::ReceiveCurrency() {
     m_claiming = false;
     const bool coins = m_prize.prizeType == PrizeType::Coins;
-    (coins ? GameSettings::coins : GameSettings::gems) += m_prize.amount;
+    // Online the reply has shown the balances already; offline there is no service to hold them.
+    if (AppEventsController::OfflineMode()) (coins ? GameSettings::coins : GameSettings::gems) += m_prize.amount;
     ProfileView::Refresh();
 
     auto reward = std::make_shared<RewardModel>();
@@ -110,7 +113,9 @@ void LiveOpsItemBehaviour::GrantStar() {
     if (AppEventsController::OfflineMode()) return ReceiveStar(card);
     m_claiming = true;
     RequestGrant(protocol::functions::GrantFreeBannerItem, {.itemId = std::to_string(card->trick->id)},
-                 Keep(this, [this, card](const Json& reply) { reply == "ok" ? ReceiveStar(card) : Fail(); }));
+                 Keep(this, [this, card](const protocol::GrantReply* reply) {
+                     protocol::GrantReply::Paid(reply) ? ReceiveStar(card) : Fail();
+                 }));
 }
 
 void LiveOpsItemBehaviour::ReceiveStar(const CardPtr& card) {

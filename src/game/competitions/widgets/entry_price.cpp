@@ -11,9 +11,8 @@ namespace QovGameLogic {
 
 namespace {
 
-void Spend(int& balance, int amount, const char* currency) {
+void ReportSpent(int amount, const char* currency) {
     if (amount <= 0) return;
-    balance -= amount;
     AnalyticsController::CustomEvent("resource", "currencySpend",
                                      {{"resource", currency}, {"amount", amount}, {"source", "tournamentTicket"}});
 }
@@ -36,9 +35,9 @@ void EntryPrice::ExplainRefusal() const {
     }
 }
 
-void EntryPrice::Pay() const {
-    Spend(GameSettings::gems, gems, "HC");
-    Spend(GameSettings::coins, coins, "SC");
+void EntryPrice::AnnouncePaid() const {
+    ReportSpent(gems, protocol::Currency::Gems);
+    ReportSpent(coins, protocol::Currency::Coins);
     if (coins > 0 || gems > 0) SoundManager::instance()->PlaySound(coins > 0 ? "ui_buyCoins" : "ui_buyGems");
     ProfileView::Refresh();
 }

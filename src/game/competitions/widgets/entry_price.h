@@ -12,8 +12,8 @@ struct EntryPrice {
     bool CheckBalances() const;
     /// Says that the player is short of what the entry costs.
     void ExplainRefusal() const;
-    /// Mirrors the service's charge in the local balances.
-    void Pay() const;
+    /// Reports and sounds the service's charge, whose reply has shown the balances that it left.
+    void AnnouncePaid() const;
 };
 
 } // namespace QovGameLogic

@@ -27,13 +27,13 @@ void DoubleCoinManager::GivePlayerDoubleCoinPerTime(std::function<void(bool)> ca
 }
 
 void DoubleCoinManager::DoubleXImmediately(const protocol::DoublingArgument& argument, Granted callback) {
-    const auto onReply = [callback](const Json& reply) {
+    const auto onReply = [callback](const protocol::DoublingReply* reply) {
         // A time-out has shown its own alert.
-        if (reply.IsNull()) return;
-        const int coins = ParseInt(reply.Text()).value_or(0);
-        coins > 0 ? callback(coins) : AdvertisingController::ShowErrorMessage();
+        if (!reply) return;
+        reply->coins > 0 ? callback(reply->coins) : AdvertisingController::ShowErrorMessage();
     };
-    BackendController::Call(protocol::functions::GivePlayerDoubleXImmediately, onReply, argument);
+    BackendController::Call(protocol::functions::GivePlayerDoubleXImmediately, onReply, argument, true,
+                            [](const ErrorReply&) { AdvertisingController::ShowErrorMessage(); });
 }
 
 } // namespace QovGameLogic

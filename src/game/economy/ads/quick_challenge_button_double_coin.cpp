@@ -42,7 +42,6 @@ void QuickChallengeButtonDoubleCoin::HandleDisableButton() {
 }
 
 void QuickChallengeButtonDoubleCoin::OnGranted(int coins) {
-    GameSettings::coins += coins;
     if (!IsDestroyed()) {
         HandleDisableButton();
         if (OnSuccesResult) OnSuccesResult(coins);

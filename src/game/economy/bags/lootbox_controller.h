@@ -56,7 +56,7 @@ public:
     /// Shows the service's array of slots.
     void UpdateLoots(const Json& slots);
     /// Runs a server function that answers with the slots, and shows them.
-    void RequestSlots(const protocol::FunctionRecord<protocol::SlotArgument>& function, int boxid);
+    void RequestSlots(const protocol::FunctionRecord<protocol::SlotArgument, protocol::PaidJson>& function, int boxid);
     void StartUnlocking(int boxid);
     /// Collects a bag whose time is up. `source` names the way in for the analytics.
     void Collect(int boxid, const std::string& type, const std::string& source, Action done = {});

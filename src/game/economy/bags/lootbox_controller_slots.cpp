@@ -74,7 +74,8 @@ void LootboxController::BindViews(const std::vector<BagSlot>& slots, DateTime no
     FinishedLoading = true;
 }
 
-void LootboxController::RequestSlots(const protocol::FunctionRecord<protocol::SlotArgument>& function, int boxid) {
+void LootboxController::RequestSlots(
+    const protocol::FunctionRecord<protocol::SlotArgument, protocol::PaidJson>& function, int boxid) {
     const auto onReply = [this](const Json& reply) {
         SetButtonsUsable(true);
         UpdateLoots(reply);

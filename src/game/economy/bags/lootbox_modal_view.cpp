@@ -190,7 +190,6 @@ void LootboxModalView::OnCompleted(const Json& reply, const std::string& type, b
         const std::string source = "lootbox" + type;
         // Nothing is charged for a bag that became ready while the modal was up.
         if (const int charged = reply["charged"].AsInt(); charged > 0) {
-            GameSettings::gems -= charged;
             AnalyticsController::CustomEvent("resource", "currencySpend",
                                              {{"resource", "HC"}, {"amount", charged}, {"source", source}});
         }

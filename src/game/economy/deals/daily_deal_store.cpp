@@ -109,8 +109,8 @@ void DailyDealStore::OnClick() {
 }
 
 void DailyDealStore::TakeFreeCard() const {
-    RequestGrant(protocol::functions::GrantTodaysFreeDeal, [id = m_offer.id](const Json& reply) {
-        if (reply != "ok") return AdvertisingController::ShowErrorMessage();
+    RequestGrant(protocol::functions::GrantTodaysFreeDeal, [id = m_offer.id](const protocol::GrantReply* reply) {
+        if (!protocol::GrantReply::Paid(reply)) return AdvertisingController::ShowErrorMessage();
         DailyChallengeController::TaskCompletion({{"Daily_DailyDeal", 1}});
         AnalyticsController::CustomEvent("DailyDealStore", "tap free trick");
         if (const auto trickId = ParseInt(id)) GameSettings::AddCardToTrick(*trickId, 1);
@@ -120,11 +120,10 @@ void DailyDealStore::TakeFreeCard() const {
 }
 
 void DailyDealStore::TakeVideoGems() const {
-    const auto onReply = [id = m_offer.id](const Json& reply) {
-        if (reply != "ok") return AdvertisingController::ShowErrorMessage();
+    const auto onReply = [id = m_offer.id](const protocol::GrantReply* reply) {
+        if (!protocol::GrantReply::Paid(reply)) return AdvertisingController::ShowErrorMessage();
         AnalyticsController::CustomEvent("DailyDealStore", "tap ad gem");
         MarkForToday(DayMark("PURCHASED_", id, VideoIndex));
-        GameSettings::gems += VideoGems;
         ProfileView::Refresh();
     };
     WatchVideo([onReply] {

@@ -41,23 +41,22 @@ SpritePtr GetIconSprite(const Json& reward) {
     return star ? Constants::GetActor2DSprite(star->trick->actor) : kit::StarSprite();
 }
 
-void GrantCurrency(const char* currency, int amount, int& balance, void (AppMainMenu::*burst)(int)) {
+void GrantCurrency(const char* currency, int amount, void (AppMainMenu::*burst)(int)) {
     // The burst plays only once the service has granted, and counts the status bar up to the new balance.
     RequestGrant(protocol::functions::GiveCoinGem, {.currency = currency, .quantity = amount},
-                 [amount, &balance, burst](const Json& reply) {
-                     if (reply != "ok") return ShowFailure();
-                     balance += amount;
+                 [amount, burst](const protocol::GrantReply* reply) {
+                     if (!protocol::GrantReply::Paid(reply)) return ShowFailure();
                      AppMainMenu* const menu = AppMainMenu::Instance;
                      menu ? (menu->*burst)(amount) : ProfileView::Refresh();
                  });
 }
 
 void GrantCoins(int amount) {
-    GrantCurrency(protocol::Currency::Coins, amount, GameSettings::coins, &AppMainMenu::SpawnCoins);
+    GrantCurrency(protocol::Currency::Coins, amount, &AppMainMenu::SpawnCoins);
 }
 
 void GrantGems(int amount) {
-    GrantCurrency(protocol::Currency::Gems, amount, GameSettings::gems, &AppMainMenu::SpawnGems);
+    GrantCurrency(protocol::Currency::Gems, amount, &AppMainMenu::SpawnGems);
 }
 
 void GrantBag(const std::string& bag) {
@@ -73,9 +72,9 @@ void GrantBag(const std::string& bag) {
 
 void GrantQovStar(int starID) {
     RequestGrant(protocol::functions::GrantFreeBannerItem, {.itemId = std::to_string(starID)},
-                 [starID](const Json& reply) {
+                 [starID](const protocol::GrantReply* reply) {
                      const CardPtr card = GameSettings::GetCardModel(starID);
-                     if (reply != "ok" || !card) return ShowFailure();
+                     if (!protocol::GrantReply::Paid(reply) || !card) return ShowFailure();
                      const auto page = std::make_shared<RewardCard>();
                      page->cardModel = card;
                      page->quantity = 1;

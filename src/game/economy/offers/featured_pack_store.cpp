@@ -29,8 +29,9 @@ void FeaturedPackStore::FlagAlreadyBought() {
 
 void FeaturedPackStore::GrantFeaturePack(const std::string& productId, Action callback) {
     RequestGrant(
-        protocol::functions::GrantFreeBannerItem, {.itemId = productId}, [productId, callback](const Json& reply) {
-            if (reply != "ok") return AdvertisingController::ShowErrorMessage();
+        protocol::functions::GrantFreeBannerItem, {.itemId = productId},
+        [productId, callback](const protocol::GrantReply* reply) {
+            if (!protocol::GrantReply::Paid(reply)) return AdvertisingController::ShowErrorMessage();
             FlagAlreadyBought();
             IAPController::CompletePurchase(productId);
             CosmeticController::GrantItem(Shirt.itemId);

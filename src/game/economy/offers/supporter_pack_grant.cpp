@@ -51,7 +51,14 @@ template <class Function>
 std::function<void(std::function<void(const Json&)>)> Asking(const Function& function,
                                                              typename Function::Argument argument) {
     return [&function, argument](std::function<void(const Json&)> onReply) {
-        RequestGrant(function, argument, std::move(onReply));
+        if constexpr (std::is_same_v<typename Function::Reply, Json>) {
+            RequestGrant(function, argument, std::move(onReply));
+        } else {
+            // Its status, "ok" or a refusal, is what the steps go by.
+            RequestGrant(function, argument, [onReply](const typename Function::Reply* reply) {
+                onReply(reply ? Json(reply->Status) : Json());
+            });
+        }
     };
 }
 
@@ -81,9 +88,9 @@ Step SkinStep(const Pack::Piece& piece) {
             .takesAnyReply = true};
 }
 
-Step CurrencyStep(const char* currency, int amount, int& balance) {
-    return {Asking(protocol::functions::GiveCoinGem, {.currency = currency, .quantity = amount}),
-            [&balance, amount](const Json&) { balance += amount; }};
+/// The reply's balances are shown as it comes.
+Step CurrencyStep(const char* currency, int amount) {
+    return {Asking(protocol::functions::GiveCoinGem, {.currency = currency, .quantity = amount})};
 }
 
 /// Stored progress counts in this list: only append to it.
@@ -92,8 +99,8 @@ std::vector<Step> Steps() {
                                 starIsSecondCopy = StarCard() && StarGift::IsOwned(StarCard());
                             })};
     for (const Pack::Piece& piece : Pack::Uniform) steps.insert(steps.end(), {PieceStep(piece), SkinStep(piece)});
-    steps.push_back(CurrencyStep(protocol::Currency::Gems, Pack::Gems, GameSettings::gems));
-    steps.push_back(CurrencyStep(protocol::Currency::Coins, Pack::Coins, GameSettings::coins));
+    steps.push_back(CurrencyStep(protocol::Currency::Gems, Pack::Gems));
+    steps.push_back(CurrencyStep(protocol::Currency::Coins, Pack::Coins));
     return steps;
 }
 

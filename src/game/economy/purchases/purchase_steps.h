@@ -3,21 +3,33 @@
 #include "game/prelude.h"
 
 #include "game/backend/backend_controller.h"
+#include "game/backend/client/reply_handling.h"
 
 namespace QovGameLogic {
 
 // The steps that every kind of offer shares. Their callbacks may outlive the screen that asked.
 
+/// What a callback of RequestGrant hears after an error: null.
+template <class Reply>
+void AnswerNothing(const BackendController::CallbackFor<Reply>& onReply) {
+    if constexpr (std::is_same_v<Reply, Json>) {
+        Answer(onReply, Json());
+    } else {
+        Answer(onReply, nullptr);
+    }
+}
+
 /// Runs a server function under the input lock, and always answers: with null after an error or a time-out.
 template <class Argument, class Reply>
 void RequestGrant(const protocol::FunctionRecord<Argument, Reply>& function,
-                  const std::type_identity_t<Argument>& argument, std::function<void(const Json&)> onReply) {
-    BackendController::Call(function, onReply, argument, true, [onReply](const auto&) { onReply(Json()); });
+                  const std::type_identity_t<Argument>& argument, BackendController::CallbackFor<Reply> onReply) {
+    BackendController::Call(function, onReply, argument, true,
+                            [onReply](const auto&) { AnswerNothing<Reply>(onReply); });
 }
 template <class Reply>
 void RequestGrant(const protocol::FunctionRecord<protocol::NoArgument, Reply>& function,
-                  std::function<void(const Json&)> onReply) {
-    BackendController::Call(function, onReply, true, [onReply](const auto&) { onReply(Json()); });
+                  BackendController::CallbackFor<Reply> onReply) {
+    BackendController::Call(function, onReply, true, [onReply](const auto&) { AnswerNothing<Reply>(onReply); });
 }
 
 struct CurrencyPurchase {

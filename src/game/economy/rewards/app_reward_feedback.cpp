@@ -187,7 +187,6 @@ void AppRewardFeedback::OfferDoubleCoins() {
 
     const auto granted = [button = m_rewardCustomButton](int coins) {
         if (button) button->node().SetActive(false);
-        GameSettings::coins += coins;
         ProfileView::Refresh();
         AlertBox::Alert(Localized("Wow"), Localized("YouGained", coins), AlertBox::ALERT_OK, {}, {}, {}, true,
                         AlertCurrency::Coins);

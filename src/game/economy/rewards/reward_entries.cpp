@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/app/edition/app_events_controller.h"
 #include "game/backend/network_manager.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/data/game_settings.h"
@@ -47,7 +48,8 @@ RewardPtr TakeCards(const RewardRoll& roll) {
 RewardPtr TakeCurrency(RewardsTypes kind, int amount) {
     if (amount <= 0) return nullptr;
     const bool coins = kind == RewardsTypes::Coin;
-    (coins ? GameSettings::coins : GameSettings::gems) += amount;
+    // Online the reply that granted the prize has shown the balances already; offline there is no service to.
+    if (AppEventsController::OfflineMode()) (coins ? GameSettings::coins : GameSettings::gems) += amount;
     ProfileView::Refresh();
 
     auto entry = std::make_shared<RewardModel>();

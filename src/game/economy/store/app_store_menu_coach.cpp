@@ -17,7 +17,6 @@ void AppStoreMenu::OnClickCoach() {
         protocol::functions::PurchaseCoachCard, Keep(this, [this](const Json& reply) {
             if (reply.IsNull()) return;
             if (Json::TryParse(reply.Text())) {
-                GameSettings::coins -= _coachCost;
                 ProfileView::Refresh();
                 const int trickId = _coachCardModel ? _coachCardModel->trick->id : 0;
                 AnalyticsController::CustomEvent(

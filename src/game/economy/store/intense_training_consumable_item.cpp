@@ -101,10 +101,9 @@ void IntenseTrainingConsumableItem::OnRefused(bool free) {
     StoreAlerts::Problem("VideoBagTakenAlertText");
 }
 
-void IntenseTrainingConsumableItem::OnGranted(const Json& reply, bool free) {
+void IntenseTrainingConsumableItem::OnGranted(const Json& reply, bool) {
     if (_mCanUseAds) MarkForToday(VideoTakenKey);
     if (!IsDestroyed()) HandleAds();
-    if (!free) GameSettings::gems -= hcCost;
     ProfileView::Refresh();
 
     LootboxController::instance()->ShowPrizes(reply, m_name, {mode, type}, EndPurchase, false, true);

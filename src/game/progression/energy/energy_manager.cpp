@@ -54,8 +54,8 @@ bool EnergyManager::ValidateEnergy() const {
     return Energy > 0;
 }
 
-void EnergyManager::Request(const protocol::FunctionRecord<protocol::ChargeArgument>& function, StatusCallback callback,
-                            Action onDone, Action onRefused) {
+void EnergyManager::Request(const protocol::FunctionRecord<protocol::ChargeArgument, protocol::PaidJson>& function,
+                            StatusCallback callback, Action onDone, Action onRefused) {
     const auto settle = [this, callback, onDone, onRefused](const Json& result) {
         const auto reply = TryFromJson<protocol::EnergyReply>(result);
         const bool done = reply && reply->Status == 1;
@@ -68,8 +68,8 @@ void EnergyManager::Request(const protocol::FunctionRecord<protocol::ChargeArgum
                             Guard(this, [settle](const protocol::ErrorReply&) { settle(Json()); }));
 }
 
+/// The refill's reply has shown the gems that it left.
 void EnergyManager::UpdatePlayerProfile() {
-    GameSettings::gems -= EnergyRefillPrice;
     ProfileView::Refresh();
 }
 

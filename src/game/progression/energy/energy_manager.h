@@ -38,8 +38,8 @@ public:
     bool m_disableEnergy = false;
 
 private:
-    void Request(const protocol::FunctionRecord<protocol::ChargeArgument>& function, StatusCallback callback,
-                 Action onDone, Action onRefused);
+    void Request(const protocol::FunctionRecord<protocol::ChargeArgument, protocol::PaidJson>& function,
+                 StatusCallback callback, Action onDone, Action onRefused);
     void UpdatePlayerProfile();
     Routine ShowModalOnceSettled();
 };

@@ -115,8 +115,7 @@ void CharacterProgressManager::LevelUpWindowSetup(ActorList actor, Action callba
         m_spin = StartRoutine(SpinAfterEnterAnimation());
 
     const auto choose = [callback = std::move(callbackOnFinishRandomize)](const RandomizeResult& result) {
-        // Free, unless the service held a draw whose reply never came.
-        GameSettings::gems -= result.cost;
+        // Free, unless the service held a draw whose reply never came, whose charge the reply has shown.
         ProfileView::Refresh();
         SelectActor(result.randomizedActor);
         if (callback) callback();
@@ -147,7 +146,6 @@ void CharacterProgressManager::PayActorRandomize() {
     cardsAnimator->CrossFade("Spin", 0);
     const auto onDrawn = Keep(this, [this](const RandomizeResult& result) {
         const bool paid = result.status == StarsRandomizeController::RandomizeStatus::Success;
-        if (paid) GameSettings::gems -= result.cost;
         if (!IsDestroyed()) paid ? ShowDraw(result.randomizedActor) : EndSpin();
     });
     m_randomizeController->PayToRandomize(GameSettings::user->level(), true, onDrawn, false,

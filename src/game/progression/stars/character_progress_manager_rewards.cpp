@@ -37,9 +37,9 @@ void ShowStarRising() {
     if (CharacterProgressUIManager::instance) CharacterProgressUIManager::instance->ShowLevelUpActorEffect();
 }
 
-/// Online, `cost` and `level` are what the service charged and stored, which the card here may not yet agree with.
-void PayAndRaise(CardModel& card, int cost, int level) {
-    GameSettings::coins = std::max(0, GameSettings::coins - cost);
+/// Online, `level` is what the service stored, which the card here may not yet agree with, and the reply has shown
+/// the coins that it left; offline the game pays here.
+void Raise(CardModel& card, int level) {
     card.level = level;
     GameSettings::SaveData();
     ProfileView::Refresh();
@@ -120,14 +120,15 @@ void CharacterProgressManager::HandleLevelUpResult(const protocol::PlayerLevelUp
 void CharacterProgressManager::UpgradeActorCard() {
     const CardPtr card = cardToLevelUp;
     if (!card || card->MaxLevel()) return;
-    if (AppEventsController::OfflineMode()) return PayAndRaise(*card, card->cost(), card->level + 1);
+    if (AppEventsController::OfflineMode()) {
+        GameSettings::coins = std::max(0, GameSettings::coins - card->cost());
+        return Raise(*card, card->level + 1);
+    }
     BackendController::Call(
         protocol::functions::UpgradeItem,
-        [card](const Json& reply) {
-            Log::Info("UpgradeItem Result: " + reply.Dump());
-            if (!reply.Has("data")) return UpgradeFailed(reply.IsNull());
-            const Json& data = reply["data"];
-            PayAndRaise(*card, data["cost"].AsInt(), data["level"].AsInt());
+        [card](const protocol::UpgradeReply* reply) {
+            if (!reply || !reply->data) return UpgradeFailed(!reply);
+            Raise(*card, reply->data->level);
         },
         {.itemID = card->itemID, .level = std::to_string(card->level), .chargeKey = BackendController::NewChargeKey()},
         true, [](const ErrorReply&) { UpgradeFailed(false); });

@@ -151,6 +151,8 @@ void AppTrickInfo::OnClickUpgrade() {
     const int price = card->cost();
     if (AppEventsController::OfflineMode()) {
         if (GameSettings::coins < price) return;
+        // Offline the game keeps the balances itself.
+        GameSettings::coins -= price;
         ApplyUpgrade(card, price);
         GameSettings::SaveData();
     } else if (NetworkManager::instance()->IsConnected()) {
@@ -161,9 +163,9 @@ void AppTrickInfo::OnClickUpgrade() {
 }
 
 void AppTrickInfo::RequestUpgrade(int price) {
-    const auto onReply = [this, upgraded = card, price](const Json& reply) {
-        if (reply.IsNull()) return ReadBackUpgrade(); // No answer: the watchdog has said so.
-        if (!reply.Has("data")) return AlertServerError(reply["error"].AsString());
+    const auto onReply = [this, upgraded = card, price](const protocol::UpgradeReply* reply) {
+        if (!reply) return ReadBackUpgrade(); // No answer: the watchdog has said so.
+        if (!reply->data) return AlertServerError(reply->error.value_or(""));
         ApplyUpgrade(upgraded, price);
         DailyChallengeController::TaskCompletion(
             {{Format("Daily_UpgradeTrick{0}", EnumName(upgraded->trick->rarity)), 1}});
@@ -192,8 +194,8 @@ void AppTrickInfo::ApplyUpgrade(const CardPtr& upgraded, int price) {
     CardPtr owned = FindCard(GameSettings::user->deckStats, trick.id);
     if (!owned) owned = FindCard(GameSettings::user->activatedTricks, trick.id);
     if (owned) ++owned->level;
-    // Before the panel is filled again, which asks whether the next level can be paid for.
-    GameSettings::coins -= price;
+    // The balances are already the service's, or offline the price is paid, before the panel is filled again, which
+    // asks whether the next level can be paid for.
     ProfileView::Refresh();
     AnalyticsController::ResourceEvent("spend", "SC", price, "Trick", trick.name, upgraded->level, true);
     if (!IsDestroyed() && card == upgraded) Celebrate();

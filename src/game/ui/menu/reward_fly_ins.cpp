@@ -54,6 +54,7 @@ void RewardFlyIns::FlyWinnings() {
     if (user.coinsWon > 0 && ProfileView::coinsTranform) {
         Fly(m_coins, std::exchange(user.coinsWon, 0), *ProfileView::coinsTranform, [] { return GameSettings::coins; },
             {JuicinessUtility::SpawnCoins, 1, 1, &RewardFlyIns::CreditCoins});
+        user.coinsLanding = m_coins.amount;
     }
     if (user.xpWon > 0 && ProfileView::xpTransform) {
         playButton->interactable = false;
@@ -114,6 +115,7 @@ void RewardFlyIns::Burst(Spawn spawn, int amount, Node* counter, const int& bala
 void RewardFlyIns::CreditCoins() {
     if (m_coins.amount == 0) return;
     GameSettings::coins += std::exchange(m_coins.amount, 0);
+    GameSettings::user->coinsLanding = 0;
     m_coins.counting = false;
     ShowAndSave();
 }

@@ -18,7 +18,7 @@ Json GivePlayerDoubleXImmediately(Call& call, const Argument& argument) {
     const int coins = argument["Type"].Int(OfBag, OfMatch) == OfBag ? TakeBagCoins(call, argument["LootBox"])
                                                                     : TakeDoubling(call.player, MatchCoins).value_or(0);
     call.player.Earn(protocol::Currency::Coins, coins);
-    return coins;
+    return ToJson(protocol::DoublingReply{{}, coins});
 }
 
 Json GivePlayerDoubleXPerTime(Call& call) {

@@ -11,14 +11,20 @@ namespace {
 
 constexpr const char* NotDue = "Error: this prize is not due";
 
+/// A protocol::GrantReply, whose balances the frame writes.
+Json StatusOf(bool granted) {
+    return Json::Object({{"Status", granted ? "ok" : NotDue}});
+}
+
 Json GiveCoinGem(Call& call, const Argument& argument) {
     using namespace protocol::Currency;
     constexpr int LargestGift = 1'000'000;
     const std::string currency = argument["currency"].OneOf({Coins, Gems});
     const int quantity = argument["quantity"].Int(1, LargestGift);
-    if (!TryClaim(call.player, {currency == Coins ? PrizeKind::Coins : PrizeKind::Gems, quantity})) return NotDue;
+    if (!TryClaim(call.player, {currency == Coins ? PrizeKind::Coins : PrizeKind::Gems, quantity}))
+        return StatusOf(false);
     call.player.Earn(currency, quantity);
-    return "ok";
+    return StatusOf(true);
 }
 
 /// Opens a bag on the spot, without a slot. The game reads any reply as a prize, so a refusal is null.
@@ -33,13 +39,13 @@ Json GrantTrainingLoot(Call& call, const Argument& argument) {
 /// A star that is already owned only gains a copy: the game asks for its upgrade next.
 /// Without an argument it gives the day's free deal.
 Json GrantFreeBannerItem(Call& call, const Argument& argument) {
-    if (argument.IsEmpty()) return TryTakeFreeDeal(call.player) ? "ok" : NotDue;
+    if (argument.IsEmpty()) return StatusOf(TryTakeFreeDeal(call.player));
     const std::string itemId = argument["itemId"].Id();
     if (!call.data.FindItem(itemId)) argument["itemId"].Reject("is not in the catalog");
-    if (IsPaidPack(itemId)) return TryGrantPaidPack(call.player, itemId) ? "ok" : NotDue;
-    if (!TryClaim(call.player, {.kind = PrizeKind::Item, .id = itemId})) return NotDue;
+    if (IsPaidPack(itemId)) return StatusOf(TryGrantPaidPack(call.player, itemId));
+    if (!TryClaim(call.player, {.kind = PrizeKind::Item, .id = itemId})) return StatusOf(false);
     GrantItem(call.player, itemId);
-    return "ok";
+    return StatusOf(true);
 }
 
 const ServerFunction giveCoinGem{protocol::functions::GiveCoinGem, GiveCoinGem,

@@ -54,7 +54,7 @@ Json GetDailyReward(Call& call) {
         std::erase(lots, id);
     }
     // The prize may be coins, which the game shows as the service holds them.
-    return ToJson(ViewBalances(call.player)).Set("earned", earned).Set("possibles", possibles);
+    return ToJson(call.player.Balances()).Set("earned", earned).Set("possibles", possibles);
 }
 
 const ServerFunction getCorrectBanner{protocol::functions::GetCorrectBanner, GetCorrectBanner};
