@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -104,6 +105,40 @@ TEST(Server, StopsCleanlyAndLeavesNoSecretOnDisk) {
     for (const std::string& file : Files::List(folder.Root())) {
         const std::string bytes = Files::Read(folder / file).value();
         EXPECT_FALSE(Contains(bytes, ticket) || Contains(bytes, deviceId)) << file;
+    }
+}
+
+/// Starts the server on an empty `data` folder and kills it `delay` after the first file of its database shows there.
+void KillWhileItMakesItsDatabase(const Files::Path& data, std::chrono::microseconds delay) {
+    const std::string program = ServerProgram();
+    const char* arguments[] = {program.c_str(), "--port", "0", "--data", data.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    const auto hasBegun = [&] {
+        return std::ranges::any_of(Files::List(data),
+                                   [](const std::string& name) { return name.starts_with("Development.db"); });
+    };
+    for (int wait = 0; wait < 200'000 && !hasBegun(); ++wait) usleep(25);
+    std::this_thread::sleep_for(delay);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+TEST(Server, KilledWhileItMakesItsDatabaseItStartsTheNextTimeAsIfAfresh) {
+    // As the first file shows, and at points on through the making of the tables and after.
+    for (const int delay : {0, 100, 300, 1000, 2000, 4000, 8000, 16000, 32000}) {
+        SCOPED_TRACE(Format("killed {} µs in", delay));
+        const Files::TemporaryFolder folder;
+        KillWhileItMakesItsDatabase(folder.Root(), std::chrono::microseconds(delay));
+        std::optional<ServerProcess> server;
+        ASSERT_NO_THROW(server.emplace(folder.Root()));
+        RawHttpClient client{server->port};
+        EXPECT_FALSE(LogIn(client, "a device").empty());
+        EXPECT_EQ(Files::List(folder.Root()).size(), 4) << "The database, its two journals and the access log";
     }
 }
 

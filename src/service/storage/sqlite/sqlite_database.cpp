@@ -30,7 +30,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, bool syncToDis
         Upgrade();
         return;
     }
-    const bool made = PrepareDatabaseFile(file);
+    PrepareDatabaseFile(file, [&](const std::filesystem::path& draft) { Build(draft, syncToDisk); });
     try {
         m_writer = std::make_unique<SqliteConnection>(file.string(), syncToDisk);
         CheckIntegrity(*m_writer, file, fullCheck);
@@ -39,10 +39,17 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, bool syncToDis
         throw;
     } catch (const std::exception& failure) {
         m_writer.reset();
-        // A file made just now holds nothing, and left behind it would read as a database that lost its players.
-        if (made) std::filesystem::remove(file);
         throw std::runtime_error(ExplainOpenFailure(file, failure));
     }
+}
+
+void SqliteDatabase::Build(const std::filesystem::path& draft, bool syncToDisk) {
+    SqliteConnection link{draft.string(), syncToDisk};
+    link.Run("BEGIN IMMEDIATE");
+    Migrate(link, SqliteMigrations());
+    link.Run("COMMIT");
+    // Leaves the whole database in the one file, with no journal beside it to lose when the file takes its name.
+    link.RunScript("PRAGMA journal_mode = DELETE");
 }
 
 void SqliteDatabase::Upgrade() {

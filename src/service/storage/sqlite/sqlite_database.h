@@ -24,6 +24,8 @@ private:
 
     std::unique_ptr<SqliteConnection> TakeReader();
     void Upgrade();
+    /// Fills a new file in with the tables.
+    static void Build(const std::filesystem::path& draft, bool syncToDisk);
 
     std::filesystem::path m_file;
     std::mutex m_writerLock;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -14,10 +15,13 @@ public:
     DamagedDatabase(const std::filesystem::path& file, const std::string& finding);
 };
 
-/// Makes ready the file that SQLite is about to open, and gives whether it made the file. A missing file is made
-/// readable by its owner alone, along with its folders. An empty one is refused: a database is never left empty, so
-/// whatever emptied it lost the players, and starting afresh over it would hide that.
-bool PrepareDatabaseFile(const std::filesystem::path& file);
+/// Makes ready the file that SQLite is about to open. A missing file is made whole before it takes the name: `build`
+/// fills it in under a name of this process's own, and it is then linked to its name, which fails harmlessly when
+/// another process made it first. So a start killed at any point leaves either no database or one with its tables.
+/// The file is readable by its owner alone, and its folders are made. An empty file is refused: a database is never
+/// left empty, so whatever emptied it lost the players, and starting afresh over it would hide that.
+void PrepareDatabaseFile(const std::filesystem::path& file,
+                         const std::function<void(const std::filesystem::path& draft)>& build);
 
 /// Throws, naming the file, when SQLite finds its pages damaged. The full check also compares every index with its
 /// table, which takes longer.
