@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "game/modes/challenges/challenge.h"
+#include "game/progression/stars/star_names.h"
 #include "game/progression/stars/stars_randomize_controller.h"
 #include "game/progression/stars/trial_star_manager.h"
 #include "game/tricks/data/movement_data.h"
@@ -59,13 +60,13 @@ TEST_F(StarRulesTest, ADrawAfterARestartNeverGivesTheStarOnShow) {
     }
 }
 
-TEST_F(StarRulesTest, ALevelUpRivalIsNamedByItsTrickInThePlayersLanguage) {
+TEST_F(StarRulesTest, ALevelUpRivalIsTheStarThatTheOfferNamesNotItsTrick) {
     Start();
     LocalizationManager::ChangeLanguage("pt-BR");
     const CardPtr star = CardOf(Hulmar);
     const std::string name = Progress::GenerateChallengeObject(star, {46}, {})->challenger.name;
-    EXPECT_EQ(name, Localized(Format("Trick_{0}", star->trick->id)));
-    EXPECT_NE(name, star->trick->name);
+    EXPECT_EQ(name, DisplayNameOf(ActorList::Hulmar));
+    EXPECT_NE(name, Localized(Format("Trick_{0}", star->trick->id)));
 }
 
 TEST_F(StarRulesTest, ADrawComesFromTheLevelsBandAndNeverRepeats) {

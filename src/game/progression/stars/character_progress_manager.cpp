@@ -6,6 +6,7 @@
 #include "game/match/match_types.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
+#include "game/progression/stars/star_names.h"
 #include "game/progression/stars/stars_randomize_controller.h"
 #include "game/tricks/data/movement_data.h"
 #include "game/tricks/data/trick_data.h"
@@ -96,8 +97,9 @@ std::shared_ptr<Challenge> CharacterProgressManager::GenerateChallengeObject(con
                                                                              const std::vector<int>& tricks,
                                                                              const std::vector<int>& mementos) {
     auto challenge = std::make_shared<Challenge>();
-    // The rival is named by the star's trick, in the player's language.
-    challenge->challenger = {.name = TitleOf(*card->trick),
+    // The rival is the star that the offer names, and so is what the results show beside its score.
+    const std::string star = DisplayNameOf(card->trick->actor);
+    challenge->challenger = {.name = star.empty() ? TitleOf(*card->trick) : star,
                              .level = GameSettings::user->level(),
                              .mementos = mementos,
                              .score = ScoreOfRun(tricks, mementos),
