@@ -34,9 +34,9 @@ set(owners_microhttpd service)
 # The game's areas, lowest first: each may include its own rank and those below. What the texts say, what plays a
 # sound and which edition runs know nothing of the game that asks them. The player's data asks which edition runs;
 # the kit draws texts, plays sounds and shows the player's data; every screen asks all of them. So none of these may
-# know of a screen. The records of the tricks are data as much as the player's are, and the player's cards hold them.
+# know of a screen. The records of the tricks and the player's cards of them are data as much as the profile is.
 # Every other folder of src/game is a screen, above the kit.
-set(game_ranks "ui/localization ui/sound app/edition" "data tricks/data" "kit")
+set(game_ranks "ui/localization ui/sound app/edition" "data tricks/data tricks/cards" "kit")
 
 # The includes that still run up the order, one "file include" a line. The list only shrinks: one that is gone from
 # the sources must leave it too.

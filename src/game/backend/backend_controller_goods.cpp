@@ -5,6 +5,7 @@
 #include "game/backend/client/reply_handling.h"
 #include "game/backend/client/service_client.h"
 #include "game/backend/client/watched_request.h"
+#include "game/backend/player/player_sync.h"
 #include "game/data/game_settings.h"
 #include "protocol/purchase_verdict.h"
 #include "protocol/wire.h"
@@ -127,7 +128,7 @@ void BackendController::OfflinePurchase(const std::string& itemID, const std::st
     }
     balance -= price;
     GameSettings::AddToOfflineInventory(itemID);
-    GameSettings::SaveCosmetics(nullptr, false);
+    PlayerSync::SaveCosmetics(nullptr, false);
     Answer(callback, PurchaseOutcome::Bought);
 }
 

@@ -51,7 +51,7 @@ void HandleBotChallenge(std::vector<int> levels, const ChallengeCallback& callba
 } // namespace
 
 void NetworkManager::GetAvailableChallenge(ChallengeCallback callback, int playerLevel) {
-    if (GameSettings::isLevelUpChalange() && GameAppDirector::currentChallenge) {
+    if (GameAppDirector::isLevelUpChalange() && GameAppDirector::currentChallenge) {
         return Answer(callback, GameAppDirector::currentChallenge);
     }
     HandleBotChallenge(LevelsNearest(playerLevel), callback);

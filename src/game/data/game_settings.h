@@ -12,12 +12,6 @@ namespace QovGameLogic {
 /// confirmed a change, and then refresh the status bar.
 class GameSettings {
 public:
-    enum class ProfileFailure {
-        NoAnswer,
-        /// The account exists, but its set-up never ran.
-        NotSetUp
-    };
-
     static constexpr const char* INVENTORY_SAVE = "OfflineInventory";
     static constexpr const char* PROFILE_SAVE = "PROFILE";
     /// The gems needed before the star randomizer may be used.
@@ -64,23 +58,14 @@ public:
     /// One key of the title data, parsed; null when it is missing or no JSON. Cheap to call again and again.
     [[nodiscard]] static const Json& Config(const std::string& key);
 
-    /// Without an answer the old values stay, and `onFailure` runs in place of `onLoaded`.
-    static void LoadInventory(Action onLoaded, bool showLoading, Action onFailure = {});
-    /// Replaces `user`, whose card lists are then empty until BuildCardLists.
-    static void LoadProfile(Action onLoaded, bool showLoading, std::function<void(ProfileFailure)> onFailure = {});
-    static void UpdateReputation();
-    /// Brings the level, experience, coins, gems and cards back to what the service holds, for after a request whose
-    /// answer was lost. Nothing changes where the service does not answer, nor in the offline edition.
-    static void RefreshFromService(Action onRefreshed = {});
+    /// Puts a profile in place of `user`, keeping what is known of the social login.
+    static void ApplyProfile(std::shared_ptr<Profile> profile);
     /// Sets the profile's `isLoggedInSocial`, now or as soon as there is a profile.
     static void MarkLoggedInSocial();
 
     /// Writes the local snapshot, which is the offline edition's save game.
     static void SaveData();
     static void LoadSaveData();
-    /// In the offline edition it writes the snapshot and does not call back.
-    static void SaveCosmetics(Action onSaved, bool showLoading);
-    static void SetUserSummon(ActorList summon);
     static void SavePlayerName(const std::string& name);
     [[nodiscard]] static std::string GetPlayerName();
 
@@ -88,11 +73,7 @@ public:
     [[nodiscard]] static const std::vector<std::string>& OfflineInventory() { return m_offlineInventory; }
     static void LoadOfflineInventory();
     static void AddToOfflineInventory(const std::string& newId);
-    /// The inventory's items of one sub-catalog.
-    [[nodiscard]] static std::vector<protocol::ItemInstance> filterPlayerInventory(const std::string& catalog);
 
-    /// Whether the next challenge is a level-up challenge.
-    [[nodiscard]] static bool isLevelUpChalange();
     [[nodiscard]] static std::optional<PlayerProgression> GetPlayerProgressionByLevel(int level);
     /// For a level without a row, the row closest to it.
     [[nodiscard]] static PlayerProgression GetNearestPlayerProgression(int level);
@@ -116,8 +97,6 @@ public:
     static void SetActorNewLevel(int trickId, int levels);
 
 private:
-    static void ApplyProfile(std::shared_ptr<Profile> profile);
-
     static inline std::vector<std::string> m_offlineInventory;
     static inline const StartState m_offlineInventoryAtStart{m_offlineInventory};
     static inline bool m_loggedInSocial = false;

@@ -1,6 +1,16 @@
 #include "game/match/game_app_director.h"
 
+#include "game/data/game_settings.h"
+#include "game/modes/challenges/challenge.h"
+
 namespace QovGameLogic {
+
+bool GameAppDirector::isLevelUpChalange() {
+    // Another player's challenge stays what it is while a level-up is due.
+    if (currentChallenge && currentChallenge->status == Challenge::OpenToFriend) return false;
+    const std::shared_ptr<Profile>& user = GameSettings::user;
+    return user && user->xp() + user->xpWon >= user->currentLevelPlayerProgression.xp;
+}
 
 void GameAppDirector::CallGame(std::string newDeckName, ActorList newActor, GameMode modeToSet) {
     deckActor = {};

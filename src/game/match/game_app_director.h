@@ -33,6 +33,9 @@ struct GameAppDirector {
     static inline std::string socialNetworkFriendBackendId;
     static inline const StartState socialNetworkFriendBackendIdAtStart{socialNetworkFriendBackendId};
 
+    /// Whether the next challenge is a level-up challenge.
+    [[nodiscard]] static bool isLevelUpChalange();
+
     static void CallGame(std::string newDeckName, ActorList newActor, GameMode modeToSet);
     static void CallPlayerChallenge(std::string name, ActorList actor);
     static void CallPlayerGame(std::string name, ActorList actor);

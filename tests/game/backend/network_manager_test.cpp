@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/app/widgets/offline_click_behaviour.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/player/player_sync.h"
 #include "game/data/mobile_save_manager.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/ui/alerts/alert_box.h"
@@ -43,7 +44,7 @@ TEST_F(NetworkManagerTest, DisconnectedItAnswersFromTheRepliesThatItSaved) {
         {"note", "profile", "unknown"}, [&](const UserData& found) { data = found; }, false);
     EXPECT_THAT(data, testing::ElementsAre(testing::Key("note"), testing::Key("profile")));
     EXPECT_EQ(data["note"].Value, "kept");
-    GameSettings::LoadInventory(nullptr, false);
+    PlayerSync::LoadInventory(nullptr, false);
     EXPECT_EQ(GameSettings::coins, 77);
     EXPECT_EQ(GameSettings::gems, 0);
 }

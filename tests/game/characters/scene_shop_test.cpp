@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "game/backend/player/player_sync.h"
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
@@ -49,7 +50,7 @@ TEST_F(LocationShop, EquipsAnUnlockedLocationAndSavesItOnClosing) {
     EXPECT_EQ(platform::Preferences::GetString("SceneId"), "Marrowquay");
 
     GameSettings::user->profileSceneId.clear();
-    GameSettings::LoadProfile([] {}, false);
+    PlayerSync::LoadProfile([] {}, false);
     Settle();
     EXPECT_EQ(GameSettings::user->profileSceneId, "Marrowquay");
     OpenShop();

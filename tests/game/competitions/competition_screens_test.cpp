@@ -2,6 +2,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/scroll_view.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/player/player_sync.h"
 #include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/rankings/app_ranking.h"
 #include "game/competitions/rankings/ranking_item.h"
@@ -222,7 +223,7 @@ TEST_F(CompetitionScreens, ACupsPrizeIsPaidOnceWhenTheBalancesAreReadFromTheServ
     Run({"tap RankingButton", "until target ClaimButton", "tap ClaimButton", "until scene RewardFeedbackScene"});
 
     // A purchase, say, sets the balances to the service's, which hold the prize already.
-    GameSettings::RefreshFromService();
+    PlayerSync::RefreshFromService();
     Settle();
     Run({"tap SkipButton", "until gone RewardFeedbackScene", "wait 3"});
     Open("MainMenu", LoadMode::Single);

@@ -1,11 +1,13 @@
 #include "game/data/game_settings.h"
 
 #include "game/backend/network_manager.h"
+#include "game/backend/player/card_builder.h"
+#include "game/backend/player/player_sync.h"
 #include "game/data/constants.h"
 #include "game/data/design_variables.h"
 #include "game/data/statistic_manager.h"
 #include "game/data/time/count_down_manager.h"
-#include "game/tricks/cards/card_builder.h"
+#include "game/match/game_app_director.h"
 #include "platform/preferences.h"
 #include "protocol/look.h"
 #include "support/game_test.h"
@@ -27,7 +29,7 @@ TEST_F(GameSettingsTest, ASparseOrOddProfileRecordStillLoads) {
     spy.Answer(protocol::Route::ReadUserData,
                Json::Object({{"Data", Json::Object({{"profile", Json::Object({{"Value", profile}})}})}}).Dump());
     GameSettings::MarkLoggedInSocial();
-    GameSettings::LoadProfile(BuildCardLists, false);
+    PlayerSync::LoadProfile(BuildCardLists, false);
     Settle();
 
     const Profile& user = *GameSettings::user;
@@ -41,7 +43,7 @@ TEST_F(GameSettingsTest, ASparseOrOddProfileRecordStillLoads) {
     EXPECT_THAT(GameSettings::trickListIDs, ElementsAre(47, 9999, 46));
     EXPECT_THAT(user.deckStats, ElementsAre(GameSettings::GetCardModel(47), GameSettings::GetCardModel(46)));
 
-    GameSettings::UpdateReputation();
+    PlayerSync::UpdateReputation();
     Settle();
     EXPECT_EQ(user.Reputation, 0);
 }
@@ -54,8 +56,8 @@ TEST_F(GameSettingsTest, MissingAnswersKeepTheOldValues) {
     spy.Answer(protocol::FunctionPath("UpdateUserTimestamp"), "{}");
     const DateTime dayEnd = GameSettings::user->dailyTimestamp;
     WallClock::Advance(TimeSpan::FromDays(1));
-    GameSettings::LoadInventory([] { FAIL(); }, false);
-    GameSettings::LoadProfile(nullptr, false);
+    PlayerSync::LoadInventory([] { FAIL(); }, false);
+    PlayerSync::LoadProfile(nullptr, false);
     Settle();
     EXPECT_EQ(GameSettings::coins, coins);
     EXPECT_EQ(GameSettings::user->dailyTimestamp, dayEnd);
@@ -68,7 +70,7 @@ TEST_F(GameSettingsTest, TheDailyResetRunsOnlyOnceTheServersDayHasEnded) {
     Preferences::SetInt("ITA", 1);
     for (const auto& [hours, kept] : {std::pair{1, true}, {24, false}}) {
         WallClock::Advance(TimeSpan::FromHours(hours));
-        GameSettings::LoadProfile(nullptr, false);
+        PlayerSync::LoadProfile(nullptr, false);
         Settle();
         EXPECT_EQ(Preferences::HasKey("ITA"), kept);
         EXPECT_EQ(GameSettings::user->dailyTimestamp, kept ? dayEnd : dayEnd.AddDays(1));
@@ -116,9 +118,9 @@ TEST(ProfileTest, ObserversHearOnlyOfChangesAndALevelUpCountsWhatIsStillToBeShow
 
     user.currentLevelPlayerProgression.xp = 100;
     user.xpWon = 9;
-    EXPECT_FALSE(GameSettings::isLevelUpChalange());
+    EXPECT_FALSE(GameAppDirector::isLevelUpChalange());
     user.xpWon = 10;
-    EXPECT_TRUE(GameSettings::isLevelUpChalange());
+    EXPECT_TRUE(GameAppDirector::isLevelUpChalange());
 }
 
 TEST(ConstantsTest, TitleDataRenamesOnlyPlayableStars) {

@@ -1,4 +1,5 @@
 #include "game/app/edition/app_events_controller.h"
+#include "game/backend/player/player_sync.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/data/game_settings.h"
 #include "game/economy/banners/banner_controller.h"
@@ -145,7 +146,7 @@ TEST_F(MenuOffersTest, TheRemoveAdsBannerSellsForRealMoney) {
     Play({"tap CancelPurchaseButton", "tap BotaoOk", "tap PurchaseButton", "tap ConfirmPurchaseButton",
           "until gone BannerAds"});
     EXPECT_TRUE(GameSettings::RemovedAds);
-    GameSettings::LoadInventory({}, false);
+    PlayerSync::LoadInventory({}, false);
     Settle();
     EXPECT_TRUE(GameSettings::RemovedAds);
 }

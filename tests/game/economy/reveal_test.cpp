@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "game/backend/player/player_sync.h"
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/data/constants.h"
 #include "game/economy/bags/lootbox_controller.h"
@@ -66,7 +67,7 @@ TEST_F(RevealTest, PagesAreMergedAndOrderedAndAllOfThePrizeBecomesThePlayers) {
 TEST_F(RevealTest, TheCardsRevealedAreTheCardsThatTheServiceHolds) {
     const Json prize = BuyFirstBag();
     Bags().ShowPrizes(prize, "");
-    GameSettings::LoadInventory({}, false);
+    PlayerSync::LoadInventory({}, false);
     Settle();
     for (const Json& roll : prize["rolls"].Items()) {
         const auto item = std::ranges::find(GameSettings::inventory, roll["id"].Text(), &ItemInstance::ItemId);

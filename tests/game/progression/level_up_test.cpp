@@ -92,7 +92,7 @@ TEST_F(LevelUpTest, OfflineAnOwnedStarRisesOnceAndLevelsGoOnPastTheTable) {
     EXPECT_EQ(CardOf(ActorList::Hulmar)->level, 2);
     EXPECT_EQ(User().level(), last.level + 1);
     EXPECT_EQ(User().currentLevelPlayerProgression.xp, last.xp);
-    EXPECT_FALSE(GameSettings::isLevelUpChalange());
+    EXPECT_FALSE(GameAppDirector::isLevelUpChalange());
 }
 
 TEST_F(LevelUpTest, AStarWithoutACardIsReplacedByTheOneShown) {

@@ -2,6 +2,7 @@
 
 #include "driver/command.h"
 #include "game/data/game_settings.h"
+#include "game/match/game_app_director.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/tricks/data/trick_data.h"
 #include "support/game_test.h"
@@ -32,7 +33,7 @@ protected:
 
     /// Wins quick matches until the level-up challenge is due.
     void FillTheBar() {
-        while (!GameSettings::isLevelUpChalange()) {
+        while (!GameAppDirector::isLevelUpChalange()) {
             driver.Tap("PlayButton");
             driver.Wait(2);
             driver.TryTap("PlayStarButton");

@@ -10,12 +10,13 @@
 #include "game/backend/backend_controller.h"
 #include "game/backend/connection_alert.h"
 #include "game/backend/network_manager.h"
+#include "game/backend/player/card_builder.h"
+#include "game/backend/player/player_sync.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/data/constants.h"
 #include "game/economy/offers/featured_pack_store.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/progression/energy/energy_manager.h"
-#include "game/tricks/cards/card_builder.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/localization/localization_manager.h"
@@ -108,7 +109,7 @@ void LoadingSettingsController::LoadInventory() {
         ConfigureTrickDataWhenReady();
     });
     m_inventoryLoaded = false;
-    GameSettings::LoadInventory(onLoaded, false, Bind(this, &Self::Fail, "The inventory could not be loaded"));
+    PlayerSync::LoadInventory(onLoaded, false, Bind(this, &Self::Fail, "The inventory could not be loaded"));
 }
 
 Routine LoadingSettingsController::LoadCatalogs() {
@@ -155,12 +156,12 @@ void LoadingSettingsController::LoadProfile() {
         m_profileLoaded = true;
         ConfigureTrickDataWhenReady();
     });
-    GameSettings::LoadProfile(onLoaded, false, Bind(this, &Self::OnProfileFailure));
+    PlayerSync::LoadProfile(onLoaded, false, Bind(this, &Self::OnProfileFailure));
 }
 
-void LoadingSettingsController::OnProfileFailure(GameSettings::ProfileFailure failure) {
+void LoadingSettingsController::OnProfileFailure(PlayerSync::ProfileFailure failure) {
     // An account whose set-up failed at its first start counts as existing ever after: make up for it, once.
-    const bool repairable = failure == GameSettings::ProfileFailure::NotSetUp && Network().IsConnected();
+    const bool repairable = failure == PlayerSync::ProfileFailure::NotSetUp && Network().IsConnected();
     if (!repairable || std::exchange(m_setUpRepeated, true)) return Fail("The profile could not be loaded");
     SetUpAccount(Guard(this, [this] { StartRoutine(ReloadAfterSetUp()); }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/backend/player/player_sync.h"
 #include "game/prelude.h"
 
 #include "game/backend/records.h"
@@ -45,7 +46,7 @@ private:
     void LoadCosmeticStores(std::size_t index);
     void LoadCosmeticStore(const std::string& storeId, Action next);
     void LoadProfile();
-    void OnProfileFailure(GameSettings::ProfileFailure failure);
+    void OnProfileFailure(PlayerSync::ProfileFailure failure);
     Routine ReloadAfterSetUp();
     void ConfigureTrickDataWhenReady();
     void ConfigureTrickData();

@@ -2,6 +2,7 @@
 
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/start_up/mock_data.h"
+#include "game/backend/player/player_sync.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/data/game_settings.h"
 #include "platform/preferences.h"
@@ -60,7 +61,7 @@ Node& CosmeticController::NewCharacter(const CosmeticProfile& profile, bool isMa
 
 void CosmeticController::SaveProfile(const CosmeticProfile& profile) {
     GameSettings::user->cosmeticProfile = profile.Export();
-    GameSettings::SaveCosmetics({}, true);
+    PlayerSync::SaveCosmetics({}, true);
     Preferences::SetString(LookPreference, profile.Export());
     Preferences::Save();
 }

@@ -6,6 +6,7 @@
 #include "game/backend/backend_controller.h"
 #include "game/backend/connection_alert.h"
 #include "game/backend/network_manager.h"
+#include "game/backend/player/player_sync.h"
 #include "game/characters/figure.h"
 #include "game/characters/shop/shop_camera.h"
 #include "game/data/game_settings.h"
@@ -137,7 +138,7 @@ void CharacterCreation::OnNameAnswered(const Json& accepted) {
     if (accepted.IsNull()) return;
     Preferences::SetInt(FirstTimePreference, 1);
     if (!accepted.AsBool()) return Complain("ErrorSaveNameAlert");
-    GameSettings::SaveCosmetics(Bind(this, &CharacterCreation::GoToTutorial), true);
+    PlayerSync::SaveCosmetics(Bind(this, &CharacterCreation::GoToTutorial), true);
 }
 
 void CharacterCreation::GoToTutorial() {

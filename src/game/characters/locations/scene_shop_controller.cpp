@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/player/player_sync.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/locations/scenery.h"
 #include "game/data/game_settings.h"
@@ -58,7 +59,7 @@ void SceneShopController::LoadPlayerProfile() {
 void SceneShopController::SavePlayerProfile() {
     if (GameSettings::user) {
         GameSettings::user->profileSceneId = playerProfileSceneId;
-        GameSettings::SaveCosmetics({}, true);
+        PlayerSync::SaveCosmetics({}, true);
     }
     Preferences::SetString(PreferenceKey, playerProfileSceneId);
     Preferences::Save();

@@ -1,5 +1,6 @@
 #include "game/economy/offers/supporter_pack_grant.h"
 
+#include "game/backend/player/player_sync.h"
 #include "game/backend/records.h"
 #include "game/data/game_settings.h"
 #include "game/economy/ads/advertising_controller.h"
@@ -134,7 +135,7 @@ void RunStep(int index, bool triedBefore, const Action& onFinished) {
             next();
         } else if (triedBefore && index > 0 && !reply.IsNull()) {
             // The pack was honoured and this part is no longer due, so the earlier try got it and lost its reply.
-            GameSettings::LoadInventory(next, true, [] { AdvertisingController::ShowErrorMessage(); });
+            PlayerSync::LoadInventory(next, true, [] { AdvertisingController::ShowErrorMessage(); });
         } else {
             AdvertisingController::ShowErrorMessage();
         }

@@ -6,6 +6,7 @@
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_app_director.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/match_sounds.h"
@@ -27,7 +28,7 @@ BallHitRange BaseGameController::JudgedGrade() {
 }
 
 int BaseGameController::CurrentCardLevel() const {
-    if (GameSettings::isLevelUpChalange()) return GameSettings::GetPlayerHigestCardLevel();
+    if (GameAppDirector::isLevelUpChalange()) return GameSettings::GetPlayerHigestCardLevel();
     return currentCardModel ? currentCardModel->level : 1;
 }
 

@@ -154,7 +154,7 @@ bool BaseGameController::HandleChallengeReceive() {
     const Challenge& challenge = *GameAppDirector::currentChallenge;
     const PlayerChallenge& rival = challenge.challenger;
     // A level-up shows the score to beat from the start; a quick match reveals it movement by movement.
-    const bool levelUp = GameSettings::isLevelUpChalange();
+    const bool levelUp = GameAppDirector::isLevelUpChalange();
     const std::optional<ActorList> star = ParseEnum<ActorList>(rival.charaterPrefab);
     CreateChallengeBar();
     if (levelUp && star) {

@@ -4,6 +4,7 @@
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
 #include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
 #include "game/match/hud/button_feedback.h"
 #include "game/match/hud/ingame_card_info.h"
@@ -107,7 +108,7 @@ void UIController::ShowHideTrickCards(bool show) {
     const BaseGameController& match = Match();
     if (match.isReplay) inGameMovmentCountDownImage->SetActive(false);
     const bool playersCards = GameSettings::user && match.currentTrick && !match.currentTrick->deactiveToPlayer &&
-                              !GameSettings::isLevelUpChalange() && !isValidForChampion();
+                              !GameAppDirector::isLevelUpChalange() && !isValidForChampion();
     cardListRoot->SetActive(show && !match.isReplay && playersCards);
 }
 

@@ -69,7 +69,7 @@ void LoadingGameMode::SetReceivedChallenge(std::shared_ptr<Challenge> res) {
     trickList = TrickData::LoadOnDemandTrickList(res->tricklist);
     if (NeedToCallActor(trickList)) SelectActor();
 
-    if (FindComponent<TutorialManager>() || GameSettings::isLevelUpChalange()) {
+    if (FindComponent<TutorialManager>() || GameAppDirector::isLevelUpChalange()) {
         Scenes::Load(scene);
     } else {
         ShowPreGame(std::move(res));

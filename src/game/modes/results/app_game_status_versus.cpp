@@ -1,5 +1,6 @@
 // The results of the modes with a rival.
 
+#include "game/match/game_app_director.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -79,7 +80,7 @@ void AppGameStatus::HandleChallengeReceived() {
     DailyChallengeController::TaskCompletion({{"Daily_PerfectTaps", m_match->PerfectJungles}});
     if (CharacterProgressManager::cardToLevelUp) {
         FinishStarLevelUp(won);
-    } else if (GameSettings::isLevelUpChalange()) {
+    } else if (GameAppDirector::isLevelUpChalange()) {
         FinishPlayerLevelUp(won);
     } else {
         FinishQuickChallenge(result);
@@ -94,7 +95,7 @@ void AppGameStatus::SetChallengedFeedbackScreen(ResultTypes result) {
     ShowVersusOutcome(result);
     ShowPlayer(user.name, m_score);
     ShowRival(m_json.challenger.name, LocalizedDigits(m_json.challenger.score));
-    if (BaseGameController::isTutorial || GameSettings::isLevelUpChalange()) {
+    if (BaseGameController::isTutorial || GameAppDirector::isLevelUpChalange()) {
         versusModeResults->SetActive(true);
     } else {
         const PlayerChallenge own{.name = user.name, .avatar = user.AvatarUrl, .mementos = m_grades, .score = m_score};

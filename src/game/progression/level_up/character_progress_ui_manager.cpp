@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
+#include "game/backend/player/player_sync.h"
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/competitions/achievements/achievment_manager.h"
 #include "game/data/constants.h"
@@ -133,7 +134,7 @@ void CharacterProgressUIManager::ShowLootboxReward() {
 
     if (!LevelGranted()) {
         // The request failed or timed out, and may yet have been carried out: the service tells what it holds.
-        GameSettings::RefreshFromService(ProfileView::Refresh);
+        PlayerSync::RefreshFromService(ProfileView::Refresh);
         return CloseUngrantedLevelUp();
     }
     const auto granted = std::exchange(CharacterProgressManager::instance->playerLevelUpResult, std::nullopt);

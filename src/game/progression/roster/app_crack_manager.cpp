@@ -5,6 +5,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/player/player_sync.h"
 #include "game/characters/animation/actor_animation.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/figure.h"
@@ -239,12 +240,12 @@ void AppCrackManager::OnPurchased(const CardPtr& card, const Price& price) {
     AnalyticsController::CustomEvent(
         "resource", "currencySpend",
         {{"resource", price.currency}, {"amount", price.amount}, {"source", "star" + card->trick->name}});
-    GameSettings::SetUserSummon(card->trick->actor);
+    PlayerSync::SetUserSummon(card->trick->actor);
     if (!IsDestroyed()) ActivateSelectedActor();
 }
 
 void AppCrackManager::SelectActor() {
-    GameSettings::SetUserSummon(m_shown);
+    PlayerSync::SetUserSummon(m_shown);
     if (AppEventsController::OfflineMode()) GameSettings::SaveData();
     ActivateSelectedActor();
 }

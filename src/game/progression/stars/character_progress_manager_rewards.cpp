@@ -2,6 +2,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/network_manager.h"
+#include "game/backend/player/player_sync.h"
 #include "game/competitions/achievements/achievment_manager.h"
 #include "game/data/game_settings.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
@@ -57,7 +58,7 @@ void ApplyWonStar(const protocol::PlayerLevelUpActorResult& result) {
 
 /// A request whose answer was lost may yet have been carried out: the service tells what it holds.
 void ReadBackFromService() {
-    GameSettings::RefreshFromService(ProfileView::Refresh);
+    PlayerSync::RefreshFromService(ProfileView::Refresh);
 }
 
 /// The victory window shows before the answer, so a card that did not rise needs saying. After a time-out the

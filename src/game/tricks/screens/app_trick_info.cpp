@@ -5,6 +5,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/network_manager.h"
+#include "game/backend/player/player_sync.h"
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/data/game_settings.h"
 #include "game/economy/store/generic_modal_helper.h"
@@ -183,7 +184,7 @@ void AppTrickInfo::RequestUpgrade(int price) {
 
 void AppTrickInfo::ReadBackUpgrade() {
     // A request whose answer was lost may yet have been carried out: the service tells what it holds.
-    GameSettings::RefreshFromService(Guard(this, [this] {
+    PlayerSync::RefreshFromService(Guard(this, [this] {
         ProfileView::Refresh();
         if (card) Fill();
     }));

@@ -1,6 +1,7 @@
 // How a screen asks for a lesson.
 
 #include "game/data/game_settings.h"
+#include "game/match/game_app_director.h"
 #include "game/tutorial/catalogue/lesson_names.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 
@@ -22,7 +23,7 @@ TutorialManager::LoadedCallback IgnoringManager(Action action) {
 bool IsSkipped(const std::string& name) {
     if (!TutorialManager::IsTutorialAlreadyPlayed(name)) return false;
     if (name == Lessons::LevelUpDue && TutorialManager::IsTutorialAlreadyPlayed(Lessons::LevelUpWon)) return true;
-    return !GameSettings::isLevelUpChalange();
+    return !GameAppDirector::isLevelUpChalange();
 }
 
 } // namespace

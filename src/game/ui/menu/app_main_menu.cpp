@@ -6,6 +6,7 @@
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/network_manager.h"
+#include "game/backend/player/player_sync.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/locations/scene_shop_controller.h"
@@ -121,7 +122,7 @@ void AppMainMenu::ShowScreen() {
 
 Routine AppMainMenu::RefreshFromServer() {
     GameSettings::SaveData();
-    GameSettings::UpdateReputation();
+    PlayerSync::UpdateReputation();
     co_await Seconds(FeaturedOfferDelay);
     GetFeaturedOffers();
 }
@@ -151,7 +152,8 @@ Routine AppMainMenu::LoadBagSlots() {
 void AppMainMenu::ShowNews() {
     NewStarModalController::Show(Guard(this, [this] {
         NewStarModalController::Hide();
-        GameSettings::user->level() == 1 || GameSettings::isLevelUpChalange() ? UnlockedContentFlow() : ShowPromotion();
+        GameSettings::user->level() == 1 || GameAppDirector::isLevelUpChalange() ? UnlockedContentFlow()
+                                                                                 : ShowPromotion();
     }));
 }
 

@@ -50,7 +50,7 @@ void Confirm() {
 void AppMainMenu::QuicklyChallengeConfig(const std::string& configScene) {
     GameManager::SelectCommonGame();
     if (GameSettings::TestingChallenges) return PlayTestingChallenge();
-    if (GameSettings::isLevelUpChalange()) return CharacterProgressUIManager::instance->ShowTutorialLevelUp();
+    if (GameAppDirector::isLevelUpChalange()) return CharacterProgressUIManager::instance->ShowTutorialLevelUp();
     GameAppDirector::currentModeToSet = GameMode::ShowingChallenge;
     Confirm();
     if (OwnsAStar()) {

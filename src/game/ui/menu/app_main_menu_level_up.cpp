@@ -140,7 +140,7 @@ void AppMainMenu::ResumeStarProgress() {
 }
 
 bool AppMainMenu::checkLevelUp() {
-    if (!GameSettings::isLevelUpChalange()) return false;
+    if (!GameAppDirector::isLevelUpChalange()) return false;
     // Before the stars are known, an empty list would give the level away; the arrival checks again. After the reward,
     // the level only waits for its window.
     if (!m_starsKnown || Progress::state == CharacterProgressState::ChallengeCardReceived) return true;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/backend/player/player_sync.h"
 #include "game/characters/animation/actor_animation.h"
 #include "game/characters/cosmetics/body_part_controller.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
@@ -67,7 +68,7 @@ TEST_F(CosmeticsService, AnEquippedItemReachesTheServiceAndThePreferences) {
     Settle();
 
     GameSettings::user->cosmeticProfile.clear();
-    GameSettings::LoadProfile({}, false);
+    PlayerSync::LoadProfile({}, false);
     Settle();
     const std::string expected = CosmeticProfile{}.With(Eye, "Eye:d").Export();
     EXPECT_EQ(GameSettings::user->cosmeticProfile, expected);

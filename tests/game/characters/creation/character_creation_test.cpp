@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
+#include "game/backend/player/player_sync.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -79,7 +80,7 @@ TEST_F(CharacterCreationTest, OnlyASavedCharacterCountsAsDone) {
     EXPECT_EQ(Preferences::GetInt("firstTimePlayer"), 1);
     EXPECT_TRUE(CharacterCreation::IsDone());
 
-    GameSettings::LoadProfile({}, false);
+    PlayerSync::LoadProfile({}, false);
     Settle();
     EXPECT_EQ(GameSettings::user->name, "João");
     EXPECT_EQ(GameSettings::user->cosmeticProfile, look);

@@ -1,4 +1,4 @@
-#include "game/tricks/cards/card_builder.h"
+#include "game/backend/player/card_builder.h"
 
 #include "base/package.h"
 #include "base/text.h"
@@ -44,10 +44,19 @@ int LevelOf(const ItemInstance& item) {
     return level == item.CustomData.end() ? 1 : ParseInt(level->second).value_or(1);
 }
 
+/// The inventory's items that the catalog lists.
+std::vector<ItemInstance> OwnedOf(const std::vector<CatalogItem>& catalog) {
+    std::vector<ItemInstance> owned;
+    std::ranges::copy_if(GameSettings::inventory, std::back_inserter(owned), [&](const ItemInstance& item) {
+        return std::ranges::count(catalog, item.ItemId, &CatalogItem::ItemId) > 0;
+    });
+    return owned;
+}
+
 void AddCatalogCards(const TrickList& tricks) {
     const std::vector<CatalogItem>* catalog = NetworkManager::instance()->GetCatalog(TrickCatalog);
     if (!catalog) return;
-    const std::vector<ItemInstance> owned = GameSettings::filterPlayerInventory(TrickCatalog);
+    const std::vector<ItemInstance> owned = OwnedOf(*catalog);
     for (const CatalogItem& item : *catalog) {
         const auto trick = std::ranges::find(tricks, item.ItemId, [](const TrickPtr& t) { return ToText(t->id); });
         if (trick == tricks.end()) continue;

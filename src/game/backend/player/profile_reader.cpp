@@ -1,11 +1,11 @@
-#include "game/data/profile_reader.h"
+#include "game/backend/player/profile_reader.h"
 
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
+#include "game/competitions/daily_goals/daily_reset.h"
 #include "game/data/game_settings.h"
 #include "game/data/statistic_manager.h"
 #include "game/data/time/count_down_manager.h"
-#include "game/data/time/daily_reset.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "protocol/look.h"
 #include "protocol/profile_record.h"

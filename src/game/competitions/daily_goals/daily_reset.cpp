@@ -1,4 +1,4 @@
-#include "game/data/time/daily_reset.h"
+#include "game/competitions/daily_goals/daily_reset.h"
 
 #include "game/backend/network_manager.h"
 #include "game/competitions/daily_goals/daily_challenge_controller.h"

@@ -1,0 +1,134 @@
+#include "game/backend/player/player_sync.h"
+
+#include "game/app/edition/app_events_controller.h"
+#include "game/backend/backend_controller.h"
+#include "game/backend/network_manager.h"
+#include "game/backend/player/card_builder.h"
+#include "game/backend/player/profile_reader.h"
+#include "game/data/game_settings.h"
+#include "game/progression/energy/energy_manager.h"
+#include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/notifications/push_notification_controller.h"
+#include "protocol/profile_record.h"
+
+namespace QovGameLogic {
+namespace {
+
+constexpr const char* AdRemovalItem = "remove_ads_double_coins";
+constexpr int EnergyFullNotification = 19;
+
+void StartEnergy(const InventoryResult& reply) {
+    EnergyManager& energy = *EnergyManager::instance();
+    if (AppEventsController::Settings().DisableEnergy) {
+        energy.m_disableEnergy = true;
+        return;
+    }
+    energy.Initialize(reply);
+    if (energy.RechargeEnergy && energy.Energy >= energy.RechargeEnergy->RechargeMax) {
+        PushNotificationController::Instance()->ScheduleLocalNotification(EnergyFullNotification);
+    }
+}
+
+void LogReply(const Json& reply) {
+    Log::Info(reply.Text());
+}
+
+} // namespace
+
+void PlayerSync::LoadInventory(Action onLoaded, bool showLoading, Action onFailure) {
+    GameSettings::LoadOfflineInventory();
+    const auto apply = [onLoaded, onFailure](const InventoryResult* reply) {
+        if (!reply) return onFailure ? onFailure() : void();
+        GameSettings::inventory = reply->Inventory;
+        GameSettings::coins = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Coins);
+        GameSettings::gems = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Gems);
+        Contain(nullptr, [&] { StartEnergy(*reply); });
+        GameSettings::RemovedAds =
+            std::ranges::count(GameSettings::inventory, AdRemovalItem, &ItemInstance::ItemId) > 0;
+        if (onLoaded) onLoaded();
+    };
+    NetworkManager::instance()->LoadInventory(apply, showLoading);
+}
+
+void PlayerSync::LoadProfile(Action onLoaded, bool showLoading, std::function<void(ProfileFailure)> onFailure) {
+    if (!onFailure) onFailure = [](ProfileFailure) {};
+    const auto loadUserData = [=](const AccountInfo* reply) {
+        if (!reply) return onFailure(ProfileFailure::NoAnswer);
+        const auto read = [=, account = *reply](const UserData& data) {
+            if (!data.contains("profile")) return onFailure(ProfileFailure::NotSetUp);
+            std::shared_ptr<Profile> profile = ProfileReader::ReadProfile(account, data.at("profile").Value);
+            if (!profile) return onFailure(ProfileFailure::NoAnswer);
+            GameSettings::ApplyProfile(std::move(profile));
+            ProfileReader::ReadOtherUserData(data);
+            if (onLoaded) onLoaded();
+        };
+        NetworkManager::instance()->LoadPlayerTitleData(
+            {"profile", "tutorialPlayed", "statistic", "trophies"}, read, showLoading,
+            [onFailure](const ErrorReply&) { onFailure(ProfileFailure::NoAnswer); });
+        // The offline answer came inside that call: the save game now replaces the packaged profile.
+        if (AppEventsController::OfflineMode()) GameSettings::LoadSaveData();
+    };
+    NetworkManager::instance()->LoadPlayerProfile("", loadUserData, showLoading);
+}
+
+void PlayerSync::UpdateReputation() {
+    const auto apply = [](const UserData& data) {
+        if (!data.contains("profile")) return;
+        if (const auto record = Json::TryParse(data.at("profile").Value)) {
+            GameSettings::user->Reputation = (*record)["reputation"].AsFloat();
+        }
+    };
+    NetworkManager::instance()->LoadPlayerTitleData({"profile"}, apply, false);
+}
+
+void PlayerSync::RefreshFromService(Action onRefreshed) {
+    if (AppEventsController::OfflineMode()) return;
+    const auto readProfile = [onRefreshed](const UserData& data) {
+        Profile* user = GameSettings::user.get();
+        if (!user || !data.contains("profile")) return;
+        const Json json = Json::TryParse(data.at("profile").Value).value_or(Json());
+        const auto record = TryFromJson<protocol::ProfileRecord>(json);
+        if (!record) return;
+        user->Reputation = record->reputation;
+        if (user->level() != record->level) {
+            user->SetLevel(record->level);
+            user->currentLevelPlayerProgression = GameSettings::GetNearestPlayerProgression(record->level);
+            user->maxDeckLenght = user->currentLevelPlayerProgression.slots;
+        }
+        user->SetXp(record->xp);
+        if (onRefreshed) onRefreshed();
+    };
+    const auto readBalances = [onRefreshed](const InventoryResult* reply) {
+        if (!reply) return;
+        GameSettings::coins = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Coins);
+        GameSettings::gems = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Gems);
+        ReadCardLevels(reply->Inventory);
+        GameSettings::SaveData();
+        if (onRefreshed) onRefreshed();
+    };
+    // Straight to the service: the network manager would answer a lost link with what it saved long ago.
+    BackendController::LoadPlayerTitleData({"profile"}, readProfile, false);
+    BackendController::LoadUserInventory(readBalances, false);
+}
+
+void PlayerSync::SaveCosmetics(Action onSaved, bool showLoading) {
+    if (AppEventsController::OfflineMode()) return GameSettings::SaveData();
+    const auto finish = [onSaved](const Json& reply) {
+        LogReply(reply);
+        if (onSaved) onSaved();
+    };
+    const Profile& user = *GameSettings::user;
+    BackendController::Call(protocol::functions::SaveCosmeticData, finish,
+                            {.cosmeticProfile = user.cosmeticProfile, .profileSceneId = user.profileSceneId},
+                            showLoading);
+}
+
+void PlayerSync::SetUserSummon(ActorList summon) {
+    AnalyticsController::CustomEvent("Star", "Choose Qov STAR", {{"StarChoosed", EnumName(summon)}});
+    GameSettings::user->selectedSummon = summon;
+    if (!AppEventsController::OfflineMode()) {
+        BackendController::Call(protocol::functions::SaveSelectedActor, LogReply, EnumName(summon));
+    }
+}
+
+} // namespace QovGameLogic
