@@ -32,7 +32,7 @@ function(nd_layer folder)
         file(CREATE_LINK ${source} ${view}/${folder} SYMBOLIC)
     endif()
     target_include_directories(${target} PUBLIC ${view})
-    add_dependencies(${target} fences)
+    add_dependencies(${target} fences fresh_starts)
 
     list(TRANSFORM ARG_USES PREPEND nd_)
     target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
@@ -49,6 +49,19 @@ add_custom_command(
     COMMENT "Checking the includes against the layers' fences"
     VERBATIM)
 add_custom_target(fences DEPENDS ${PROJECT_BINARY_DIR}/fences.stamp)
+
+# Before any layer compiles, every static that a run can change must register its fresh start, in the game's layers
+# and in the driver, which restarts the game in its own process: see cmake/fresh_starts.awk.
+file(GLOB_RECURSE restarted CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp
+     ${PROJECT_SOURCE_DIR}/tools/driver/*.h ${PROJECT_SOURCE_DIR}/tools/driver/*.cpp)
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/fresh_starts.stamp
+    COMMAND awk -v root=${PROJECT_SOURCE_DIR} -f ${PROJECT_SOURCE_DIR}/cmake/fresh_starts.awk ${restarted}
+    COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/fresh_starts.stamp
+    DEPENDS ${restarted} ${PROJECT_SOURCE_DIR}/cmake/fresh_starts.awk
+    COMMENT "Checking that every static registers its fresh start"
+    VERBATIM)
+add_custom_target(fresh_starts DEPENDS ${PROJECT_BINARY_DIR}/fresh_starts.stamp)
 
 # What lies in a web/ folder is the browser's own. It stands in for the desktop files of ND_DESKTOP_ONLY, which the
 # browser cannot build or run: the libraries that they call, or the threads that they start, are not there.

@@ -45,7 +45,8 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
 } // namespace
 
 std::string Sha256(std::string_view bytes) {
-    // Looked up once: finding the algorithm costs more than hashing a session ticket, which every call does.
+    // Outlives every run: looked up once, as finding the algorithm costs more than hashing a session ticket, which
+    // every call does.
     static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
     if (!algorithm || !EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, algorithm, nullptr)) {

@@ -27,7 +27,8 @@ struct State {
 };
 
 State& TheState() {
-    // Never destroyed: other statics log from their destructors.
+    // Outlives every run: never destroyed, as other statics log from their destructors. What a run leaves in it is
+    // put back below.
     static State* const state = new State;
     return *state;
 }

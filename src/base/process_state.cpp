@@ -20,6 +20,7 @@ struct Registry {
 
 /// Made on first use and never destroyed, because statics register from any file, in any order.
 Registry& TheRegistry() {
+    // Outlives every run: it is what puts the runs' statics back.
     static auto* const registry = new Registry;
     return *registry;
 }

@@ -28,7 +28,7 @@ QovGameLogic::LaunchOptions ReadArguments(int argc, char** argv) {
     return launch;
 }
 
-/// Lives as long as the page: the loop goes on after main returns.
+/// Outlives every run: it lives as long as the page, as the loop goes on after main returns.
 std::unique_ptr<nd::Window> window;
 
 } // namespace

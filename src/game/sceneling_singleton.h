@@ -26,7 +26,8 @@ private:
         return name.substr(name.find_last_of(": ") + 1);
     }
 
-    /// Needs no reset: it tests as null once the one it names is destroyed, as every node is by Application::Reset.
+    /// Outlives every run: it tests as null once the one it names is destroyed, as every node is by
+    /// Application::Reset.
     static inline Ref<T> m_Instance;
 };
 

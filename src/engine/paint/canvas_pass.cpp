@@ -23,7 +23,9 @@ public:
     Painter& Get() const { return s_painters[m_index]; }
 
 private:
+    // Outlives every run: painters are lent for one pass and kept for the next.
     static inline std::deque<Painter> s_painters;
+    // Outlives every run: back at 0 at the end of every pass.
     static inline std::size_t s_lent = 0;
     std::size_t m_index;
 };

@@ -16,7 +16,9 @@ static_assert(sizeof(PaintVertex) == Attributes * sizeof(Vec4));
 
 /// Binds the pass's buffers, which go away with their context.
 void BindBuffers() {
+    // Outlives every run: both belong to the graphics context.
     static int context = -1;
+    // Outlives every run: as above.
     static GLuint layout = 0, buffers[2] = {};
     if (context != gl::ContextId()) {
         context = gl::ContextId();

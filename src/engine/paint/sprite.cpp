@@ -19,6 +19,7 @@ struct Source {
 };
 
 std::vector<Source>& Sources() {
+    // Outlives every run: sources register before main.
     static std::vector<Source> sources;
     return sources;
 }
@@ -69,6 +70,7 @@ SpriteSource::SpriteSource(std::string_view prefix, Make make, List list) {
 }
 
 SpritePtr Sprites::Load(std::string_view path) {
+    // Outlives every run: what the content holds, which no run changes.
     static std::map<std::string, SpritePtr> loaded;
     const std::string key = ToLower(path);
     if (const auto known = loaded.find(key); known != loaded.end()) return known->second;

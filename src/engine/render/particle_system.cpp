@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/process_state.h"
 #include "engine/time/time.h"
 
 namespace nd {
 namespace {
 
+/// Seeds each system's dice, so that a run plays alike whatever ran before it.
 std::uint32_t systemsMade = 0;
+const StartState systemsMadeAtStart{systemsMade};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/process_state.h"
 #include "engine/core/screen_shape.h"
 #include "engine/internal/gl/camera_pass.h"
 #include "engine/internal/gl/gpu.h"
@@ -16,7 +17,9 @@ namespace {
 constexpr Color BarColor = Color::Hex(0x0B0626);
 
 FrameStats stats;
+const StartState statsAtStart{stats};
 float pixelsPerPoint = 1;
+const StartState pixelsPerPointAtStart{pixelsPerPoint};
 
 std::vector<Camera*> ScreenCameras() {
     std::vector<Camera*> cameras = Instances<Camera>::Active();
@@ -70,6 +73,7 @@ void DrawFrame(const Viewport& viewport) {
 
 Event<const Viewport&>& FrameDrawn() {
     static Event<const Viewport&> drawn;
+    static const StartState drawnAtStart{drawn};
     return drawn;
 }
 

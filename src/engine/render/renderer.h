@@ -9,6 +9,8 @@ namespace nd::Renderer {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+
+    bool operator==(const FrameStats&) const = default;
 };
 
 /// The part of the window that shows the screen, in pixels from the bottom left.

@@ -25,6 +25,7 @@ void Shoot(const StageBuilder& build, Texture& picture) {
 } // namespace
 
 SpritePtr Snapshot(const std::string& name, glm::ivec2 pixels, StageBuilder build) {
+    // Outlives every run: each picture is of a stage that its builder makes the same in every run.
     static std::map<std::string, SpritePtr> taken;
     SpritePtr& sprite = taken[name];
     if (!sprite) {

@@ -41,7 +41,7 @@ Registry& TheRegistry() {
     return PerRun<Registry>();
 }
 
-/// Never starts again from 0: the instance lists of every run count on it to find new components.
+/// Outlives every run: it never starts again from 0, as the instance lists count on it to find new components.
 constinit long lastSerial = 0;
 
 void Call(Component& component, void (Component::*call)()) {

@@ -46,6 +46,7 @@ public:
 
 private:
     static std::vector<T*> Get(Inactive inactive) {
+        // Outlives every run: its handles turn null as the run's components go, and it finds new ones by serial.
         static detail::InstanceList list{[](Component& component) -> void* { return dynamic_cast<T*>(&component); }};
         std::vector<T*> found;
         for (void* instance : list.Get(inactive)) found.push_back(static_cast<T*>(instance));

@@ -5,6 +5,7 @@
 namespace nd {
 namespace {
 
+/// Outlives every run: only the order of the scenes counts, and it never starts again from 0.
 constinit long scenesMade = 0;
 
 } // namespace

@@ -35,7 +35,8 @@ Motions& TheMotions() {
     return PerRun<Motions>();
 }
 
-/// Never starts again from 0, so that a handle kept from an earlier run cannot reach a tween of this one.
+/// Outlives every run: it never starts again from 0, so that a handle kept from an earlier run cannot reach a tween
+/// of this one.
 constinit long lastId = 0;
 
 Motion* FindMotion(long id) {

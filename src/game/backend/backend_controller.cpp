@@ -37,6 +37,7 @@ void BackendController::CallFunction(const std::string& functionName, FunctionCa
 }
 
 std::string BackendController::NewChargeKey() {
+    // Outlives every run: no two charges of one process may share a key.
     static int made = 0;
     return Format("{}-{}-{}", BackendId, WallClock::UnixMilliseconds(), ++made);
 }

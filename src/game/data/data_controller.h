@@ -35,7 +35,8 @@ public:
     }
 
     static Store& GetAll() {
-        // Never destroyed: components remove their records while the program shuts down.
+        // Outlives every run: never destroyed, as components remove their records while the program shuts down.
+        // Each run's records are taken out below.
         static Store* const store = new Store;
         return *store;
     }

@@ -34,6 +34,7 @@ const Json& GameSettings::Config(const std::string& key) {
         std::string text;
         Json value;
     };
+    // Outlives every run: each entry keeps the text that it was parsed from.
     static std::map<std::string, Parsed> cache;
     static const Json missing;
 

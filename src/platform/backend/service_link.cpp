@@ -45,7 +45,8 @@ State& TheState() {
     return PerRun<State>();
 }
 
-/// Never starts again from 0, so that a late reply to a request of an earlier run finds nothing to answer.
+/// Outlives every run: it never starts again from 0, so that a late reply to a request of an earlier run finds
+/// nothing to answer.
 constinit long lastId = 0;
 
 void Deliver(long id, const protocol::Response& response) {

@@ -55,13 +55,15 @@ struct Pending {
     std::optional<HttpResponse> response;
 };
 
-/// Requests under way, by id, in the order they were sent.
+/// Outlives every run: requests under way, by id, in the order they were sent. Each client takes its own away.
 std::map<int, Pending> pending;
+/// Outlives every run: it never starts again from 0, so that a late reply cannot reach a newer request.
 int lastRequest = 0;
+/// Outlives every run: as above, for the clients.
 std::uint64_t lastClient = 0;
 
 /// A client with one thread answers in the order of its requests, as the desktop's does: a reply waits for the
-/// replies to the same client's earlier requests.
+/// replies to the same client's earlier requests. Outlives every run: each client takes its own away.
 std::map<std::uint64_t, bool> ordered;
 
 void DeliverReady(std::uint64_t client) {

@@ -5,6 +5,7 @@ namespace nd::service {
 namespace {
 
 std::map<std::string, const ServerFunction*, std::less<>>& Registry() {
+    // Outlives every run: functions register before main.
     static std::map<std::string, const ServerFunction*, std::less<>> functions;
     return functions;
 }

@@ -19,6 +19,7 @@ constexpr int MostTries = 40;
 
 /// Spreads the retries of clashing transactions apart, more widely each time, so that they do not clash again.
 void WaitBeforeTry(int tries) {
+    // Outlives every run: only chance, spread over the threads.
     thread_local std::minstd_rand chance{std::random_device{}()};
     const int most = 1 << std::min(tries, 7);
     std::this_thread::sleep_for(std::chrono::microseconds(100 * std::uniform_int_distribution(1, most)(chance)));

@@ -27,6 +27,7 @@ float readingSeconds = 0;
 const StartState readingSecondsAtStart{readingSeconds};
 
 auto& Obstacles() {
+    // Outlives every run: obstacles register before main.
     static std::multimap<int, std::function<bool(Driver&)>, std::greater<>> obstacles;
     return obstacles;
 }

@@ -17,6 +17,7 @@ constexpr float RestLimit = 6;
 constexpr float MovementLimit = 60;
 
 auto& Ways() {
+    // Outlives every run: ways register before main.
     static std::multimap<int, std::function<Turn(Player&)>, std::greater<>> ways;
     return ways;
 }

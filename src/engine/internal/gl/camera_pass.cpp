@@ -173,7 +173,9 @@ void Composite(GLuint picture, bool covers) {
 
 /// Whether the window takes a camera's samples straight; unknown until first tried in a context.
 std::optional<bool>& WindowTakesSamples() {
+    // Outlives every run: both are facts of the graphics context.
     static int context = 0;
+    // Outlives every run: as above.
     static std::optional<bool> takes;
     if (std::exchange(context, ContextId()) != ContextId()) takes.reset();
     return takes;

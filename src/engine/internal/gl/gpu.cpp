@@ -11,10 +11,11 @@
 namespace nd::gl {
 namespace {
 
+/// Outlives every run: it tells each graphics context from those before it.
 int contextId = 1;
 
 std::map<std::string, Program>& Programs() {
-    // Never destroyed: at exit the context may be gone already.
+    // Outlives every run: the programs are the context's. Never destroyed, as at exit the context may be gone already.
     static auto* programs = new std::map<std::string, Program>;
     return *programs;
 }

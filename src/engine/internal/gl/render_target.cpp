@@ -44,6 +44,7 @@ constexpr std::size_t PoolSize = 5;
 
 /// The idle buffers, the longest unused first. Never destroyed: at exit the context may be gone already.
 std::vector<std::unique_ptr<RenderTarget::Buffers>>& Pool() {
+    // Outlives every run: the buffers are the context's.
     static auto* pool = new std::vector<std::unique_ptr<RenderTarget::Buffers>>;
     return *pool;
 }

@@ -49,6 +49,7 @@ std::uint8_t Texel(const std::vector<float>& distances, int width, int x, int y)
 GlyphAtlas::GlyphAtlas() : m_texture(EmptyAtlas(FirstHeight)) {}
 
 GlyphAtlas& GlyphAtlas::Shared() {
+    // Outlives every run: glyphs drawn once serve every run.
     static GlyphAtlas atlas;
     return atlas;
 }

@@ -50,6 +50,7 @@ void PaintEmoji(FT_Face face, unsigned index, Texture& texture) {
 Typeface::Typeface(const FontTraits& traits) : m_traits(traits), m_face(Open(traits.file)) {}
 
 Typeface& Typeface::Of(Font font) {
+    // Outlives every run: the fonts that the game ships.
     static Typeface faces[] = {
         Typeface{{.file = "Lato-Bold.ttf"}},
         Typeface{{.file = "Lato-BlackItalic.ttf", .baseline = 0.36f, .wordSpacing = 0.14f, .weight = 0.011f}},
@@ -62,6 +63,7 @@ Typeface& Typeface::Of(Font font) {
 
 SpritePtr Typeface::EmojiPicture(char32_t character) {
     static const FT_Face face = Open("NotoColorEmoji.ttf");
+    // Outlives every run: pictures drawn once serve every run.
     static std::unordered_map<char32_t, SpritePtr> pictures;
     const auto [entry, isNew] = pictures.try_emplace(character);
     if (const unsigned index = isNew && face ? FT_Get_Char_Index(face, character) : 0) {

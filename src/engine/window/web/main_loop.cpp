@@ -23,6 +23,7 @@ struct Loop {
     Clock::time_point frameStart = Clock::now();
 };
 
+/// Outlives every run: it lives as long as the page.
 Loop loop;
 
 void Frame(void*) {

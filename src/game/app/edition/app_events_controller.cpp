@@ -18,6 +18,7 @@ constexpr int BestQuality = 5;
 
 AppEventsData& AppEventsController::Settings() {
     static AppEventsData defaults;
+    static const StartState defaultsAtStart{defaults};
     return _instance ? _instance->EventData : defaults;
 }
 

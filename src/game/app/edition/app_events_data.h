@@ -59,6 +59,8 @@ struct AppEventsData {
 
     /// The title to log in to.
     std::string GetBackendId() const;
+
+    bool operator==(const AppEventsData&) const = default;
 };
 
 } // namespace QovGameLogic

@@ -23,6 +23,7 @@ ErrorReply ErrorOf(const protocol::Response& response) {
 }
 
 std::vector<std::string> refusals;
+const StartState refusalsAtStart{refusals};
 
 /// The service turned down a request that it understood. The game asks only for what play has earned, so that is a
 /// fault of one side or the other, unlike a lost link, a fault of the service or a lapsed session. Some refusals are

@@ -27,6 +27,7 @@ std::vector<Entry> ReadEntries(CosmeticType kind) {
 }
 
 std::vector<Entry>& Entries(CosmeticType kind) {
+    // Outlives every run: what the content holds, which no run changes.
     static auto& kinds = *new std::map<CosmeticType, std::vector<Entry>>;
     if (!kinds.contains(kind)) kinds[kind] = ReadEntries(kind);
     return kinds[kind];

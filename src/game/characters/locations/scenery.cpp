@@ -36,6 +36,7 @@ std::string SceneName(const Place& place, TimeOfDay time) {
 }
 
 const SetMeshes& MeshesOf(const Place& place, TimeOfDay time) {
+    // Outlives every run: what the content holds, which no run changes.
     static std::map<std::pair<const Place*, TimeOfDay>, SetMeshes> built;
     const auto [entry, isNew] = built.try_emplace({&place, time});
     if (isNew) {

@@ -50,6 +50,7 @@ TexturePtr Painted(const SkinDesign& design, const std::vector<Layer>& layers) {
 using FaceTextures = std::array<TexturePtr, 3>;
 
 std::vector<FaceTextures>& Faces() {
+    // Outlives every run: the faces of the wardrobe, which reads each once.
     static auto& faces = *new std::vector<FaceTextures>;
     return faces;
 }

@@ -8,6 +8,7 @@ namespace {
 
 /// Packaged files never change, and screens ask for tricks many times over: each file is parsed once.
 const TrickData* Packaged(const std::string& path) {
+    // Outlives every run: packaged files never change.
     static std::map<std::string, TrickPtr> parsed;
     const auto [entry, isNew] = parsed.try_emplace(path);
     if (isNew) entry->second = record_files::Parse<TrickData>(record_files::ReadPackaged("/Tricks" + path));
