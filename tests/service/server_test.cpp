@@ -249,7 +249,13 @@ TEST(Server, SaturatedAndChurnedRoundAfterRoundEveryThreadStillAnswersAndEverySo
 TEST(Server, OutOfFilesItWaitsWithoutSpinningAndServesOnceItMayOpenMore) {
     const Files::TemporaryFolder folder;
     const ServerProcess server{folder.Root()};
-    server.LimitFiles(server.OpenFiles());
+    const int openAtRest = server.OpenFiles();
+    // As a server runs out of files only after it has served and logged what it served. The undefined-behaviour
+    // sanitizer checks an object's type on the first call of each kind through a pipe, which it cannot open once no
+    // descriptor is free.
+    EXPECT_EQ(RawHttpClient{server.port}.Send({"GET", Route::Health}).status, 200);
+    for (int wait = 0; wait < 300 && Files::Read(folder / "access.log").value_or("").empty(); ++wait) usleep(10'000);
+    server.LimitFiles(server.SettlesAt(openAtRest));
     std::deque<RawHttpClient> clients;
     for (int i = 0; i < 10; ++i) clients.emplace_back(server.port).Write(RawHttpClient::Encode({"GET", Route::Health}));
 
