@@ -187,8 +187,11 @@ TEST_F(BackendControllerTest, SendsWhatEachOperationPromises) {
 // that was wrong, as after a grant whose reply was lost, is put right, and none is a sum of the game's own.
 TEST_F(BackendControllerTest, EveryKindOfPaymentShowsTheBalancesOfItsReply) {
     namespace functions = protocol::functions;
-    Call("AnswerChallenge", Json::Parse(R"({"ObjectID": "bot", "challenger": {"score": 0},
-                                            "challenged": {"mementos": [1, 1, 1], "score": 100}})"));
+    // A match won behind the game's back, whose coins the doubling pays again.
+    ASSERT_TRUE(
+        Call("AnswerChallenge", Json::Parse(R"({"ObjectID": "bot", "challenger": {"score": 0}, "tricklist": [46],
+                                                        "challenged": {"mementos": [1, 1, 1], "score": 100}})"))
+            .IsObject());
     const std::pair<const char*, std::function<void()>> payments[] = {
         {"coins granted",
          [] {
