@@ -1,6 +1,9 @@
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/backend/player/player_sync.h"
+#include "game/characters/locations/scene_location_item.h"
 #include "game/characters/locations/scene_shop_controller.h"
+#include "game/characters/locations/scenery.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -75,6 +78,28 @@ TEST_F(LocationShop, SpeaksThePlayersLanguageAlsoOfAPlaceThatNoLevelUnlocks) {
     GameSettings::gameConfig["locationUnlockLevel"] = R"(["FranceTallowmere", "FranceStadelmoor", "Marrowquay"])";
     OpenShop();
     Play({"tap PreviousButton", "expect text Rua da Cidade Velha", "expect text Disponível em breve!", "translated"});
+}
+
+TEST_F(LocationShop, SaysWhatIsPlayedAtAPlaceAndThatItIsByNightOnlyByNight) {
+    Start();
+    ASSERT_EQ(Scenery::TimeAt(WallClock::LocalNow()), TimeOfDay::Day);
+    OpenShop();
+    const Text& notes = *FindNode("LocationNotes")->Get<Text>();
+    EXPECT_EQ(notes.GetText(), "");
+    Play({"tap NextButton", "expect text Harbour Quay"});
+    EXPECT_EQ(notes.GetText(), "Every cup match is played here");
+    Play({"tap PreviousButton", "tap PreviousButton", "expect text Club Stadium"});
+    EXPECT_EQ(notes.GetText(), "The stars challenge you here");
+    Play({"back", "until gone SceneShop"});
+
+    WallClock::Advance(TimeSpan::FromHours(10));
+    ASSERT_EQ(Scenery::TimeAt(WallClock::LocalNow()), TimeOfDay::Night);
+    const SceneShopController& shop = OpenShop();
+    const Text& byNight = *FindNode("LocationNotes")->Get<Text>();
+    EXPECT_EQ(byNight.GetText(), "Played by night from 19:00 to 06:00");
+    EXPECT_NE(shop.locationImage->sprite, SceneLocationItem::LoadOrDefault(Scenery::DefaultId).locationStoreImage);
+    Play({"tap NextButton", "expect text Harbour Quay"});
+    EXPECT_EQ(byNight.GetText(), "Every cup match is played here\nPlayed by night from 19:00 to 06:00");
 }
 
 TEST_F(LocationShop, EquipsAPurchaseOnlyWhenTheServiceAgrees) {

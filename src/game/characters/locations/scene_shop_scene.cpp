@@ -1,5 +1,6 @@
 #include "game/app/widgets/android_back_button.h"
 #include "game/characters/locations/scene_shop_controller.h"
+#include "game/characters/locations/scenery.h"
 #include "game/kit/kit.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -14,6 +15,12 @@ constexpr float ActionTop = 1620;
 /// From the bottom of a 9:16 screen, what `top` is from its top.
 constexpr float FromBottom(float top, float height) {
     return ScreenHeight - top - height;
+}
+
+/// The place as a match there would show it now, by day or by night.
+SpritePtr PictureNow(const SceneLocationItem& location) {
+    const TimeOfDay time = Scenery::TimeAt(WallClock::LocalNow());
+    return time == TimeOfDay::Day ? location.locationStoreImage : Scenery::Picture(location.itemId, time);
 }
 
 void BuildLevelNotice(Node& card, SceneShopController& shop) {
@@ -41,8 +48,10 @@ void BuildCard(Node& panel, SceneShopController& shop) {
     BuildLevelNotice(card, shop);
     shop.counterText =
         kit::Tag(card, {.name = "Counter", .place = Place::Bottom(-30, 170, 68), .text = "1/1", .color = kit::Paper});
-    shop.onShown.Add(&card, [&card, &glimpse](const SceneLocationItem& location) {
-        glimpse.sprite = location.isUnlocked ? nullptr : location.locationStoreImage;
+    shop.onShown.Add(&card, [&card, &glimpse, &shop](const SceneLocationItem& location) {
+        const SpritePtr picture = PictureNow(location);
+        shop.locationImage->sprite = picture;
+        glimpse.sprite = location.isUnlocked ? nullptr : picture;
         card.SetLocalScale(0.96f);
         Tween::Scale(card, Vec3{1}, 0.24f).With(Ease::OutBack);
     });
@@ -60,6 +69,21 @@ void BuildCard(Node& panel, SceneShopController& shop) {
                             .icon = "chevron-right",
                             .sound = "",
                             .onClick = Bind(&shop, &SceneShopController::NextScene)});
+}
+
+/// What is played at the place, and whether by night, as a match there would be now.
+void BuildNotes(Node& panel, SceneShopController& shop) {
+    constexpr float Top = CardBottom + 176, Height = 84;
+    Text& notes = kit::Caption(panel, {.name = "LocationNotes",
+                                       .place = Place::BottomBand(FromBottom(Top, Height), Height, kit::Margin),
+                                       .wrap = true});
+    shop.onShown.Add(&panel, [&notes](const SceneLocationItem& location) {
+        std::vector<std::string> lines;
+        if (location.tournaments) lines.push_back(Localized("LocationCups"));
+        if (location.starChallenges) lines.push_back(Localized("LocationStars"));
+        if (Scenery::TimeAt(WallClock::LocalNow()) == TimeOfDay::Night) lines.push_back(Localized("LocationHint"));
+        notes.SetText(Join(lines, "\n"));
+    });
 }
 
 void BuildActions(Node& panel, SceneShopController& shop) {
@@ -110,8 +134,7 @@ void BuildSceneShop(Scene& scene) {
     BuildCard(panel, shop);
     shop.nameText = kit::Title(panel, {.name = "LocationName",
                                        .place = Place::BottomBand(FromBottom(CardBottom + 70, 110), 110, kit::Margin)});
-    kit::Caption(
-        panel, {.place = Place::BottomBand(FromBottom(CardBottom + 185, 44), 44, kit::Margin), .key = "LocationHint"});
+    BuildNotes(panel, shop);
     BuildActions(panel, shop);
     shop.processingFeedback =
         kit::Spinner(screen, {.place = Place::Bottom(FromBottom(ActionTop + 20, 120), 120, 120)}).node();
