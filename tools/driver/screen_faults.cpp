@@ -6,6 +6,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "game/kit/views/modal_layout.h"
 #include "game/kit/views/takes_turns.h"
@@ -41,6 +42,20 @@ bool IsCutBySafeEdges(const Node& node) {
     const bool within = bounds.min.x >= inside.min.x && bounds.min.y >= inside.min.y && bounds.max.x <= inside.max.x &&
                         bounds.max.y <= inside.max.y;
     return overlaps && !within;
+}
+
+/// A shade or a scrim as wide as the screen that ends at a notch's or a home bar's safe edge leaves a strip of what
+/// lies under it uncovered beyond.
+bool StopsShortOfTheScreensEdge(const Node& node) {
+    const Shape* const shape = node.Get<Shape>();
+    if (!shape || !shape->IsEnabled() || node.Get<ScreenEdges>() ||
+        node.WorldBounds().Size().x < ScreenShape::Width() - Slack)
+        return false;
+    const SafeInsets safe = ScreenShape::Safe();
+    const Bounds2 bounds = node.WorldBounds();
+    const auto endsAt = [](float edge, float line) { return std::abs(edge - line) < 1; };
+    return (safe.top > 0 && endsAt(bounds.max.y, ScreenShape::Height() - safe.top)) ||
+           (safe.bottom > 0 && endsAt(bounds.min.y, safe.bottom));
 }
 
 /// Under a screen that is drawn over it, where nobody sees it.
@@ -127,6 +142,8 @@ std::vector<std::string> Find() {
         const bool scrolls = node->Parent() && node->Parent()->GetInParents<ScrollView>();
         if (seen && !scrolls && IsCutBySafeEdges(*node))
             faults.push_back(Describe(*node) + " is cut by the screen's edge");
+        if (StopsShortOfTheScreensEdge(*node))
+            faults.push_back(Describe(*node) + " stops at the safe edge, short of the screen's edge");
         if (text) CheckText(*node, *text, faults);
     }
     for (const std::string& title : TitlesUnderStrips()) faults.push_back(title + " lies under the coach's strip");

@@ -7,7 +7,8 @@ namespace QovGameLogic::driving::ScreenFaults {
 
 /// One line for each fault: a text or a button cut by the screen's safe edges, a text that does not fit its box or
 /// had to shrink past reading, a count of four digits or more without the language's thousands marks, more than
-/// one window open at once, and the match's own (`MatchFaults`).
+/// one window open at once, a shade or a scrim as wide as the screen that stops at a safe edge, and the match's own
+/// (`MatchFaults`).
 [[nodiscard]] std::vector<std::string> Find();
 
 /// The names of the windows on show, when there is more than one.

@@ -1,4 +1,6 @@
 #include "driver/screen_faults.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/takes_turns.h"
@@ -78,6 +80,22 @@ TEST_F(ScreenFaultsTest, WindowsThatTakeTurnsAreTooManyEvenWhenOneCoversTheOther
     announcement.Add<kit::TakesTurns>();
     driver.Step();
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once: Reveal, Announcement")));
+}
+
+TEST_F(ScreenFaultsTest, AShadeReachesPastANotchAndAHomeBarToTheScreensEdge) {
+    Node& screen = Screen();
+    screen.AddChild("Short", Place::TopBand(0, 340)).Add<Shape>();
+    Node& reaching = screen.AddChild("Reaching", Place::BottomBand(0, 340));
+    reaching.Add<Shape>();
+    reaching.Add<ScreenEdges>();
+    screen.AddChild("Card", Place::Top(0, 300, 300)).Add<Shape>();
+    driver.Step();
+    EXPECT_THAT(Find(), IsEmpty()) << "without a notch every edge is the screen's";
+    ScreenShape::Fit({540, 1170});
+    ScreenShape::SetSafePixels({.top = 66, .bottom = 34});
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("Short stops at the safe edge")));
+    ScreenShape::SetSafePixels({});
 }
 
 } // namespace

@@ -192,7 +192,9 @@ void BuildCosmeticShop(Scene& scene) {
     auto& shop = screen.Add<CosmeticShop>();
     LookControls::AddShade(screen, PanelTop + 60);
     const Fill dusk{kit::Night.WithAlpha(0.9f), kit::Night.WithAlpha(0.6f), kit::Night.WithAlpha(0)};
-    screen.AddChild("TopShade", Place::TopBand(0, KindsTop)).Add<Shape>(ShapeStyle{.fill = dusk});
+    Node& topShade = screen.AddChild("TopShade", Place::TopBand(0, KindsTop));
+    topShade.Add<Shape>(ShapeStyle{.fill = dusk});
+    topShade.Add<ScreenEdges>();
     LookControls::AddTurntable(screen, Place::Fill());
 
     for (const char* name : Screens) shop.screenList.push_back(screen.AddChild(name, Place::Fill()));

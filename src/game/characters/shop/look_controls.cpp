@@ -75,7 +75,9 @@ void LookControls::AddTurntable(Node& parent, const Placement& place) {
 
 void LookControls::AddShade(Node& screen, float height) {
     const Fill dusk{kit::Night.WithAlpha(0), kit::Night, kit::Night, kit::Ink};
-    screen.AddChild("Shade", Place::BottomBand(0, height)).Add<Shape>(ShapeStyle{.fill = dusk});
+    Node& shade = screen.AddChild("Shade", Place::BottomBand(0, height));
+    shade.Add<Shape>(ShapeStyle{.fill = dusk});
+    shade.Add<ScreenEdges>();
 }
 
 void LookControls::BuildArea(ColourArea& area, Node& holder, const std::string& name, CosmeticType kind,

@@ -1,5 +1,6 @@
 #include "game/match/hud/show_off_caption.h"
 
+#include "engine/ui/canvas.h"
 #include "game/kit/kit.h"
 
 namespace QovGameLogic {
@@ -9,8 +10,9 @@ Node& AddShowOffCaption(Node& parent, const std::string& starName) {
     constexpr float Delay = 0.5f;
     Node& root = parent.AddChild("ShowOffCaption");
     AddCanvas(root, kit::Order::Overlay);
-    root.AddChild("Shade", Place::BottomBand(0, 420))
-        .Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0), kit::Ink.WithAlpha(0.85f)}});
+    Node& shade = root.AddChild("Shade", Place::BottomBand(0, 420));
+    shade.Add<Shape>(ShapeStyle{.fill = {kit::Ink.WithAlpha(0), kit::Ink.WithAlpha(0.85f)}});
+    shade.Add<ScreenEdges>();
 
     Node& caption = root.AddChild("Caption", Place::Bottom(60, 1000, 210));
     kit::Tag(caption, {.place = Place::Top(0, 0, 64), .key = "ShowOffWatch", .color = kit::Volt});

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/clip.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/windows_give_way.h"
@@ -20,6 +21,8 @@ TutorialUI& AddView(Node& screen, TutorialModalType kind, const Placement& dialo
 
     Node& forward = view.InfoPanel->AddChild("FowardButton", Place::Fill());
     view.backdrop = forward.Add<Shape>();
+    // The dimming covers a notch's and a home bar's strips too.
+    forward.Add<ScreenEdges>();
     view.FowardButton = forward.Add<Button>();
     view.ChangeButtonColor(kit::Gloom.WithAlpha(kind == TutorialModalType::Normal ? 0 : UsualDimming));
     kit::Enter(forward, kit::Entrance::Fade);
