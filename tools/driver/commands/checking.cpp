@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "base/package.h"
 #include "driver/command.h"
 #include "driver/screen_faults.h"
 #include "driver/screen_reader.h"
@@ -10,9 +11,22 @@ namespace {
 
 using Condition = std::function<bool()>;
 
-/// A member of the state, or else the word itself as a value.
+/// "tuning.victoryXp" is the member victoryXp of the packaged service/tuning.json, so that a script compares with
+/// the content's figure rather than a copy of it. Nothing for a word of another form.
+std::optional<Json> PackagedFact(const std::string& word) {
+    const std::size_t dot = word.find('.');
+    if (dot == std::string::npos) return std::nullopt;
+    const std::string file = "service/" + word.substr(0, dot) + ".json";
+    if (!Package::Exists(file)) return std::nullopt;
+    const Json fact = Package::ReadJson(file)[word.substr(dot + 1)];
+    if (fact.IsNull()) throw Failure{file + " has no " + word.substr(dot + 1)};
+    return fact;
+}
+
+/// A member of the state, a packaged fact, or else the word itself as a value.
 Json ValueOf(const Json& state, const std::string& word) {
-    return state.Has(word) ? state[word] : Json::TryParse(word).value_or(Json{word});
+    if (state.Has(word)) return state[word];
+    return PackagedFact(word).value_or(Json::TryParse(word).value_or(Json{word}));
 }
 
 bool Compare(const Json& left, const std::string& relation, const Json& right) {
