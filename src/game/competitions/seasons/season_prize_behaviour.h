@@ -14,6 +14,7 @@ public:
     /// The tile's template.
     static SeasonPrizeBehaviour& Create(Node& parent);
 
+    using PrizeBehaviour::Initialize;
     /// `howManyCompleted` counts the points past this prize: -3 for none of its own, 0 when it is reached.
     void Initialize(const std::string& text, int howManyCompleted, protocol::RewardsTypes prizeType,
                     const std::string& custom);

@@ -8,7 +8,7 @@ namespace QovGameLogic {
 namespace {
 
 constexpr int MostMovements = 5;
-constexpr float RowHeight = GameStatusCardInfo::RowHeight, MarkSide = 42;
+constexpr float MarkSide = 42;
 
 std::optional<kit::Mark> MarkOf(BallHitRange grade) {
     switch (grade) {
