@@ -19,7 +19,7 @@ foreach(file IN LISTS content_files)
     nd_package("${ND_CONTENT_SOURCE}/${file}" "${file}")
 endforeach()
 
-foreach(font Lato-BlackItalic.ttf Lato-Bold.ttf BebasNeue-Bold.otf LeagueSpartan-ExtraBold.otf NotoColorEmoji.ttf
+foreach(font Lato-BlackItalic.ttf Lato-Bold.ttf BebasNeue-Bold.otf LeagueSpartan-ExtraBold.otf
              materialdesignicons-webfont.ttf)
     find_file(ND_FONT_${font} ${font} REQUIRED
         PATHS /usr/share/fonts
@@ -27,6 +27,20 @@ foreach(font Lato-BlackItalic.ttf Lato-Bold.ttf BebasNeue-Bold.otf LeagueSpartan
                       opentype/league-spartan)
     nd_package("${ND_FONT_${font}}" "fonts/${font}")
 endforeach()
+
+# The colour emoji font keeps only the emoji that the content and the code name: whole, it is 11 MB.
+find_file(ND_EMOJI_FONT NotoColorEmoji.ttf REQUIRED PATHS /usr/share/fonts PATH_SUFFIXES truetype/noto)
+list(TRANSFORM content_files PREPEND ${ND_CONTENT_SOURCE}/ OUTPUT_VARIABLE content_paths)
+file(GLOB_RECURSE emoji_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+add_custom_command(
+    OUTPUT ${ND_CONTENT_OUTPUT}/fonts/NotoColorEmoji.ttf
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/fonts/cut_emoji.py ${ND_EMOJI_FONT} ${ND_CONTENT_OUTPUT}/fonts/NotoColorEmoji.ttf
+            ${ND_CONTENT_SOURCE} ${PROJECT_SOURCE_DIR}/src
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/fonts/cut_emoji.py ${ND_EMOJI_FONT} ${emoji_sources}
+            ${content_paths}
+    COMMENT "Cutting the emoji font to the emoji in use"
+    VERBATIM)
+list(APPEND packaged ${ND_CONTENT_OUTPUT}/fonts/NotoColorEmoji.ttf)
 
 # A file that left content/ must leave the package too, or folder listings would still find it.
 foreach(file IN LISTS ND_PACKAGED_BEFORE)

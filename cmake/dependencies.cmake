@@ -12,3 +12,5 @@ find_package(benchmark REQUIRED)
 foreach(package sdl2 glesv2 freetype2 stb openal fluidsynth libcurl libmicrohttpd libpq pugixml imgui)
     pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET ${package})
 endforeach()
+# The encoder's own module names neither the codec nor the container that its calls need.
+pkg_check_modules(vorbisenc REQUIRED QUIET IMPORTED_TARGET vorbisenc vorbis ogg)

@@ -32,6 +32,17 @@ nd_web_library(PkgConfig::sdl2 LIBRARIES SDL2 INCLUDES ${include}/SDL2)
 nd_web_library(PkgConfig::glesv2 OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 nd_web_library(PkgConfig::freetype2 LIBRARIES freetype png16 z INCLUDES ${include}/freetype2)
 nd_web_library(PkgConfig::stb LIBRARIES stb INCLUDES ${include}/stb)
+# stb's Vorbis decoder came after the libraries' recipe. It is one file, which Debian's libstb-dev ships as a header
+# from the same source package, and the desktop's libstb holds compiled: here it is compiled from that header.
+find_file(ND_STB_VORBIS stb_vorbis.h REQUIRED PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+set(vorbis ${PROJECT_BINARY_DIR}/stb_vorbis)
+configure_file(${ND_STB_VORBIS} ${vorbis}/stb_vorbis.h COPYONLY)
+file(WRITE ${vorbis}/stb_vorbis.c "#include \"stb_vorbis.h\"\n")
+add_library(nd_stb_vorbis STATIC ${vorbis}/stb_vorbis.c)
+# It is not our code, and its warnings are not ours to mend.
+target_compile_options(nd_stb_vorbis PRIVATE -w)
+target_link_libraries(PkgConfig::stb INTERFACE nd_stb_vorbis)
+target_include_directories(PkgConfig::stb SYSTEM INTERFACE ${vorbis})
 # The browser's OpenAL lacks the extensions' header and the few calls that only tests use: see src/engine/web/openal.
 nd_web_library(PkgConfig::openal INCLUDES ${PROJECT_SOURCE_DIR}/src/engine/web/openal OPTIONS -lopenal)
 nd_web_library(PkgConfig::pugixml LIBRARIES pugixml)

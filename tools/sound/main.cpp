@@ -1,6 +1,7 @@
-// Renders a file of scores to one WAV file each.
+// Renders a file of scores to one Ogg Vorbis file each.
 #include "base/files.h"
 #include "mastering.h"
+#include "vorbis_encoding.h"
 
 #include <cstdio>
 #include <fstream>
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
         sound::Performance performance(argv[1]);
         for (const auto& [id, score] : scores.Members()) {
             current = id;
-            Write(Files::Path(argv[3]) / (id + ".wav"), Master(FromJson<sound::Score>(score), performance).Encode());
+            Write(Files::Path(argv[3]) / (id + ".ogg"),
+                  sound::EncodeVorbis(Master(FromJson<sound::Score>(score), performance)));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: error: %s %s\n", argv[2], current.c_str(), error.what());

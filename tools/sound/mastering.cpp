@@ -12,7 +12,8 @@ namespace {
 
 /// How long the last notes of a loop ring on.
 constexpr double TailSeconds = 3;
-constexpr float Ceiling = 0.92f;
+/// Below full scale by more than the Vorbis encoding overshoots a peak (half a decibel, as measured).
+constexpr float Ceiling = 0.89f;
 
 std::size_t SampleCount(double seconds) {
     return static_cast<std::size_t>(seconds * Wave::SampleRate) * Wave::Channels;

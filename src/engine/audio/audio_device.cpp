@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/package.h"
-#include "base/wave.h"
+#include "engine/audio/sound_file.h"
 #include "engine/core/application.h"
 #include "engine/core/immortal.h"
 
@@ -66,7 +66,7 @@ private:
         const auto [entry, isNew] = m_buffers.try_emplace(clip.Path(), 0);
         if (!isNew) return entry->second;
 
-        const std::optional<Wave> wave = Wave::Decode(Package::ReadText(clip.Path()).value_or(""));
+        const std::optional<Wave> wave = SoundFile::Decode(Package::ReadText(clip.Path()).value_or(""));
         if (!wave) {
             Log::Fault("The sound " + clip.Path() + " is damaged");
             return 0;

@@ -1,6 +1,6 @@
 #include "base/package.h"
-#include "base/wave.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sound_file.h"
 #include "game/ui/sound/sound_manager.h"
 #include "platform/preferences.h"
 
@@ -24,7 +24,7 @@ double Listen(double seconds = 0.5) {
 }
 
 std::vector<std::int16_t> SamplesOf(const SoundProperty& sound) {
-    return Wave::Decode(Package::ReadText(sound.audio->Path()).value()).value().samples;
+    return SoundFile::Decode(Package::ReadText(sound.audio->Path()).value()).value().samples;
 }
 
 int Peak(std::span<const std::int16_t> samples) {
@@ -70,6 +70,20 @@ TEST(SoundBank, MusicIsAudibleUnclippedDistinctAndLoopsWithoutAClick) {
         for (std::size_t at = all.size() - 88; at < all.size(); ++at) usual = std::max(usual, jump(at));
         EXPECT_LE(std::max(jump(all.size()), jump(all.size() + 1)), 2 * usual) << music.name;
         EXPECT_TRUE(heard.insert(samples).second) << music.name;
+    }
+}
+
+TEST(SoundBank, ClipsKnowTheirLengthUndecodedAndDamagedOnesAreRefused) {
+    for (const SoundProperty& clip : SoundManager::instance()->newMusics) {
+        const std::string bytes = Package::ReadText(clip.audio->Path()).value();
+        const std::size_t frames = SamplesOf(clip).size() / Wave::Channels;
+        EXPECT_EQ(std::lround(clip.audio->Seconds() * Wave::SampleRate), frames) << clip.name;
+        EXPECT_EQ(SoundFile::Seconds(std::string_view(bytes).substr(bytes.size() - SoundFile::LongestPage)),
+                  clip.audio->Seconds());
+
+        // Cut short, a file has no last page; its middle is no file at all.
+        EXPECT_EQ(SoundFile::Seconds(std::string_view(bytes).substr(0, bytes.size() / 2)), std::nullopt) << clip.name;
+        EXPECT_EQ(SoundFile::Decode(std::string_view(bytes).substr(bytes.size() / 3)), std::nullopt) << clip.name;
     }
 }
 

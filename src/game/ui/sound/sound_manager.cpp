@@ -18,7 +18,7 @@ const StartState theInstanceAtStart{theInstance};
 /// One entry for each clip that the build rendered into a folder.
 std::vector<SoundProperty> LoadClips(std::string_view folder, const std::string& group) {
     std::vector<SoundProperty> list;
-    for (const std::string& path : Package::List(folder, ".wav")) {
+    for (const std::string& path : Package::List(folder, ".ogg")) {
         list.push_back({std::filesystem::path(path).stem(), AudioClip::Load(path), group});
     }
     return list;
