@@ -57,8 +57,12 @@ public:
 
     /// A source copies a filter's values, so one filter serves them all.
     void SetTreble(ALuint source, float treble) const {
+#ifdef __EMSCRIPTEN__ // The browser's sources take no filters, but a shelf of the same shape.
+        alSourceTrebleWEB(source, treble);
+#else
         alFilterf(m_filter, AL_LOWPASS_GAINHF, treble);
         alSourcei(source, AL_DIRECT_FILTER, treble < 1 ? static_cast<ALint>(m_filter) : AL_FILTER_NULL);
+#endif
     }
 
 private:

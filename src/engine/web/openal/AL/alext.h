@@ -1,7 +1,7 @@
 #pragma once
 
 // The browser's OpenAL has neither a loopback device nor filters. These are the names that the engine uses, with
-// the standard values; the calls are in openal_extensions.cpp.
+// the standard values, and the one call that stands in for a filter; the calls are in openal_extensions.cpp.
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -26,11 +26,14 @@ extern "C" {
 ALCdevice* alcLoopbackOpenDeviceSOFT(const ALCchar* deviceName);
 void alcRenderSamplesSOFT(ALCdevice* device, ALCvoid* buffer, ALCsizei samples);
 
-/// Filters are accepted and have no effect.
+/// Filter objects are accepted and have no effect: a source's treble is set with alSourceTrebleWEB instead.
 void alGenFilters(ALsizei count, ALuint* filters);
 void alDeleteFilters(ALsizei count, const ALuint* filters);
 void alFilteri(ALuint filter, ALenum parameter, ALint value);
 void alFilterf(ALuint filter, ALenum parameter, ALfloat value);
+
+/// What a direct low-pass filter with that AL_LOWPASS_GAINHF does to the source; 1 takes the filter away.
+void alSourceTrebleWEB(ALuint source, ALfloat gainHF);
 
 #ifdef __cplusplus
 }
