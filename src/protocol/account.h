@@ -26,7 +26,10 @@ struct LoginResult {
     std::string playerId;
     std::string sessionTicket;
     bool newlyCreated = false;
-    ND_FIELDS(playerId, sessionTicket, newlyCreated)
+    /// Whether the service takes logins and links through the games service and the social network, which it cannot
+    /// verify. A service that does not say so takes them.
+    bool outsideIdentities = true;
+    ND_FIELDS(playerId, sessionTicket, newlyCreated, outsideIdentities)
 };
 
 struct LinkRequest {

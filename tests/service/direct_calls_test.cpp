@@ -125,10 +125,12 @@ TEST_F(Accounts, OutsideIdentitiesCountOnlyWhereTheyAreHonoured) {
     const std::string login = R"({"titleId": "Development", "kind": "SocialNetwork", "deviceId": "secret"})";
     EXPECT_EQ(me.Send(Route::Link, R"({"kind": "GamesService", "token": "secret"})").status, 403);
     EXPECT_EQ(me.Send(Route::Login, login).status, 403);
+    EXPECT_FALSE(me.login.outsideIdentities);
 
     Service trusting{{.honourOutsideIdentities = true}};
     const TestClient first{trusting, "first"};
     const TestClient second{trusting, "second"};
+    EXPECT_TRUE(first.login.outsideIdentities);
     first.Post(Route::Link, link);
     EXPECT_EQ(second.Send(Route::Link, link).status, 409);
     EXPECT_EQ(second.Post(Route::Login, login)["playerId"], first.login.playerId);

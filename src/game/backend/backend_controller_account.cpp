@@ -61,6 +61,10 @@ void LogInWithOutsideIdentity(IdentityKind kind, const std::string& token) {
 }
 
 void Link(IdentityKind kind, const std::string& token, bool force) {
+    // The account plays on as the device's alone, as it would after the refusal.
+    if (!ServiceClient::TakesOutsideIdentities()) {
+        return Log::Info(Format("The service takes no identity from {}, so the account is not linked to it", kind));
+    }
     // The token is a credential, and stays out of the log.
     ServiceClient::Post(
         Route::Link, ToJson(protocol::LinkRequest{kind, token, force}),

@@ -89,7 +89,7 @@ Json DirectCalls::Login(const Context& context, const Argument& argument) {
     accounts.DropExpiredSessions(context.now);
     accounts.OpenSession(ticket, account.row, context.now + SessionLength);
     accounts.DropOldSessions(account.row, ticket, MostSessions);
-    return ToJson(protocol::LoginResult{account.id, ticket, !known});
+    return ToJson(protocol::LoginResult{account.id, ticket, !known, context.options.honourOutsideIdentities});
 }
 
 Json DirectCalls::Link(Call& call, const Argument& argument) {

@@ -227,5 +227,21 @@ TEST_F(BackendControllerTest, EveryKindOfPaymentShowsTheBalancesOfItsReply) {
     }
 }
 
+TEST_F(BackendControllerTest, LinksAnotherServicesIdentityOnlyWhereTheServiceTakesThem) {
+    const auto link = [this] {
+        BackendController::LinkGamesServiceAccount("secret-code", true);
+        Settle();
+    };
+    link();
+    EXPECT_EQ(spy.Sent(Route::Link).size(), 1u);
+
+    // A hosted service that cannot verify them says so when the game logs in, and would refuse the link.
+    spy.Answer(Route::Login, R"({"playerId": "5E", "sessionTicket": "ticket", "outsideIdentities": false})");
+    BackendController::Login("Development", nullptr);
+    Settle();
+    link();
+    EXPECT_EQ(spy.Sent(Route::Link).size(), 1u);
+}
+
 } // namespace
 } // namespace QovGameLogic

@@ -12,6 +12,8 @@ const StartState ticketAtStart{ticket};
 /// The login that gave the ticket, for when it expires.
 std::optional<protocol::LoginRequest> lastLogin;
 const StartState lastLoginAtStart{[] { lastLogin.reset(); }, [] { return !lastLogin; }};
+bool takesOutsideIdentities = true;
+const StartState takesOutsideIdentitiesAtStart{takesOutsideIdentities};
 
 std::string BodyText(const Json& body) {
     return body.IsNull() ? "" : body.Dump();
@@ -48,6 +50,7 @@ void ServiceClient::Login(protocol::LoginRequest request, std::function<void(con
                           ErrorCallback onError) {
     const auto remember = [request, onReply = std::move(onReply)](const protocol::LoginResult& result) {
         ticket = result.sessionTicket;
+        takesOutsideIdentities = result.outsideIdentities;
         lastLogin = request;
         if (onReply) onReply(result);
     };
@@ -56,6 +59,10 @@ void ServiceClient::Login(protocol::LoginRequest request, std::function<void(con
 
 const std::string& ServiceClient::Ticket() {
     return ticket;
+}
+
+bool ServiceClient::TakesOutsideIdentities() {
+    return takesOutsideIdentities;
 }
 
 void ServiceClient::Post(std::string path, const Json& body, FunctionCallback onReply, ErrorCallback onError) {

@@ -14,6 +14,9 @@ public:
                       ErrorCallback onError);
     [[nodiscard]] static bool IsLoggedIn() { return !Ticket().empty(); }
     [[nodiscard]] static const std::string& Ticket();
+    /// Whether the service that the game last logged in to takes identities from other services, which it cannot
+    /// verify: a hosted one may refuse them.
+    [[nodiscard]] static bool TakesOutsideIdentities();
 
     /// Exactly one of the callbacks runs, in a later frame; either may be null. An expired session is renewed once.
     static void Post(std::string path, const Json& body, FunctionCallback onReply, ErrorCallback onError);
