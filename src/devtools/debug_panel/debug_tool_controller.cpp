@@ -13,6 +13,7 @@
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/data/game_settings.h"
 #include "game/economy/ads/double_coin_manager.h"
+#include "game/economy/purchases/purchase_steps.h"
 #include "game/progression/champions/champion_manager.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/badges/in_game_notification_controller.h"
@@ -187,11 +188,11 @@ void DebugToolController::PassChampion() {
 }
 
 void DebugToolController::HandleCoins() {
-    HandleCurrency(protocol::Currency::Coins, 10000);
+    HandleCurrency(protocol::Currency::Coins, OfferedAmount("debugCoins"));
 }
 
 void DebugToolController::HandleGems() {
-    HandleCurrency(protocol::Currency::Gems, 1000);
+    HandleCurrency(protocol::Currency::Gems, OfferedAmount("debugGems"));
 }
 
 void DebugToolController::HandleCurrency(const std::string& currency, int quantity) {

@@ -66,14 +66,14 @@ TEST_F(FreeGift, CoinsAreAskedForOnlyOnceTheGemsAreGranted) {
 
 TEST_F(FreeGift, OnlyWhatWasGrantedIsRevealed) {
     // The coins of the gift were given once already, on another device.
-    ASSERT_EQ(Call("GiveCoinGem", Json::Object({{"currency", "SC"}, {"quantity", Gift::GiftCoins}}))["Status"], "ok");
+    ASSERT_EQ(Call("GiveCoinGem", Json::Object({{"currency", "SC"}, {"quantity", Gift::GiftCoins()}}))["Status"], "ok");
     OpenGift();
     driver.Tap("GiftButton");
     Settle();
     EXPECT_EQ(AskedFor(), (std::vector<std::string>{"HC", "SC"}));
     ASSERT_TRUE(AppRewardFeedback::IsOpen());
     SkipReveal();
-    EXPECT_EQ(ServerBalance("HC"), gems + Gift::GiftGems);
+    EXPECT_EQ(ServerBalance("HC"), gems + Gift::GiftGems());
     EXPECT_EQ(GameSettings::gems, ServerBalance("HC"));
     // The coins granted elsewhere are the service's too, and the gems' reply showed them.
     EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));

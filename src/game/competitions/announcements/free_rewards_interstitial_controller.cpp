@@ -27,6 +27,14 @@ void RequestCurrency(const char* currency, int quantity, const std::function<voi
 
 } // namespace
 
+int FreeRewardsInterstitialController::GiftGems() {
+    return OfferedAmount("freeGiftGems");
+}
+
+int FreeRewardsInterstitialController::GiftCoins() {
+    return OfferedAmount("freeGiftCoins");
+}
+
 void FreeRewardsInterstitialController::Show(Action onClose) {
     if (std::exchange(IsActive, true)) return;
     m_onClose = std::move(onClose);
@@ -37,12 +45,12 @@ void FreeRewardsInterstitialController::Show(Action onClose) {
 void FreeRewardsInterstitialController::GrantGift() {
     if (std::exchange(m_running, true)) return;
     giftButton->interactable = false;
-    RequestCurrency("HC", GiftGems,
+    RequestCurrency("HC", GiftGems(),
                     [](bool granted) { granted ? RequestCoins() : AdvertisingController::ShowErrorMessage(); });
 }
 
 void FreeRewardsInterstitialController::RequestCoins() {
-    RequestCurrency("SC", GiftCoins, [](bool granted) { RevealGift(granted ? GiftCoins : 0); });
+    RequestCurrency("SC", GiftCoins(), [](bool granted) { RevealGift(granted ? GiftCoins() : 0); });
 }
 
 void FreeRewardsInterstitialController::RevealGift(int coins) {
@@ -51,10 +59,10 @@ void FreeRewardsInterstitialController::RevealGift(int coins) {
         if (onClose) onClose();
     };
     // No bag was rolled, so the service has no coins for a video to double.
-    LootboxController::instance()->ShowPrizes(RewardBagPrize{.coins = coins, .gem = GiftGems},
+    LootboxController::instance()->ShowPrizes(RewardBagPrize{.coins = coins, .gem = GiftGems()},
                                               LootboxController::GetTitleByType("gold"), LootBoxInfo::Common("gold"),
                                               onRevealed, true, false);
-    AnalyticsController::CustomEvent("LiveOps", "Xmas Claim", {{"Gems Granted", GiftGems}, {"Coins Granted", coins}});
+    AnalyticsController::CustomEvent("LiveOps", "Xmas Claim", {{"Gems Granted", GiftGems()}, {"Coins Granted", coins}});
     Scenes::Unload(SceneName);
 }
 

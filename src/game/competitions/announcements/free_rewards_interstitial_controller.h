@@ -12,7 +12,9 @@ namespace QovGameLogic {
 class FreeRewardsInterstitialController : public Component {
 public:
     static constexpr const char* SceneName = "ChristmasGiftInterstitial";
-    static constexpr int GiftGems = 200, GiftCoins = 1000;
+    /// As the service offers them.
+    [[nodiscard]] static int GiftGems();
+    [[nodiscard]] static int GiftCoins();
     static constexpr const char* ShirtId = "TShirt_Qov_Events";
     static constexpr const char* ShirtSkin = "H";
 

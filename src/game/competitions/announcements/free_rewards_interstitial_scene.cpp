@@ -20,7 +20,7 @@ bool GivesShirt() {
 void BuildContents(Node& screen) {
     Node& row = kit::Row(screen, {.name = "Contents", .place = Place::TopBand(ContentsTop, 130), .spacing = 50});
     for (const auto& [sprite, amount] :
-         {std::pair{kit::CoinSprite(), Gift::GiftCoins}, {kit::GemSprite(), Gift::GiftGems}})
+         {std::pair{kit::CoinSprite(), Gift::GiftCoins()}, {kit::GemSprite(), Gift::GiftGems()}})
         kit::Amount(
             row, {.place = Place::Size(380, 130), .sprite = sprite, .text = LocalizedDigits(amount), .plated = true});
     kit::Stagger(row, kit::Entrance::Burst, 0.2f);

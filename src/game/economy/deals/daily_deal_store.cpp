@@ -119,6 +119,10 @@ void DailyDealStore::TakeFreeCard() const {
     });
 }
 
+int DailyDealStore::VideoGems() {
+    return OfferedAmount("dealVideoGems");
+}
+
 void DailyDealStore::TakeVideoGems() const {
     const auto onReply = [id = m_offer.id](const protocol::GrantReply* reply) {
         if (!protocol::GrantReply::Paid(reply)) return AdvertisingController::ShowErrorMessage();
@@ -127,7 +131,7 @@ void DailyDealStore::TakeVideoGems() const {
         ProfileView::Refresh();
     };
     WatchVideo([onReply] {
-        RequestGrant(protocol::functions::GiveCoinGem, {.currency = protocol::Currency::Gems, .quantity = VideoGems},
+        RequestGrant(protocol::functions::GiveCoinGem, {.currency = protocol::Currency::Gems, .quantity = VideoGems()},
                      onReply);
     });
 }

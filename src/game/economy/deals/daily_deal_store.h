@@ -41,8 +41,8 @@ public:
         std::string id;
     };
 
-    /// What the video deal gives.
-    static constexpr int VideoGems = 10;
+    /// What the video deal gives, as the service offers it.
+    [[nodiscard]] static int VideoGems();
 
     /// The preference that marks a deal as taken today.
     [[nodiscard]] static std::string DayMark(std::string_view prefix, std::string_view bundleName, int index);

@@ -23,6 +23,10 @@ bool FeaturedPackStore::AlreadyBought() {
     return platform::Preferences::HasKey(FEATURE_PACK_ONCE);
 }
 
+int FeaturedPackStore::Gems() {
+    return PackedAmount(FEATURE_PACK_KEY, protocol::Currency::Gems);
+}
+
 void FeaturedPackStore::FlagAlreadyBought() {
     platform::Preferences::SetInt(FEATURE_PACK_ONCE, 1);
 }
@@ -39,7 +43,7 @@ void FeaturedPackStore::GrantFeaturePack(const std::string& productId, Action ca
 
             const RewardRoll shirt{
                 .id = Shirt.itemId, .Skin = Shirt.skin, .type = Enums::LootBoxItens::CommonCosmetic, .quantity = 1};
-            LootboxController::instance()->ShowPrizes(RewardBagPrize{.rolls = {shirt}, .gem = Gems},
+            LootboxController::instance()->ShowPrizes(RewardBagPrize{.rolls = {shirt}, .gem = Gems()},
                                                       Localized("FEATURED PACK"));
             if (callback) callback();
         });

@@ -17,8 +17,9 @@ class IAPController;
 class FeaturedPackStore : public Component {
 public:
     static constexpr const char* FEATURE_PACK_KEY = protocol::ProductId::FeaturedPack;
+    /// The pack's gems, as the service's catalog holds them.
+    [[nodiscard]] static int Gems();
     static constexpr const char* FEATURE_PACK_ONCE = "FPO";
-    static constexpr int Gems = 500;
     static constexpr protocol::SupporterPack::Piece Shirt{"TShirt_Qov", "1"};
 
     [[nodiscard]] static bool AlreadyBought();

@@ -29,7 +29,7 @@ void BuildInterstitial(Scene& scene) {
                          .sprite = ItemPicture(FeaturedPackStore::Shirt.itemId, FeaturedPackStore::Shirt.skin)});
     kit::Picture(offer, {.place = Place::Centre(170, -80, 300, 214), .sprite = StoreArt::Gems(2)});
     kit::Number(offer, {.place = Place::Centre(170, 60, 300, 80),
-                        .text = LocalizedDigits(FeaturedPackStore::Gems),
+                        .text = LocalizedDigits(FeaturedPackStore::Gems()),
                         .size = 80,
                         .outlined = true});
     deal.m_discountText = StoreTiles::DiscountSeal(offer, Place::TopRight(-30, -30, 164, 164));

@@ -1,5 +1,6 @@
 #include "game/economy/purchases/purchase_steps.h"
 
+#include "base/package.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/records.h"
 #include "game/data/game_settings.h"
@@ -35,6 +36,25 @@ void WatchVideo(Action onWatched, Action onFailed) {
     // An edition without ads would never answer.
     if (AdvertisingController::IsAdsDisabled() || !ads.RewardedVideoIsAvailable()) return fail();
     ads.CallInterstitialRewardedVideo(std::move(onWatched), fail);
+}
+
+int OfferedAmount(std::string_view offer) {
+    const Json offers = Package::ReadJson("service/standing_offers.json");
+    for (const Json& standing : offers.Items()) {
+        if (standing["name"].Text() == offer) return standing["prize"]["amount"].AsInt();
+    }
+    Log::Error(Format("No standing offer is named {}", offer));
+    return 0;
+}
+
+int PackedAmount(std::string_view itemId, std::string_view currency) {
+    const Json packs = Package::ReadJson("service/packs.json");
+    for (const Json& pack : packs.Items()) {
+        const Json& item = pack["item"];
+        if (item["ItemId"].Text() == itemId) return item["Bundle"]["BundledVirtualCurrencies"][currency].AsInt();
+    }
+    Log::Error(Format("No pack is named {}", itemId));
+    return 0;
 }
 
 void MarkForToday(const std::string& key) {

@@ -44,6 +44,12 @@ void BuyWithCurrency(const CurrencyPurchase& purchase, Action onBought);
 /// Exactly one of the two runs. `onFailed` comes behind an alert.
 void WatchVideo(Action onWatched, Action onFailed = {});
 
+/// The coins or gems of one of the service's standing offers, as content/service/standing_offers.json names it: a
+/// grant that asks for any other amount is refused. 0, and a fault logged, for an offer that is not packaged.
+[[nodiscard]] int OfferedAmount(std::string_view offer);
+/// The coins ("SC") or gems ("HC") in a pack of content/service/packs.json.
+[[nodiscard]] int PackedAmount(std::string_view itemId, std::string_view currency);
+
 /// Sets a preference that the daily reset deletes.
 void MarkForToday(const std::string& key);
 

@@ -120,7 +120,7 @@ void AppStoreMenu::InitializeDealPack2(const RotateBanner& banner, DailyDealStor
                      .onClick = buy,
                      .bundleName = banner.BundleName,
                      .itemIndex = itemIndex,
-                     .quantity = IsFree(banner) && Contains(banner.BundleName, "gem") ? DailyDealStore::VideoGems : 1,
+                     .quantity = IsFree(banner) && Contains(banner.BundleName, "gem") ? DailyDealStore::VideoGems() : 1,
                      .id = banner.BundleName});
     tile.SetActive(true);
 }

@@ -212,7 +212,7 @@ FeaturedPackStore& FeaturedPack(Node& parent) {
 
     Node& goods = GoodsRow(tile);
     Goods(goods, ItemPicture(FeaturedPackStore::Shirt.itemId, FeaturedPackStore::Shirt.skin), "×1");
-    Goods(goods, kit::GemSprite(), LocalizedDigits(FeaturedPackStore::Gems));
+    Goods(goods, kit::GemSprite(), LocalizedDigits(FeaturedPackStore::Gems()));
     pack.priceTXT = Price(tile, {.name = "Price", .place = WidePrice()}).label;
     pack.totalPriceTXT = WideOldPrice(tile);
     pack.timeLeftTXT = WideCountdown(tile);
