@@ -5,11 +5,23 @@
 
 namespace nd::protocol {
 
-int ShortestMovementMilliseconds(int heightInfluence) {
-    // The ball climbs at least the throw's height to its apex and falls at least as far, under gravity alone.
+namespace {
+
+/// The ball climbs at least the throw's height to its apex and falls at least as far, under gravity alone.
+int ShortestThrowMilliseconds(int heightInfluence, float cutShort) {
     const float halfFlight = std::sqrt(2 * ThrowHeight(heightInfluence) / MatchGravity);
-    const float seconds = std::max(2 * halfFlight - ThrowLeadSeconds - EarliestHitSeconds, 0.0f);
+    const float seconds = std::max(2 * halfFlight - ThrowLeadSeconds - cutShort, 0.0f);
     return static_cast<int>(std::floor(seconds * 1000));
+}
+
+} // namespace
+
+int ShortestMovementMilliseconds(int heightInfluence) {
+    return ShortestThrowMilliseconds(heightInfluence, EarliestHitSeconds);
+}
+
+int ShortestFinishMilliseconds() {
+    return ShortestThrowMilliseconds(LooseKickHeight, 0);
 }
 
 } // namespace nd::protocol

@@ -14,6 +14,8 @@ inline constexpr float BallSize = 0.25f;
 inline constexpr float EarliestHitSeconds = 0.34f;
 /// A throw is timed this much shorter than its rise and fall, so that the limb starts its swing as the ball comes in.
 inline constexpr float ThrowLeadSeconds = 0.02f;
+/// The height, in ball sizes, of every kick that is not toward a movement: the last of a match is one.
+inline constexpr int LooseKickHeight = 5;
 
 /// Every movement starts with a throw to the limb that plays it, which peaks at least this many ball sizes above the
 /// higher end, and so rises and falls that far at least.
@@ -24,5 +26,9 @@ inline constexpr float ThrowLeadSeconds = 0.02f;
 /// The least time from one movement's start to the next's: the throw's rise and fall, less its lead and the earliest
 /// hit. A stall's further steps and a swipe's path take longer still, which this leaves out.
 [[nodiscard]] int ShortestMovementMilliseconds(int heightInfluence);
+
+/// The least time that a match's last kick takes to come down, which it does before the match is over. Nothing hits
+/// it, so it falls all the way.
+[[nodiscard]] int ShortestFinishMilliseconds();
 
 } // namespace nd::protocol

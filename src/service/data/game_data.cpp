@@ -1,6 +1,7 @@
 #include "service/data/game_data.h"
 
 #include "base/package.h"
+#include "protocol/match_timing.h"
 
 namespace nd::service {
 
@@ -68,7 +69,8 @@ const PackagedRun* GameData::FindPackagedRival(const std::string& id) const {
 }
 
 int GameData::ShortestMatchMilliseconds(std::span<const int> tricks) const {
-    int total = 0;
+    if (tricks.empty()) return 0;
+    int total = protocol::ShortestFinishMilliseconds();
     for (const int id : tricks) {
         if (const TrickFacts* trick = FindTrick(id)) total += trick->shortestMilliseconds;
     }

@@ -35,7 +35,7 @@ public:
     /// A rival that quick play packages with the game, by its challenge's id.
     [[nodiscard]] const PackagedRun* FindPackagedRival(const std::string& id) const;
 
-    /// The least time that a match of these tricks takes; unknown tricks take none.
+    /// The least time that a match of these tricks takes, to the last kick's fall; unknown tricks take none.
     [[nodiscard]] int ShortestMatchMilliseconds(std::span<const int> tricks) const;
     /// The least time that a match against any packaged rival takes.
     [[nodiscard]] int ShortestPackagedMatchMilliseconds() const { return m_shortestPackagedMatch; }

@@ -9,12 +9,12 @@
 #include "game/match/input/input_controller.h"
 #include "game/match/match_sounds.h"
 #include "game/ui/camera/camera_animation.h"
+#include "protocol/match_timing.h"
 
 namespace QovGameLogic {
 namespace {
 
-/// The height, in ball sizes, of every kick that is not toward a movement.
-constexpr float LooseKickHeight = 5;
+using protocol::LooseKickHeight;
 /// Keeps the tap that played the last movement from also counting for the next.
 constexpr float InputDelay = 0.1f;
 constexpr float PassFieldOfView = 88;
