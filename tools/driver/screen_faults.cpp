@@ -4,6 +4,7 @@
 #include "driver/screen_reader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/drawing.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/shape.h"
@@ -45,10 +46,11 @@ bool IsCutBySafeEdges(const Node& node) {
 }
 
 /// A shade or a scrim as wide as the screen that ends at a notch's or a home bar's safe edge leaves a strip of what
-/// lies under it uncovered beyond.
+/// lies under it uncovered beyond. A bar that holds buttons keeps to the safe edge on purpose.
 bool StopsShortOfTheScreensEdge(const Node& node) {
-    const Shape* const shape = node.Get<Shape>();
-    if (!shape || !shape->IsEnabled() || node.Get<ScreenEdges>() ||
+    const Graphic* const shade =
+        node.Get<Shape>() ? static_cast<const Graphic*>(node.Get<Shape>()) : node.Get<Drawing>();
+    if (!shade || !shade->IsEnabled() || node.Get<ScreenEdges>() || !node.Children().empty() ||
         node.WorldBounds().Size().x < ScreenShape::Width() - Slack)
         return false;
     const SafeInsets safe = ScreenShape::Safe();

@@ -298,7 +298,9 @@ void BuildGameStatus(Scene& scene) {
         kit::Screen(scene, {.name = "GameStatus", .backdrop = kit::Backdrop::None, .order = kit::Order::Overlay - 10});
     auto& status = screen.Add<AppGameStatus>();
     Node& panel = screen.AddChild("Results", Place::Fill());
-    kit::Enter(kit::Sketch(panel, "Shade", Place::BottomBand(0, 820), PaintShade).node(), kit::Entrance::Fade);
+    Node& shade = kit::Sketch(panel, "Shade", Place::BottomBand(0, 820), PaintShade).node();
+    shade.Add<ScreenEdges>();
+    kit::Enter(shade, kit::Entrance::Fade);
     status.confetes = kit::Confetti(panel, {.place = Place::TopBand(380, 760)}).node();
     kit::Enter(*status.confetes, kit::Entrance::Fade);
     BuildHeadline(status, panel);
