@@ -4,22 +4,20 @@
 
 #include "base/random.h"
 #include "base/record.h"
-#include "game/backend/backend_controller.h"
 #include "game/tricks/data/trick_data.h"
 
 namespace QovGameLogic {
 namespace {
 
-std::string GuestName() {
+std::string GuestName(const std::string& playerId) {
     constexpr std::array<const char*, 4> Stems = {"Rookie", "Nutmeg", "Volley", "Flick"};
     constexpr std::size_t IdLetters = 6;
-    const std::string& id = BackendController::BackendId;
-    return "Guest_" + (id.empty() ? std::string(Random::Shared().Pick(Stems)) : id.substr(0, IdLetters));
+    return "Guest_" + (playerId.empty() ? std::string(Random::Shared().Pick(Stems)) : playerId.substr(0, IdLetters));
 }
 
 } // namespace
 
-Profile::Profile() : name(GuestName()) {}
+Profile::Profile(std::string playerId) : id(std::move(playerId)), name(GuestName(id)) {}
 
 void Profile::SetLevel(int value) {
     if (value != m_level) OnChangeLevelCallback(value);
@@ -93,6 +91,7 @@ void Profile::ReadJson(const Json& json) {
     _xp = std::max(_xp, 0);
     std::erase(deckStats, nullptr);
     std::erase(activatedTricks, nullptr);
+    if (!json.Has("name")) name = GuestName(id);
 }
 
 } // namespace QovGameLogic

@@ -14,8 +14,11 @@ namespace QovGameLogic {
 /// The signed-in player, reached as GameSettings::user. Screens change it in place once the service has agreed.
 class Profile {
 public:
-    /// Starts with a guest name.
-    Profile();
+    /// Empty until it is read.
+    Profile() = default;
+    /// A profile for the signed-in player with that id, under a guest name made from it; before the service has
+    /// given an id, from a word drawn at random.
+    explicit Profile(std::string playerId);
 
     std::string id;
     std::string name;

@@ -1,5 +1,6 @@
 #include "game/app/widgets/count_down_button.h"
 #include "game/backend/run.h"
+#include "game/backend/server_clock.h"
 #include "game/data/time/count_down_manager.h"
 #include "game/kit/kit.h"
 #include "platform/preferences.h"
@@ -26,7 +27,7 @@ TEST_F(CountDownTest, TheRoutineTicksInRealSecondsToJustBelowZero) {
     std::vector<double> left;
     const auto record = [&](TimeSpan span) { left.push_back(span.TotalSeconds()); };
     const auto run =
-        QovGameLogic::Run::Coroutine(CountDownManager::GenericTimeRoutine(WallClock::UtcNow().AddSeconds(2.5), record));
+        QovGameLogic::Run::Coroutine(ServerClock::GenericTimeRoutine(WallClock::UtcNow().AddSeconds(2.5), record));
     driver.Wait(4);
     EXPECT_THAT(left, testing::Pointwise(testing::DoubleNear(0.002), {1.5, 0.5, -0.5}));
     EXPECT_TRUE(run.isDone());

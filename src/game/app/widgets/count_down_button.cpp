@@ -1,6 +1,7 @@
 #include "game/app/widgets/count_down_button.h"
 
 #include "engine/ui/text.h"
+#include "game/backend/server_clock.h"
 #include "game/data/time/count_down_manager.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
@@ -22,7 +23,7 @@ void CountDownButton::OnDisable() {
 void CountDownButton::Check() {
     const bool listed = CountDownManager::IsThisBlocked(Key);
     if (DisableObject) DisableObject->SetActive(listed);
-    if (listed) return CountDownManager::GetServerTime(Bind(this, &CountDownButton::OnServerTime));
+    if (listed) return ServerClock::GetServerTime(Bind(this, &CountDownButton::OnServerTime));
     isBlocked = false;
     HandleEvents(true, nullptr);
 }

@@ -70,8 +70,7 @@ std::shared_ptr<Profile> ReadProfile(const AccountInfo& account, const std::stri
     }
     if (!json.Has("reputation")) record->reputation = UnknownReputation;
 
-    const auto profile = std::make_shared<Profile>();
-    profile->id = BackendController::BackendId;
+    const auto profile = std::make_shared<Profile>(BackendController::BackendId);
     profile->AvatarUrl = account.avatarUrl;
     ChooseName(*profile, account);
     CopyRecord(*record, *profile);

@@ -1,6 +1,7 @@
 #include "game/competitions/bonus_event/live_ops_banner_controller.h"
 
 #include "base/wall_clock.h"
+#include "game/backend/server_clock.h"
 #include "game/competitions/bonus_event/base_live_ops_ui.h"
 #include "game/data/time/count_down_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -35,8 +36,8 @@ Routine LiveOpsController::Timer() {
     // An hour past the coming midnight, less that hour again: the time left to midnight UTC.
     const DateTime target = WallClock::UtcNow().Date().AddDays(1).AddHours(1);
     std::optional<TimeSpan> left;
-    CountDownManager::GetTimeDiff(
-        Guard(this, [&left](const CountDownManager::CountDownInfo& info) { left = info.Diff; }), target);
+    ServerClock::GetTimeDiff(Guard(this, [&left](const CountDownManager::CountDownInfo& info) { left = info.Diff; }),
+                             target);
     const auto answered = [&left] { return left.has_value(); };
     co_await Until(answered);
     TimeSpan remaining = *left - TimeSpan::FromHours(1);

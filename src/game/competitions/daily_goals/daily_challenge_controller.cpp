@@ -4,6 +4,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/start_up/mock_data.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/server_clock.h"
 #include "game/competitions/daily_goals/daily_challenge_popup.h"
 #include "game/competitions/daily_goals/daily_reset.h"
 #include "game/competitions/daily_goals/task_data_ui.h"
@@ -108,7 +109,7 @@ void DailyChallengeController::HandleInitialize(int level) {
 }
 
 void DailyChallengeController::StartCountDown() {
-    CountDownManager::GetTimeDiff(
+    ServerClock::GetTimeDiff(
         [](const CountDownManager::CountDownInfo& info) {
             m_dayIsOver = info.IsPassed;
             if (info.IsPassed) return;

@@ -1,6 +1,7 @@
 #include "game/competitions/daily_goals/daily_reset.h"
 
 #include "game/backend/network_manager.h"
+#include "game/backend/server_clock.h"
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/count_down_manager.h"
@@ -34,7 +35,7 @@ void RunDailyResetIfDue() {
         CountDownManager::RemoveAll();
         NetworkManager::instance()->UpdateUserTimestamp(BeginNewDay);
     };
-    CountDownManager::GetTimeDiff(reset, GameSettings::user->dailyTimestamp);
+    ServerClock::GetTimeDiff(reset, GameSettings::user->dailyTimestamp);
 }
 
 } // namespace QovGameLogic

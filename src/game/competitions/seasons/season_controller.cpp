@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/widgets/countdown_ui.h"
+#include "game/backend/server_clock.h"
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/competitions/daily_goals/daily_challenge_popup.h"
 #include "game/competitions/daily_goals/task_data_ui.h"
@@ -101,7 +102,7 @@ Routine SeasonController::SeasonCountDown(DateTime end) {
         m_countDown->UpdateCountDown(left.Days() > 0 ? Format("{0} {1}", left.Days(), Localized(words))
                                                      : CountDownManager::FormatDateWithToTalHours(left));
     };
-    co_await CountDownManager::GenericTimeRoutine(end, show);
+    co_await ServerClock::GenericTimeRoutine(end, show);
 }
 
 Routine SeasonController::DailyGoalsCountDown(DateTime end) {
@@ -109,7 +110,7 @@ Routine SeasonController::DailyGoalsCountDown(DateTime end) {
         m_countDownDailyGoals->UpdateCountDown(
             Format("{0} {1}", Localized("New_Goals_In"), CountDownManager::FormatDateWithToTalHours(left)));
     };
-    co_await CountDownManager::GenericTimeRoutine(end, show);
+    co_await ServerClock::GenericTimeRoutine(end, show);
 }
 
 } // namespace QovGameLogic

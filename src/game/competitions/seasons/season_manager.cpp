@@ -2,6 +2,7 @@
 
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/server_clock.h"
 #include "game/competitions/announcements/feature_interstitial_controller.h"
 #include "game/competitions/seasons/season_controller.h"
 #include "game/data/time/count_down_manager.h"
@@ -142,7 +143,7 @@ void SeasonManager::HandleVerifyNewSeason(Action callback) {
 }
 
 void SeasonManager::Announce(const SeasonModel& season, Action callback) {
-    CountDownManager::GetTimeDiff(
+    ServerClock::GetTimeDiff(
         [season, callback](const CountDownManager::CountDownInfo& info) {
             const std::string subtitle = season.SubTitle.empty() ? "" : Localized(season.SubTitle);
             const std::string description = Format("{0} \n \n {1}", Localized("season_MessageDescription"),

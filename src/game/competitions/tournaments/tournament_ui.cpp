@@ -1,5 +1,6 @@
 #include "game/competitions/tournaments/tournament_ui.h"
 
+#include "game/backend/server_clock.h"
 #include "game/characters/pictures/trick_art.h"
 #include "game/competitions/widgets/cup_name.h"
 #include "game/data/constants.h"
@@ -85,7 +86,7 @@ Routine TournamentUI::CountDown() {
     const std::function<void(TimeSpan)> show = [this](TimeSpan left) {
         UpdateTimer(CountDownManager::FormatDateWithToTalHours(left));
     };
-    co_await CountDownManager::GenericTimeRoutine(m_currentTournamentModel.end_date, show);
+    co_await ServerClock::GenericTimeRoutine(m_currentTournamentModel.end_date, show);
     UpdateButton(State::Claim);
     if (m_onChangeToClaim) m_onChangeToClaim(m_currentTournamentModel);
 }

@@ -4,10 +4,10 @@
 #include "base/wall_clock.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/server_clock.h"
 #include "game/data/file_manager.h"
 #include "game/data/game_settings.h"
 #include "game/data/save_manager.h"
-#include "game/data/time/count_down_manager.h"
 #include "game/economy/ads/advertising_controller.h"
 
 namespace QovGameLogic::LiveOps {
@@ -46,7 +46,7 @@ Routine LiveOpsController::StartUp() {
         LoadChallenge();
         co_return;
     }
-    CountDownManager::GetServerTime(Guard(this, [this](DateTime serverTime) {
+    ServerClock::GetServerTime(Guard(this, [this](DateTime serverTime) {
         m_serverTime = serverTime;
         m_serverTimeTakenAt = WallClock::UtcNow();
         LoadChallenge();

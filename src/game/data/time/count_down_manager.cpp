@@ -2,7 +2,6 @@
 
 #include "base/record.h"
 #include "base/text.h"
-#include "game/backend/network_manager.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -17,29 +16,8 @@ void StoreKeyList(const std::vector<std::string>& keys) {
 
 } // namespace
 
-void CountDownManager::GetServerTime(std::function<void(DateTime)> callback) {
-    NetworkManager::instance()->GetTime(std::move(callback));
-}
-
 void CountDownManager::GetTimeDiff(const InfoCallback& callback, DateTime serverDate, DateTime userDate) {
     if (callback) callback({IsTimePassed(serverDate, userDate), userDate - serverDate, serverDate, userDate});
-}
-
-void CountDownManager::GetTimeDiff(InfoCallback callback, DateTime userDate) {
-    GetServerTime([callback = std::move(callback), userDate](DateTime now) { GetTimeDiff(callback, now, userDate); });
-}
-
-Routine CountDownManager::GenericTimeRoutine(DateTime endDate, std::function<void(TimeSpan)> callback) {
-    // Shared, because the answer may outlive this routine.
-    const auto answer = std::make_shared<std::optional<TimeSpan>>();
-    GetTimeDiff([answer](const CountDownInfo& info) { *answer = info.Diff; }, endDate);
-    while (!*answer) co_await NextFrame();
-
-    for (TimeSpan left = **answer; left > TimeSpan();) {
-        left = left - TimeSpan::FromSeconds(1);
-        if (callback) callback(left);
-        co_await RealSeconds(1);
-    }
 }
 
 DateTime CountDownManager::ConvertLongToDate(std::int64_t timeStamp) {

@@ -9,8 +9,8 @@
 
 namespace QovGameLogic {
 
-/// Everything that waits for a date: server time, countdowns, their texts, and the list of preferences that the daily
-/// reset deletes.
+/// Countdowns to a date, their texts, and the list of preferences that the daily reset deletes. The ServerClock gives
+/// the service's time that they count from.
 class CountDownManager {
 public:
     struct CountDownInfo {
@@ -28,13 +28,8 @@ public:
     static inline Event<const std::string&> OnAddCallback;
     static inline const StartState OnAddCallbackAtStart{OnAddCallback};
 
-    /// Asks anew every time. After a service error nothing is called back.
-    static void GetServerTime(std::function<void(DateTime)> callback);
     static void GetTimeDiff(const InfoCallback& callback, DateTime serverDate, DateTime userDate);
-    static void GetTimeDiff(InfoCallback callback, DateTime userDate);
     [[nodiscard]] static bool IsTimePassed(DateTime dateOne, DateTime dateTwo) { return dateOne > dateTwo; }
-    /// Calls back with the time left once every real second, the last time with zero or just below.
-    static Routine GenericTimeRoutine(DateTime endDate, std::function<void(TimeSpan)> callback);
     /// From the service's milliseconds since 1970.
     [[nodiscard]] static DateTime ConvertLongToDate(std::int64_t timeStamp);
 

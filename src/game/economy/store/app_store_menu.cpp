@@ -5,6 +5,7 @@
 #include "game/app/start_up/mock_data.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/records.h"
+#include "game/backend/server_clock.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/count_down_manager.h"
 #include "game/economy/ads/advertising_controller.h"
@@ -76,7 +77,7 @@ void AppStoreMenu::Settings() {
         LoadPacks(CoinsStore, &AppStoreMenu::ShowCoinPacks);
         LoadingTrainingItems();
     };
-    CountDownManager::GetTimeDiff(Guard(this, load), GameSettings::user->dailyTimestamp);
+    ServerClock::GetTimeDiff(Guard(this, load), GameSettings::user->dailyTimestamp);
 }
 
 void AppStoreMenu::LoadPacks(const char* store, void (AppStoreMenu::*show)(const StoreItems&)) {

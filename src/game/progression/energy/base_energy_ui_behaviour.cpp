@@ -1,6 +1,6 @@
 #include "game/progression/energy/base_energy_ui_behaviour.h"
 
-#include "game/data/time/count_down_manager.h"
+#include "game/backend/server_clock.h"
 #include "game/kit/kit.h"
 #include "game/progression/energy/energy_manager.h"
 #include "game/ui/notifications/push_notification_controller.h"
@@ -43,7 +43,7 @@ void BaseEnergyUIBehaviour::HandleEnergy() {
         return reminders.ScheduleLocalNotification(EnergyFullNotification);
 
     reminders.UnScheduleLocalNotification(EnergyFullNotification);
-    CountDownManager::GetServerTime(Guard(this, [this, due = energy.RechargeEnergy->RechargeTime](DateTime now) {
+    ServerClock::GetServerTime(Guard(this, [this, due = energy.RechargeEnergy->RechargeTime](DateTime now) {
         m_timerRoutine.Stop();
         if (due > now) m_timerRoutine = StartRoutine(CountDown(due - now));
     }));
