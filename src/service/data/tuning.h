@@ -21,15 +21,13 @@ struct Tuning {
     int victoryXp = 0;
     float victoryReputation = 0;
     float defeatReputation = 0;
-    /// A score cannot be worked out again from its grades, so this bound is the only check on one.
-    int highestMatchScore = 0;
     /// How many results of matches may come at once; after them, each comes no sooner than its match could end.
     int matchBurst = 1;
     /// How fast a real player can finish a star's challenges for its card, and videos.
     Pace starChallengePace;
     Pace videoPace;
     ND_FIELDS(energyMax, energyRechargeMinutes, topCardLevel, weeklyChallenges, victoryXp, victoryReputation,
-              defeatReputation, highestMatchScore, matchBurst, starChallengePace, videoPace)
+              defeatReputation, matchBurst, starChallengePace, videoPace)
 };
 
 } // namespace nd::service
