@@ -106,6 +106,21 @@ TEST_F(Tournaments, LiveOnesRollOverAndCanBePlayedYearsLater) {
     }
 }
 
+/// A ticket tournament is played with the player's own deck, so its scores come no sooner after each other than a
+/// match of the deck can end, over every entry that they hold.
+TEST_F(Tournaments, ScoresAcrossEntriesComeNoSoonerThanAMatchOfTheDeck) {
+    me.Arrange([](Player& player) { player.Earn("SC", 100'000); });
+    const protocol::PlayerTournament masters = Enter(me, "masters"), derby = Enter(me, "derby");
+    const auto scores = [&](const protocol::PlayerTournament& entry) { return Score(me, entry, 1) == "ok"; };
+    // The first entry's five plays come at once, as many as the pace lets through.
+    for (int play = 0; play < data.Tuned().matchBurst; ++play) EXPECT_TRUE(scores(masters));
+    EXPECT_FALSE(scores(derby)) << "another entry's score, sooner than a match of the deck";
+    WallClock::Advance(TimeSpan::FromMilliseconds(data.ShortestMatchMilliseconds(me.Profile().deck.at(0)) - 1));
+    EXPECT_FALSE(scores(derby));
+    WallClock::Advance(TimeSpan::FromMilliseconds(1));
+    EXPECT_TRUE(scores(derby));
+}
+
 TEST_F(Tournaments, ALiveEntryIsPaidAgainAfterADefeatButNotAfterAScore) {
     const int coins = me.Coins();
     const auto entry = Enter(me, "rookie");
