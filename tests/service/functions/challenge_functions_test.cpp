@@ -42,7 +42,7 @@ TEST_F(Challenges, APackagedRivalPaysByTheScores) {
 
 TEST_F(Challenges, WinsCountOnlyAtThePaceOfRealPlay) {
     for (int i = 0; i < 100; ++i) Answer(me, "bot", 2, 1);
-    EXPECT_EQ(me.Profile().xp, data.Tuned().matchBurst * 50);
+    EXPECT_EQ(me.Profile().xp, data.Tuned().matchBurst * data.Tuned().victoryXp);
 
     // A rival unknown to the service is one of another edition's packaged ones, and its match is no shorter.
     const int shortest = data.ShortestPackagedMatchMilliseconds();
@@ -51,10 +51,10 @@ TEST_F(Challenges, WinsCountOnlyAtThePaceOfRealPlay) {
         WallClock::Advance(TimeSpan::FromMilliseconds(shortest - 1));
         EXPECT_EQ(Answer(me, "bot", 2, 1)["xp"], 0) << "sooner than the shortest match";
         WallClock::Advance(TimeSpan::FromMilliseconds(1));
-        EXPECT_EQ(Answer(me, "bot", 2, 1)["xp"], 50);
+        EXPECT_EQ(Answer(me, "bot", 2, 1)["xp"], data.Tuned().victoryXp);
     }
     SkipHours(-3);
-    EXPECT_EQ(Answer(me, "bot", 2, 1)["xp"], 50) << "a clock set back must not lock the player out";
+    EXPECT_EQ(Answer(me, "bot", 2, 1)["xp"], data.Tuned().victoryXp) << "a clock set back must not lock the player out";
 }
 
 TEST_F(Challenges, APackagedRivalThatTheServiceKeepsIsBeatenOnlyByBeatingItsOwnRun) {
@@ -65,7 +65,7 @@ TEST_F(Challenges, APackagedRivalThatTheServiceKeepsIsBeatenOnlyByBeatingItsOwnR
     ASSERT_LT(rival.score, highest);
 
     EXPECT_EQ(Answer(me, id, rival.score, 0)["xp"], 0) << "the score to beat is the kept one, not the one claimed";
-    EXPECT_EQ(Answer(me, id, rival.score + 1, INT32_MAX)["xp"], 50);
+    EXPECT_EQ(Answer(me, id, rival.score + 1, INT32_MAX)["xp"], data.Tuned().victoryXp);
     const std::string snapshot = Snapshot();
     const int best = [&] {
         int score = 0;
@@ -105,7 +105,7 @@ TEST_F(Challenges, AFriendsChallengeIsAnsweredOnceByItsAddressee) {
 
     EXPECT_EQ(me.Call("GetUnreadChallenges")[0]["status"], 8);
     EXPECT_EQ(pal.Call("MarkAsRead", read)["sc"], 0);
-    EXPECT_EQ(me.Call("MarkAsRead", read)["xp"], 50);
+    EXPECT_EQ(me.Call("MarkAsRead", read)["xp"], data.Tuned().victoryXp);
     EXPECT_EQ(me.Call("MarkAsRead", read)["sc"], 0);
     EXPECT_EQ(me.Call("GetUnreadChallenges").Size(), 0u);
 }
