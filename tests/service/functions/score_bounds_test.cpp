@@ -92,32 +92,38 @@ struct ModeOfPlay {
     int shortest;
 };
 
+/// An answer to a packaged rival that the service keeps.
+std::string AnswerTo(const std::string& rival, int score) {
+    const Json side = Json::Object({{"mementos", Json::Array({1, 1, 1})}, {"score", score}});
+    return Json::Object({{"ObjectID", rival}, {"challenged", side}}).Dump();
+}
+
+/// A challenge sent to another player.
+std::string ChallengeTo(const std::string& player, int score) {
+    return Json::Object({{"challenger", Json::Object({{"mementos", Json::Array({1})}, {"score", score}})},
+                         {"challenged", Json::Object({{"backendId", player}})},
+                         {"tricklist", Json::Array({46})},
+                         {"arena", "Marrowquay"},
+                         {"status", 1}})
+        .Dump();
+}
+
 /// Once a burst of results has come, each counts no sooner after the last than the shortest match of its mode could
 /// end: the rival's tricks for an answer, the player's own deck for a challenge that they send, the open champion
 /// challenges for a champion total, and any match for a best.
 TEST_F(ScoreBounds, EachResultCountsNoSoonerThanTheShortestMatchOfItsMode) {
     const PackagedRun& rival = data.File().packagedRivals.front();
     const TestClient pal{service, "pal", "Production"};
-    const auto answer = [&](int score) {
-        const Json side = Json::Object({{"mementos", Json::Array({1, 1, 1})}, {"score", score}});
-        return Json::Object({{"ObjectID", rival.id}, {"challenged", side}}).Dump();
-    };
-    const auto challenge = [&](int score) {
-        return Json::Object({{"challenger", Json::Object({{"mementos", Json::Array({1})}, {"score", score}})},
-                             {"challenged", Json::Object({{"backendId", pal.login.playerId}})},
-                             {"tricklist", Json::Array({46})},
-                             {"arena", "Marrowquay"},
-                             {"status", 1}})
-            .Dump();
-    };
     int anyMatch = 0, champion = 0;
     me.Arrange([&](Player& player) {
         anyMatch = ShortestMatch(player);
         champion = ShortestChampionMatch(player);
     });
     const std::vector<ModeOfPlay> modes{
-        {protocol::FunctionPath("AnswerChallenge"), answer, data.ShortestMatchMilliseconds(rival.tricks)},
-        {protocol::FunctionPath("CreateChallenge"), challenge, data.ShortestMatchMilliseconds(me.Profile().deck.at(0))},
+        {protocol::FunctionPath("AnswerChallenge"), [&](int score) { return AnswerTo(rival.id, score); },
+         data.ShortestMatchMilliseconds(rival.tricks)},
+        {protocol::FunctionPath("CreateChallenge"), [&](int score) { return ChallengeTo(pal.login.playerId, score); },
+         data.ShortestMatchMilliseconds(me.Profile().deck.at(0))},
         {protocol::FunctionPath("UpdateStatistic"), Statistic, anyMatch},
         // Above the bests that the statistics before have raised.
         {Route::Statistics, [](int score) { return Board("Weekly Distance", 100 + score); }, anyMatch},
