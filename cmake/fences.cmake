@@ -1,8 +1,9 @@
 # cmake -DROOT=<tree> [-DSTAMP=<file>] -P fences.cmake
 #
 # Reads every #include in <tree>/src and fails, naming each offending line, where a layer includes a device header
-# that belongs to another layer, or an area of the game includes one above it. The build runs it over the sources
-# before it compiles a layer; the tests run it over small trees made to break it. It needs nothing but CMake, so any
+# that belongs to another layer, or its own device's header where the layers above would see it, where an area of the
+# game includes one above it, or where an include climbs out of its folder. The build runs it over the sources before
+# it compiles a layer; the tests run it over small trees made to break it. It needs nothing but CMake, so any
 # compiler's build can run it.
 cmake_minimum_required(VERSION 3.25)
 
@@ -38,10 +39,6 @@ set(owners_microhttpd service)
 # Every other folder of src/game is a screen, above the kit.
 set(game_ranks "ui/localization ui/sound app/edition" "data tricks/data tricks/cards" "kit")
 
-# The includes that still run up the order, one "file include" a line. The list only shrinks: one that is gone from
-# the sources must leave it too.
-set(debts_file ${ROOT}/cmake/upward_includes.txt)
-
 # Sets `out` to the rank of a path under src/game ("game/kit/theme.h"), the screens' being one above the kit's. The
 # prelude, in no area, is below them all.
 function(game_rank path out)
@@ -68,8 +65,23 @@ if(NOT ROOT)
     message(FATAL_ERROR "Give the tree to check as -DROOT=<folder>")
 endif()
 
+# Whether `file`, a header of src, stands in for a device's header where the device has none, as the browser's
+# "engine/web/openal/AL/alext.h" does: it ends in a path that names the device's header.
+function(stands_in_for_device file out)
+    string(REGEX MATCH "[^/]+/[^/]+$" tail "${file}")
+    get_filename_component(name "${file}" NAME)
+    foreach(device IN LISTS devices)
+        foreach(pattern IN LISTS device_${device})
+            if(tail MATCHES "${pattern}" OR name MATCHES "${pattern}")
+                set(${out} TRUE PARENT_SCOPE)
+                return()
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 set(faults "")
-set(upward "")
 file(GLOB layers RELATIVE ${ROOT}/src LIST_DIRECTORIES true ${ROOT}/src/*)
 foreach(layer IN LISTS layers)
     if(NOT IS_DIRECTORY ${ROOT}/src/${layer})
@@ -84,6 +96,14 @@ foreach(layer IN LISTS layers)
 
     file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/${layer}/*.h ${ROOT}/src/${layer}/*.cpp)
     foreach(file IN LISTS files)
+        # A header outside internal/ is in reach of the layers above, and would hand them what it includes.
+        set(public FALSE)
+        if(file MATCHES "\\.h$" AND NOT file MATCHES "^src/${layer}/internal/")
+            stands_in_for_device("${file}" stand_in)
+            if(NOT stand_in)
+                set(public TRUE)
+            endif()
+        endif()
         file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
@@ -92,42 +112,32 @@ foreach(layer IN LISTS layers)
                 game_rank("${own}" own_rank)
                 game_rank("${header}" header_rank)
                 if(header_rank GREATER own_rank)
-                    list(APPEND upward "${file} ${header}")
+                    list(APPEND faults "${file}: ${header} runs up the game's order of areas")
                 endif()
             endif()
             if(header MATCHES "(^|/)\\.\\.(/|$)")
                 # A path relative to the file finds any folder of src, past both the include path and this check.
                 list(APPEND faults "${file}: \"${header}\" climbs out of its folder: name it from src/")
             endif()
-            foreach(device IN LISTS refused)
+            foreach(device IN LISTS devices)
                 foreach(pattern IN LISTS device_${device})
-                    if(header MATCHES "${pattern}")
-                        set(owners "${owners_${device}}")
-                        if(NOT owners)
-                            set(owners "no layer of src/")
-                        endif()
+                    if(NOT header MATCHES "${pattern}")
+                        continue()
+                    endif()
+                    set(owners "${owners_${device}}")
+                    if(NOT owners)
+                        set(owners "no layer of src/")
+                    endif()
+                    if(device IN_LIST refused)
                         list(APPEND faults "${file}: <${header}> belongs to ${owners}")
+                    elseif(public)
+                        list(APPEND faults "${file}: <${header}> would reach the layers above: include it in a source "
+                                           "or under src/${layer}/internal/")
                     endif()
                 endforeach()
             endforeach()
         endforeach()
     endforeach()
-endforeach()
-
-set(debts "")
-if(EXISTS ${debts_file})
-    file(STRINGS ${debts_file} debts REGEX "^src/")
-endif()
-foreach(include IN LISTS upward)
-    if(NOT include IN_LIST debts)
-        string(REPLACE " " ": " shown "${include}")
-        list(APPEND faults "${shown} runs up the game's order of areas")
-    endif()
-endforeach()
-foreach(debt IN LISTS debts)
-    if(NOT debt IN_LIST upward)
-        list(APPEND faults "${debt} no longer runs up the order: take it out of cmake/upward_includes.txt")
-    endif()
 endforeach()
 
 if(faults)

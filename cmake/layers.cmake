@@ -45,7 +45,7 @@ add_custom_command(
     OUTPUT ${PROJECT_BINARY_DIR}/fences.stamp
     COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${PROJECT_BINARY_DIR}/fences.stamp
             -P ${PROJECT_SOURCE_DIR}/cmake/fences.cmake
-    DEPENDS ${fenced} ${PROJECT_SOURCE_DIR}/cmake/fences.cmake ${PROJECT_SOURCE_DIR}/cmake/upward_includes.txt
+    DEPENDS ${fenced} ${PROJECT_SOURCE_DIR}/cmake/fences.cmake
     COMMENT "Checking the includes against the layers' fences"
     VERBATIM)
 add_custom_target(fences DEPENDS ${PROJECT_BINARY_DIR}/fences.stamp)
