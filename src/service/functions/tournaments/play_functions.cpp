@@ -80,7 +80,7 @@ void RequirePlayableScore(const Call& call, const Instance& instance, const Argu
 }
 
 Json AddPlayerTournamentScore(Call& call, const Argument& argument) {
-    // Bounded below, by what the entry's match can make.
+    // RequirePlayableScore bounds it by what the entry's match can make.
     const int score = argument["score"].Int(0, INT32_MAX);
     std::optional<Entry> entry = FindOwnEntry(call.player, argument["player_tournament_id"].Text());
     if (!entry || entry->instance.IsOver(call)) return nullptr;
