@@ -123,6 +123,24 @@ TEST(ProfileTest, ObserversHearOnlyOfChangesAndALevelUpCountsWhatIsStillToBeShow
     EXPECT_TRUE(GameAppDirector::isLevelUpChalange());
 }
 
+// A guest is named after the player's id, and a stored profile that lost its name takes one after its stored id, so
+// that no player goes nameless. Before the service has given an id the name draws a word instead.
+TEST(ProfileTest, AGuestIsNamedAfterTheIdThatTheProfileHolds) {
+    EXPECT_EQ(Profile("A6C7188E0551111E").name, "Guest_A6C718");
+    EXPECT_THAT(Profile("").name, testing::MatchesRegex("Guest_[A-Za-z]+"));
+
+    Profile stored("A6C7188E0551111E");
+    stored.name = "Kai";
+    Json json = stored.WriteJson();
+    Profile read;
+    read.ReadJson(json);
+    EXPECT_EQ(read.name, "Kai");
+    json.Set("id", "FF00AA11");
+    json.Remove("name");
+    read.ReadJson(json);
+    EXPECT_EQ(read.name, "Guest_FF00AA");
+}
+
 TEST(ConstantsTest, TitleDataRenamesOnlyPlayableStars) {
     Constants::UpdateActorsNames(R"([{"Id": 1, "Name": "A"}, {"Id": 15, "Name": "B"}, {"Id": 1, "Name": "C"}])");
     EXPECT_EQ(Constants::ACTOR_TO_STRING.at(ActorList::Dravik), "C");
