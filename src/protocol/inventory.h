@@ -49,11 +49,12 @@ struct CurrencyResult {
 };
 
 /// The reply of "ConsumeEnergy" and "RefilEnergy".
-struct EnergyReply {
+/// With the coins and gems, which a refill pays for.
+struct EnergyReply : Balances {
     /// 1 done, 0 refused.
     int Status = 0;
     CurrencyResult Result;
-    ND_FIELDS(Status, Result)
+    ND_FIELDS_AFTER(Balances, Status, Result)
 };
 
 } // namespace nd::protocol

@@ -2,6 +2,7 @@
 
 #include "base/record.h"
 #include "protocol/catalog.h"
+#include "protocol/inventory.h"
 #include "protocol/player_season.h"
 #include "protocol/store_offers.h"
 
@@ -279,8 +280,8 @@ inline constexpr FunctionRecord<NoArgument> PassTutorial{"PassTutorial"};
 inline constexpr FunctionRecord<NoArgument> ReleaseAllCards{"ReleaseAllCards"};
 
 // Energy.
-inline constexpr FunctionRecord<ChargeArgument, PaidJson> ConsumeEnergy{"ConsumeEnergy"};
-inline constexpr FunctionRecord<ChargeArgument, PaidJson> RefilEnergy{"RefilEnergy"};
+inline constexpr FunctionRecord<ChargeArgument, EnergyReply> ConsumeEnergy{"ConsumeEnergy"};
+inline constexpr FunctionRecord<ChargeArgument, EnergyReply> RefilEnergy{"RefilEnergy"};
 
 // Prizes.
 inline constexpr FunctionRecord<NoArgument> GetCurrentActiveBonus{"GetCurrentActiveBonus"};

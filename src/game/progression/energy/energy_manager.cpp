@@ -54,10 +54,9 @@ bool EnergyManager::ValidateEnergy() const {
     return Energy > 0;
 }
 
-void EnergyManager::Request(const protocol::FunctionRecord<protocol::ChargeArgument, protocol::PaidJson>& function,
+void EnergyManager::Request(const protocol::FunctionRecord<protocol::ChargeArgument, protocol::EnergyReply>& function,
                             StatusCallback callback, Action onDone, Action onRefused) {
-    const auto settle = [this, callback, onDone, onRefused](const Json& result) {
-        const auto reply = TryFromJson<protocol::EnergyReply>(result);
+    const auto settle = [this, callback, onDone, onRefused](const protocol::EnergyReply* reply) {
         const bool done = reply && reply->Status == 1;
         if (done) Energy = reply->Result.Balance;
         if (done && onDone) onDone();
@@ -65,7 +64,7 @@ void EnergyManager::Request(const protocol::FunctionRecord<protocol::ChargeArgum
         if (callback) callback(done ? EnergyRequestStatus::Success : EnergyRequestStatus::Error);
     };
     BackendController::Call(function, Guard(this, settle), {.chargeKey = BackendController::NewChargeKey()}, true,
-                            Guard(this, [settle](const protocol::ErrorReply&) { settle(Json()); }));
+                            Guard(this, [settle](const protocol::ErrorReply&) { settle(nullptr); }));
 }
 
 /// The refill's reply has shown the gems that it left.

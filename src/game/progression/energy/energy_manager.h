@@ -38,7 +38,7 @@ public:
     bool m_disableEnergy = false;
 
 private:
-    void Request(const protocol::FunctionRecord<protocol::ChargeArgument, protocol::PaidJson>& function,
+    void Request(const protocol::FunctionRecord<protocol::ChargeArgument, protocol::EnergyReply>& function,
                  StatusCallback callback, Action onDone, Action onRefused);
     void UpdatePlayerProfile();
     Routine ShowModalOnceSettled();

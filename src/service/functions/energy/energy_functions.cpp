@@ -9,7 +9,7 @@ using protocol::Currency::Energy;
 
 /// A change of 0 is a refusal.
 Json Reply(const Player& player, int change) {
-    return ToJson(protocol::EnergyReply{change != 0, {Energy, change, player.Balance(Energy)}});
+    return ToJson(protocol::EnergyReply{{}, change != 0, {Energy, change, player.Balance(Energy)}});
 }
 
 /// The argument is an object that names the charge's key, by which the router answers a repeat as it answered the
