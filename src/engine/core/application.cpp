@@ -135,6 +135,8 @@ void Shutdown() {
 
 void Reset() {
     Scenes::DestroyAll();
+    // The trees that no loaded scene holds, so that no component is freed without its goodbye.
+    Lifecycle::DestroyAll();
     // What the run owns hears nothing more while the statics are put back.
     TheState().EndRun();
     ProcessState::Reset();

@@ -156,6 +156,23 @@ void Lifecycle::DestroyDoomed() {
     }
 }
 
+void Lifecycle::DestroyAll() {
+    DestroyDoomed();
+    Registry& registry = TheRegistry();
+    // A goodbye may build a new tree, so go round until no component is left.
+    while (!registry.all.empty()) {
+        std::vector<Hold<Node>> roots;
+        for (const Hold<Component>& component : registry.all) {
+            Node* root = &component->node();
+            while (root->m_parent) root = root->m_parent;
+            const auto same = [root](const Hold<Node>& known) { return known.Get() == root; };
+            if (std::none_of(roots.begin(), roots.end(), same)) roots.emplace_back(root);
+        }
+        Destroy(roots, {});
+        DestroyDoomed();
+    }
+}
+
 void Lifecycle::Collect(Node& node, std::vector<Hold<Node>>& nodes, Components& components) {
     nodes.emplace_back(&node);
     components.insert(components.end(), node.m_components.begin(), node.m_components.end());

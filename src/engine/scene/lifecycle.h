@@ -26,6 +26,8 @@ public:
     static void Doom(Component& component);
     static void DoomAfter(Node& node, float seconds);
     static void DestroyDoomed();
+    /// Destroys, in the usual steps, every tree that holds a component, in whatever scene it is or in none.
+    static void DestroyAll();
 
     /// Shows `visit` each component added after the one numbered `serial`, and moves that number on.
     static void VisitNewerThan(long& serial, const std::function<void(Component&)>& visit);

@@ -12,6 +12,11 @@ constinit long scenesMade = 0;
 
 Scene::Scene(std::string name) : m_name{std::move(name)}, m_loadOrder{++scenesMade} {}
 
+Scene::~Scene() {
+    // What is left of a scene that goes before its nodes, such as one that a test builds by hand, is in no scene.
+    for (Node* root : m_roots) root->m_sceneOfRoot = nullptr;
+}
+
 Node& Scene::AddRoot(std::string name) {
     Node& root = *new Node{std::move(name)};
     root.Link(nullptr, this);

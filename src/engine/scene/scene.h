@@ -13,6 +13,7 @@ public:
     explicit Scene(std::string name);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
+    ~Scene();
 
     Node& AddRoot(std::string name);
     /// Moves a node here, as a root.

@@ -31,6 +31,13 @@ public:
     void Wake() override { heard.push_back(node().name + " wakes"); }
 };
 
+/// Tells a list of the test's own when it goes, as the reset puts back what the tests register.
+class Leaver : public Component {
+public:
+    void OnDestroy() override { said->push_back(node().name + " goes"); }
+    std::vector<std::string>* said = nullptr;
+};
+
 Routine NoteLater(std::string what) {
     co_await Seconds(0.1f);
     heard.push_back(std::move(what));
@@ -79,6 +86,24 @@ TEST(Reset, TakesEverySceneDownAndLeavesNothingOfTheRunBehind) {
     lasting();
     EXPECT_THAT(heard, IsEmpty()) << "no listener, tween, routine, letter or request of the last run";
     EXPECT_THAT(Scenes::Loaded(), IsEmpty());
+}
+
+TEST(Reset, TakesDownInTheUsualStepsATreeThatNoSceneHolds) {
+    std::vector<std::string> said;
+    Ref<Node> stray;
+    {
+        Scene passing{"Passing"};
+        Scenes::SetActive(passing);
+        stray = &Node::Create("stray");
+        stray->AddChild("child").Add<Leaver>().said = &said;
+        Scenes::SetActive(Scenes::Persistent());
+    }
+    EXPECT_EQ(stray->GetScene(), nullptr);
+
+    Application::Reset();
+    EXPECT_FALSE(stray);
+    EXPECT_THAT(said, ElementsAre("child goes"));
+    EXPECT_THAT(Instances<Leaver>::All(), IsEmpty());
 }
 
 TEST(Reset, ANewRunStartsAsTheFirstDidWithANewOwnerForTheWholeRun) {
