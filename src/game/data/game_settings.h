@@ -8,8 +8,8 @@
 
 namespace QovGameLogic {
 
-/// The signed-in player's state for the whole run. Screens change `coins` and `gems` themselves once the service has
-/// confirmed a change, and then refresh the status bar.
+/// The signed-in player's state for the whole run. `coins` and `gems` are those of the service's latest reply that
+/// holds them (BackendController::ShowBalances); only the offline edition, with no service, changes them itself.
 class GameSettings {
 public:
     static constexpr const char* INVENTORY_SAVE = "OfflineInventory";
