@@ -100,9 +100,10 @@ public:
         // Only hashed, as the account's secret is stored.
         const std::string device = Crypto::Sha256(argument["deviceId"].Text(protocol::LoginRequest::LongestSecret));
         bool allowed = false;
-        Transact(Access::Write, [&](const Context& context) {
-            allowed = LoginsByAddress.TryTake(context.link, request.peer, context.now) &&
-                      LoginsByDevice.TryTake(context.link, device, context.now);
+        // The count rolls nothing, so it takes no seed: a seeded service rolls alike however many logins it counts.
+        m_database->Transact(Access::Write, [&](Connection& link) {
+            const std::int64_t now = WallClock::UnixMilliseconds();
+            allowed = LoginsByAddress.TryTake(link, request.peer, now) && LoginsByDevice.TryTake(link, device, now);
         });
         if (!allowed) throw ServiceError(ErrorCode::TooFast, "Too many logins in a short time; wait a few minutes");
         Json reply;
