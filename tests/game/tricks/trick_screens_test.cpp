@@ -1,6 +1,7 @@
 #include "driver/screen_reader.h"
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/kit/views/styled_button.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
@@ -137,6 +138,22 @@ TEST_F(TrickScreensTest, APressThatStraysMoreThanTwentyPointsScrollsAndOneWithin
         Input::FeedRelease(from + Vec2{0, moved});
         Settle();
         driver.Wait(1);
+    }
+}
+
+TEST_F(TrickScreensTest, ThePanelNamesTheTrickInThePlayersLanguage) {
+    // One from the catalogue, and one of the lessons' own, which the catalogue leaves out.
+    constexpr int LessonTrick = 5;
+    Start();
+    GameSettings::AddCardToTrick(LessonTrick, 1);
+    LocalizationManager::ChangeLanguage("pt-BR");
+    for (const int id : {Spare, LessonTrick}) {
+        OpenPanel(id);
+        // The title is drawn in capitals either way.
+        EXPECT_EQ(ToUpper(FindComponent<AppTrickInfo>()->title->GetText()), ToUpper(Localized(Format("Trick_{0}", id))))
+            << id;
+        AppTrickInfo::CloseTrickInfo();
+        driver.Wait(0.5f);
     }
 }
 

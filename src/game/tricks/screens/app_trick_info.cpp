@@ -101,8 +101,10 @@ void AppTrickInfo::Fill() {
 void AppTrickInfo::ShowNames() {
     const TrickData& trick = *card->trick;
     if (card->Description.empty()) card->Description = CatalogDescription(trick.id);
-    const std::string name = LocalizationManager::GetValue(card->Description).value_or("");
-    title->SetText(name.empty() ? ToUpper(trick.name) : name);
+    // The name that the card itself shows, in the player's language, before the catalogue's, which may be English.
+    const std::string catalogued = LocalizationManager::GetValue(card->Description).value_or("");
+    const std::optional<std::string> own = LocalizationManager::GetValue(Format("Trick_{0}", trick.id));
+    title->SetText(own ? *own : catalogued.empty() ? ToUpper(trick.name) : catalogued);
     type->SetText(Localized("TrickKind", ToUpper(Localized(EnumName(trick.rarity))), Localized(EnumName(trick.type))));
 }
 
