@@ -4,6 +4,7 @@
 #include "protocol/catalog.h"
 #include "protocol/inventory.h"
 #include "protocol/player_season.h"
+#include "protocol/star_draw.h"
 #include "protocol/store_offers.h"
 
 #include <string>
@@ -47,6 +48,13 @@ struct GrantReply : Balances {
 /// The reply of a function that pays or charges, which the game reads as JSON still: the service writes the balances
 /// into it as into a GrantReply, and the game shows them before its callback hears of the reply.
 struct PaidJson : Balances {};
+
+struct DailyTaskGemReply : Balances {
+    /// "ok", or "maxDailyTaskReached" once the day's gems have all been given.
+    std::string Status;
+    int Gems = 0;
+    ND_FIELDS_AFTER(Balances, Status, Gems)
+};
 
 struct DoublingReply : Balances {
     /// The coins paid once more, 0 when there was nothing to double.
@@ -298,11 +306,11 @@ inline constexpr FunctionRecord<OpenSeasonsArgument> GetOpenSeasons{"GetOpenSeas
 inline constexpr FunctionRecord<NoArgument> GetPlayerSeason{"GetPlayerSeason"};
 inline constexpr FunctionRecord<NoArgument, PaidJson> AddSeasonPrize{"AddSeasonPrize"};
 inline constexpr FunctionRecord<ClaimSeasonPrizeRequest, PaidJson> ClaimSeasonPrize{"ClaimSeasonPrize"};
-inline constexpr FunctionRecord<NoArgument, PaidJson> GiveDailyTaskGem{"GiveDailyTaskGem"};
+inline constexpr FunctionRecord<NoArgument, DailyTaskGemReply> GiveDailyTaskGem{"GiveDailyTaskGem"};
 
 // Stars.
 inline constexpr FunctionRecord<LevelUpArgument, PaidJson> PlayerLevelUp{"PlayerLevelUp"};
-inline constexpr FunctionRecord<RandomizeArgument, PaidJson> PayActorRandomizeCost{"PayActorRandomizeCost"};
+inline constexpr FunctionRecord<RandomizeArgument, RandomizeResult> PayActorRandomizeCost{"PayActorRandomizeCost"};
 
 // The store.
 inline constexpr FunctionRecord<NoArgument> GetAdsBanner{"GetAdsBanner"};

@@ -2,19 +2,20 @@
 
 #include "base/record.h"
 #include "protocol/actor_list.h"
+#include "protocol/catalog.h"
 
 namespace nd::protocol {
 
 ND_ENUM(RandomizeStatus, Error, Success);
 
 /// The reply of "PayActorRandomizeCost".
-struct RandomizeResult {
+struct RandomizeResult : Balances {
     RandomizeStatus status = RandomizeStatus::Error;
     /// The gems that were taken.
     int cost = 0;
     int randomizedCount = 0;
     ActorList randomizedActor = ActorList::Default;
-    ND_FIELDS(status, cost, randomizedCount, randomizedActor)
+    ND_FIELDS_AFTER(Balances, status, cost, randomizedCount, randomizedActor)
 };
 
 /// A level's star is drawn from the first of the title data "starChallengeSequence" that have a card, this many.

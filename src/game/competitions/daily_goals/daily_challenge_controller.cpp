@@ -210,19 +210,23 @@ void DailyChallengeController::MarkRewarded(const std::string& identifier, TaskD
 
 void DailyChallengeController::GrantGem(const std::string& identifier, TaskDataUI* row) {
     const Ref<TaskDataUI> kept{row};
-    BackendController::Call(protocol::functions::GiveDailyTaskGem, [identifier, kept](const Json& reply) {
-        if (reply.IsNull()) return;
-        const auto result = TryFromJson<GiveDailyTaskGemResult>(reply).value_or(GiveDailyTaskGemResult{});
-        if (result.Status == "ok") {
+    const auto failed = [] {
+        AlertBox::Alert(Localized("ErrorFetchingDailyPrizeAlertTitle"), Localized("ErrorFetchingDailyPrizeAlertText"));
+    };
+    const auto granted = [identifier, kept, failed](const protocol::DailyTaskGemReply* reply) {
+        // Null after the watchdog's alert, which has said so.
+        if (!reply) return;
+        if (reply->Status == "ok") {
             ProfileView::Refresh();
             MarkRewarded(identifier, kept);
-        } else if (result.Status == "maxDailyTaskReached") {
+        } else if (reply->Status == "maxDailyTaskReached") {
             Log::Info("DAILY CHALLENGE: maxDailyTaskReached");
         } else {
-            AlertBox::Alert(Localized("ErrorFetchingDailyPrizeAlertTitle"),
-                            Localized("ErrorFetchingDailyPrizeAlertText"));
+            failed();
         }
-    });
+    };
+    BackendController::Call(protocol::functions::GiveDailyTaskGem, granted, true,
+                            [failed](const ErrorReply&) { failed(); });
 }
 
 void DailyChallengeController::FinishBagGrant(const std::string& identifier, TaskDataUI* row) {

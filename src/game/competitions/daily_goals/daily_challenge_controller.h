@@ -23,12 +23,6 @@ public:
     static constexpr const char* DAILY_CHALLENGES = "dailyChallenges";
     static constexpr int MaxTasks = 4;
 
-    struct GiveDailyTaskGemResult {
-        std::string Status;
-        int Gems = 0;
-        ND_FIELDS(Status, Gems)
-    };
-
     /// The catalogue; unset until a controller has started, which differs from an empty one.
     static inline std::optional<std::vector<TaskData>> baseTaskList;
     static inline const StartState baseTaskListAtStart{baseTaskList};

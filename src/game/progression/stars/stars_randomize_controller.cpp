@@ -65,14 +65,11 @@ void StarsRandomizeController::PayToRandomize(int level, bool forcePay, Callback
     // A band with no star to give leaves nothing to pay for.
     if (star == ActorList::Default) return HandleResult({}, randomizeCallback);
     if (AppEventsController::OfflineMode())
-        return HandleResult({RandomizeStatus::Success, 0, 1, star}, randomizeCallback);
+        return HandleResult({{}, RandomizeStatus::Success, 0, 1, star}, randomizeCallback);
 
     BackendController::Call(
         protocol::functions::PayActorRandomizeCost,
-        [=](const Json& reply) {
-            const auto result = reply.IsObject() ? TryFromJson<RandomizeResult>(reply) : std::nullopt;
-            result ? HandleResult(*result, randomizeCallback) : onUnanswered();
-        },
+        [=](const RandomizeResult* result) { result ? HandleResult(*result, randomizeCallback) : onUnanswered(); },
         {.randomizedActor = static_cast<int>(star), .chargeKey = BackendController::NewChargeKey()}, showLoading,
         [=](const ErrorReply&) {
             AdvertisingController::ShowErrorMessage();

@@ -109,7 +109,8 @@ Json PayActorRandomizeCost(Call& call, const Argument& argument) {
     profile.randomizedActor = EnumName(star);
     profile.randomizedCount = isFirst ? 1 : profile.randomizedCount + 1;
     call.player.SetProfile(profile);
-    return ToJson(protocol::RandomizeResult{protocol::RandomizeStatus::Success, cost, profile.randomizedCount, star});
+    return ToJson(
+        protocol::RandomizeResult{{}, protocol::RandomizeStatus::Success, cost, profile.randomizedCount, star});
 }
 
 const ServerFunction playerLevelUp{
