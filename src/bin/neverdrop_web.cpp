@@ -7,8 +7,9 @@
 #include "engine/window/main_loop.h"
 #include "game/app/boot.h"
 
-// The page's program. The page gives it "--edition NAME" and "--server URL" (its own origin), mounts the player's
-// stored data at /data, and has packed the content at /share/neverdrop.
+// The page's program. The page gives it "--edition NAME" and "--server URL" (its own origin), and the development
+// program "--seed N" too when asked; it mounts the player's stored data at /data, and has packed the content at
+// /share/neverdrop.
 
 namespace {
 
@@ -24,6 +25,9 @@ QovGameLogic::LaunchOptions ReadArguments(int argc, char** argv) {
         const std::string_view flag = argv[i];
         if (flag == "--edition") launch.edition = argv[i + 1];
         if (flag == "--server") launch.serverUrl = argv[i + 1];
+#ifdef ND_DEVELOPMENT // So that a test's run can be repeated; the game draws its own seed.
+        if (flag == "--seed") launch.seed = std::stoull(argv[i + 1]);
+#endif
     }
     return launch;
 }

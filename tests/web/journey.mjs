@@ -1,16 +1,20 @@
 // The browser edition's journey: neverdrop-server serves the page, the system's Chromium opens it at a phone's size
-// with touch, and a new player goes through the first lessons and a match by touch to the results. The balances on
-// the screen must be the service's, no console error may appear, and the pictures of the menu and of the match are
-// compared with the desktop program's at the same moments. It prints what it measured.
+// with touch, and a new player goes through the first lessons and the first rival's match by touch, timed to the
+// game's cues as the desktop driver times its own, to the results and the main menu. It fails on any console error,
+// on balances that are not the service's, on silence, on a muffle unlike the desktop's, on a full-screen button over
+// one of the game's, and on pictures of the match and the menu unlike the desktop program's at the same moments. It
+// prints what it measured, beside the desktop program's figures under the same software GL.
 //
 //   node journey.mjs --server BIN --site DIR --drive BIN --chromium BIN --out DIR
 import { spawn, spawnSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import { chromium } from "playwright-core";
+import { Fingers } from "./fingers.mjs";
 import { differingShare, readPng } from "./png.mjs";
+import { desktopShelf, keepAudioContexts, listen, mix, shelves } from "./sound.mjs";
 
 const { values: flags } = parseArgs({
   options: {
@@ -26,42 +30,86 @@ for (const name of ["server", "site", "drive", "chromium", "out"]) {
 }
 mkdirSync(flags.out, { recursive: true });
 
+// The seed of both games and their services.
+const Seed = "1";
 // A phone held upright, at twice the page's pixels.
 const Phone = { width: 405, height: 720, scale: 2 };
-// The steps a player may need on the way, in the order they are tried, as the desktop driver tries them.
+// The steps a player may need on the way, in the order they are tried, as the desktop driver tries them. The menu's
+// play button comes last: a free menu before the first rival's match is left by it, as the driver leaves it.
 const WaysOn = ["BotaoOk", "BotaoNao", "NewStarsButton", "NewVersionButton", "ConfirmButton", "LaterButton",
-  "StartButton", "SkipButton", "MenuButton", "ContinueButton", "NextButton", "ResumeButton", "CloseButton"];
+  "StartButton", "SkipButton", "MenuButton", "ContinueButton", "NextButton", "ResumeButton", "CloseButton",
+  "PlayButton"];
 // A picture of the same moment may differ in its moving parts: the crowd, the clouds, the figure's breath.
-const MostDifferingShare = 0.2;
+const MostDifferingShare = { match: 0.1, menu: 0.2 };
+// What a phone downloads for the game, compressed, at most.
+const LargestDownload = 12 * 1048576;
+// The mixes of a match and of its frozen moments, and the latter's muffle in the desktop's terms
+// (content/audio/bank.json); where its shelf is compared.
+const Mixes = { plain: "GameplayBaseJam", frozen: "GameplayDubJam" };
+const SwipeTreble = 0.01;
+// The muffle takes at least this much of the music's treble away, in decibels.
+const LeastMuffle = 15;
+const ShelfFrequencies = [500, 2000, 5000, 10000];
+// Sound under this level (RMS) is silence.
+const Audible = 1e-3;
 const work = mkdtempSync(join(tmpdir(), "neverdrop-web-"));
 const failures = [];
+const figures = {};
 
 function fail(reason) {
   failures.push(reason);
   console.error(`FAILED: ${reason}`);
 }
 
-function startServer() {
-  // The stand-in games service's sign-in is taken, as the built-in service takes it: refused, it would be a 403 that
-  // the browser reports on its console, though the game plays on.
-  const flagsOfServer = ["--port", "0", "--data", join(work, "server"), "--web", flags.site, "--honour-identities"];
-  const server = spawn(flags.server, flagsOfServer, {
-    stdio: ["ignore", "pipe", "inherit"],
-  });
+/**
+ * A server of its own for each player, seeded as the player's game is, so that the desktop program and the browser
+ * meet the same deck, rival and place: their pictures of the same moment can then be compared.
+ */
+function startServer(name) {
+  const flagsOfServer = ["--port", "0", "--data", join(work, name), "--web", flags.site, "--seed", Seed];
+  const server = spawn(flags.server, flagsOfServer, { stdio: ["ignore", "pipe", "inherit"] });
   return new Promise((resolve, reject) => {
-    server.stdout.once("data", (line) => {
-      const url = String(line).trim().split(" ").pop();
-      resolve({ server, url });
-    });
+    server.stdout.once("data", (line) => resolve({ server, url: String(line).trim().split(" ").pop() }));
     server.once("exit", (code) => reject(new Error(`neverdrop-server stopped with ${code}`)));
   });
 }
 
+/**
+ * The desktop program at the browser's size, on the same software GL: its pictures of the first rival's kick-off,
+ * of that match a few seconds on and of the menu, and the time of a frame of that match. It runs before the browser,
+ * so that neither slows the other.
+ */
+function playOnDesktop(url) {
+  const shot = (name) => join(flags.out, `${name}-desktop.png`);
+  const script = [
+    "settle kickoff", "wait 1", `shot ${shot("match")}`,
+    "play perfect drawn 6", `shot ${shot("play")}`, "state",
+    "onboard", "wait 1.5", `shot ${shot("menu")}`,
+  ].join("\n");
+  const size = `${Phone.width * Phone.scale}x${Phone.height * Phone.scale}`;
+  const run = spawnSync(flags.drive, ["--size", size, "--seed", Seed, "--server", url], {
+    input: script,
+    stdio: ["pipe", "pipe", "inherit"],
+  });
+  if (run.status !== 0) throw new Error("the desktop driver could not play the way to the menu");
+  return JSON.parse(String(run.stdout).trim().split("\n").at(-1));
+}
+
 async function main() {
-  const { server, url } = await startServer();
+  const desktopServer = await startServer("desktop");
+  let desktop;
+  try {
+    desktop = playOnDesktop(desktopServer.url);
+  } finally {
+    desktopServer.server.kill("SIGTERM");
+  }
+  figures.desktopMatchFrameMs = Number(desktop.frameMs.toFixed(2));
+  const { server, url } = await startServer("browser");
+  // Chromium draws through Mesa's software GL, as the desktop program does here.
   const browser = await chromium.launch({
     executablePath: flags.chromium,
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--autoplay-policy=user-gesture-required"],
+    args: ["--use-gl=angle", "--use-angle=gl-egl", "--ignore-gpu-blocklist", "--enable-gpu", "--no-sandbox",
+      "--autoplay-policy=user-gesture-required"],
   });
   try {
     await play(browser, url);
@@ -71,6 +119,18 @@ async function main() {
   }
 }
 
+/** What a phone downloads, compressed, file by file, as the server sent it. */
+function countDownload(page) {
+  const bytes = {};
+  page.on("requestfinished", async (request) => {
+    const name = new URL(request.url()).pathname.slice(1) || "index.html";
+    if (name.startsWith("v1/")) return;
+    const sizes = await request.sizes();
+    bytes[name] = sizes.responseBodySize + sizes.responseHeadersSize;
+  });
+  return bytes;
+}
+
 async function play(browser, url) {
   const context = await browser.newContext({
     viewport: { width: Phone.width, height: Phone.height },
@@ -78,6 +138,7 @@ async function play(browser, url) {
     hasTouch: true,
     isMobile: true,
   });
+  await context.addInitScript(keepAudioContexts);
   const page = await context.newPage();
   const refused = [];
   page.on("response", (response) => {
@@ -87,149 +148,302 @@ async function play(browser, url) {
     if (message.type() === "error") fail(`the console says: ${message.text()} ${refused.join("; ")}`);
   });
   page.on("pageerror", (error) => fail(`the page threw: ${error.message}`));
+  const downloaded = countDownload(page);
 
   const opened = Date.now();
-  await page.goto(`${url}/?program=neverdrop-dev`);
+  // The release program is what a phone downloads; the development one carries the probe that this journey reads.
+  await page.goto(`${url}/?program=neverdrop-dev&seed=${Seed}`);
   await page.waitForFunction(() => window.neverdropTimings?.firstFrame, null, { timeout: 120_000 });
+  // In milliseconds from the page's start.
   const timings = await page.evaluate(() => window.neverdropTimings);
+  Object.assign(figures, { downloadedMs: timings.downloaded, firstFrameMs: timings.firstFrame });
+  figures.renderer = await page.evaluate(() => {
+    const gl = document.createElement("canvas").getContext("webgl2");
+    return gl.getParameter(gl.getExtension("WEBGL_debug_renderer_info").UNMASKED_RENDERER_WEBGL);
+  });
+  const fingers = await Fingers.on(page, Phone);
+  const way = new Way(page, fingers);
 
-  const probe = async () => JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._nd_probe())));
-  const reach = async (target) =>
-    JSON.parse(
-      await page.evaluate((name) => {
-        const size = Module.lengthBytesUTF8(name) + 1;
-        const text = Module._malloc(size);
-        Module.stringToUTF8(name, text, size);
-        const place = Module.UTF8ToString(Module._nd_reach(text));
-        Module._free(text);
-        return place;
-      }, target)
-    );
-  const touch = async (place) => page.touchscreen.tap(place.x * Phone.width, place.y * Phone.height);
-  const tapIfShown = async (target) => {
-    const place = await reach(target);
-    if (place) await touch(place);
-    return !!place;
-  };
-
-  // The canvas fills the phone's screen at its pixel ratio.
   const canvas = await page.evaluate(() => [canvas.width, canvas.height, innerWidth, innerHeight, devicePixelRatio]);
   if (canvas[0] !== canvas[2] * canvas[4] || canvas[1] !== canvas[3] * canvas[4]) {
     fail(`the canvas is ${canvas[0]}x${canvas[1]} on a ${canvas[2]}x${canvas[3]} page at ${canvas[4]}`);
   }
 
-  // One step of a new player's way to the main menu; false when nothing asked for a touch.
-  const followTheWay = async (state) => {
-    const at = state.match?.hand ?? state.coach;
-    if (at) return touch(at).then(() => true);
-    if (await reach("AgeDropdown")) {
-      for (const target of ["AgeDropdown", "18", "AcceptButton"]) {
-        await tapIfShown(target);
-        await page.waitForTimeout(300);
-      }
-      return true;
-    }
-    for (const target of WaysOn) if (await tapIfShown(target)) return true;
-    // A match that no coach leads: its ball waits for a first tap, then a tap on either side keeps it up a while.
-    if (state.match?.started && !state.match.paused) {
-      if (state.match.state === "WaitingForPlayer") return touch({ x: 0.5, y: 0.5 }).then(() => true);
-      if (state.match.state === "Game") return touch({ x: (side = 1 - side) ? 0.25 : 0.75, y: 0.6 }).then(() => true);
-    }
-    return false;
-  };
-  let side = 0;
+  // Browsers hold sound back until the first touch, which here is the one on the full-screen button.
+  const beforeTouch = await page.evaluate(listen);
+  if (!beforeTouch.states.length || beforeTouch.states.some((state) => state !== "suspended")) {
+    fail(`before any touch the sound is ${JSON.stringify(beforeTouch.states)}, not held back`);
+  }
+  await goFullScreen(page, way, fingers);
+  const afterTouch = await page.evaluate(listen);
+  if (afterTouch.states.some((state) => state !== "running")) fail(`the first touch left the sound ${afterTouch.states}`);
 
-  const until = async (what, holds, act, seconds = 300) => {
-    const deadline = Date.now() + seconds * 1000;
-    for (;;) {
-      const state = await probe();
-      if (await holds(state)) return state;
-      if (Date.now() > deadline) throw new Error(`no ${what} after ${seconds} s; the screen shows ${JSON.stringify(state)}`);
-      await act(state);
-      await page.waitForTimeout(250);
-    }
-  };
-
-  // The way to the menu passes through the first rival's match, played by touch to its results: its frames are
-  // timed and its picture taken on the way.
-  let frames = null;
-  let resultsAt = null;
-  const onTheWay = async (state) => {
-    const inMatch = state.match?.state === "Game" && !state.match.hand && !state.coach;
-    if (inMatch && !frames) {
-      frames = await page.evaluate(
-        () =>
-          new Promise((resolve) => {
-            const times = [];
-            const step = (time) => {
-              times.push(time);
-              if (times.length < 180) requestAnimationFrame(step);
-              else resolve(times);
-            };
-            requestAnimationFrame(step);
-          })
-      );
-      await page.screenshot({ path: join(flags.out, "match-browser.png") });
-    }
-    if (state.scenes.includes("GameStatus") && resultsAt === null) {
-      resultsAt = Date.now() - opened;
-      await page.screenshot({ path: join(flags.out, "results-browser.png") });
-    }
-    await followTheWay(state);
-  };
-  const atMenu = async (state) =>
-    state.scenes.includes("MainMenu") && !state.coach && (await reach("PlayButton")) !== null;
-  await until("main menu", atMenu, onTheWay, 900);
-  const menuAt = Date.now() - opened;
-  if (resultsAt === null || !frames) fail("no match was played to its results on the way to the menu");
+  await way.to("main menu after the first rival's match", async (state) => way.resultsAt && way.isAtMenu(state), 900);
+  figures.menuMs = Date.now() - opened;
   await page.waitForTimeout(1500);
   await page.screenshot({ path: join(flags.out, "menu-browser.png") });
+  await leaveFullScreen(page, way);
+  await checkSound(page);
+  await checkBalances(page, way);
+  await checkDownload(page, downloaded);
+  figures.resultsMs = way.resultsAt - opened;
+  figures.matchScore = way.score;
+  figures.matchFrameMs = way.frameMs;
+  figures.frameRatio = Number((way.frameMs / figures.desktopMatchFrameMs).toFixed(2));
+  figures.touches = way.touches;
+  if (!way.resultsAt || !(way.score > 0)) fail(`the first rival's match came to its results with ${way.score} points`);
+}
 
-  // The balances that the status bar shows are the service's.
-  const shown = (await probe()).holdings;
+/** The full-screen button shows on the first screen, clear of the game's buttons, and takes the page to full screen. */
+async function goFullScreen(page, way, fingers) {
+  const button = await way.fullScreenButton();
+  if (!button) return fail("the first screen offers no full screen");
+  await way.checkFullScreenButton(await way.probe());
+  await fingers.tap({ x: (button.left + button.right) / 2, y: (button.top + button.bottom) / 2 });
+  await page.waitForTimeout(500);
+  if (!(await page.evaluate(() => !!document.fullscreenElement))) fail("the full-screen button did not fill the screen");
+  if (await way.fullScreenButton()) fail("the full-screen button stays in full screen");
+}
+
+/** Out of full screen, as a player's back gesture would take the page, the button comes back clear of the menu's. */
+async function leaveFullScreen(page, way) {
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForTimeout(500);
+  if (!(await way.fullScreenButton())) return fail("the full-screen button does not come back out of full screen");
+  await way.checkFullScreenButton(await way.probe());
+}
+
+/**
+ * The menu's music is heard, and muffled as a frozen moment of a match muffles it (the first rival's match has none):
+ * by the desktop filter's shelf, audibly, and no longer once the moment is over.
+ */
+async function checkSound(page) {
+  await page.evaluate(mix, Mixes.plain);
+  const plain = await page.evaluate(listen);
+  figures.menuSoundLevel = Number(plain.level.toFixed(4));
+  if (plain.states.some((state) => state !== "running")) fail(`after the first touch the sound is ${plain.states}`);
+  if (plain.level < Audible) fail(`the menu is silent: its sound's level is ${plain.level}`);
+
+  await page.evaluate(mix, Mixes.frozen);
+  await page.waitForTimeout(100);
+  const muffled = await page.evaluate(listen);
+  const rate = await page.evaluate(() => window.AL.currentCtx.audioCtx.sampleRate);
+  const expected = desktopShelf(SwipeTreble, ShelfFrequencies, rate);
+  const found = await page.evaluate(shelves, ShelfFrequencies);
+  if (!found.length) fail("a frozen moment muffles no source");
+  for (const shelf of found) {
+    if (shelf.some((decibels, at) => Math.abs(decibels - expected[at]) > 0.5)) {
+      fail(`the muffle's shelf is ${shelf} dB at ${ShelfFrequencies} Hz, the desktop's ${expected} dB`);
+    }
+  }
+  figures.muffleShelfDb = found[0]?.map((decibels) => Number(decibels.toFixed(1)));
+  figures.trebleDb = { plain: Number(plain.trebleDb.toFixed(1)), muffled: Number(muffled.trebleDb.toFixed(1)) };
+  if (plain.trebleDb - muffled.trebleDb < LeastMuffle) fail(`the muffle is not heard: ${JSON.stringify(figures.trebleDb)}`);
+
+  await page.evaluate(mix, Mixes.plain);
+  await page.waitForTimeout(100);
+  if ((await page.evaluate(shelves, ShelfFrequencies)).length) fail("the music stays muffled after the frozen moment");
+}
+
+async function checkBalances(page, way) {
+  const shown = (await way.probe()).holdings;
   const inventory = await page.evaluate(async (ticket) => {
     const reply = await fetch("/v1/inventory", { method: "POST", headers: { Authorization: `Bearer ${ticket}` } });
     return reply.json();
   }, shown.ticket);
   const bare = (text) => Number(String(text).replace(/[.,\s]/g, ""));
   const served = inventory.VirtualCurrency ?? {};
-  const servedCoins = served.SC, servedGems = served.HC;
-  if (bare(shown.coins) !== servedCoins || bare(shown.gems) !== servedGems) {
+  figures.balances = { coins: served.SC, gems: served.HC };
+  if (bare(shown.coins) !== served.SC || bare(shown.gems) !== served.HC) {
     fail(`the menu shows ${shown.coins} coins and ${shown.gems} gems, the service holds ${JSON.stringify(served)}`);
   }
-  const frameMs = frames ? (frames.at(-1) - frames[0]) / (frames.length - 1) : NaN;
-  console.log(
-    JSON.stringify({
-      firstFrameMs: timings.firstFrame,
-      downloadedMs: timings.downloaded,
-      menuMs: menuAt,
-      resultsMs: resultsAt,
-      matchFrameMs: Number(frameMs.toFixed(2)),
-    })
-  );
 }
 
-/** The desktop program's picture of the main menu, at the browser's size, for comparison. */
-function desktopMenu() {
-  const file = join(flags.out, "menu-desktop.png");
-  const script = `onboard\nwait 1.5\nshot ${file}\n`;
-  const run = spawnSync(flags.drive, ["--size", `${Phone.width * Phone.scale}x${Phone.height * Phone.scale}`], {
-    input: script,
-    stdio: ["pipe", "inherit", "inherit"],
-  });
-  if (run.status !== 0) fail("the desktop driver could not take the menu's picture");
-  return file;
+async function checkDownload(page, downloaded) {
+  const listing = JSON.parse(readFileSync(join(flags.site, "files.json"), "utf8"));
+  const release = ["index.html", "page.css", "page.js", "files.json", "neverdrop.js", "neverdrop.wasm", "content.js",
+    "content.data"];
+  // The journey fetched the development program; a phone fetches the release one, of the size that files.json says.
+  const bytes = (name) => downloaded[name] ?? listing[name]?.compressed ?? 0;
+  const total = release.reduce((sum, name) => sum + bytes(name), 0);
+  figures.downloadMB = Number((total / 1048576).toFixed(2));
+  figures.downloadParts = Object.fromEntries(release.map((name) => [name, Number((bytes(name) / 1048576).toFixed(2))]));
+  if (!downloaded["content.data"]) fail("the content was not downloaded compressed, or not at all");
+  if (total > LargestDownload) fail(`a phone downloads ${figures.downloadMB} MB`);
+}
+
+/** A new player's way through the game by touch, looking at the screen through the probe. */
+class Way {
+  constructor(page, fingers) {
+    this.page = page;
+    this.fingers = fingers;
+    this.side = 0;
+    this.kickOffShot = false;
+    this.resultsAt = null;
+    this.score = null;
+    this.frameMs = null;
+    this.touches = {};
+  }
+
+  async probe() {
+    return JSON.parse(await this.page.evaluate(() => Module.UTF8ToString(Module._nd_probe())));
+  }
+
+  async reach(target) {
+    const text = await this.page.evaluate((name) => {
+      const size = Module.lengthBytesUTF8(name) + 1;
+      const text = Module._malloc(size);
+      Module.stringToUTF8(name, text, size);
+      const place = Module.UTF8ToString(Module._nd_reach(text));
+      Module._free(text);
+      return place;
+    }, target);
+    return JSON.parse(text);
+  }
+
+  async tapIfShown(target) {
+    const place = await this.reach(target);
+    if (place) await this.fingers.tap(place);
+    return !!place;
+  }
+
+  async isAtMenu(state) {
+    return state.scenes.includes("MainMenu") && !state.coach && (await this.reach("PlayButton")) !== null;
+  }
+
+  async to(what, holds, seconds) {
+    const deadline = Date.now() + seconds * 1000;
+    for (;;) {
+      const state = await this.probe();
+      await this.checkFullScreenButton(state);
+      if (await holds(state)) return state;
+      if (Date.now() > deadline) throw new Error(`no ${what} after ${seconds} s; the screen shows ${JSON.stringify(state)}`);
+      await this.step(state);
+      await this.page.waitForTimeout(250);
+    }
+  }
+
+  /** One step on the way: a coach's tap, a match played for as long as it asks for touches, or a button. */
+  async step(state) {
+    const match = state.match;
+    if (state.scenes.includes("GameStatus") && this.resultsAt === null) {
+      this.resultsAt = Date.now();
+      await this.page.screenshot({ path: join(flags.out, "results-browser.png") });
+    }
+    const at = match?.hand ?? state.coach;
+    if (at) return this.fingers.tap(at);
+    if (await this.reach("AgeDropdown")) {
+      for (const target of ["AgeDropdown", "18", "AcceptButton"]) {
+        await this.tapIfShown(target);
+        await this.page.waitForTimeout(300);
+      }
+      return;
+    }
+    if (match?.started && !match.paused && match.touch && ["lesson", "match"].includes(match.kind)) {
+      return this.playMatch(match);
+    }
+    for (const target of WaysOn) if (await this.tapIfShown(target)) return;
+  }
+
+  /** Plays the running match by its cues in real time, for as long as it asks for touches. */
+  async playMatch(match) {
+    const own = match.kind === "match";
+    if (own && !this.kickOffShot && match.touch.name.startsWith("kick-off")) {
+      this.kickOffShot = true;
+      await this.page.waitForTimeout(1000);
+      await this.page.screenshot({ path: join(flags.out, "match-browser.png") });
+      await this.page.evaluate(startFrameClock);
+    }
+    let last = null;
+    let playedSince = Date.now();
+    for (;;) {
+      const touch = await this.page.evaluate(nextTouch, { last, leadMs: 20 });
+      if (!touch) break;
+      last = touch.name;
+      const counted = `${match.kind} ${touch.kind}`;
+      this.touches[counted] = (this.touches[counted] ?? 0) + 1;
+      if (touch.kind === "swipe") await this.fingers.swipe(touch.path, touch.strokeMs);
+      else await this.fingers.tap(touch.at);
+      if (own && playedSince && Date.now() - playedSince > 6000) {
+        playedSince = null;
+        await this.page.screenshot({ path: join(flags.out, "play-browser.png") });
+      }
+    }
+    if (!own) return;
+    const state = await this.probe();
+    if (state.match?.score !== undefined) this.score = state.match.score;
+    const frames = await this.page.evaluate(() => window.neverdropFrames ?? []);
+    if (frames.length > 1) this.frameMs = Number(((frames.at(-1) - frames[0]) / (frames.length - 1)).toFixed(2));
+  }
+
+  /** The page's full-screen button in shares of the page, or null while it is hidden. */
+  fullScreenButton() {
+    return this.page.evaluate(() => {
+      const element = document.getElementById("fullscreen");
+      if (element.hidden) return null;
+      const box = element.getBoundingClientRect();
+      return { left: box.left / innerWidth, top: box.top / innerHeight, right: box.right / innerWidth,
+        bottom: box.bottom / innerHeight };
+    });
+  }
+
+  /** The page's full-screen button, where it shows, lies over none of the game's buttons. */
+  async checkFullScreenButton(state) {
+    const button = await this.fullScreenButton();
+    if (!button) return;
+    if (state.match?.started && state.match.kind === "match") fail("the full-screen button shows over a match");
+    for (const target of state.targets.filter((target) => target.button)) {
+      const { box } = target;
+      if (box.left < button.right && button.left < box.right && box.top < button.bottom && button.top < box.bottom) {
+        fail(`the full-screen button lies over ${target.name} in ${state.scenes.join(", ")}`);
+      }
+    }
+  }
+}
+
+/** In the page: from now on the time of every frame, for the frame time of the match. */
+function startFrameClock() {
+  const frames = (window.neverdropFrames = []);
+  const tick = (time) => {
+    frames.push(time);
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+}
+
+/**
+ * In the page: the match's next touch once it is due within leadMs, looked for at every frame; null when the match
+ * asks for none other than `last` for a second and a half.
+ */
+async function nextTouch({ last, leadMs }) {
+  const started = performance.now();
+  let frame = 16;
+  for (let before = started; performance.now() - started < 1500; ) {
+    const touch = JSON.parse(Module.UTF8ToString(Module._nd_next_touch()));
+    // A touch made now is taken at the next frame, so one that falls due before then is made now.
+    if (touch && touch.name !== last && touch.inMs <= leadMs + frame) return touch;
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    const now = performance.now();
+    frame = now - before;
+    before = now;
+  }
+  return null;
 }
 
 try {
   await main();
-  const share = differingShare(readPng(join(flags.out, "menu-browser.png")), readPng(desktopMenu()));
-  console.log(`The browser's menu differs from the desktop's in ${(share * 100).toFixed(1)}% of its pixels`);
-  if (share > MostDifferingShare) fail(`the browser's menu differs from the desktop's in ${(share * 100).toFixed(1)}%`);
+  for (const [moment, share] of Object.entries(MostDifferingShare)) {
+    const browser = readPng(join(flags.out, `${moment}-browser.png`));
+    const desktop = readPng(join(flags.out, `${moment}-desktop.png`));
+    const differs = differingShare(browser, desktop);
+    figures[`${moment}DiffersPercent`] = Number((differs * 100).toFixed(1));
+    if (differs > share) fail(`the browser's ${moment} differs from the desktop's in ${(differs * 100).toFixed(1)}%`);
+  }
 } catch (error) {
   fail(error.message);
 } finally {
   rmSync(work, { recursive: true, force: true });
 }
+console.log(JSON.stringify(figures));
 console.log(`${failures.length ? 0 : 1} passed, ${failures.length ? 1 : 0} failed`);
 process.exit(failures.length ? 1 : 0);

@@ -1,5 +1,6 @@
 // What the browser journey reads from the development web program: what a player would see and where the coach
-// points. It only looks; every touch comes from the browser.
+// points. It only looks; every touch comes from the browser. The one thing that it changes is the sound's mix, so
+// that the journey can hear a frozen moment's muffle without a match that freezes.
 
 #include <emscripten/emscripten.h>
 
@@ -12,22 +13,49 @@
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
+#include "game/tutorial/match/lesson_controller.h"
 #include "game/tutorial/views/forward_target.h"
 #include "game/tutorial/views/tutorial_ui.h"
+#include "game/ui/sound/sound_manager.h"
 #include "game/ui/status_bar/profile_view.h"
+#include "probe.h"
 
 namespace QovGameLogic::driving {
 
-/// From the bottom left in screen points to the page's share of the game's picture, from the top left.
 Json Place(Vec2 point) {
     return Json::Object().Set("x", point.x / ScreenWidth).Set("y", 1 - point.y / ScreenHeight);
 }
 
 namespace {
 
+/// A target that covers more of the screen than this is a sheet that takes taps anywhere, not a button.
+constexpr float LargestButtonShare = 0.25f;
+
 Json PlaceOf(const Node& node) {
     const std::optional<Vec2> point = Screen::Reach(node);
     return point ? Place(*point) : Json();
+}
+
+/// The node's rectangle in the page's shares, from the top left.
+Json BoxOf(const Node& node) {
+    const Bounds2 bounds = node.WorldBounds();
+    return Json::Object()
+        .Set("left", bounds.min.x / ScreenWidth)
+        .Set("top", 1 - bounds.max.y / ScreenHeight)
+        .Set("right", bounds.max.x / ScreenWidth)
+        .Set("bottom", 1 - bounds.min.y / ScreenHeight);
+}
+
+bool IsButtonSized(const Node& node) {
+    const Vec2 size = node.WorldBounds().Size();
+    return size.x * size.y < LargestButtonShare * ScreenWidth * ScreenHeight;
+}
+
+/// Whose match it is: the player's, a lesson's, the rival's show of it, or a replay.
+std::string MatchKind(const BaseGameController& match) {
+    if (match.isReplay) return "replay";
+    if (match.currentMode == GameMode::ShowingChallenge) return "show-off";
+    return dynamic_cast<const LessonController*>(&match) ? "lesson" : "match";
 }
 
 /// Where the coach's pointer or waiting line asks for a tap.
@@ -46,20 +74,26 @@ Json MatchState() {
     const BaseGameController* const match = GameManager::Instance();
     if (!match) return {};
     Json state = Json::Object()
+                     .Set("kind", MatchKind(*match))
                      .Set("started", match->HasStarted())
                      .Set("paused", match->gamePaused)
                      .Set("state", EnumName(match->currentState));
     // In a lesson the ball hangs, with the clock stopped, until the tap where the hand points.
     const Node* const hand = match->InspectorVariables ? match->InspectorVariables->TutorialHand.Get() : nullptr;
     if (hand && hand->IsActive() && Time::Scale() == 0) state.Set("hand", Place(Vec2{hand->Position()}));
-    return state;
+    return state.Set("score", match->scoreCountPlayer).Set("touch", NextTouch());
 }
 
 Json Targets() {
     Json targets = Json::Array();
     for (const Control* control : Screen::Targets()) {
         const Json place = PlaceOf(control->node());
-        if (!place.IsNull()) targets.Add(Json::Object().Set("name", control->node().name).Set("at", place));
+        if (place.IsNull()) continue;
+        targets.Add(Json::Object()
+                        .Set("name", control->node().name)
+                        .Set("at", place)
+                        .Set("box", BoxOf(control->node()))
+                        .Set("button", IsButtonSized(control->node())));
     }
     return targets;
 }
@@ -99,10 +133,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* nd_probe() {
     return text.c_str();
 }
 
+/// The match's next touch alone, which the journey asks for every frame of a match: the whole probe costs more.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* nd_next_touch() {
+    static std::string text;
+    text = QovGameLogic::driving::NextTouch().Dump();
+    return text.c_str();
+}
+
 /// Where to touch the node of that name, else that visible text, scrolling to it if need be; null when it cannot be
 /// touched.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* nd_reach(const char* target) {
     static std::string text;
     text = QovGameLogic::driving::ReachText(target);
     return text.c_str();
+}
+
+/// Puts the sound's mixer in that snapshot, as a frozen moment of a match does and its end undoes.
+extern "C" EMSCRIPTEN_KEEPALIVE void nd_mix(const char* snapshot) {
+    QovGameLogic::SoundManager::instance()->SnapshotTransition(snapshot);
 }

@@ -106,16 +106,31 @@
   setInterval(keepData, 5000);
   window.addEventListener("pagehide", keepData);
 
+  // The button for full screen shows until the game is touched, and again when the page leaves full screen: any
+  // place over the game would take touches from a match.
   const fullscreenPossible = document.fullscreenEnabled && document.documentElement.requestFullscreen;
-  const showFullscreenButton = () => (fullscreen.hidden = !fullscreenPossible || !!document.fullscreenElement);
+  let gameTouched = false;
+  const showFullscreenButton = () =>
+    (fullscreen.hidden = !fullscreenPossible || !!document.fullscreenElement || gameTouched || !timings.firstFrame);
   fullscreen.addEventListener("click", () => document.documentElement.requestFullscreen({ navigationUI: "hide" }));
-  document.addEventListener("fullscreenchange", showFullscreenButton);
+  document.addEventListener("fullscreenchange", () => {
+    gameTouched = false;
+    showFullscreenButton();
+  });
+  for (const event of ["touchstart", "mousedown"]) {
+    canvas.addEventListener(event, () => {
+      gameTouched = true;
+      showFullscreenButton();
+    });
+  }
 
   function gameArguments() {
     const query = new URLSearchParams(location.search);
     const edition = query.get("edition") || "online";
     const flags = ["--edition", edition];
     if (!edition.startsWith("offline")) flags.push("--server", location.origin);
+    // A test repeats a run with the development program; the release program draws its own seed.
+    if (program === "neverdrop-dev" && /^[0-9]+$/.test(query.get("seed") ?? "")) flags.push("--seed", query.get("seed"));
     return flags;
   }
 

@@ -6,8 +6,12 @@
 #include "driver/screen_reader.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_manager.h"
+#include "game/match/ball/ball_behaviour.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
 #include "game/tutorial/catalogue/lesson_names.h"
 #include "game/tutorial/engine/tutorial_manager.h"
+#include "game/tutorial/match/lesson_controller.h"
 #include "game/ui/modals/modal_message_controller.h"
 #include "platform/backend/service_link.h"
 
@@ -49,10 +53,20 @@ bool IsMenuFree() {
            !Scenes::HasWaitingRequests();
 }
 
+/// A match of the player's own, not a lesson's nor the rival's show of it, waits for its first touch.
+bool IsAtKickOff() {
+    const BaseGameController* const match = GameManager::Instance();
+    if (!match || !match->HasStarted() || match->isReplay || match->gamePaused) return false;
+    if (match->currentMode == GameMode::ShowingChallenge || dynamic_cast<const LessonController*>(match)) return false;
+    return match->currentState == GameState::WaitingForPlayer && match->ball->isReadToStart;
+}
+
 void Settle(Driver& driver, Words& words) {
     if (words.IsEmpty()) return SettleOnMenu(driver);
+    if (words.Take("kickoff")) return GoOnUntil(driver, "a match's kick-off", IsAtKickOff);
     const bool target = words.Take("target");
-    if (!target && !words.Take("scene")) throw Failure("settle, settle scene NAME or settle target TARGET");
+    if (!target && !words.Take("scene"))
+        throw Failure("settle, settle kickoff, settle scene NAME or settle target TARGET");
     const std::string name = words.Rest();
     GoOnUntil(driver, name, [&] { return target ? Screen::Reach(name).has_value() : Scenes::IsLoaded(name); });
 }

@@ -1,8 +1,11 @@
 #include "driver/play/player.h"
 
+#include <chrono>
 #include <map>
 
 #include "driver/command.h"
+#include "engine/render/renderer.h"
+#include "engine/window/window.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
@@ -28,6 +31,14 @@ struct LastRun {
     std::vector<int> grades;
 } lastRun;
 
+/// Of the last run that was played `drawn`: the mean wall time of a whole frame, in milliseconds.
+double drawnFrameMs = 0;
+const StartState drawnFrameMsAtStart{drawnFrameMs};
+
+double WallMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void RememberRun() {
     const BaseGameController* match = GameManager::Instance();
     if (match && match->HasStarted() && !match->isReplay)
@@ -50,7 +61,7 @@ Turn AskWays(Player& player) {
 void PlayCommand(Driver& driver, Words& words) {
     const std::optional<Skill> skill = ParseEnum<Skill>(words.Next());
     if (!skill) throw Failure("play perfect, good, miss or human");
-    PlayOptions options{.skill = *skill};
+    PlayOptions options{.skill = *skill, .drawn = words.Take("drawn")};
     if (!words.IsEmpty()) options.seconds = words.Number();
     Player(driver, options).Play();
 }
@@ -59,7 +70,7 @@ const CommandRegistration command{"play", PlayCommand};
 
 const StateRegistration state{[](Json& report) {
     RememberRun();
-    report.Set("score", lastRun.score).Set("grades", ToJson(lastRun.grades));
+    report.Set("score", lastRun.score).Set("grades", ToJson(lastRun.grades)).Set("frameMs", drawnFrameMs);
 }};
 
 } // namespace
@@ -73,9 +84,22 @@ Player::Player(Driver& playedBy, PlayOptions options)
 
 void Player::Step() {
     if (m_options.beforeFrame) m_options.beforeFrame();
+    if (m_options.drawn) Draw();
     driver.Step();
     m_played += driver.FrameSeconds();
     RememberRun();
+}
+
+void Player::Draw() {
+    driver.GetWindow().Draw();
+    // Reading a pixel waits until the frame is really drawn.
+    Renderer::ReadFrame({.width = 1, .height = 1});
+    const double now = WallMilliseconds();
+    if (m_lastDrawn) {
+        m_drawnMs += now - *m_lastDrawn;
+        drawnFrameMs = m_drawnMs / ++m_framesDrawn;
+    }
+    m_lastDrawn = now;
 }
 
 void Player::Wait(float seconds) {

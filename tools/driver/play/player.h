@@ -20,6 +20,8 @@ struct PlayOptions {
     std::function<bool()> until;
     /// Runs before each frame, for a test that disturbs the match or watches it.
     Action beforeFrame;
+    /// Draws every frame with real GL, to time the frames as a player's screen would show them.
+    bool drawn = false;
 };
 
 /// Plays the running match through touches alone. It may look at anything, as a player looks at the screen.
@@ -42,8 +44,13 @@ public:
     const Skill skill;
 
 private:
+    void Draw();
+
     PlayOptions m_options;
     float m_played = 0;
+    std::optional<double> m_lastDrawn;
+    double m_drawnMs = 0;
+    int m_framesDrawn = 0;
 };
 
 /// What a way of playing made of this frame.
