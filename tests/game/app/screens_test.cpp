@@ -110,7 +110,7 @@ TEST_F(AppScreensTest, TheOwnProfileShowsFiguresStarsAndTheNextToWin) {
     ASSERT_TRUE(GameSettings::UnlockCardToPlayer("170"));
     ProfileManager::ShowOwnProfile();
     driver.Wait(1);
-    EXPECT_THAT(driving::Screen::Texts(), IsSupersetOf({"12", "07.50%", "4,321"}));
+    EXPECT_THAT(driving::Screen::Texts(), IsSupersetOf({"12", "7.50%", "4,321"}));
     EXPECT_EQ(CardsIn("CardGrid"), starsBefore + 1);
     EXPECT_EQ(CardsIn("NextStars"), 6u);
     EXPECT_TRUE(ProfileManager::OPENED);
@@ -134,7 +134,7 @@ TEST_F(AppScreensTest, AnotherPlayersProfileToleratesGapsAndPlacesEachStarOnce) 
     driver.Wait(1);
     FindComponent<ProfileManager>()->ShowProfileWindow();
     Settle();
-    EXPECT_THAT(driving::Screen::Texts(), IsSupersetOf({"999", "7/0", "00.00%"}));
+    EXPECT_THAT(driving::Screen::Texts(), IsSupersetOf({"999", "7/0", "0.00%"}));
     EXPECT_EQ(CardsIn("CardGrid"), 1u);
     EXPECT_FALSE(FindNode("Location"));
 

@@ -73,6 +73,19 @@ TEST(Localization, MarksThousandsAsTheLanguageDoes) {
     EXPECT_EQ(LocalizedDigits(1234567), "1,234,567");
 }
 
+TEST(Localization, WritesDecimalsWithTheLanguagesMarks) {
+    const std::vector<std::tuple<std::string, double, int, std::string>> cases{
+        {"pt-BR", 0, 2, "0,00"},     {"pt-BR", 87.456, 2, "87,46"}, {"pt-BR", 1234.5, 1, "1.234,5"},
+        {"en", 0, 2, "0.00"},        {"en", 1234.5, 2, "1,234.50"}, {"en", -3.25, 1, "-3.3"},
+        {"pt-BR", 99.999, 0, "100"},
+    };
+    for (const auto& [language, number, decimals, text] : cases) {
+        LocalizationManager::ChangeLanguage(language);
+        EXPECT_EQ(LocalizedDecimal(number, decimals), text) << language << " " << number;
+    }
+    LocalizationManager::ChangeLanguage("en");
+}
+
 TEST(Localization, FilledTextsMarkWholeNumbersButNotOtherArguments) {
     LocalizationManager::ChangeLanguage("pt-BR");
     EXPECT_EQ(Localized("X2Coins", 10000), "Moedas ×10.000");

@@ -152,7 +152,7 @@ void ProfileManager::ShowSummary(const PlayerProfileData& player) {
     nameText->SetText(player.Name);
     // Grouped as the boards group them, so that a player's score reads the same on both.
     reputationText->SetText(LocalizedDigits(static_cast<int>(player.reputation)));
-    precisionText->SetText(ToText(player.precision, "00.00") + "%");
+    precisionText->SetText(LocalizedDecimal(player.precision, 2) + "%");
     pointsText->SetText(LocalizedDigits(player.points));
     victoriesText->SetText(LocalizedDigits(player.Victories));
     ShowLevel(player.Level, player.XP);

@@ -112,6 +112,16 @@ std::string LocalizedDigits(std::int64_t number) {
     return GroupDigits(number, Localized("DigitGroupSeparator"));
 }
 
+std::string LocalizedDecimal(double number, int decimals) {
+    const std::string group = Localized("DigitGroupSeparator"), point = Localized("DecimalSeparator");
+    std::string text;
+    // Styled in the formatter's own marks first, then each mark is swapped for the language's.
+    for (const char letter : ToText(number, "N" + std::to_string(decimals))) {
+        text += letter == ',' ? group : letter == '.' ? point : std::string(1, letter);
+    }
+    return text;
+}
+
 std::string LocalizedPlace(int place) {
     if (!LocalizationManager::AppliedLanguage().starts_with("en")) return LocalizedDigits(place) + "º";
     const int lastTwo = std::abs(place) % 100, last = std::abs(place) % 10;

@@ -47,6 +47,9 @@ std::string Localized(std::string_view key);
 /// A whole number with its thousands marked as the player's language marks them: 1,234,567 or 1.234.567.
 std::string LocalizedDigits(std::int64_t number);
 
+/// A number with that many decimals and its marks as the player's language writes them: 1,234.50 or 1.234,50.
+std::string LocalizedDecimal(double number, int decimals);
+
 /// A place in a ranking as the player's language writes it: "1st", "22nd" or "1º".
 std::string LocalizedPlace(int place);
 
