@@ -116,6 +116,12 @@ StyledButton& IconButton(Node& parent, const IconButtonDesc& desc) {
     return button;
 }
 
+// How far a caption reaches past either side of its 128 tile: to the edges of the menus' side columns, 150 wide, so
+// that a long caption shrinks inside its column instead of running over the screen's margin.
+constexpr float CaptionOverhang = 11;
+// How far below the tile two lines of a caption reach.
+constexpr float CaptionDepth = 52;
+
 StyledButton& EmojiButton(Node& parent, const EmojiButtonDesc& desc) {
     Node& node = parent.AddChild(desc.name, desc.place.value_or(Place::Size(128, 128)));
     StyledButton& button = Tappable(node, desc.onClick, desc.sound);
@@ -131,9 +137,14 @@ StyledButton& EmojiButton(Node& parent, const EmojiButtonDesc& desc) {
     button.icon = Picture(node, {.name = "Icon",
                                  .place = Place::Centre(0, -6, size.x * 0.72f, size.y * 0.72f),
                                  .sprite = desc.emoji.empty() ? desc.sprite : Sprites::Emoji(desc.emoji)});
-    button.label = Title(
-        node,
-        {.name = "Label", .place = Place::BottomBand(-26, 44, -34), .key = desc.key, .text = desc.text, .size = 32});
+    // A caption starts just under the tile and takes a second line when one would shrink it past reading.
+    button.label = Title(node, {.name = "Label",
+                                .place = Place::BottomBand(-CaptionDepth, CaptionDepth + 18, -CaptionOverhang),
+                                .key = desc.key,
+                                .text = desc.text,
+                                .size = 32,
+                                .anchor = TextAnchor::Top,
+                                .wrap = true});
     button.badge = Badge(node, {.shown = false});
     button.recolor = [icon = button.icon](Tone tone) { icon->greyness = tone == Tone::Disabled ? 1 : 0; };
     return button;

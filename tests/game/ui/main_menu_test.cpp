@@ -1,8 +1,11 @@
+#include "engine/core/screen_shape.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/kit/kit.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/badges/in_game_notification_controller.h"
 #include "game/ui/badges/in_game_notification_view.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/menu/reward_fly_ins.h"
@@ -145,6 +148,39 @@ TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
         EXPECT_EQ(OverlapHeight(badge, time), 0) << button << " badge over its clock's text";
         EXPECT_EQ(OverlapHeight(FindNode(next)->WorldBounds(), time), 0) << button << " clock on " << next;
     }
+}
+
+// On a tablet the screen is wider than the phone that the menu was laid out on, and Portuguese has the longest
+// captions.
+TEST_F(MainMenuTest, OnATabletTheCaptionsKeepToTheirColumnsAndTheBagSlotsStandInTheMiddle) {
+    ScreenShape::Fit({1536, 2048});
+    LocalizationManager::ChangeLanguage("pt-BR");
+    Start();
+    OpenMenu();
+    WaitUntilFree();
+    driver.Until("the featured offer", [] {
+        const Node* offer = FindNode("FeaturedButton");
+        return offer && offer->IsActive();
+    });
+    for (const char* name : {"LeftButtons", "RightButtons"}) {
+        const Bounds2 column = FindNode(name)->WorldBounds();
+        for (Text* caption : FindNode(name)->GetAllInChildren<Text>()) {
+            if (caption->node().name != "Label" || !caption->node().IsActive()) continue;
+            const Bounds2 box = caption->node().WorldBounds();
+            EXPECT_GE(box.min.x, column.min.x - 0.5f) << caption->GetText();
+            EXPECT_LE(box.max.x, column.max.x + 0.5f) << caption->GetText();
+            EXPECT_GE(caption->Fitted().size, 22) << caption->GetText() << " shrinks past reading";
+        }
+    }
+    const Node& row = *FindNode("BagSlots");
+    float left = row.WorldBounds().max.x, right = row.WorldBounds().min.x;
+    for (const Node* slot : row.Children()) {
+        left = std::min(left, slot->WorldBounds().min.x);
+        right = std::max(right, slot->WorldBounds().max.x);
+    }
+    EXPECT_NEAR(left - row.WorldBounds().min.x, row.WorldBounds().max.x - right, 1) << "the slots lean to one side";
+    LocalizationManager::ChangeLanguage("en");
+    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(MainMenuTest, TheFeaturedOfferCountsDownToItsEnd) {

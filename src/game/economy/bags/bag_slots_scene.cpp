@@ -25,8 +25,9 @@ constexpr CardLine CardLines[] = {{"commonCardsInfo", "Common", kit::Rarity::Com
                                   {"epicCardsInfo", "Epic", kit::Rarity::Epic}};
 
 Node& BuildEmptySlot(Node& row, int index) {
-    Node& slot =
-        row.AddChild("Slot", Place::Left(index * (SlotWidth + kit::Gap), SlotWidth, row.GetPlacement().size.y));
+    // The slots stand as one group in the middle, which a wider screen leaves with room on both sides.
+    const float fromMiddle = (index - (protocol::BagSlotCount - 1) / 2.0f) * (SlotWidth + kit::Gap);
+    Node& slot = row.AddChild("Slot", Place::Centre(fromMiddle, 0, SlotWidth, row.GetPlacement().size.y));
     kit::Sketch(slot, "Well", Place::Fill(), [](Painter& painter, Vec2 size) {
         painter.Box(
             {0, 0, size.x, size.y},

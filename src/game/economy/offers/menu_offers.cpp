@@ -32,8 +32,9 @@ void BuildFeaturedOffer(Node& column, AppMainMenu& menu) {
     button.node().SetActive(false);
     auto& deal = button.node().Add<DailyDealStore>();
     deal.m_displayText = button.label;
+    // On the tile's lower part, which leaves the room under the tile to a caption of two lines.
     deal.countDownText = kit::Tag(
-        button.node(), {.name = "FeaturedTimer", .place = Place::Bottom(-58, 0, 36), .text = " ", .color = kit::Night});
+        button.node(), {.name = "FeaturedTimer", .place = Place::Bottom(18, 0, 32), .text = " ", .color = kit::Night});
     deal.timeAlone = true;
     menu.featuredOfferButton = deal;
 }
