@@ -1,5 +1,6 @@
 #include "game/kit/tabs.h"
 
+#include "engine/core/screen_shape.h"
 #include "game/kit/pictures.h"
 #include "game/kit/texts.h"
 #include "game/kit/views/inline_layout.h"
@@ -36,7 +37,8 @@ void StyleTab(StyledButton& tab, bool chosen) {
 void PaintNavigation(Painter& painter, Vec2 size, const TabBar& bar) {
     ShapeStyle strip = Inked({Night, Ink}, 0);
     strip.shadow = {Gloom.WithAlpha(0.53f), -10, 28};
-    painter.Box({-10, 0, size.x + 20, size.y + 10}, strip);
+    // The strip runs on under the home bar to the screen's edge; the buttons keep to the safe area above it.
+    painter.Box({-10, 0, size.x + 20, size.y + 10 + ScreenShape::Safe().bottom}, strip);
     if (bar.Selected() < 0) return;
     const float width = size.x / static_cast<float>(bar.buttons.size()), tileWidth = std::min(width - 24, 240.0f);
     const Area tile{width * (bar.Highlight() + 0.5f) - tileWidth / 2, -TileRise, tileWidth, size.y + 2 * TileRise};
