@@ -1,6 +1,7 @@
 #include "challenge_test.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/competitions/achievements/achievment_list.h"
@@ -267,6 +268,32 @@ TEST_F(ResultsTest, ADraggedListComesToRestOnWholeRowsInBothColumns) {
             }
         }
     }
+}
+
+TEST_F(ResultsTest, RowsThatTheViewsEdgesCutFadeAwayWhileTheListScrollsIn) {
+    Challenge challenge = Rival(20);
+    challenge.tricklist = {46, 47, 48, 49, 50};
+    Answer(challenge, Skill::Good);
+    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    int cut = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        driver.Step();
+        for (const GameStatusTricksBehaviour* column :
+             {Results().m_LeftTrickStatus.Get(), Results().m_rightTrickStatus.Get()}) {
+            const Bounds2 shown = column->m_scroll->node().WorldBounds();
+            for (const GameStatusCardInfo* card : column->node().GetAllInChildren<GameStatusCardInfo>()) {
+                const Bounds2 row = card->node().WorldBounds();
+                const float height = row.max.y - row.min.y;
+                const float inside = std::min(row.max.y, shown.max.y) - std::max(row.min.y, shown.min.y);
+                if (inside <= 0.5f || inside >= height - 0.5f) continue;
+                ++cut;
+                // A row cut by a tenth of its height or more is not drawn at all.
+                const Group* group = card->node().Get<Group>();
+                if (inside < height * 0.9f) EXPECT_TRUE(group && group->alpha == 0) << inside << " of " << height;
+            }
+        }
+    }
+    EXPECT_GT(cut, 0) << "the list never scrolled";
 }
 
 TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfTheResults) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/application.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/shape.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr float SamePosition = 0.002f;
 /// How quickly a list that has come to rest between two rows glides to the nearer one, as a share a second.
 constexpr float SnapSpeed = 12;
+/// The share of a row that the view must show before the row shows at all; it is wholly clear only when whole.
+constexpr float LeastShownShare = 0.9f;
 
 } // namespace
 
@@ -32,6 +36,8 @@ void GameStatusTricksBehaviour::UpdateInfo(const std::string& playername, int sc
 void GameStatusTricksBehaviour::UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner,
                                            float startDelay) {
     m_scroll->onScrolled.Add(this, Bind(this, &GameStatusTricksBehaviour::scrollRectCallBack));
+    // Once the frame's scrolling and layout are done, so that a row fades where it is drawn.
+    Application::FrameEnded().Add(this, Bind(this, &GameStatusTricksBehaviour::FadeCutRows));
     LoadPicture(side.avatar);
     UpdateInfo(side.name, side.score);
     m_background->style = winner ? winnerBg : lossBg;
@@ -81,8 +87,20 @@ void GameStatusTricksBehaviour::scrollRectCallBack(Vec2 pos) {
 }
 
 void GameStatusTricksBehaviour::Update() {
-    if (m_isFilling || m_autoScrolling || m_scroll->IsMoving()) return;
-    RestOnWholeRow();
+    if (!m_isFilling && !m_autoScrolling && !m_scroll->IsMoving()) RestOnWholeRow();
+}
+
+/// While a list moves its rows pass the view's edges: one that the edge cuts fades away rather than show in part.
+void GameStatusTricksBehaviour::FadeCutRows() {
+    const Bounds2 view = m_scroll->node().WorldBounds();
+    for (Node* row : m_gridLayout->Children()) {
+        const Bounds2 box = row->WorldBounds();
+        const float height = box.max.y - box.min.y;
+        if (height <= 0) continue;
+        const float shown = std::clamp(std::min(box.max.y, view.max.y) - std::max(box.min.y, view.min.y), 0.0f, height);
+        const float share = shown / height;
+        row->GetOrAdd<Group>().alpha = std::clamp((share - LeastShownShare) / (1 - LeastShownShare), 0.0f, 1.0f);
+    }
 }
 
 /// A drag lets go anywhere, and a row cut by either edge of the view reads as a fault of the screen.

@@ -54,6 +54,7 @@ private:
     void scrollRectCallBack(Vec2 pos);
     Routine Scrolling();
     void RestOnWholeRow();
+    void FadeCutRows();
 
     std::vector<int> m_mementos;
     /// The next grade to show, counted over all cards.
