@@ -1,3 +1,4 @@
+#include "driver/screen_reader.h"
 #include "engine/ui/text.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
@@ -114,6 +115,18 @@ TEST_F(LevelUpTest, WithoutStarsTheLevelComesForATap) {
     Run({"settle"});
     User().SetXp(Call("TutorialSetExp")["xp"].AsInt());
     Run({"until target LevelUpStarter", "settle", "expect level == 2", "expect coins == serverCoins"});
+}
+
+TEST_F(LevelUpTest, TheLevelsPrizesFlyOffOverTheMenu) {
+    StartOnMenu(3);
+    Run({"reach 4 until OpenLevelUpBagButton", "tap OpenLevelUpBagButton", "until scene RewardFeedbackScene",
+         "tap SkipButton", "until target DoneButton", "tap DoneButton"});
+    const auto flying = [] { return FindNode("Collected") && !FindNode("DoneButton"); };
+    ASSERT_TRUE(driver.TryUntil(flying, 5)) << "the prizes never flew off";
+    const std::vector<Node*> shown = driving::Screen::ShownNodes();
+    const bool menuShown = std::ranges::find(shown, FindNode("PlayButton")) != shown.end();
+    EXPECT_TRUE(menuShown) << "the prizes fly over an empty backdrop";
+    Run({"settle", "expect level == 4"});
 }
 
 TEST_F(LevelUpTest, TheFirstTwoLevelsAreWonInTheStarsLessons) {

@@ -26,8 +26,9 @@ const ObstacleRegistration windows{11, [](Driver& driver) {
                                               TapIfShown(driver, "OpenLevelUpBagButton");
                                    }};
 
-/// Whatever the play button leads to: a quick match, a level-up challenge or a star's lesson.
-void PlayOnce(Driver& driver) {
+/// Whatever the play button leads to: a quick match, a level-up challenge or a star's lesson. Says whether it stopped
+/// at `stopAt` on the way back to the menu.
+bool PlayOnce(Driver& driver, const std::function<bool()>& stopAt) {
     driver.Tap("PlayButton");
     driver.Until("a match", [] { return !Screen::Reach("PlayButton"); });
     driver.Until("the way to a match", [] {
@@ -39,7 +40,7 @@ void PlayOnce(Driver& driver) {
         driver.Tap("NextStarButton");
         driver.Wait(1);
     }
-    SettleOnMenu(driver);
+    return SettleOnMenuUnless(driver, stopAt);
 }
 
 /// The rivals' cards rise with their level, so a player who has just lost opens the bags that are ready, starts the
@@ -51,19 +52,25 @@ void CatchUp(Driver& driver) {
     if (CanUpgradeTheStar()) UpgradeTheStar(driver);
 }
 
+/// `reach LEVEL until TARGET` leaves the last level's windows open once TARGET shows among them, so that a script can
+/// look at them; the level itself is then raised by the taps that follow.
 void Reach(Driver& driver, Words& words) {
     const int wanted = static_cast<int>(words.Number());
+    const std::string target = words.Take("until") ? words.Rest() : std::string{};
     SettleOnMenu(driver);
     while (GameSettings::user->level() < wanted) {
         const int level = GameSettings::user->level();
+        // The window's first tap may already have raised the level.
+        const auto stopAt = [&] { return !target.empty() && level == wanted - 1 && Screen::Reach(target); };
         for (int matches = 0, xp = GameSettings::user->xp(); GameSettings::user->level() == level; ++matches) {
             if (matches == MostMatchesForALevel) throw Failure(Format("cannot get past level {0}", level));
-            PlayOnce(driver);
+            if (PlayOnce(driver, stopAt)) return;
             const bool lost = GameSettings::user->level() == level && GameSettings::user->xp() <= xp;
             xp = GameSettings::user->xp();
             if (lost) CatchUp(driver);
         }
     }
+    if (!target.empty()) throw Failure(Format("reached level {0} without {1} showing", wanted, target));
 }
 
 const CommandRegistration reach{"reach", Reach};

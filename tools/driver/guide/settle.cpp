@@ -111,11 +111,18 @@ void GoOnUntil(Driver& driver, std::string_view what, const std::function<bool()
 }
 
 void SettleOnMenu(Driver& driver) {
+    SettleOnMenuUnless(driver, [] { return false; });
+}
+
+bool SettleOnMenuUnless(Driver& driver, const std::function<bool()>& stopAt) {
     double quietSince = Time::RealNow();
-    GoOnUntil(driver, "a free main menu", [&quietSince] {
+    bool stopped = false;
+    GoOnUntil(driver, "a free main menu", [&] {
+        if (stopAt()) return stopped = true;
         if (!IsMenuFree() || !platform::ServiceLink::IsIdle()) quietSince = Time::RealNow();
         return Time::RealNow() - quietSince > QuietSeconds;
     });
+    return stopped;
 }
 
 } // namespace QovGameLogic::driving

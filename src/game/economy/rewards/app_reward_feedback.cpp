@@ -220,6 +220,7 @@ void AppRewardFeedback::RemoveFeedbackScreen() {
 Routine AppRewardFeedback::Leave() {
     ProfileView::ToggleVisible(true);
     SoundManager::instance()->UnmuteMusic();
+    OnLeaving();
     feedbackScreen->SetActive(false);
     rewardList->FlyAway();
     ProfileView::Refresh();

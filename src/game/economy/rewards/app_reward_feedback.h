@@ -37,6 +37,9 @@ public:
     /// Raised when the last entry has been collected, or the screen goes before that.
     static inline Event<> OnFinished;
     static inline const StartState OnFinishedAtStart{OnFinished};
+    /// Raised as the page goes and the prizes fly off to the screen below, which must be in sight by then.
+    static inline Event<> OnLeaving;
+    static inline const StartState OnLeavingAtStart{OnLeaving};
 
     /// Shows `REWARDS` over whatever is open. It adds nothing to the player's.
     static void Show(Action onClose = {});

@@ -13,6 +13,7 @@
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/economy/bags/lootbox_controller.h"
+#include "game/economy/rewards/app_reward_feedback.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
@@ -70,6 +71,14 @@ void ResumeMenu() {
 void CharacterProgressUIManager::Wake() {
     if (instance) return node().Destroy();
     instance = this;
+    AppRewardFeedback::OnLeaving.Add(this, Bind(this, &CharacterProgressUIManager::ShowMenuUnderPrizes));
+}
+
+/// The level's bag ends as every other bag does: its prizes fly off to the menu, not over an empty backdrop.
+void CharacterProgressUIManager::ShowMenuUnderPrizes() {
+    if (!backButton->IsActive()) return;
+    backButton->SetActive(false);
+    AppMainMenu::ShowScreen();
 }
 
 void CharacterProgressUIManager::SetCanvasPlaneDistance(int distance) {

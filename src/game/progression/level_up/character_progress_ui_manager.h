@@ -98,13 +98,15 @@ public:
     Ref<Node> LevelUpAnimationStarter;
     /// The bag itself, and the button under it.
     Ref<Button> lootBoxBotton, lootBoxButton;
-    /// Lies under the prize reveal, so that there is a way out should that not open.
+    /// Lies under the prize reveal, so that there is a way out should that not open. The menu takes its place as the
+    /// prizes fly off.
     Ref<Node> backButton;
 
 private:
     static constexpr int WindowPlane = 1, MenuPlane = 6;
 
     void OnFinishTutorialLevelUpAnimation();
+    void ShowMenuUnderPrizes();
     void ShowLevelUpAlertWindow(ActorList actor);
     void OpenAlert(ActorList fixedActor);
     void SetupActorImages();
