@@ -5,9 +5,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/drawing.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/shape.h"
+#include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
 #include "game/kit/views/modal_layout.h"
 #include "game/kit/views/takes_turns.h"
@@ -80,9 +82,35 @@ bool IsName(const Node& node) {
     return false;
 }
 
+/// Across a column, the column's width; in a row or a grid, its own item's, and half the spacing on each side. A
+/// caption may hang out of its tile, but not into the next column or over the screen's margin.
+std::optional<std::pair<float, float>> RoomAcross(const Node& node) {
+    for (const Node* item = &node; item->Parent(); item = item->Parent()) {
+        const Node& parent = *item->Parent();
+        const LayoutItem* const wishes = item->Get<LayoutItem>();
+        if (wishes && wishes->ignored) continue;
+        const Bounds2 own = item->WorldBounds(), whole = parent.WorldBounds();
+        const float scale = parent.Size().x > 0 ? whole.Size().x / parent.Size().x : 1;
+        if (const StackLayout* const stack = parent.Get<StackLayout>()) {
+            if (stack->style.axis == Axis::Vertical) return std::pair{whole.min.x, whole.max.x};
+            const float half = stack->style.spacing * scale / 2;
+            return std::pair{own.min.x - half, own.max.x + half};
+        }
+        if (const GridLayout* const grid = parent.Get<GridLayout>()) {
+            const float half = grid->style.spacing.x * scale / 2;
+            return std::pair{own.min.x - half, own.max.x + half};
+        }
+    }
+    return std::nullopt;
+}
+
 void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
     if (text.GetText().empty() || !text.IsEnabled() || text.color.a < 0.05f) return;
     const TextLayout& layout = text.Fitted();
+    const Bounds2 ink = InkBounds(node, text);
+    if (const auto room = RoomAcross(node);
+        room && (ink.min.x < room->first - Slack || ink.max.x > room->second + Slack))
+        faults.push_back(Describe(node) + " runs past its column");
     const Vec2 room = node.Size() - 2.0f * text.padding;
     if (layout.extent.x > room.x + Slack && !text.style.wrap) faults.push_back(Describe(node) + " overflows its box");
     if (layout.size < SmallestReadable && layout.size < text.style.size * 0.75f)
@@ -109,6 +137,17 @@ std::vector<std::string> TitlesUnderStrips() {
 }
 
 } // namespace
+
+Bounds2 InkBounds(Node& node, Text& text) {
+    const TextLayout& layout = text.Fitted();
+    const Vec2 room = node.Size() - 2.0f * text.padding;
+    const Bounds2 box = node.WorldBounds();
+    const Vec2 scale = node.Size().x > 0 && node.Size().y > 0 ? box.Size() / node.Size() : Vec2{1};
+    const float across = static_cast<float>(text.style.align) / 2, down = static_cast<float>(text.style.anchor) / 2;
+    const float left = box.min.x + (text.padding.x + (room.x - layout.extent.x) * across) * scale.x;
+    const float top = box.max.y - (text.padding.y + (room.y - layout.extent.y) * down) * scale.y;
+    return {{left, top - layout.extent.y * scale.y}, {left + layout.extent.x * scale.x, top}};
+}
 
 bool HasBareCount(std::string_view text) {
     int run = 0;

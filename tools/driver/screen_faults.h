@@ -2,17 +2,23 @@
 
 #include "game/prelude.h"
 
+#include "engine/ui/text.h"
+
 /// What a player would see as wrong with the frame as it stands.
 namespace QovGameLogic::driving::ScreenFaults {
 
 /// One line for each fault: a text or a button cut by the screen's safe edges, a text that does not fit its box or
-/// had to shrink past reading, a count of four digits or more without the language's thousands marks, more than
-/// one window open at once, a shade or a scrim as wide as the screen that stops at a safe edge, and the match's own
+/// had to shrink past reading, a text wider than the column or the place in a row that a layout gives it, a count of
+/// four digits or more without the language's thousands marks, more than one window open at once, a shade or a scrim as
+/// wide as the screen that stops at a safe edge, and the match's own
 /// (`MatchFaults`).
 [[nodiscard]] std::vector<std::string> Find();
 
 /// The names of the windows on show, when there is more than one.
 [[nodiscard]] std::vector<std::string> WindowsAtOnce();
+
+/// Where the letters of a text lie on the screen, as its alignment puts them in its rectangle.
+[[nodiscard]] Bounds2 InkBounds(Node& node, Text& text);
 
 /// A count of four digits or more in a text, written without thousands marks.
 [[nodiscard]] bool HasBareCount(std::string_view text);

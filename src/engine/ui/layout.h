@@ -45,6 +45,9 @@ public:
     bool ignored = false;
     /// Above 0, it gets this share of a stack's spare length in place of its own.
     float flex = 0;
+    /// Room that a stack leaves after it, on top of the spacing: for what hangs out of it, as a second line of its
+    /// caption.
+    float after = 0;
 };
 
 /// Sizes the node to what its graphic wants.

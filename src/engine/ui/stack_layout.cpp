@@ -9,8 +9,9 @@ void StackLayout::Arrange() {
     const std::vector<Node*> items = Items();
     SizeItems(items);
 
-    float length = Gaps(items);
-    for (const Node* item : items) length += item->Size()[main];
+    const float spacing = Spacing(items);
+    float length = items.empty() ? 0 : spacing * static_cast<float>(items.size() - 1);
+    for (const Node* item : items) length += item->Size()[main] + After(*item);
     if (style.fitsContent) Resize(node(), main, length + style.padding.Total()[main]);
 
     const Vec2 room = Room();
@@ -21,7 +22,7 @@ void StackLayout::Arrange() {
         corner[main] += cursor;
         corner[cross] += Lead(style.across, room[cross] - size[cross]);
         Put(*item, corner, size);
-        cursor += size[main] + style.spacing;
+        cursor += size[main] + After(*item) + spacing;
     }
 }
 
@@ -33,7 +34,21 @@ float StackLayout::FlexOf(const Node& item) const {
 }
 
 float StackLayout::Gaps(const std::vector<Node*>& items) const {
-    return items.empty() ? 0 : style.spacing * static_cast<float>(items.size() - 1);
+    float gaps = items.empty() ? 0 : style.spacing * static_cast<float>(items.size() - 1);
+    for (const Node* item : items) gaps += After(*item);
+    return gaps;
+}
+
+float StackLayout::After(const Node& item) {
+    const LayoutItem* const wishes = item.Get<LayoutItem>();
+    return wishes ? wishes->after : 0;
+}
+
+float StackLayout::Spacing(const std::vector<Node*>& items) const {
+    if (!style.narrows || items.size() < 2) return style.spacing;
+    float taken = 0;
+    for (const Node* item : items) taken += item->Size()[Main()] + After(*item);
+    return std::clamp((Room()[Main()] - taken) / static_cast<float>(items.size() - 1), 0.0f, style.spacing);
 }
 
 void StackLayout::SizeItems(const std::vector<Node*>& items) const {

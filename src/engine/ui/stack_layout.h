@@ -13,6 +13,8 @@ struct StackStyle {
     Justify across = Justify::Centre;
     /// The node's own length follows its children. It grows away from its pivot.
     bool fitsContent = false;
+    /// The spacing narrows, as far as it must, for the children to fit in the node's length.
+    bool narrows = false;
 };
 
 /// Places the children in a row or a column, each at its own size.
@@ -28,6 +30,9 @@ private:
     [[nodiscard]] Vec2 Room() const { return node().Size() - style.padding.Total(); }
     [[nodiscard]] float FlexOf(const Node& item) const;
     [[nodiscard]] float Gaps(const std::vector<Node*>& items) const;
+    [[nodiscard]] static float After(const Node& item);
+    /// Between the items, once they are sized.
+    [[nodiscard]] float Spacing(const std::vector<Node*>& items) const;
     void SizeItems(const std::vector<Node*>& items) const;
     static void Resize(Node& item, int axis, float length);
 };

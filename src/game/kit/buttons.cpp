@@ -2,6 +2,7 @@
 
 #include "game/kit/pictures.h"
 #include "game/kit/texts.h"
+#include "game/kit/views/caption_room.h"
 #include "game/kit/views/inline_layout.h"
 
 namespace QovGameLogic::kit {
@@ -145,6 +146,7 @@ StyledButton& EmojiButton(Node& parent, const EmojiButtonDesc& desc) {
                                 .size = 32,
                                 .anchor = TextAnchor::Top,
                                 .wrap = true});
+    node.Add<CaptionRoom>().caption = button.label;
     button.badge = Badge(node, {.shown = false});
     button.recolor = [icon = button.icon](Tone tone) { icon->greyness = tone == Tone::Disabled ? 1 : 0; };
     return button;

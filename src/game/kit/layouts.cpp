@@ -15,7 +15,7 @@ Node& Stack(Node& parent, const StackDesc& desc, Axis axis) {
     const Justify along = desc.along.value_or(vertical ? Justify::Start : Justify::Centre);
     const bool fits = desc.fitsContent || (nested && vertical);
     if (fits && vertical) stack.SetPlacement(stack.GetPlacement().Pivot(0.5f, 1));
-    stack.Add<StackLayout>(StackStyle{axis, desc.spacing, desc.padding, along, desc.across, fits});
+    stack.Add<StackLayout>(StackStyle{axis, desc.spacing, desc.padding, along, desc.across, fits, desc.narrows});
     return stack;
 }
 

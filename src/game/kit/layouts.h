@@ -27,6 +27,8 @@ struct StackDesc {
     Justify across = Justify::Centre;
     /// Its length follows its children.
     bool fitsContent = false;
+    /// The spacing narrows, as far as it must, for the children to fit.
+    bool narrows = false;
 };
 
 Node& Row(Node& parent, const StackDesc& desc = {});

@@ -126,6 +126,24 @@ TEST_F(Controls, LayoutsCloseTheGapOfADestroyedOrHiddenChildAtOnce) {
     EXPECT_EQ(grid.Child(5).WorldBounds().min, Vec2(0, 1810));
 }
 
+TEST_F(Controls, AColumnLeavesRoomForWhatHangsBelowAChildAndNarrowsItsSpacingToFit) {
+    Node& column = screen.AddChild("column", Place::TopLeft(0, 0, 100, 600));
+    column.Add<StackLayout>(StackStyle{.spacing = 100, .narrows = true});
+    for (int cell = 0; cell < 4; ++cell) column.AddChild("cell", Place::Size(100, 100));
+    column.Child(1).Add<LayoutItem>().after = 40;
+    const auto top = [&](int cell) { return 1920 - column.Child(cell).WorldBounds().max.y; };
+
+    Layout::ArrangeNow(column);
+    const float spacing = (600 - 4 * 100 - 40) / 3.0f;
+    EXPECT_NEAR(top(1), 100 + spacing, 1e-3);
+    EXPECT_NEAR(top(2), 200 + 40 + 2 * spacing, 1e-3);
+    EXPECT_NEAR(top(3) + 100, 600, 1e-3) << "the last child ends where the column does";
+
+    column.Child(2).SetActive(false);
+    Layout::ArrangeNow(column);
+    EXPECT_NEAR(top(3), 200 + 40 + 2 * 100, 1e-3) << "with room to spare the spacing is as asked";
+}
+
 TEST_F(Controls, AFieldEditsByCharacterWithinItsLimit) {
     InputField& field = screen.AddChild("name", Place::Fill()).Add<InputField>();
     field.characterLimit = 4;

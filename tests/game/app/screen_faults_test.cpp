@@ -55,6 +55,16 @@ TEST_F(ScreenFaultsTest, FindsWhatAPlayerWouldSeeAsWrongAndPassesWhatIsFine) {
     EXPECT_THAT(faults[3], HasSubstr("(Edge) is cut by the screen's edge"));
 }
 
+TEST_F(ScreenFaultsTest, ACaptionMayHangOutOfItsTileButNotOutOfItsColumn) {
+    Node& column = kit::Column(Screen(), {.place = Place::TopLeft(300, 200, 150, 600)});
+    for (const char* caption : {"OK", "TOO LONG"}) {
+        Node& tile = column.AddChild("Tile", Place::Size(128, 128));
+        Label(tile, caption, Place::BottomBand(-40, 40, -100), caption, false);
+    }
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"TOO LONG\" (TOO LONG) runs past its column")));
+}
+
 TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {
     Node& screen = Screen();
     kit::Modal(screen, {.name = "First", .titleText = "ONE"});

@@ -133,20 +133,27 @@ TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
     Start();
     GameSettings::user->SetLevel(3);
     OpenMenu();
-    driver.Until("the side buttons", [] { return FindNode("GoalsButton") && FindNode("EventButton"); });
+    driver.Until("the side buttons", [] {
+        const Node* offer = FindNode("FeaturedButton");
+        return FindNode("GoalsButton") && FindNode("EventButton") && offer && offer->IsActive();
+    });
     driver.Wait(0.5f);
-    const std::tuple<const char*, const char*, const char*> columns[] = {{"GoalsButton", "GoalsTimer", "PlacesButton"},
-                                                                         {"EventButton", "EventTime", "StarsButton"}};
+    // Each clock, and the button next to it on the side that it hangs towards.
+    const std::tuple<const char*, const char*, const char*> columns[] = {
+        {"GoalsButton", "GoalsTimer", "PlacesButton"},
+        {"EventButton", "EventTime", "StarsButton"},
+        {"FeaturedButton", "FeaturedTimer", "PlacesButton"}};
     for (const auto& [button, clock, next] : columns) {
         const Node& tile = *FindNode(button);
         const Bounds2 picture = tile.FindChild("Icon")->WorldBounds();
         const Bounds2 time = tile.FindDescendant(clock)->WorldBounds();
-        const Bounds2 badge = tile.FindChild("Badge")->WorldBounds();
         // A sliver of the tile's edge may go under them, not the picture.
         EXPECT_LT(OverlapHeight(time, picture), picture.Size().y * 0.1f) << button;
-        EXPECT_LT(OverlapHeight(badge, picture), picture.Size().y * 0.25f) << button;
-        EXPECT_EQ(OverlapHeight(badge, time), 0) << button << " badge over its clock's text";
         EXPECT_EQ(OverlapHeight(FindNode(next)->WorldBounds(), time), 0) << button << " clock on " << next;
+        const Node& badge = *tile.FindChild("Badge");
+        if (!badge.IsActive()) continue;
+        EXPECT_LT(OverlapHeight(badge.WorldBounds(), picture), picture.Size().y * 0.25f) << button;
+        EXPECT_EQ(OverlapHeight(badge.WorldBounds(), time), 0) << button << " badge over its clock's text";
     }
 }
 

@@ -15,8 +15,9 @@ LiveOpsMainMenuButton& LiveOpsMainMenuButton::Create(Node& column) {
     button.wired.Add(&entry, Bind(entry, &LiveOpsMainMenuButton::OnClick));
     entry.actorImage = button.icon;
     entry.notificationImage = button.badge->node();
-    Node& clock = kit::Pill(button.node(), Place::Bottom(-58, 176, 36), "EventClock").node();
-    entry.endingTxt = kit::Caption(clock, {.name = "EventTime", .place = Place::Fill(8, 0, 8, 0), .color = kit::Volt});
+    // As wide as the menu's side column, which its days, hours and minutes fill.
+    Node& clock = kit::Pill(button.node(), Place::Bottom(-58, 150, 36), "EventClock").node();
+    entry.endingTxt = kit::Caption(clock, {.name = "EventTime", .place = Place::Fill(6, 0, 6, 0), .color = kit::Volt});
     // The badge goes over the clock.
     button.badge->node().MoveToLast();
     return entry;

@@ -32,9 +32,10 @@ void BuildFeaturedOffer(Node& column, AppMainMenu& menu) {
     button.node().SetActive(false);
     auto& deal = button.node().Add<DailyDealStore>();
     deal.m_displayText = button.label;
-    // On the tile's lower part, which leaves the room under the tile to a caption of two lines.
+    // Across the tile's top edge, clear of its picture, as the gift's banner line is above its tile: the room under
+    // the tile is the caption's, which an offer's name fills with two lines.
     deal.countDownText = kit::Tag(
-        button.node(), {.name = "FeaturedTimer", .place = Place::Bottom(18, 0, 32), .text = " ", .color = kit::Night});
+        button.node(), {.name = "FeaturedTimer", .place = Place::Top(-16, 0, 32), .text = " ", .color = kit::Night});
     deal.timeAlone = true;
     menu.featuredOfferButton = deal;
 }

@@ -37,8 +37,9 @@ constexpr Vec3 CameraAngles{6.5f, 0, 0};
 constexpr Vec3 PlayerAngles{0, 170, 0};
 
 // The side buttons are 128 square, with a caption that hangs below, and under the first ones a countdown; the gaps
-// leave room for those and for the banner's line above its button.
-constexpr float SideTop = 300, SideWidth = 150, SideHeight = 960, SideSpacing = 74;
+// leave room for those and for the banner's line above its button. A column of five, one of them with a caption of
+// two lines, narrows its gaps to end early enough for its last caption to hang clear of the actions below.
+constexpr float SideTop = 300, SideWidth = 150, SideHeight = 940, SideSpacing = 74;
 constexpr float ActionsBottom = 456, ActionsHeight = 186;
 constexpr float SlotsBottom = 214, SlotsHeight = 216;
 
@@ -110,9 +111,10 @@ void BuildTopRow(Node& screen, RewardFlyIns& flyIns, Node& settings) {
 }
 
 void BuildLeftButtons(Node& screen, AppMainMenu& menu, DailyChallengeController& goals) {
-    Node& column = kit::Column(
-        screen,
-        {.name = "LeftButtons", .place = Place::TopLeft(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
+    Node& column = kit::Column(screen, {.name = "LeftButtons",
+                                        .place = Place::TopLeft(28, SideTop, SideWidth, SideHeight),
+                                        .spacing = SideSpacing,
+                                        .narrows = true});
     BuildGoalsButton(column, goals);
 
     kit::EmojiButton(column, {.name = "PlacesButton", .key = "MenuPlaces", .emoji = "🌇", .sound = "", .onClick = [] {
@@ -123,9 +125,10 @@ void BuildLeftButtons(Node& screen, AppMainMenu& menu, DailyChallengeController&
 }
 
 void BuildRightButtons(Node& screen) {
-    Node& column = kit::Column(
-        screen,
-        {.name = "RightButtons", .place = Place::TopRight(28, SideTop, SideWidth, SideHeight), .spacing = SideSpacing});
+    Node& column = kit::Column(screen, {.name = "RightButtons",
+                                        .place = Place::TopRight(28, SideTop, SideWidth, SideHeight),
+                                        .spacing = SideSpacing,
+                                        .narrows = true});
     LiveOps::LiveOpsMainMenuButton::Create(column);
 
     kit::EmojiButton(column, {.name = "StarsButton", .key = "MenuStars", .emoji = "🌟", .sound = "", .onClick = [] {
