@@ -2,6 +2,8 @@
 
 #include "driver/match_faults.h"
 #include "driver/screen_reader.h"
+#include "engine/paint/draw_list.h"
+#include "engine/paint/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/drawing.h"
@@ -47,19 +49,38 @@ bool IsCutBySafeEdges(const Node& node) {
     return overlaps && !within;
 }
 
+/// Where a graphic paints, in its node's points from the top left and y down, or nothing when it paints nothing.
+std::optional<Bounds2> PaintedArea(Graphic& graphic, Vec2 size) {
+    Painter painter;
+    graphic.Paint(painter, size);
+    const std::vector<PaintVertex>& vertices = painter.List().Vertices();
+    if (vertices.empty()) return std::nullopt;
+    Bounds2 area{vertices.front().position, vertices.front().position};
+    for (const PaintVertex& vertex : vertices) {
+        area.min = glm::min(area.min, vertex.position);
+        area.max = glm::max(area.max, vertex.position);
+    }
+    return area;
+}
+
 /// A shade or a scrim as wide as the screen that ends at a notch's or a home bar's safe edge leaves a strip of what
-/// lies under it uncovered beyond. A bar that holds buttons keeps to the safe edge on purpose.
-bool StopsShortOfTheScreensEdge(const Node& node) {
-    const Graphic* const shade =
-        node.Get<Shape>() ? static_cast<const Graphic*>(node.Get<Shape>()) : node.Get<Drawing>();
+/// lies under it uncovered beyond. A bar that holds buttons keeps to the safe edge on purpose, and a sheet that effects
+/// are drawn on, a beam or a burst in its middle, ends nowhere that shows.
+bool StopsShortOfTheScreensEdge(Node& node) {
+    Graphic* const shade = node.Get<Shape>() ? static_cast<Graphic*>(node.Get<Shape>()) : node.Get<Drawing>();
     if (!shade || !shade->IsEnabled() || node.Get<ScreenEdges>() || !node.Children().empty() ||
         node.WorldBounds().Size().x < ScreenShape::Width() - Slack)
         return false;
     const SafeInsets safe = ScreenShape::Safe();
     const Bounds2 bounds = node.WorldBounds();
     const auto endsAt = [](float edge, float line) { return std::abs(edge - line) < 1; };
-    return (safe.top > 0 && endsAt(bounds.max.y, ScreenShape::Height() - safe.top)) ||
-           (safe.bottom > 0 && endsAt(bounds.min.y, safe.bottom));
+    const bool atTop = safe.top > 0 && endsAt(bounds.max.y, ScreenShape::Height() - safe.top);
+    const bool atBottom = safe.bottom > 0 && endsAt(bounds.min.y, safe.bottom);
+    if (!atTop && !atBottom) return false;
+    const Vec2 size = node.Size();
+    const std::optional<Bounds2> painted = PaintedArea(*shade, size);
+    if (!painted || painted->Size().x < size.x - Slack) return false;
+    return (atTop && painted->min.y < Slack) || (atBottom && painted->max.y > size.y - Slack);
 }
 
 /// Under a screen that is drawn over it, where nobody sees it.

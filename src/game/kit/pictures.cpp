@@ -1,5 +1,7 @@
 #include "game/kit/pictures.h"
 
+#include "engine/ui/canvas.h"
+
 namespace QovGameLogic::kit {
 namespace {
 
@@ -117,9 +119,12 @@ Drawing& Glow(Node& parent, const EffectDesc& desc) {
 }
 
 Drawing& Confetti(Node& parent, const EffectDesc& desc) {
-    return Effect(parent, desc, "Confetti", [count = CountOf(desc, 44)](Painter& painter, Vec2 size) {
+    Drawing& confetti = Effect(parent, desc, "Confetti", [count = CountOf(desc, 44)](Painter& painter, Vec2 size) {
         art::Confetti(painter, Area::Of(size), count);
     });
+    // Over a whole screen it falls from behind a notch, not from a line below it.
+    if (!desc.place) confetti.node().Add<ScreenEdges>();
+    return confetti;
 }
 
 Drawing& Sparkles(Node& parent, const EffectDesc& desc) {

@@ -1,5 +1,7 @@
 #include "driver/screen_faults.h"
+#include "engine/paint/painter.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/drawing.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "game/kit/kit.h"
@@ -99,6 +101,10 @@ TEST_F(ScreenFaultsTest, AShadeReachesPastANotchAndAHomeBarToTheScreensEdge) {
     reaching.Add<Shape>();
     reaching.Add<ScreenEdges>();
     screen.AddChild("Card", Place::Top(0, 300, 300)).Add<Shape>();
+    // A sheet for effects, which paints a burst in its middle only.
+    screen.AddChild("Effects", Place::Fill()).Add<Drawing>([](Painter& painter, Vec2 size) {
+        painter.Box({size.x / 2 - 50, size.y / 2 - 50, 100, 100}, {.fill = Color::Hex(0xFFFFFF)});
+    });
     driver.Step();
     EXPECT_THAT(Find(), IsEmpty()) << "without a notch every edge is the screen's";
     ScreenShape::Fit({540, 1170});

@@ -90,12 +90,14 @@ void ConfigurationScreen::OnClickSocialNetworkConnect() {
 }
 
 void ConfigurationScreen::OnClickCredits() {
+    if (settingsWindow) settingsWindow->SetActive(false);
     creditsScreen->SetActive(true);
     AchievmentManager::Instance()->UnlockAchievment(AchievmentManager::Achievments::CreditScene);
 }
 
 void ConfigurationScreen::BackToConfigMenu() {
     creditsScreen->SetActive(false);
+    if (settingsWindow) settingsWindow->SetActive(true);
 }
 
 void ConfigurationScreen::OnClickMoreGames() {

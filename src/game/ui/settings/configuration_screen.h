@@ -35,6 +35,8 @@ public:
 
     Ref<kit::StyledButton> musicButton, audioButton, notificationButton, socialNetworkButton;
     Ref<Node> creditsScreen, notificationsContainer, socialContainer, ExitButton;
+    /// The settings' own window, which gives way to the credits while they show.
+    Ref<Node> settingsWindow;
     bool HideSocialNetwork = false;
 };
 

@@ -122,6 +122,7 @@ Node& BuildSettingsPanel(Scene& scene) {
         modal.actions,
         {.name = "MoreGamesButton", .key = "SettingsMoreGames", .onClick = ConfigurationScreen::OnClickMoreGames});
 
+    screen.settingsWindow = modal.root;
     screen.creditsScreen = BuildCredits(panel, screen);
     return panel;
 }
