@@ -1,5 +1,7 @@
 #include "driver/screen_faults.h"
 
+#include <cctype>
+
 #include "driver/match_faults.h"
 #include "driver/screen_reader.h"
 #include "engine/paint/draw_list.h"
@@ -138,6 +140,8 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
         faults.push_back(Describe(node) + " shrinks to " + ToText(std::lround(layout.size)) + " points");
     if (!IsName(node) && HasBareCount(text.GetText()))
         faults.push_back(Describe(node) + " has a count without thousands marks");
+    if (!IsName(node) && HasLetterMultiplier(text.GetText()))
+        faults.push_back(Describe(node) + " writes a multiplier with the letter x");
 }
 
 /// The titles of windows that a strip standing over them hides, as the coach's may in a lesson.
@@ -175,6 +179,20 @@ bool HasBareCount(std::string_view text) {
     for (const char letter : text) {
         run = letter >= '0' && letter <= '9' ? run + 1 : 0;
         if (run >= 4) return true;
+    }
+    return false;
+}
+
+bool HasLetterMultiplier(std::string_view text) {
+    const auto isLetter = [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; };
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    const auto at = [text](std::size_t index) { return index < text.size() ? text[index] : ' '; };
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] != 'x' && text[index] != 'X') continue;
+        const bool standsAlone = index == 0 || !isLetter(text[index - 1]);
+        const bool countAfter = isDigit(at(index + 1)) || (at(index + 1) == ' ' && isDigit(at(index + 2)));
+        const bool countBefore = index > 0 && isDigit(text[index - 1]) && !isLetter(at(index + 1));
+        if ((standsAlone && countAfter) || countBefore) return true;
     }
     return false;
 }

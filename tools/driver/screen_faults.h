@@ -23,4 +23,7 @@ namespace QovGameLogic::driving::ScreenFaults {
 /// A count of four digits or more in a text, written without thousands marks.
 [[nodiscard]] bool HasBareCount(std::string_view text);
 
+/// A multiplier written with the letter x, as "X10", "X 300" or "6X NOD", where the look writes "×10".
+[[nodiscard]] bool HasLetterMultiplier(std::string_view text);
+
 } // namespace QovGameLogic::driving::ScreenFaults

@@ -13,6 +13,7 @@ namespace {
 
 using driving::ScreenFaults::Find;
 using driving::ScreenFaults::HasBareCount;
+using driving::ScreenFaults::HasLetterMultiplier;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -39,6 +40,13 @@ TEST(ScreenFaults, ACountOfFourDigitsNeedsItsThousandsMarks) {
         EXPECT_FALSE(HasBareCount(marked)) << marked;
 }
 
+TEST(ScreenFaults, AMultiplierIsWrittenWithTheTimesSign) {
+    for (const char* letter : {"X10", "X 300", "x3", "6X NOD", "Gold x1", "+X2"})
+        EXPECT_TRUE(HasLetterMultiplier(letter));
+    for (const char* sign : {"×10", "6× NOD", "XP 300", "MAX 10", "Box 2", "Xavi", "EXTRA", "X"})
+        EXPECT_FALSE(HasLetterMultiplier(sign)) << sign;
+}
+
 TEST_F(ScreenFaultsTest, FindsWhatAPlayerWouldSeeAsWrongAndPassesWhatIsFine) {
     Node& screen = Screen();
     Label(screen, "Fine", Place::Top(200, 600, 80), "10,000 coins");
@@ -48,13 +56,15 @@ TEST_F(ScreenFaultsTest, FindsWhatAPlayerWouldSeeAsWrongAndPassesWhatIsFine) {
     Label(screen, "Crammed", Place::Top(600, 120, 80), "A NAME THAT SHRINKS TO NOTHING");
     Label(screen, "Edge", Place::TopLeft(-100, 700, 400, 80), "HULMA");
     Label(screen, "Parked", Place::TopLeft(-1000, 800, 400, 80), "WAITING OFF SCREEN");
+    Label(screen, "Deal", Place::Top(900, 600, 80), "X10");
     driver.Step();
     const std::vector<std::string> faults = Find();
-    ASSERT_EQ(faults.size(), 4u) << testing::PrintToString(faults);
+    ASSERT_EQ(faults.size(), 5u) << testing::PrintToString(faults);
     EXPECT_THAT(faults[0], HasSubstr("\"Coins 10000\" (Pack) has a count"));
     EXPECT_THAT(faults[1], HasSubstr("(Wide) overflows its box"));
     EXPECT_THAT(faults[2], HasSubstr("(Crammed) shrinks to"));
     EXPECT_THAT(faults[3], HasSubstr("(Edge) is cut by the screen's edge"));
+    EXPECT_THAT(faults[4], HasSubstr("\"X10\" (Deal) writes a multiplier"));
 }
 
 TEST_F(ScreenFaultsTest, ACaptionMayHangOutOfItsTileButNotOutOfItsColumn) {

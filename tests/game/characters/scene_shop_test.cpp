@@ -1,3 +1,4 @@
+#include "engine/core/screen_shape.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/backend/player/player_sync.h"
@@ -34,6 +35,26 @@ protected:
         Settle();
     }
 };
+
+// A taller screen gives its height to the card, so that no empty band is left under what is written below it.
+TEST_F(LocationShop, OnATallPhoneTheCardTakesTheHeightAndWhatIsUnderItKeepsToTheBottom) {
+    struct Layout {
+        float screen, card, gapUnderState;
+    };
+    Start();
+    OpenShop();
+    const auto measure = [this](Vec2 pixels) {
+        ScreenShape::Fit(pixels);
+        driver.Step();
+        return Layout{ScreenShape::Height(), FindNode("LocationCard")->WorldBounds().Size().y,
+                      FindNode("Equipped")->WorldBounds().min.y};
+    };
+    const Layout phone = measure({540, 960}), tall = measure({1080, 2340});
+    ScreenShape::Fit({540, 960});
+    ASSERT_GT(tall.screen, phone.screen + 200);
+    EXPECT_GE(tall.card - phone.card, tall.screen - phone.screen - 1);
+    EXPECT_NEAR(tall.gapUnderState, phone.gapUnderState, 1);
+}
 
 TEST_F(LocationShop, EquipsAnUnlockedLocationAndSavesItOnClosing) {
     Start();

@@ -1,5 +1,7 @@
 #include "base/crypto.h"
+#include "engine/paint/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/player/player_sync.h"
@@ -161,6 +163,18 @@ TEST_F(CompetitionScreens, AFailedListLeavesTheWayBackUsable) {
             spy.Restore(FunctionPath(function));
         }
     }
+}
+
+TEST_F(CompetitionScreens, AnEmptyTrophyRoomShowsNoPlacesTrophy) {
+    Open("Tournament", LoadMode::Single);
+    Run({"until target TrophiesButton", "tap TrophiesButton", "until text No trophies yet"});
+    const SpritePtr blank = Sprites::Load("Art/Trophies/Trophy_0");
+    ASSERT_TRUE(blank);
+    std::vector<SpritePtr> shown;
+    for (const Image* picture : FindNode("NoTrophyRoom")->GetAllInChildren<Image>()) shown.push_back(picture->sprite);
+    EXPECT_THAT(shown, testing::Contains(blank));
+    for (const int place : {1, 2, 3})
+        EXPECT_THAT(shown, testing::Not(testing::Contains(Sprites::Load("Art/Trophies/Trophy_" + ToText(place)))));
 }
 
 TEST_F(CompetitionScreens, AShortBalanceStopsAnEntryBeforeItIsSent) {

@@ -289,7 +289,9 @@ TEST_F(ResultsTest, RowsThatTheViewsEdgesCutFadeAwayWhileTheListScrollsIn) {
                 ++cut;
                 // A row cut by a tenth of its height or more is not drawn at all.
                 const Group* group = card->node().Get<Group>();
-                if (inside < height * 0.9f) EXPECT_TRUE(group && group->alpha == 0) << inside << " of " << height;
+                if (inside < height * 0.9f) {
+                    EXPECT_TRUE(group && group->alpha == 0) << inside << " of " << height;
+                }
             }
         }
     }
