@@ -97,6 +97,12 @@ std::string WindowName(const Node& node) {
     return !node.Parent() && scene ? scene->Name() : node.name;
 }
 
+/// A window by its title, which tells it from the others better than its panel's name.
+std::string ModalName(const kit::ModalLayout& modal) {
+    const kit::PlatedText* const title = modal.title.Get();
+    return title && !title->GetText().empty() ? "\"" + title->GetText() + "\"" : modal.node().name;
+}
+
 /// A name is the player's own text, not a count.
 bool IsName(const Node& node) {
     for (const Node* above = &node; above; above = above->Parent()) {
@@ -200,8 +206,8 @@ bool HasLetterMultiplier(std::string_view text) {
 std::vector<std::string> WindowsAtOnce() {
     std::vector<std::string> modals, turns;
     for (Node* node : Screen::ShownNodes()) {
-        if (node->Get<kit::ModalLayout>() && IsOverScreen(*node) && !IsUnderAnotherScreen(*node))
-            modals.push_back(node->name);
+        const kit::ModalLayout* const modal = node->Get<kit::ModalLayout>();
+        if (modal && IsOverScreen(*node) && !IsUnderAnotherScreen(*node)) modals.push_back(ModalName(*modal));
         // One of these under another is as wrong as one beside it: they are meant to come one after the other.
         const kit::TakesTurns* const turn = node->Get<kit::TakesTurns>();
         if (turn && !turn->isScreen) turns.push_back(WindowName(*node));

@@ -84,7 +84,7 @@ TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {
     EXPECT_THAT(Find(), IsEmpty());
     kit::Modal(screen, {.name = "Second", .titleText = "TWO"});
     driver.Step();
-    EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once")));
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once: \"ONE\", \"TWO\"")));
 }
 
 TEST_F(ScreenFaultsTest, WindowsThatTakeTurnsAreTooManyEvenWhenOneCoversTheOther) {

@@ -1,7 +1,10 @@
 // A contact sheet: small copies of frames laid out in a grid, to look over many screens at once.
 
+#include <cstdio>
+
 #include "base/files.h"
 #include "driver/command.h"
+#include "driver/screen_faults.h"
 #include "engine/render/texture.h"
 #include "engine/window/window.h"
 #include "game/ui/localization/localization_manager.h"
@@ -18,6 +21,8 @@ constexpr std::array<std::uint8_t, 4> Background{22, 14, 58, 255};
 
 struct Thumbnail {
     std::string caption;
+    /// What `inspect` found wrong with the frame, so that the page's captions point a reader at it.
+    std::vector<std::string> faults;
     int width = 0;
     /// RGBA, the top row first.
     std::vector<std::uint8_t> pixels;
@@ -77,21 +82,32 @@ TexturePtr LayOut(int columns) {
     return sheet;
 }
 
-/// The captions, one a line, numbered in the order of the pictures: left to right, then down.
+/// The captions, one a line, numbered in the order of the pictures: left to right, then down. Each fault that
+/// `inspect` found in a picture follows its caption, on a line of its own that starts with "!".
 std::string Captions() {
     std::string text;
-    for (std::size_t index = 0; index < thumbnails.size(); ++index)
+    for (std::size_t index = 0; index < thumbnails.size(); ++index) {
         text += Format("{0}. {1}\n", index + 1, thumbnails[index].caption);
+        for (const std::string& fault : thumbnails[index].faults) text += "   ! " + fault + "\n";
+    }
     return text;
 }
 
-/// `sheet add CAPTION` keeps a small copy of this frame. `sheet save NAME [COLUMNS]` lays out what was kept since the
-/// last save, in the order taken, as NAME-WxH-LANGUAGE.png beside NAME-WxH-LANGUAGE.txt with the captions.
+std::size_t FaultCount() {
+    std::size_t count = 0;
+    for (const Thumbnail& thumbnail : thumbnails) count += thumbnail.faults.size();
+    return count;
+}
+
+/// `sheet add CAPTION` keeps a small copy of this frame, and what `inspect` finds wrong with it. `sheet save NAME
+/// [COLUMNS]` lays out what was kept since the last save, in the order taken, as NAME-WxH-LANGUAGE.png beside
+/// NAME-WxH-LANGUAGE.txt with the captions and the faults.
 void Sheet(Driver& driver, Words& words) {
     Window& window = driver.GetWindow();
     if (words.Take("add")) {
         const TexturePtr frame = window.Capture();
         thumbnails.push_back(Shrink(*frame, words.Rest()));
+        thumbnails.back().faults = ScreenFaults::Find();
         return;
     }
     if (!words.Take("save")) throw Failure{"sheet add CAPTION or sheet save NAME [COLUMNS]"};
@@ -106,6 +122,9 @@ void Sheet(Driver& driver, Words& words) {
     if (!Files::Replace(picture, LayOut(columns)->EncodePng()) ||
         !Files::Replace(std::filesystem::absolute(base + ".txt"), Captions()))
         throw Failure{"cannot write " + picture.string()};
+    // A sheet is there to be looked at, so a fault is told rather than ending the run before the other pages.
+    if (const std::size_t faults = FaultCount(); faults > 0)
+        std::fprintf(stderr, "%s: inspect finds %zu faults, listed in its captions\n", base.c_str(), faults);
     thumbnails.clear();
 }
 
