@@ -44,8 +44,10 @@ void BuildDeals(Node& list, AppStoreMenu& store) {
 Node& BuildResultsBlocker(Node& screen) {
     Node& blocker = kit::Blocker(screen, "ResultsBlocker");
     kit::Scenery(blocker, kit::Backdrop::Scrim);
-    kit::Icon(blocker, {.place = Place::Centre(0, -150, 160, 160), .icon = "lock", .outlined = true});
-    kit::Body(blocker, {.place = Place::Centre(0, 20, 760, 160), .key = "StoreLocked", .size = 48, .outlined = true});
+    // On a panel of its own, so that the note does not read as one with the tiles' words that show through the scrim.
+    Node& note = kit::Panel(blocker, {.name = "LockedNote", .place = Place::Centre(0, -40, 840, 420)});
+    kit::Icon(note, {.place = Place::Top(56, 140, 140), .icon = "lock"});
+    kit::Body(note, {.place = Place::Fill(kit::Margin, 210, kit::Margin, 40), .key = "StoreLocked", .size = 44});
     return blocker;
 }
 
