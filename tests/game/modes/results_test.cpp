@@ -318,6 +318,19 @@ TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfTheResults) {
     }
 }
 
+// A tall phone has more room than the 9:16 screen that the results were laid out on: the scores and the prizes keep
+// to the buttons, and the room left over goes to the star above them.
+TEST_F(ResultsTest, OnATallScreenTheScoresAndPrizesSitOnTheButtons) {
+    ScreenShape::Fit({1080, 2340});
+    Answer(Rival(20), Skill::Perfect);
+    driver.Wait(5);
+    const float prizes = FindNode("Prizes")->WorldBounds().min.y, buttons = FindNode("Buttons")->WorldBounds().max.y;
+    // The prizes' lower edge and the buttons' upper edge, in points from the bottom of a 9:16 screen.
+    const float designed = (ScreenHeight - 1618 - 100) - (46 + 136);
+    EXPECT_NEAR(prizes - buttons, designed, 1) << "an empty band opens between the prizes and the buttons";
+    ScreenShape::Fit({540, 960});
+}
+
 TEST_F(ResultsTest, AHostileRecordDoesNoHarm) {
     for (const char* avatar : {"../../../../etc/passwd", "/Avatars/someone", "file:///etc/passwd"}) {
         SCOPED_TRACE(avatar);

@@ -85,7 +85,7 @@ void BuildStars(AppGameStatus& status, Node& parent) {
     }
 }
 
-void BuildHeadline(AppGameStatus& status, Node& parent) {
+void BuildHeadline(AppGameStatus& status, Node& parent, Node& board) {
     BuildEmblem(status, parent);
     BuildStars(status, parent);
     kit::PlatedText& headline = kit::Banner(
@@ -94,9 +94,9 @@ void BuildHeadline(AppGameStatus& status, Node& parent) {
     status.banner = headline.node().Add<ResultsBanner>();
     status.banner->headline = headline;
 
-    status.levelUpText = kit::Hero(parent, {.name = "LevelUpText",
-                                            .place = Place::Top(ScoreTop + ScoreHeight + 24, 900, 140),
-                                            .key = "ResultsLevelUp"})
+    status.levelUpText = kit::Hero(board, {.name = "LevelUpText",
+                                           .place = Place::Top(ScoreTop + ScoreHeight + 24, 900, 140),
+                                           .key = "ResultsLevelUp"})
                              .node();
     status.levelUpText->SetActive(false);
     kit::Enter(*status.levelUpText, kit::Entrance::Burst, 1.2f);
@@ -303,11 +303,14 @@ void BuildGameStatus(Scene& scene) {
     kit::Enter(shade, kit::Entrance::Fade);
     status.confetes = kit::Confetti(panel, {.place = Place::TopBand(380, 760)}).node();
     kit::Enter(*status.confetes, kit::Entrance::Fade);
-    BuildHeadline(status, panel);
-    BuildLayouts(status, panel);
+    // The scores, the tricks and the prizes sit on the buttons: a taller screen gives its extra room to the star
+    // between them and the headline, rather than leave it empty above the buttons.
+    Node& board = panel.AddChild("Board", Place::BottomBand(0, ScreenHeight));
+    BuildHeadline(status, panel, board);
+    BuildLayouts(status, board);
 
-    status.m_LeftTrickStatus = BuildColumn(panel, false);
-    status.m_rightTrickStatus = BuildColumn(panel, true);
+    status.m_LeftTrickStatus = BuildColumn(board, false);
+    status.m_rightTrickStatus = BuildColumn(board, true);
     status.m_LeftTrickStatus->m_scrollToFollow = status.m_rightTrickStatus->m_scroll;
     status.m_rightTrickStatus->m_scrollToFollow = status.m_LeftTrickStatus->m_scroll;
     BuildButtons(status, panel);
