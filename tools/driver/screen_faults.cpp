@@ -65,12 +65,13 @@ std::optional<Bounds2> PaintedArea(Graphic& graphic, Vec2 size) {
     return area;
 }
 
-/// A shade or a scrim as wide as the screen that ends at a notch's or a home bar's safe edge leaves a strip of what
-/// lies under it uncovered beyond. A bar that holds buttons keeps to the safe edge on purpose, and a sheet that effects
-/// are drawn on, a beam or a burst in its middle, ends nowhere that shows.
+/// A shade, a scrim or a bar's strip as wide as the screen that ends at a notch's or a home bar's safe edge leaves a
+/// strip of what lies under it uncovered beyond. A bar may keep its buttons to the safe area, but what it paints runs
+/// on to the screen's edge; a sheet that effects are drawn on, a beam or a burst in its middle, ends nowhere that
+/// shows.
 bool StopsShortOfTheScreensEdge(Node& node) {
     Graphic* const shade = node.Get<Shape>() ? static_cast<Graphic*>(node.Get<Shape>()) : node.Get<Drawing>();
-    if (!shade || !shade->IsEnabled() || node.Get<ScreenEdges>() || !node.Children().empty() ||
+    if (!shade || !shade->IsEnabled() || node.Get<ScreenEdges>() ||
         node.WorldBounds().Size().x < ScreenShape::Width() - Slack)
         return false;
     const SafeInsets safe = ScreenShape::Safe();
@@ -82,7 +83,12 @@ bool StopsShortOfTheScreensEdge(Node& node) {
     const Vec2 size = node.Size();
     const std::optional<Bounds2> painted = PaintedArea(*shade, size);
     if (!painted || painted->Size().x < size.x - Slack) return false;
-    return (atTop && painted->min.y < Slack) || (atBottom && painted->max.y > size.y - Slack);
+    // On the screen, y up.
+    const float scale = size.y > 0 ? bounds.Size().y / size.y : 1;
+    const float top = bounds.max.y - painted->min.y * scale, bottom = bounds.max.y - painted->max.y * scale;
+    const bool shortOfTop = top > bounds.max.y - Slack && top < ScreenShape::Height() - Slack;
+    const bool shortOfBottom = bottom < bounds.min.y + Slack && bottom > Slack;
+    return (atTop && shortOfTop) || (atBottom && shortOfBottom);
 }
 
 /// Under a screen that is drawn over it, where nobody sees it.

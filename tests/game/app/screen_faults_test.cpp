@@ -115,12 +115,18 @@ TEST_F(ScreenFaultsTest, AShadeReachesPastANotchAndAHomeBarToTheScreensEdge) {
     screen.AddChild("Effects", Place::Fill()).Add<Drawing>([](Painter& painter, Vec2 size) {
         painter.Box({size.x / 2 - 50, size.y / 2 - 50, 100, 100}, {.fill = Color::Hex(0xFFFFFF)});
     });
+    // Bars keep their buttons to the safe area: the navigation bar's strip runs on under the home bar, this one's not.
+    kit::NavigationBar(screen, {.tabs = {{.key = "MenuPlay", .icon = "soccer"}, {.key = "MenuStore", .icon = "cart"}}});
+    Node& bar = screen.AddChild("Bar", Place::BottomBand(0, 180));
+    bar.Add<Shape>();
+    kit::Button(bar, {.text = "GO"});
     driver.Step();
     EXPECT_THAT(Find(), IsEmpty()) << "without a notch every edge is the screen's";
     ScreenShape::Fit({540, 1170});
     ScreenShape::SetSafePixels({.top = 66, .bottom = 34});
     driver.Step();
-    EXPECT_THAT(Find(), ElementsAre(HasSubstr("Short stops at the safe edge")));
+    EXPECT_THAT(Find(),
+                ElementsAre(HasSubstr("Short stops at the safe edge"), HasSubstr("Bar stops at the safe edge")));
     ScreenShape::SetSafePixels({});
 }
 
