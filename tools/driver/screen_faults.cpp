@@ -6,6 +6,7 @@
 #include "driver/screen_reader.h"
 #include "engine/paint/draw_list.h"
 #include "engine/paint/painter.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/drawing.h"
@@ -16,8 +17,10 @@
 #include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
 #include "game/kit/views/modal_layout.h"
+#include "game/kit/views/styled_button.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/kit/views/windows_give_way.h"
+#include "game/tutorial/views/forward_target.h"
 
 namespace QovGameLogic::driving::ScreenFaults {
 namespace {
@@ -156,21 +159,55 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
         faults.push_back(Describe(node) + " writes a multiplier with the letter x");
 }
 
-/// The titles of windows that a strip standing over them hides, as the coach's may in a lesson.
-std::vector<std::string> TitlesUnderStrips() {
-    std::vector<std::string> titles;
+bool IsUnderAStrip(const Node& node) {
+    const Bounds2 plate = node.WorldBounds();
+    for (const kit::WindowsGiveWay* strip : Instances<kit::WindowsGiveWay>::Active()) {
+        const Bounds2 over = strip->node().WorldBounds();
+        if (plate.min.x < over.max.x && plate.max.x > over.min.x && plate.min.y < over.max.y - Slack &&
+            plate.max.y > over.min.y + Slack)
+            return true;
+    }
+    return false;
+}
+
+/// A title in the display face, of a tile or a shelf, that the list has brought into view. A button's label is in
+/// that face too, but names no tile.
+bool IsTitleInAList(const Node& node) {
+    const Text* const text = node.Get<Text>();
+    if (!text || !text->IsEnabled() || text->GetText().empty() || text->style.font != Font::Display) return false;
+    const kit::StyledButton* const button = node.GetInParents<kit::StyledButton>();
+    if (button && button->label.Is(text)) return false;
+    return node.Parent() && node.Parent()->GetInParents<ScrollView>() && !Screen::IsScrolledAway(node);
+}
+
+/// A window dims all that lies behind it, and there the strip hides nothing that is read.
+bool IsBehindAWindow(const Node& node) {
+    const auto& windows = Instances<kit::ModalLayout>::Active();
+    return std::any_of(windows.begin(), windows.end(), [&node](const kit::ModalLayout* window) {
+        return IsOverScreen(window->node()) && !node.IsInside(window->node());
+    });
+}
+
+/// What a strip standing over the screen hides, as the coach's may in a lesson: a window's title, a title in a list,
+/// or the button that the lesson points at.
+std::vector<std::string> HiddenUnderStrips() {
+    if (Instances<kit::WindowsGiveWay>::Active().empty()) return {};
+    std::vector<std::string> hidden;
     for (const kit::ModalLayout* window : Instances<kit::ModalLayout>::Active()) {
         const Node& title = window->title->node();
-        if (!window->title->IsEnabled() || !IsOverScreen(window->node())) continue;
-        const Bounds2 plate = title.WorldBounds();
-        for (const kit::WindowsGiveWay* strip : Instances<kit::WindowsGiveWay>::Active()) {
-            const Bounds2 over = strip->node().WorldBounds();
-            const bool overlaps = plate.min.x < over.max.x && plate.max.x > over.min.x &&
-                                  plate.min.y < over.max.y - Slack && plate.max.y > over.min.y + Slack;
-            if (overlaps) titles.push_back(Describe(title));
-        }
+        if (window->title->IsEnabled() && IsOverScreen(window->node()) && IsUnderAStrip(title))
+            hidden.push_back(Describe(title));
     }
-    return titles;
+    for (const Node* node : Screen::ShownNodes()) {
+        if (IsOverScreen(*node) && IsTitleInAList(*node) && !IsBehindAWindow(*node) && IsUnderAStrip(*node))
+            hidden.push_back(Describe(*node));
+    }
+    for (const ForwardTarget* pointer : Instances<ForwardTarget>::Active()) {
+        const Button* const target = pointer->Target();
+        if (target && target->node().IsActiveInHierarchy() && IsUnderAStrip(target->node()))
+            hidden.push_back("the lesson's target " + target->node().name);
+    }
+    return hidden;
 }
 
 } // namespace
@@ -238,7 +275,7 @@ std::vector<std::string> Find() {
             faults.push_back(Describe(*node) + " stops at the safe edge, short of the screen's edge");
         if (text) CheckText(*node, *text, faults);
     }
-    for (const std::string& title : TitlesUnderStrips()) faults.push_back(title + " lies under the coach's strip");
+    for (const std::string& hidden : HiddenUnderStrips()) faults.push_back(hidden + " lies under the coach's strip");
     if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
         faults.push_back("windows open at once: " + Join(windows, ", "));
     for (std::string& fault : MatchFaults::Find()) faults.push_back(std::move(fault));

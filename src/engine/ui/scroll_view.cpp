@@ -43,6 +43,11 @@ void ScrollView::ScrollTo(const Node& target) {
     if (std::isfinite(away.x + away.y)) JumpTo(Offset() + Vec2{away.x, -away.y} * Axes());
 }
 
+void ScrollView::ScrollBy(Vec2 distance) {
+    Layout::ArrangeNow(node());
+    JumpTo(Offset() + distance * Axes());
+}
+
 bool ScrollView::IsMoving() const {
     return m_dragging || m_stretched || m_velocity != Vec2{0};
 }

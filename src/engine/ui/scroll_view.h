@@ -16,6 +16,8 @@ public:
     void SetHorizontalPosition(float position);
     /// Centres a node of the content, as far as the ends allow.
     void ScrollTo(const Node& target);
+    /// Moves the view over the content, right and down, by that many of this node's points, as far as the ends allow.
+    void ScrollBy(Vec2 distance);
     void StopMoving() { m_velocity = Vec2{0}; }
     [[nodiscard]] bool IsMoving() const;
 

@@ -15,6 +15,7 @@
 #include "game/economy/store/in_app_consumable_item.h"
 #include "game/economy/store/intense_training_consumable_item.h"
 #include "game/economy/store/store_tiles.h"
+#include "game/kit/views/windows_give_way.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/localization/localization_manager.h"
@@ -168,7 +169,7 @@ void AppStoreMenu::KeepFocus() {
     if (list->IsMoving()) m_focus = nullptr;
     if (!m_focus || !m_focus->IsActiveInHierarchy()) return;
     const float height = list->content->Size().y;
-    if (std::exchange(m_focusedHeight, height) != height) list->ScrollTo(*m_focus);
+    if (std::exchange(m_focusedHeight, height) != height) kit::ScrollClearOfStrips(*list, *m_focus);
 }
 
 } // namespace QovGameLogic

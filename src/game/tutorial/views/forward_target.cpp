@@ -3,6 +3,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/windows_give_way.h"
 #include "game/tutorial/views/tapping_hand.h"
 #include "game/tutorial/widgets/tutorial_click_ui_block.h"
 
@@ -40,7 +41,7 @@ ForwardTarget& ForwardTarget::Create(Node& parent, Button& button) {
     cursor.m_spotlight = AddSpotlight(*cursor.m_pointer);
     cursor.m_hand = AddTappingHand(*cursor.m_pointer, Place::Centre(0, 0));
     button.afterClick.Add(&cursor, [&cursor] { cursor.Finish(cursor.onPressed); });
-    if (auto* list = button.node().GetInParents<ScrollView>()) list->ScrollTo(button.node());
+    if (auto* list = button.node().GetInParents<ScrollView>()) kit::ScrollClearOfStrips(*list, button.node());
     return cursor;
 }
 
