@@ -1,3 +1,4 @@
+#include "driver/screen_faults.h"
 #include "engine/core/screen_shape.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -189,6 +190,67 @@ TEST_F(MainMenuTest, OnATabletTheCaptionsKeepToTheirColumnsAndTheBagSlotsStandIn
     LocalizationManager::ChangeLanguage("en");
     ScreenShape::Fit({540, 960});
 }
+
+struct Shape {
+    const char* name;
+    glm::ivec2 window;
+    SafeInsets safe;
+};
+
+class SideColumnsTest : public MainMenuTest, public testing::WithParamInterface<Shape> {};
+
+// A player of level 6 on a new day gets the chest too, which fills the left column with five buttons, the offer's
+// caption taking two lines among them.
+TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
+    ScreenShape::Fit(GetParam().window);
+    ScreenShape::SetSafePixels(GetParam().safe);
+    LocalizationManager::ChangeLanguage("pt-BR");
+    Start();
+    GameSettings::user->SetLevel(6);
+    OpenMenu();
+    driver.Until("a full left column", [] {
+        const Node* column = FindNode("LeftButtons");
+        return column &&
+               std::ranges::count_if(column->Children(), [](const Node* button) { return button->IsActive(); }) == 5 &&
+               FindNode("FeaturedButton")->IsActive();
+    });
+    driver.Wait(0.5f);
+    const float actionsTop = FindNode("Actions")->WorldBounds().max.y;
+    struct Word {
+        std::string text;
+        Bounds2 ink;
+        const Node* button;
+    };
+    for (const char* name : {"LeftButtons", "RightButtons"}) {
+        std::vector<Word> words;
+        for (const Node* button : FindNode(name)->Children()) {
+            for (Text* text : button->GetAllInChildren<Text>()) {
+                if (!text->node().IsActiveInHierarchy() || text->GetText().empty() || text->color.a < 0.05f) continue;
+                words.push_back({text->GetText(), driving::ScreenFaults::InkBounds(text->node(), *text), button});
+            }
+        }
+        for (const Word& word : words) {
+            EXPECT_GT(word.ink.min.y, actionsTop) << word.text << " hangs over the actions";
+            for (const Word& below : words) {
+                const bool side = word.ink.max.x <= below.ink.min.x || below.ink.max.x <= word.ink.min.x;
+                if (&word == &below || side || below.ink.max.y > word.ink.max.y) continue;
+                // A button's caption and its clock read as one; the next button's words stand clearly apart. Boxes
+                // hold a line's whole height, so the letters stand further apart than this.
+                const float apart = word.button == below.button ? 4 : 24;
+                EXPECT_GE(word.ink.min.y - below.ink.max.y, apart) << word.text << " against " << below.text;
+            }
+        }
+    }
+    LocalizationManager::ChangeLanguage("en");
+    ScreenShape::SetSafePixels({});
+    ScreenShape::Fit({540, 960});
+}
+
+INSTANTIATE_TEST_SUITE_P(, SideColumnsTest,
+                         testing::Values(Shape{"Phone", {540, 960}, {}},
+                                         Shape{"NotchedPhone", {1080, 2340}, {.top = 132, .bottom = 68}},
+                                         Shape{"Tablet", {1536, 2048}, {}}),
+                         [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
 
 TEST_F(MainMenuTest, TheFeaturedOfferCountsDownToItsEnd) {
     Start();
