@@ -118,7 +118,7 @@ void AppChampionsMap::OnPreWorldActorClick(const ChampionStagePtr& stage) {
 
 void AppChampionsMap::OnWorldActorClick(const ChampionStagePtr& stage) {
     m_stageImage->sprite = stage->Location().championLocationImage;
-    m_stageImage->node().SetActive(true);
+    m_stageView->SetActive(true);
     m_layoutList->DestroyChildren();
     m_stagePage = ChampionStageBehaviour::Create(*m_layoutList, "0");
     m_stagePage->Initialize(stage, m_save);
@@ -153,7 +153,7 @@ void AppChampionsMap::HandleStageBackButton() {
     m_worldPanel->SetActive(true);
     m_stagePage->OutAnimation();
     Slide(*m_stagePage->skyline, charOutPosition);
-    Slide(*m_worldPanel, {0, 0}).OnComplete(this, [this] { m_stageImage->node().SetActive(false); });
+    Slide(*m_worldPanel, {0, 0}).OnComplete(this, [this] { m_stageView->SetActive(false); });
 }
 
 void AppChampionsMap::OnRankingClick() {

@@ -37,6 +37,8 @@ public:
     Ref<Node> m_layoutList;
     /// The header's back button.
     Ref<Node> m_wayBack;
+    /// The page of a place's challenges, and the picture of the place behind them.
+    Ref<Node> m_stageView;
     Ref<Image> m_stageImage, m_fillTotalStarsImage;
     Ref<ChampionStarUIBehaviour> m_mapStars, m_worldStars;
     /// What the ordinary, the spectacle and the offline spectacle edition show.

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "game/app/widgets/offline_click_behaviour.h"
 #include "game/kit/kit.h"
 #include "game/progression/champions/map/app_champions_map.h"
@@ -41,9 +42,12 @@ ListPage AddListPage(Node& screen, std::string name) {
 }
 
 void BuildChallengesPage(Node& screen, AppChampionsMap& map) {
-    map.m_stageImage = kit::Picture(screen, {.name = "StagePage", .fit = ImageFit::Cover});
-    Node& page = map.m_stageImage->node();
-    kit::Sketch(page, "Dusk", Place::Fill(), Rooftops::PaintDusk);
+    Node& page = screen.AddChild("StagePage", Place::Fill());
+    map.m_stageView = page;
+    // The place and its dusk run on under a notch and a home bar; the challenges keep to the safe area.
+    map.m_stageImage = kit::Picture(page, {.name = "Location", .fit = ImageFit::Cover});
+    map.m_stageImage->node().Add<ScreenEdges>();
+    kit::Sketch(page, "Dusk", Place::Fill(), Rooftops::PaintDusk).node().Add<ScreenEdges>();
     map.m_layoutList = page.AddChild("Pages", Place::Fill());
     page.SetActive(false);
 }
