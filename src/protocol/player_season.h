@@ -56,7 +56,7 @@ struct PlayerSeason {
     ND_FIELDS(SeasonId, Points, Prizes)
 };
 
-/// The answer of "GetPlayerSeason".
+/// The answer of "GetPlayerSeason", and the records after a point or a claim.
 struct AddSeasonPrizeResult : BaseSeasonResult {
     std::vector<PlayerSeason> PlayerPrizes;
     /// When the service last changed any of them, to the second.
@@ -66,7 +66,8 @@ struct AddSeasonPrizeResult : BaseSeasonResult {
 
 /// The answer of "AddSeasonPrize".
 struct AddSeasonPrizeResultRequest : BaseSeasonResult {
-    AddSeasonPrizeResult PlayerPrizes;
+    /// Empty in a refusal.
+    std::optional<AddSeasonPrizeResult> PlayerPrizes;
     ND_FIELDS_AFTER(BaseSeasonResult, PlayerPrizes)
 };
 
@@ -80,8 +81,9 @@ struct ClaimSeasonPrizeRequest {
 /// the coins or gems.
 template <class T>
 struct ClaimSeasonPrizeResult : BaseSeasonResult {
-    AddSeasonPrizeResult PlayerPrizes;
-    ::nd::protocol::SeasonPrize SeasonPrize;
+    /// Both empty in a refusal.
+    std::optional<AddSeasonPrizeResult> PlayerPrizes;
+    std::optional<::nd::protocol::SeasonPrize> SeasonPrize;
     T Prize{};
     ND_FIELDS_AFTER(BaseSeasonResult, PlayerPrizes, SeasonPrize, Prize)
 };

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "base/record.h"
+#include "protocol/shown_profile.h"
 
 namespace nd::protocol {
 
 /// The user data "profile", which only the service writes. Time stamps are milliseconds since 1970.
-struct ProfileRecord {
-    int level = 1;
-    int xp = 0;
-    float reputation = 0;
+struct ProfileRecord : ShownProfile {
     int practiceLevel = 1;
     /// When the current game day ends.
     std::int64_t dailyTimestamp = 0;
@@ -25,8 +22,8 @@ struct ProfileRecord {
     std::string selectedActor = "Default";
     std::string randomizedActor = "Default";
     int randomizedCount = 1;
-    ND_FIELDS(level, xp, reputation, practiceLevel, dailyTimestamp, loginRewardTimeStamp, loginRewardDayCount,
-              cosmeticProfile, profileSceneId, deck, selectedActor, randomizedActor, randomizedCount)
+    ND_FIELDS_AFTER(ShownProfile, practiceLevel, dailyTimestamp, loginRewardTimeStamp, loginRewardDayCount,
+                    cosmeticProfile, profileSceneId, deck, selectedActor, randomizedActor, randomizedCount)
 };
 
 } // namespace nd::protocol

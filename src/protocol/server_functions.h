@@ -2,10 +2,15 @@
 
 #include "base/record.h"
 #include "protocol/catalog.h"
+#include "protocol/experience_reply.h"
 #include "protocol/inventory.h"
+#include "protocol/other_player.h"
+#include "protocol/paid.h"
 #include "protocol/player_season.h"
+#include "protocol/profile_record.h"
 #include "protocol/star_draw.h"
 #include "protocol/store_offers.h"
+#include "protocol/tournament_entry_reply.h"
 
 #include <string>
 #include <vector>
@@ -240,19 +245,22 @@ struct RandomizeArgument {
 namespace functions {
 
 // The account.
-inline constexpr FunctionRecord<NoArgument> CustomizeNewPlayer{"CustomizeNewPlayer"};
-inline constexpr FunctionRecord<NoArgument> UpdateUserTimestamp{"UpdateUserTimestamp"};
-/// A star's name.
-inline constexpr FunctionRecord<std::string> SaveSelectedActor{"SaveSelectedActor"};
+/// Answers 1 once the new player is equipped, or was before.
+inline constexpr FunctionRecord<NoArgument, int> CustomizeNewPlayer{"CustomizeNewPlayer"};
+/// Answers when the current game day ends, in milliseconds since 1970.
+inline constexpr FunctionRecord<NoArgument, std::int64_t> UpdateUserTimestamp{"UpdateUserTimestamp"};
+/// A star's name; answers "ok".
+inline constexpr FunctionRecord<std::string, std::string> SaveSelectedActor{"SaveSelectedActor"};
 /// A player's id, or empty for one's own.
-inline constexpr FunctionRecord<std::string> GetProfile{"GetProfile"};
-inline constexpr FunctionRecord<PlayerIdArgument> GetProfileByID{"GetProfileByID"};
-inline constexpr FunctionRecord<InventoryOwnerArgument> GetUserInventoryByID{"GetUserInventoryByID"};
-inline constexpr FunctionRecord<NoArgument> TutorialSetExp{"TutorialSetExp"};
-/// A StatisticRequest as JSON text.
-inline constexpr FunctionRecord<std::string> UpdateStatistic{"UpdateStatistic"};
-/// A practice match's score.
-inline constexpr FunctionRecord<int> CheckPracticeReward{"CheckPracticeReward"};
+inline constexpr FunctionRecord<std::string, ProfileRecord> GetProfile{"GetProfile"};
+inline constexpr FunctionRecord<PlayerIdArgument, OtherPlayer> GetProfileByID{"GetProfileByID"};
+/// Answers the other player's stars alone.
+inline constexpr FunctionRecord<InventoryOwnerArgument, InventoryResult> GetUserInventoryByID{"GetUserInventoryByID"};
+inline constexpr FunctionRecord<NoArgument, ExperienceReply> TutorialSetExp{"TutorialSetExp"};
+/// A StatisticRequest as JSON text; answers the sums with it.
+inline constexpr FunctionRecord<std::string, Statistic> UpdateStatistic{"UpdateStatistic"};
+/// A practice match's score; answers the training level.
+inline constexpr FunctionRecord<int, int> CheckPracticeReward{"CheckPracticeReward"};
 
 // Bags.
 inline constexpr FunctionRecord<BagArgument> GetTrainingInfo{"GetTrainingInfo"};
@@ -302,10 +310,13 @@ inline constexpr FunctionRecord<FreeItemArgument, GrantReply> GrantFreeBannerIte
 inline constexpr FunctionRecord<NoArgument, GrantReply> GrantTodaysFreeDeal{"GrantFreeBannerItem"};
 
 // Seasons.
-inline constexpr FunctionRecord<OpenSeasonsArgument> GetOpenSeasons{"GetOpenSeasons"};
-inline constexpr FunctionRecord<NoArgument> GetPlayerSeason{"GetPlayerSeason"};
-inline constexpr FunctionRecord<NoArgument, PaidJson> AddSeasonPrize{"AddSeasonPrize"};
-inline constexpr FunctionRecord<ClaimSeasonPrizeRequest, PaidJson> ClaimSeasonPrize{"ClaimSeasonPrize"};
+/// The current season first.
+inline constexpr FunctionRecord<OpenSeasonsArgument, std::vector<SeasonModel>> GetOpenSeasons{"GetOpenSeasons"};
+inline constexpr FunctionRecord<NoArgument, AddSeasonPrizeResult> GetPlayerSeason{"GetPlayerSeason"};
+/// A refusal has only the status and its message.
+inline constexpr FunctionRecord<NoArgument, Paid<AddSeasonPrizeResultRequest>> AddSeasonPrize{"AddSeasonPrize"};
+inline constexpr FunctionRecord<ClaimSeasonPrizeRequest, Paid<ClaimSeasonPrizeResult<Json>>> ClaimSeasonPrize{
+    "ClaimSeasonPrize"};
 inline constexpr FunctionRecord<NoArgument, DailyTaskGemReply> GiveDailyTaskGem{"GiveDailyTaskGem"};
 
 // Stars.
@@ -327,15 +338,25 @@ inline constexpr FunctionRecord<NoArgument> RemoveAdsPurchase{"RemoveAdsPurchase
 
 // Tournaments.
 /// Whether to block input is the game's own business; the service reads the flag and ignores it.
-inline constexpr FunctionRecord<bool> GetServerTime{"GetServerTime"};
-inline constexpr FunctionRecord<NoArgument> GetTournaments{"GetTournaments"};
-inline constexpr FunctionRecord<NoArgument> GetTournamentInstances{"GetTournamentInstances"};
-inline constexpr FunctionRecord<NoArgument> GetPlayerTournamentInstances{"GetPlayerTournamentInstances"};
-inline constexpr FunctionRecord<NoArgument> GetPlayerTournaments{"GetPlayerTournaments"};
-inline constexpr FunctionRecord<TournamentInstanceArgument> GetTournamentPlayers{"GetTournamentPlayers"};
-inline constexpr FunctionRecord<TournamentArgument, PaidJson> TournamentSubscription{"TournamentSubscription"};
+/// Answers the service's time, in milliseconds since 1970.
+inline constexpr FunctionRecord<bool, std::int64_t> GetServerTime{"GetServerTime"};
+/// The kinds of ticket tournament.
+inline constexpr FunctionRecord<NoArgument, std::vector<TicketTournament>> GetTournaments{"GetTournaments"};
+/// The ticket instances that the player is in.
+inline constexpr FunctionRecord<NoArgument, std::vector<TournamentInstance>> GetTournamentInstances{
+    "GetTournamentInstances"};
+/// The live instances that run or owe the player a reward.
+inline constexpr FunctionRecord<NoArgument, std::vector<LiveTournament>> GetPlayerTournamentInstances{
+    "GetPlayerTournamentInstances"};
+inline constexpr FunctionRecord<NoArgument, std::vector<PlayerTournament>> GetPlayerTournaments{"GetPlayerTournaments"};
+inline constexpr FunctionRecord<TournamentInstanceArgument, std::vector<PlayerTournament>> GetTournamentPlayers{
+    "GetTournamentPlayers"};
+inline constexpr FunctionRecord<TournamentArgument, TournamentEntryReply> TournamentSubscription{
+    "TournamentSubscription"};
 inline constexpr FunctionRecord<TournamentScoreArgument> AddPlayerTournamentScore{"AddPlayerTournamentScore"};
-inline constexpr FunctionRecord<TournamentEntryArgument, PaidJson> ClaimTournamentReward{"ClaimTournamentReward"};
+/// Null when nothing is owed.
+inline constexpr FunctionRecord<TournamentEntryArgument, Paid<TournamentRewardModel>> ClaimTournamentReward{
+    "ClaimTournamentReward"};
 
 } // namespace functions
 } // namespace nd::protocol

@@ -2,6 +2,7 @@
 
 #include "base/record.h"
 #include "protocol/actor_list.h"
+#include "protocol/named_bag_prize.h"
 #include "protocol/oid_model.h"
 #include "protocol/player_tournament.h"
 #include "protocol/rewards.h"
@@ -95,7 +96,7 @@ struct TournamentRewardModel {
     int xp = 0;
     int coins = 0;
     int gems = 0;
-    std::optional<RewardBagPrize> bag;
+    std::optional<NamedBagPrize> bag;
     ND_FIELDS(xp, coins, gems, bag)
 };
 

@@ -1,4 +1,5 @@
-// Built beside the game: a server function is called by its record, so a misspelt name or member does not compile.
+// Built beside the game: a server function is called by its record, so a misspelt name or member does not compile,
+// nor does a misspelt member of the reply that the callback is handed.
 #include "game/backend/backend_controller.h"
 
 namespace QovGameLogic {
@@ -12,6 +13,17 @@ void OpenTheFirstBag() {
 #else
     BackendController::Call(functions::OpenTrainingLootbox, {}, {.boxid = 0});
 #endif
+}
+
+void LogTheLessonsExperience() {
+    // Whatever the callback takes, it is handed the function's reply record.
+    BackendController::Call(protocol::functions::TutorialSetExp, [](const auto* reply) {
+#if defined(ND_MISSPELT_REPLY_MEMBER)
+        if (reply) Log::Info(std::to_string(reply->exp));
+#else
+        if (reply) Log::Info(std::to_string(reply->xp));
+#endif
+    });
 }
 
 } // namespace QovGameLogic

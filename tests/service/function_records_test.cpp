@@ -1,3 +1,5 @@
+#include "protocol/player_season.h"
+#include "protocol/tournaments.h"
 #include "service/frame/server_function.h"
 #include "service/service_fixture.h"
 
@@ -37,8 +39,32 @@ TEST_F(FunctionRecords, HoldEveryMemberThatTheirFunctionReads) {
     }
 }
 
-// The game reads each reply into its record, so a member that the record holds and the reply lacks is one that the
-// game always reads as empty. A record that holds the balances must be given them, as they stand after the call.
+/// What a reply and the game's reading of it into the function's record do not share: a member that the record holds
+/// and the reply lacks is one that the game always reads as empty, and one that the reply holds and the record lacks
+/// one that the game never sees. A refusal is a text, which no record reads.
+void ExpectReadWhole(const ServerFunction& function, const Json& reply) {
+    // The game hears null as no reply.
+    if (reply.IsNull()) return;
+    Json read;
+    try {
+        read = function.AsTheGameReadsIt(reply);
+    } catch (const JsonError& error) {
+        if (!reply.IsString()) ADD_FAILURE() << error.what() << " in " << reply.Dump();
+        return;
+    }
+    const std::set<std::string> written = Leaves(reply), kept = Leaves(read);
+    std::set<std::string> missing = kept, unread = written;
+    for (const std::string& leaf : written) missing.erase(leaf);
+    for (const std::string& leaf : kept) unread.erase(leaf);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "missing from " << reply.Dump();
+    EXPECT_THAT(unread, testing::IsEmpty()) << "not in the record: " << reply.Dump();
+}
+
+const ServerFunction& Function(const std::string& name) {
+    return *ServerFunction::All().at(name);
+}
+
+// A record that holds the balances must be given them, as they stand after the call.
 TEST_F(FunctionRecords, AreGivenEveryMemberOfTheirReply) {
     for (const auto& [name, function] : ServerFunction::All()) {
         SCOPED_TRACE(name);
@@ -49,16 +75,72 @@ TEST_F(FunctionRecords, AreGivenEveryMemberOfTheirReply) {
         const protocol::Response response = client.Send(protocol::FunctionPath(name), argument);
         ASSERT_TRUE(response.Succeeded()) << response.body;
         const Json reply = Json::Parse(response.body)["result"];
-        // A refusal is a text, which no record reads.
-        if (!reply.IsObject()) continue;
-        std::set<std::string> missing = Leaves(function->AsTheGameReadsIt(reply));
-        for (const std::string& leaf : Leaves(reply)) missing.erase(leaf);
-        EXPECT_THAT(missing, testing::IsEmpty()) << reply.Dump();
-        if (function->AsTheGameReadsIt(reply).Has("VirtualCurrency")) {
+        ExpectReadWhole(*function, reply);
+        if (function->WritesBalances() && reply.IsObject()) {
             EXPECT_EQ(reply["VirtualCurrency"][protocol::Currency::Coins], client.Coins());
             EXPECT_EQ(reply["VirtualCurrency"][protocol::Currency::Gems], client.Gems());
         }
     }
+}
+
+class FunctionRecordsFurtherOn : public ServiceTest {
+protected:
+    /// The reply of a call that must succeed, checked against its function's record.
+    Json Call(const std::string& name, const Json& argument = Json()) {
+        SCOPED_TRACE(name);
+        const Json reply = me.Call(name, argument.IsNull() ? "" : argument.Dump());
+        ExpectReadWhole(Function(name), reply);
+        return reply;
+    }
+};
+
+// The examples' players have no entries, so their lists of entries come empty and there is nothing to claim; these
+// replies are a player's who has entered a tournament of each kind and won the ticket one.
+TEST_F(FunctionRecordsFurtherOn, AreGivenEveryMemberOfTheirTournamentReplies) {
+    me.Arrange([](Player& player) { player.Earn(protocol::Currency::Coins, 100'000); });
+    const auto enter = [&](const std::string& tournament) {
+        return Call("TournamentSubscription", Json::Object({{"tournament_id", tournament}}));
+    };
+    const Json ticket =
+        enter(FromJson<std::vector<protocol::TicketTournament>>(Call("GetTournaments")).front()._id.oid);
+    const auto live = FromJson<std::vector<protocol::LiveTournament>>(Call("GetPlayerTournamentInstances"));
+    const Json entered = enter(live.front().tournament_id)["PlayerTournament"];
+    ASSERT_TRUE(ticket.IsObject() && entered.IsObject()) << ticket.Dump() << entered.Dump();
+    Call("GetTournamentInstances");
+    Call("GetPlayerTournaments");
+    Call("GetTournamentPlayers", Json::Object({{"tournament_instance_id", ticket["tournament_instance_id"]}}));
+
+    const Json score =
+        Json::Object({{"score", me.HighestMatchScore()}, {"player_tournament_id", ticket["_id"]["$oid"]}});
+    ASSERT_EQ(me.Call("AddPlayerTournamentScore", score.Dump()), "ok");
+    SkipHours(24);
+    const Json claimed = Call("ClaimTournamentReward", Json::Object({{"player_tournament_id", ticket["_id"]["$oid"]}}));
+    EXPECT_TRUE(claimed["bag"].IsObject()) << claimed.Dump();
+}
+
+// The examples' players ask after a player who does not exist.
+TEST_F(FunctionRecordsFurtherOn, AreGivenEveryMemberOfTheirRepliesAboutAnotherPlayer) {
+    const TestClient other{service, "other"};
+    // Their stars are all that another player sees of their cards.
+    other.Call("ReleaseAllCards");
+    Call("GetProfileByID", Json::Object({{"backendId", other.login.playerId}}));
+    EXPECT_FALSE(
+        Call("GetUserInventoryByID", Json::Object({{"backendid", other.login.playerId}}))["Inventory"].Items().empty());
+}
+
+// The examples' players are below the level of the daily goals, so the season only refuses them.
+TEST_F(FunctionRecordsFurtherOn, AreGivenEveryMemberOfTheirSeasonReplies) {
+    me.Arrange([](Player& player) {
+        protocol::ProfileRecord profile = player.Profile();
+        profile.level = 3;
+        player.SetProfile(profile);
+    });
+    const auto season =
+        FromJson<std::vector<protocol::SeasonModel>>(Call("GetOpenSeasons", Json::Object({{"Status", 1}})));
+    for (int point = 0; point < 3; ++point) ASSERT_EQ(Call("AddSeasonPrize")["Status"], 1);
+    Call("GetPlayerSeason");
+    const Json claim = Json::Object({{"SeasonId", season.at(0)._id.oid}, {"Id", season.at(0).Prizes.at(0).Id}});
+    EXPECT_EQ(Call("ClaimSeasonPrize", claim)["Status"], 1);
 }
 
 } // namespace

@@ -162,7 +162,7 @@ void DebugToolController::ResetTutorial() {
     Preferences::DeleteAll();
     BackendController::Call(protocol::functions::ResetTutorialPlayer, [](const Json&) {
         Log::Error("RESET ENDED");
-        BackendController::Call(protocol::functions::CustomizeNewPlayer, [](const Json&) {
+        BackendController::Call(protocol::functions::CustomizeNewPlayer, [](const int*) {
             Log::Error("SKINS GRANT ENDED");
             Application::Quit();
         });

@@ -74,7 +74,6 @@ public:
                                     const std::string& gender, const std::string& email,
                                     const std::string& pictureProfile, FunctionCallback callback, bool showLoading,
                                     ErrorCallback onError = {});
-    static void GetProfile(FunctionCallback callback);
 
     // The player's data ("title data" here means the player's own keys) and the game's.
     /// Absent keys are left out. After a time-out the alert's OK asks again.

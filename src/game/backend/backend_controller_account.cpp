@@ -157,8 +157,4 @@ void BackendController::UpdatePlayerProfile(const std::string& name, const std::
         UpdateAndLog(Route::Avatar, ToJson(protocol::AvatarRequest{pictureProfile}), "Picture");
 }
 
-void BackendController::GetProfile(FunctionCallback callback) {
-    Call(protocol::functions::GetProfile, std::move(callback), BackendId, true);
-}
-
 } // namespace QovGameLogic

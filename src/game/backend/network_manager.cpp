@@ -99,8 +99,9 @@ void NetworkManager::Login(const std::string& titleId, LoginCallback callback) {
     BackendController::Login(titleId, std::move(callback));
 }
 
-void NetworkManager::CustomizeNewPlayer(FunctionCallback callback, ErrorCallback onError) {
-    if (!IsConnected()) return Answer(callback, Json(1));
+void NetworkManager::CustomizeNewPlayer(ReplyCallback<int> callback, ErrorCallback onError) {
+    constexpr int Equipped = 1;
+    if (!IsConnected()) return Answer(callback, &Equipped);
     BackendController::Call(functions::CustomizeNewPlayer, std::move(callback), false, std::move(onError));
 }
 
@@ -223,12 +224,9 @@ void NetworkManager::SavePlayerDeck(FunctionCallback callback, const std::vector
     CallOrAnswerNull(IsConnected(), functions::SavePlayerDeck, std::move(callback), trickIds);
 }
 
-void NetworkManager::CheckPracticeReward(FunctionCallback callback, int score) {
-    CallOrAnswerNull(IsConnected(), functions::CheckPracticeReward, std::move(callback), score);
-}
-
-void NetworkManager::GetPlayerTournaments(FunctionCallback callback) {
-    CallOrAnswerNull(IsConnected(), functions::GetPlayerTournaments, std::move(callback));
+void NetworkManager::GetPlayerTournaments(ReplyCallback<std::vector<protocol::PlayerTournament>> callback) {
+    if (!IsConnected()) return Answer(callback, nullptr);
+    BackendController::Call(functions::GetPlayerTournaments, std::move(callback));
 }
 
 void NetworkManager::GetUnreadChallenges(FunctionCallback callback) {
@@ -236,7 +234,9 @@ void NetworkManager::GetUnreadChallenges(FunctionCallback callback) {
 }
 
 void NetworkManager::UpdateStatistics(const protocol::StatisticRequest& statistic) {
-    const auto store = [](const Json& reply) { StatisticManager::SetStatistic(reply.Text()); };
+    const auto store = [](const protocol::Statistic* reply) {
+        if (reply) StatisticManager::SetStatistic(*reply);
+    };
     if (IsConnected()) BackendController::Call(functions::UpdateStatistic, store, ToJson(statistic).Dump());
 }
 
@@ -253,8 +253,9 @@ void NetworkManager::GetTime(std::function<void(DateTime)> callback) {
     BackendController::GetTime(std::move(callback));
 }
 
-void NetworkManager::UpdateUserTimestamp(FunctionCallback callback) {
-    if (!IsConnected()) return Answer(callback, Json(WallClock::UnixMilliseconds()));
+void NetworkManager::UpdateUserTimestamp(ReplyCallback<std::int64_t> callback) {
+    const std::int64_t now = WallClock::UnixMilliseconds();
+    if (!IsConnected()) return Answer(callback, &now);
     BackendController::Call(functions::UpdateUserTimestamp, std::move(callback));
 }
 

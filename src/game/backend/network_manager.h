@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include "game/backend/records.h"
+#include "protocol/player_tournament.h"
 #include "protocol/statistic.h"
 
 namespace QovGameLogic {
@@ -46,7 +47,7 @@ public:
 
     virtual void Login(const std::string& titleId, LoginCallback callback);
     /// Answers 1 once the account is set up.
-    void CustomizeNewPlayer(FunctionCallback callback, ErrorCallback onError = {});
+    void CustomizeNewPlayer(ReplyCallback<int> callback, ErrorCallback onError = {});
     /// `onError` also runs after a time-out, behind its alert.
     virtual void LoadGameConfiguration(std::function<void(const TitleDataResult&)> callback, ErrorCallback onError);
     /// Fills the four sub-catalogs. While disconnected it calls back once for each.
@@ -71,8 +72,7 @@ public:
 
     // While disconnected these answer null.
     void SavePlayerDeck(FunctionCallback callback, const std::vector<int>& trickIds);
-    void CheckPracticeReward(FunctionCallback callback, int score);
-    void GetPlayerTournaments(FunctionCallback callback);
+    void GetPlayerTournaments(ReplyCallback<std::vector<protocol::PlayerTournament>> callback);
     void GetUnreadChallenges(FunctionCallback callback);
 
     // While disconnected these do nothing.
@@ -84,7 +84,7 @@ public:
     /// The service's time (UTC), or the device's local time while disconnected.
     void GetTime(std::function<void(DateTime)> callback);
     /// Answers when the new game day ends, in milliseconds since 1970.
-    void UpdateUserTimestamp(FunctionCallback callback);
+    void UpdateUserTimestamp(ReplyCallback<std::int64_t> callback);
     void GetLeaderBoard(const std::string& statisticName, LeaderboardCallback callback);
     void GetOwnPlace(const std::string& statisticName, LeaderboardCallback callback);
 

@@ -17,6 +17,7 @@ class StatisticManager {
 public:
     /// A text that is no record changes nothing.
     static void SetStatistic(std::string_view statistic);
+    static void SetStatistic(const Statistic& statistic) { m_statistic = statistic; }
     [[nodiscard]] static const Statistic& GetStatistic() { return m_statistic; }
 
     /// The precision of one run from its grades, from 0 to 1.

@@ -62,6 +62,8 @@ public:
     [[nodiscard]] const std::string& Example() const { return m_example; }
     [[nodiscard]] bool IsDevelopmentOnly() const { return m_availability == Availability::DevelopmentOnly; }
     [[nodiscard]] Access Needs() const { return m_access; }
+    /// Whether the reply's record holds protocol::Balances, which Run writes into every reply that is a record.
+    [[nodiscard]] bool WritesBalances() const { return m_writesBalances; }
     [[nodiscard]] Json Run(Call& call, const Argument& argument) const;
     /// The argument read into the function's record and written back, as the game would send it; null for a
     /// function that takes none. Throws JsonError where the record cannot read it.
@@ -77,7 +79,8 @@ private:
     [[nodiscard]] Json RunBody(Call& call, const Argument& argument) const;
     template <class Reply>
     void Expect() {
-        if constexpr (!std::is_same_v<Reply, Json>) {
+        // The game reads a PaidJson reply as JSON, whole.
+        if constexpr (!std::is_same_v<Reply, Json> && !std::is_same_v<Reply, protocol::PaidJson>) {
             m_reread = [](const Json& reply) { return ToJson(FromJson<Reply>(reply)); };
         }
         m_writesBalances = std::is_base_of_v<protocol::Balances, Reply>;

@@ -89,11 +89,12 @@ void GenerateRival(const Context& context, const Population& population, std::st
     // Every score is one that a match of the rival's own deck can make, as a player's quick matches are.
     const int highest = HighestDeckScore(rival);
     const protocol::Statistic career = MakeCareer(context, population, level, highest);
-    rival.SetProfile(
-        {.level = level,
-         .xp = random.Range(0, context.data.Level(level).xp),
-         .reputation = std::floor(career.ChallengeVictories * context.data.Tuned().victoryReputation * 0.7f),
-         .cosmeticProfile = RandomLook(context.data, random)});
+    protocol::ProfileRecord profile;
+    profile.level = level;
+    profile.xp = random.Range(0, context.data.Level(level).xp);
+    profile.reputation = std::floor(career.ChallengeVictories * context.data.Tuned().victoryReputation * 0.7f);
+    profile.cosmeticProfile = RandomLook(context.data, random);
+    rival.SetProfile(profile);
     rival.SetUserData("statistic", career);
     GiveStars(rival, level / LevelsPerStar, random);
 

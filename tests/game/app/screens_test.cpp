@@ -125,8 +125,7 @@ TEST_F(AppScreensTest, TheOwnProfileShowsFiguresStarsAndTheNextToWin) {
 
 TEST_F(AppScreensTest, AnotherPlayersProfileToleratesGapsAndPlacesEachStarOnce) {
     ServiceSpy spy;
-    spy.Answer(protocol::FunctionPath("GetProfileByID"),
-               R"({"result": {"profile": "{\"level\": 999, \"xp\": \"7\"}"}})");
+    spy.Answer(protocol::FunctionPath("GetProfileByID"), R"({"result": {"profile": {"level": 999, "xp": "7"}}})");
     spy.Answer(protocol::FunctionPath("GetUserInventoryByID"), R"({"result": {"Inventory": [
         {"ItemId": "170", "ItemClass": "legendary"}, {"ItemId": "170", "ItemClass": "legendary"},
         {"ItemId": "9999", "ItemClass": "legendary"}, {"ItemId": "46", "ItemClass": "common"}]}})");

@@ -20,9 +20,12 @@ class BackendControllerTest : public GameTest {
 protected:
     void SetUp() override { Start(); }
 
-    void CallRecording(const protocol::FunctionRecord<protocol::NoArgument>& function, bool showLoading = true) {
+    /// Records each reply as JSON, "null" for none.
+    template <class Reply>
+    void CallRecording(const protocol::FunctionRecord<protocol::NoArgument, Reply>& function, bool showLoading = true) {
         BackendController::Call(
-            function, [this](const Json& result) { results.push_back(result.Dump()); }, showLoading);
+            function, [this](const Reply* reply) { results.push_back(reply ? ToJson(*reply).Dump() : "null"); },
+            showLoading);
     }
     static bool IsLocked() { return Scenes::IsLoaded(BackendController::loadingLockScene); }
 

@@ -147,7 +147,8 @@ TEST_F(Seasons, APointRunsEveryCheckBeforeItsOwnCallback) {
     SeasonManager::VerifyCallback.Add(&listening, [&] { calls.push_back("first"); });
     SeasonManager::VerifyCallback.Add(&listening, [&] { calls.push_back("second"); });
     SeasonManager::AddSeasonPrize([&](const AddSeasonPrizeResultRequest& reply) {
-        calls.push_back(reply.PlayerPrizes.PlayerPrizes.at(0).Points == 1 ? "reply" : "wrong reply");
+        calls.push_back(reply.PlayerPrizes && reply.PlayerPrizes->PlayerPrizes.at(0).Points == 1 ? "reply"
+                                                                                                 : "wrong reply");
     });
     SeasonManager::AddSeasonPrize({});
     Settle();

@@ -26,11 +26,6 @@ CardList StarCardsOf(CardList cards) {
     return cards;
 }
 
-/// The service may give a record either as it is or as JSON text.
-Json Unwrapped(const Json& value) {
-    return Json::TryParse(value.Text()).value_or(Json());
-}
-
 void CopyStatistic(const Statistic& statistic, ProfileManager::PlayerProfileData& player) {
     player.Victories = statistic.ChallengeVictories;
     player.points = statistic.TotalScore;
@@ -115,16 +110,16 @@ void ProfileManager::LoadPlayerProfile(const std::string& backendID) {
                             {.backendId = backendID});
 }
 
-void ProfileManager::OnPlayerProfile(const Json& reply) {
-    if (reply.IsNull()) return;
-    const Json answer = Unwrapped(reply);
-    const Json profile = Unwrapped(answer["profile"]);
+void ProfileManager::OnPlayerProfile(const protocol::OtherPlayer* reply) {
+    if (!reply) return;
     PlayerProfileData& player =
         m_playerProfileData ? *m_playerProfileData : m_playerProfileData.emplace(PlayerProfileData{});
-    player.Level = profile["level"].AsInt();
-    player.XP = profile["xp"].AsInt();
-    player.reputation = profile["reputation"].AsFloat();
-    CopyStatistic(ParseRecord<Statistic>(answer["statistics"].Text()).value_or(Statistic()), player);
+    // A player who is not found shows zeros, as the name alone stood before the reply.
+    const protocol::ShownProfile profile = reply->profile.value_or(protocol::ShownProfile{.level = 0});
+    player.Level = profile.level;
+    player.XP = profile.xp;
+    player.reputation = profile.reputation;
+    CopyStatistic(reply->statistics.value_or(Statistic()), player);
     UpdateWithProfileData();
 }
 
@@ -134,15 +129,14 @@ void ProfileManager::UpdateWithProfileData() {
                             Bind(this, &ProfileManager::PlaceOtherPlayersCards), {.backendid = m_backendID});
 }
 
-void ProfileManager::PlaceOtherPlayersCards(const Json& reply) {
-    const Json items = Unwrapped(reply)["Inventory"];
-    if (!items.IsArray()) return Log::Error("Fail to load inventory: " + reply.Text());
+void ProfileManager::PlaceOtherPlayersCards(const protocol::InventoryResult* reply) {
+    if (!reply) return Log::Error("Fail to load inventory");
     if (std::exchange(m_loaded, true)) return;
 
     std::set<int> placed;
-    for (const Json& item : items.Items()) {
-        const int trickId = item["ItemId"].AsInt();
-        if (item["ItemClass"].AsString() != protocol::StarItemClass || !placed.insert(trickId).second) continue;
+    for (const protocol::ItemInstance& item : reply->Inventory) {
+        const int trickId = ParseInt(item.ItemId).value_or(0);
+        if (item.ItemClass != protocol::StarItemClass || !placed.insert(trickId).second) continue;
         const CardPtr card = GameSettings::GetCardModel(trickId);
         card ? PlaceInGrid(*card) : Log::Error(Format("Fail to load trick {}", trickId));
     }

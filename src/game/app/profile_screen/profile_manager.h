@@ -2,6 +2,9 @@
 
 #include "game/prelude.h"
 
+#include "protocol/inventory.h"
+#include "protocol/other_player.h"
+
 namespace nd {
 class Image;
 class Text;
@@ -67,9 +70,9 @@ public:
 private:
     void UpdateWithPlayerData();
     void LoadPlayerProfile(const std::string& backendID);
-    void OnPlayerProfile(const Json& reply);
+    void OnPlayerProfile(const protocol::OtherPlayer* reply);
     void UpdateWithProfileData();
-    void PlaceOtherPlayersCards(const Json& reply);
+    void PlaceOtherPlayersCards(const protocol::InventoryResult* reply);
     void ShowSummary(const PlayerProfileData& player);
     void ShowLevel(int level, int xp);
     void ShowAvatar(const PlayerProfileData& player);

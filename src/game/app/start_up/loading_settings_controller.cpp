@@ -67,10 +67,10 @@ void LoadingSettingsController::OnLogin(LoginCode code) {
 }
 
 void LoadingSettingsController::SetUpAccount(Action next) {
-    const FunctionCallback onReply = Guard(this, [this, next](const Json& reply) {
-        reply.AsInt() == 1 ? next() : Fail("The new account could not be set up");
+    const ReplyCallback<int> onReply = Guard(this, [this, next](const int* reply) {
+        (reply && *reply == 1) ? next() : Fail("The new account could not be set up");
     });
-    Network().CustomizeNewPlayer(onReply, [onReply](const ErrorReply&) { onReply(Json()); });
+    Network().CustomizeNewPlayer(onReply, [onReply](const ErrorReply&) { onReply(nullptr); });
 }
 
 void LoadingSettingsController::LoadGameConfiguration() {

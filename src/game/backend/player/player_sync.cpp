@@ -127,7 +127,10 @@ void PlayerSync::SetUserSummon(ActorList summon) {
     AnalyticsController::CustomEvent("Star", "Choose Qov STAR", {{"StarChoosed", EnumName(summon)}});
     GameSettings::user->selectedSummon = summon;
     if (!AppEventsController::OfflineMode()) {
-        BackendController::Call(protocol::functions::SaveSelectedActor, LogReply, EnumName(summon));
+        const auto log = [](const std::string* reply) {
+            if (reply) Log::Info(*reply);
+        };
+        BackendController::Call(protocol::functions::SaveSelectedActor, log, EnumName(summon));
     }
 }
 

@@ -234,9 +234,10 @@ void DailyChallengeController::FinishBagGrant(const std::string& identifier, Tas
 }
 
 void DailyChallengeController::UpdateUserTimeStamp(Action callback) {
-    BackendController::Call(protocol::functions::UpdateUserTimestamp, [callback = std::move(callback)](const Json&) {
-        if (callback) callback();
-    });
+    BackendController::Call(protocol::functions::UpdateUserTimestamp,
+                            [callback = std::move(callback)](const std::int64_t*) {
+                                if (callback) callback();
+                            });
 }
 
 void DailyChallengeController::ResetDailyChallengeTasks() {

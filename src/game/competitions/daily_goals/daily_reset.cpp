@@ -13,8 +13,7 @@ namespace {
 constexpr const char* BannerDealsKey = "BI";
 constexpr int NewDayNotifications[] = {12, 16};
 
-void BeginNewDay(const Json& reply) {
-    const std::optional<std::int64_t> end = ParseInt64(reply.Text());
+void BeginNewDay(const std::int64_t* end) {
     if (!end) return;
     GameSettings::user->dailyTimestamp = CountDownManager::ConvertLongToDate(*end);
     try {

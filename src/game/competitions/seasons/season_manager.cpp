@@ -19,14 +19,20 @@ using platform::Preferences;
 
 constexpr const char* PrizeTitle = "Season Prize";
 
-bool IsEmpty(const Json& reply) {
-    return reply.IsNull() || (reply.IsString() && reply.Text().empty());
-}
+using AddedPrize = protocol::Paid<AddSeasonPrizeResultRequest>;
+using ClaimedPrize = protocol::Paid<ClaimSeasonPrizeResult<Json>>;
 
+/// The claim with its prize read as what the claimed prize gives: a bag or a number. A success that lacks the records
+/// or the prize, or gives a prize of another shape, reads as a refusal.
 template <class T>
-std::optional<T> Read(const Json& reply) {
-    if (IsEmpty(reply)) return std::nullopt;
-    return reply.IsString() ? ParseRecord<T>(reply.Text()) : TryFromJson<T>(reply);
+ClaimSeasonPrizeResult<T> Prized(const ClaimedPrize& reply) {
+    ClaimSeasonPrizeResult<T> result{static_cast<const protocol::BaseSeasonResult&>(reply)};
+    result.PlayerPrizes = reply.PlayerPrizes;
+    result.SeasonPrize = reply.SeasonPrize;
+    const std::optional<T> prize = TryFromJson<T>(reply.Prize);
+    if (prize) result.Prize = *prize;
+    if (!prize || !result.PlayerPrizes || !result.SeasonPrize) result.Status = SeasonRequestStatus::Error;
+    return result;
 }
 
 DateTime ToTheSecond(DateTime time) {
@@ -63,9 +69,9 @@ void SeasonManager::GetOpenSeasons(std::function<void(const GetOpenSeasonResult&
     if (AppEventsController::OfflineMode()) return;
     BackendController::Call(
         protocol::functions::GetOpenSeasons,
-        [callback](const Json& reply) {
+        [callback](const std::vector<SeasonModel>* seasons) {
             GetOpenSeasonResult result;
-            if (const auto seasons = Read<std::vector<SeasonModel>>(reply)) {
+            if (seasons) {
                 result.Status = SeasonRequestStatus::Success;
                 result.Seasons = *seasons;
             }
@@ -79,27 +85,27 @@ void SeasonManager::GetPlayerPrizes(std::function<void(const AddSeasonPrizeResul
         if (callback) callback(OfflineSample());
         return;
     }
-    BackendController::Call(protocol::functions::GetPlayerSeason, [callback](const Json& reply) {
-        std::optional<AddSeasonPrizeResult> result = Read<AddSeasonPrizeResult>(reply);
-        if (!result) {
+    BackendController::Call(protocol::functions::GetPlayerSeason, [callback](const AddSeasonPrizeResult* reply) {
+        if (!reply) {
             AddSeasonPrize([](const AddSeasonPrizeResultRequest& added) {
                 Log::Info(Format("SeasonManager: a season record was asked for: {0}", added.Status));
             });
             if (callback) callback({});
             return;
         }
-        result->Status = SeasonRequestStatus::Success;
-        FilterPrizes(*result);
-        if (callback) callback(*result);
+        AddSeasonPrizeResult result = *reply;
+        result.Status = SeasonRequestStatus::Success;
+        FilterPrizes(result);
+        if (callback) callback(result);
     });
 }
 
 void SeasonManager::AddSeasonPrize(std::function<void(const AddSeasonPrizeResultRequest&)> callback) {
-    BackendController::Call(protocol::functions::AddSeasonPrize, [callback](const Json& reply) {
+    BackendController::Call(protocol::functions::AddSeasonPrize, [callback](const AddedPrize* reply) {
         AddSeasonPrizeResultRequest result =
-            Read<AddSeasonPrizeResultRequest>(reply).value_or(AddSeasonPrizeResultRequest{});
+            reply ? AddSeasonPrizeResultRequest(*reply) : AddSeasonPrizeResultRequest{};
         if (result.Status == SeasonRequestStatus::Success) {
-            FilterPrizes(result.PlayerPrizes);
+            if (result.PlayerPrizes) FilterPrizes(*result.PlayerPrizes);
             NeedToVerify = true;
             VerifyCallback();
         }
@@ -112,11 +118,10 @@ void SeasonManager::ClaimSeasonPrize(const ClaimSeasonPrizeRequest& request,
                                      std::function<void(const ClaimSeasonPrizeResult<T>&)> callback) {
     BackendController::Call(
         protocol::functions::ClaimSeasonPrize,
-        [callback](const Json& reply) {
-            ClaimSeasonPrizeResult<T> result =
-                Read<ClaimSeasonPrizeResult<T>>(reply).value_or(ClaimSeasonPrizeResult<T>{});
+        [callback](const ClaimedPrize* reply) {
+            ClaimSeasonPrizeResult<T> result = reply ? Prized<T>(*reply) : ClaimSeasonPrizeResult<T>{};
             // Left in, a gem prize that was filtered from the records would be claimed from this reply.
-            if (result.Status == SeasonRequestStatus::Success) FilterPrizes(result.PlayerPrizes);
+            if (result.Status == SeasonRequestStatus::Success) FilterPrizes(*result.PlayerPrizes);
             if (callback) callback(result);
         },
         request);
@@ -184,17 +189,17 @@ void SeasonManager::HandleGetPrize(std::vector<PlayerSeason> seasons, Action fin
         if (reward->Reward == protocol::RewardsTypes::Bag) {
             ClaimSeasonPrize<RewardBagPrize>(request, [next](const ClaimSeasonPrizeResult<RewardBagPrize>& claimed) {
                 if (claimed.Status != SeasonRequestStatus::Success) return;
-                SaveLastUpdate(claimed.PlayerPrizes.LastUpdate);
+                SaveLastUpdate(claimed.PlayerPrizes->LastUpdate);
                 LootboxController::instance()->ShowPrizes(
-                    claimed.Prize, PrizeTitle, {}, [next, left = claimed.PlayerPrizes.PlayerPrizes] { next(left); });
+                    claimed.Prize, PrizeTitle, {}, [next, left = claimed.PlayerPrizes->PlayerPrizes] { next(left); });
             });
         } else {
             ClaimSeasonPrize<int>(request, [next](const ClaimSeasonPrizeResult<int>& claimed) {
                 if (claimed.Status != SeasonRequestStatus::Success) return;
-                SaveLastUpdate(claimed.PlayerPrizes.LastUpdate);
+                SaveLastUpdate(claimed.PlayerPrizes->LastUpdate);
                 LootboxController::instance()->ShowPrize(
-                    PrizeTitle, claimed.SeasonPrize.Reward, claimed.Prize, claimed.SeasonPrize.Amount,
-                    [next, left = claimed.PlayerPrizes.PlayerPrizes] { next(left); });
+                    PrizeTitle, claimed.SeasonPrize->Reward, claimed.Prize, claimed.SeasonPrize->Amount,
+                    [next, left = claimed.PlayerPrizes->PlayerPrizes] { next(left); });
             });
         }
         return;

@@ -26,6 +26,7 @@ namespace {
 
 using platform::Preferences;
 using Entries = std::vector<PlayerTournamentModel>;
+using Reward = protocol::Paid<protocol::TournamentRewardModel>;
 
 /// One refresh's replies. They may outlive the routine that waits for them.
 struct Replies {
@@ -120,8 +121,8 @@ void TournamentManager::BuyTicket(const TournamentModel& tournamentModel) {
     const EntryPrice price{tournamentModel.CoinPrice(level), tournamentModel.GemPrice(level)};
     if (!price.CheckBalances()) return;
 
-    const auto answered = Keep(this, [this, price](const Json& reply) {
-        if (reply.IsNull()) return price.ExplainRefusal();
+    const auto answered = Keep(this, [this, price](const protocol::TournamentEntryReply* reply) {
+        if (!reply || !reply->ticket) return price.ExplainRefusal();
         price.AnnouncePaid();
         if (!IsDestroyed()) windows->OpenTournamentWindow();
     });
@@ -140,23 +141,23 @@ void TournamentManager::LoadTournamentLeaderBoard(const TournamentInstanceModel&
 }
 
 void TournamentManager::ClaimTornamentReward(const TournamentInstanceModel& tournament) {
-    const auto claimed = Keep(this, [this, tournament](const Json& reply) { OnClaimed(tournament, reply); });
+    const auto claimed = Keep(this, [this, tournament](const Reward& reward) { OnClaimed(tournament, reward); });
     // The list stays as it is, without the reward window, so that the player can leave.
     const auto failed = Guard(this, [this] {
         windows->ShowList();
         ConnectionAlert::Show({});
     });
-    AskFunction<Json>(protocol::functions::ClaimTournamentReward,
-                      {.player_tournament_id = tournament.playerTournamentModel->_id.oid}, claimed, failed);
+    AskFunction<Reward>(protocol::functions::ClaimTournamentReward,
+                        {.player_tournament_id = tournament.playerTournamentModel->_id.oid}, claimed, failed);
 }
 
-void TournamentManager::OnClaimed(const TournamentInstanceModel& tournament, const Json& reply) {
+void TournamentManager::OnClaimed(const TournamentInstanceModel& tournament, const Reward& reward) {
     CreditPlace(tournament);
     const Action reopen = Guard(this, [this] { windows->OpenTournamentWindow(); });
-    const Json& bag = reply["bag"];
-    if (bag.IsNull()) return reopen();
-    const std::string title = LocalizationManager::GetValue(bag["trainingType"].AsString("Rookie")).value_or("");
-    LootboxController::instance()->ShowPrizes(bag, title, {}, reopen, true, true);
+    const std::optional<protocol::NamedBagPrize>& bag = reward.bag;
+    if (!bag) return reopen();
+    const std::string title = LocalizationManager::GetValue(bag->trainingType).value_or("");
+    LootboxController::instance()->ShowPrizes(ToJson(*bag), title, {}, reopen, true, true);
 }
 
 void TournamentManager::LoadTrophyRoom() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/competitions/ticket_tournaments/tournament_models.h"
+#include "protocol/paid.h"
 
 namespace QovGameLogic {
 
@@ -41,7 +42,8 @@ public:
 
 private:
     Routine Refresh();
-    void OnClaimed(const TournamentInstanceModel& tournament, const Json& reply);
+    void OnClaimed(const TournamentInstanceModel& tournament,
+                   const protocol::Paid<protocol::TournamentRewardModel>& reward);
 };
 
 } // namespace QovGameLogic

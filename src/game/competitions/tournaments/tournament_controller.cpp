@@ -149,11 +149,11 @@ void TournamentController::Play(const TournamentModel& tournament, const PlayerT
 void TournamentController::Claim(const TournamentModel& tournament) {
     const PlayerTournament* entry = FindEntry(*m_playerTournaments, tournament);
     if (!entry) return;
-    const auto reveal = [this, id = tournament._id.oid](const TournamentRewardModel& reward) {
+    const auto reveal = [this, id = tournament._id.oid](const TournamentManager::Reward& reward) {
         // The reply has shown the balances with the prize in them.
         m_gemsInFlight += reward.gems;
         m_xpClaimed += reward.xp;
-        LootboxController::instance()->ShowPrizes(reward.bag.value_or(protocol::RewardBagPrize{}),
+        LootboxController::instance()->ShowPrizes(reward.bag.value_or(protocol::NamedBagPrize{}),
                                                   Localized("Trophy Bag"), LootBoxInfo::Common("levelUp"),
                                                   Guard(this, [this, id] { OnRevealClosed(id); }), false, true);
     };

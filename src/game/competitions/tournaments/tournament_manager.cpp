@@ -7,10 +7,6 @@ namespace QovGameLogic::Tournament {
 
 namespace functions = protocol::functions;
 
-void TournamentManager::GetTournaments(Callback<Tournaments> callback) {
-    AskFunction(functions::GetTournaments, {}, std::move(callback));
-}
-
 void TournamentManager::GetTournamentInstances(Callback<Tournaments> callback, Action onFailure) {
     AskFunction(functions::GetPlayerTournamentInstances, {}, std::move(callback), std::move(onFailure));
 }
@@ -21,16 +17,20 @@ void TournamentManager::GetPlayerTournaments(Callback<Entries> callback, Action 
 
 void TournamentManager::TournamentSubscription(const std::string& tournamentId,
                                                Callback<TournamentSubscriptionResult> callback) {
-    AskFunction(functions::TournamentSubscription,
-                {.tournament_id = tournamentId, .chargeKey = BackendController::NewChargeKey()}, std::move(callback));
+    // A live tournament answers how the entry went; any other answer is not one.
+    const auto read = [callback = std::move(callback)](const protocol::TournamentEntryReply& reply) {
+        if (reply.live) Answer(callback, *reply.live);
+    };
+    AskFunction<protocol::TournamentEntryReply>(
+        functions::TournamentSubscription,
+        {.tournament_id = tournamentId, .chargeKey = BackendController::NewChargeKey()}, read);
 }
 
 void TournamentManager::GetTournamentPlayers(const std::string& instanceId, Callback<Entries> callback) {
     AskFunction(functions::GetTournamentPlayers, {.tournament_instance_id = instanceId}, std::move(callback));
 }
 
-void TournamentManager::ClaimTournamentReward(const std::string& playerTournamentId,
-                                              Callback<TournamentRewardModel> callback) {
+void TournamentManager::ClaimTournamentReward(const std::string& playerTournamentId, Callback<Reward> callback) {
     AskFunction(functions::ClaimTournamentReward, {.player_tournament_id = playerTournamentId}, std::move(callback));
 }
 

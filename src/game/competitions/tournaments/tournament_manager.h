@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include "game/data/actor_list.h"
+#include "protocol/paid.h"
 #include "protocol/tournaments.h"
 
 namespace QovGameLogic::Tournament {
@@ -20,6 +21,7 @@ public:
     using Callback = std::function<void(const Reply&)>;
     using Tournaments = std::vector<TournamentModel>;
     using Entries = std::vector<PlayerTournament>;
+    using Reward = protocol::Paid<TournamentRewardModel>;
 
     /// The tournament whose match is being played, until its screen opens again; and the player's entry in it.
     static inline std::shared_ptr<TournamentModel> RunningTournament;
@@ -27,14 +29,13 @@ public:
     static inline std::shared_ptr<PlayerTournament> RunningPlayerTournament;
     static inline const StartState RunningPlayerTournamentAtStart{RunningPlayerTournament};
 
-    static void GetTournaments(Callback<Tournaments> callback);
     static void GetTournamentInstances(Callback<Tournaments> callback, Action onFailure = {});
     static void GetPlayerTournaments(Callback<Entries> callback, Action onFailure = {});
     /// Takes the id of the definition.
     static void TournamentSubscription(const std::string& tournamentId,
                                        Callback<TournamentSubscriptionResult> callback);
     static void GetTournamentPlayers(const std::string& instanceId, Callback<Entries> callback);
-    static void ClaimTournamentReward(const std::string& playerTournamentId, Callback<TournamentRewardModel> callback);
+    static void ClaimTournamentReward(const std::string& playerTournamentId, Callback<Reward> callback);
     static void AddPlayerTournamentScore(int score, const std::string& playerTournamentId,
                                          Callback<std::string> callback);
     /// For the running tournament. Without one nothing is sent.

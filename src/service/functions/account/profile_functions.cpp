@@ -40,10 +40,7 @@ Json GetProfileByID(Call& call, const Argument& argument) {
     const std::optional<Player> other = Player::Find(call, argument["backendId"].Text());
     if (!other) return Json::Object();
     const protocol::ProfileRecord profile = other->Profile();
-    return Json::Object({
-        {"profile", Json::Object({{"level", profile.level}, {"xp", profile.xp}, {"reputation", profile.reputation}})},
-        {"statistics", ToJson(other->UserData<protocol::Statistic>("statistic"))},
-    });
+    return ToJson(protocol::OtherPlayer{profile, other->UserData<protocol::Statistic>("statistic")});
 }
 
 /// Of another player's things only the stars are on show.
@@ -63,7 +60,7 @@ Json TutorialSetExp(Call& call) {
         profile.xp = std::max(profile.xp, call.data.Level(1).xp);
         call.player.SetProfile(profile);
     }
-    return Json::Object({{"xp", profile.xp}});
+    return ToJson(protocol::ExperienceReply{profile.xp});
 }
 
 const ServerFunction customizeNewPlayer{protocol::functions::CustomizeNewPlayer, CustomizeNewPlayer};

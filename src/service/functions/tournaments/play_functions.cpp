@@ -56,16 +56,22 @@ protocol::TournamentSubscriptionResult JoinLive(Call& call, const TournamentDefi
     return {Status::Success, "", DescribeLiveInstance(call, entry->instance), entry->record};
 }
 
-/// The game takes any answer but null for a sale.
-Json BuyTicket(Call& call, const TournamentDefinition& definition) {
-    if (RunningEntry(call, definition) || !TryPay(call.player, definition)) return nullptr;
-    return ToJson(Enter(call.player, OpenTicketInstance(call.player, definition)).record);
+/// Nothing when the player may not buy one.
+std::optional<protocol::PlayerTournament> BuyTicket(Call& call, const TournamentDefinition& definition) {
+    if (RunningEntry(call, definition) || !TryPay(call.player, definition)) return std::nullopt;
+    return Enter(call.player, OpenTicketInstance(call.player, definition)).record;
 }
 
 Json TournamentSubscription(Call& call, const Argument& argument) {
     const std::optional<TournamentDefinition> definition = FindTournament(call.data, argument["tournament_id"].Text());
     if (!definition) argument["tournament_id"].Reject("is not a tournament");
-    return definition->isLive ? ToJson(JoinLive(call, *definition)) : BuyTicket(call, *definition);
+    protocol::TournamentEntryReply reply;
+    if (definition->isLive) {
+        reply.live = JoinLive(call, *definition);
+    } else {
+        reply.ticket = BuyTicket(call, *definition);
+    }
+    return ToJson(reply);
 }
 
 /// A live tournament is played with its own tricks at its card level, and the game reports only a score that beats the
@@ -135,11 +141,9 @@ Json ClaimTournamentReward(Call& call, const Argument& argument) {
     SaveEntry(call, *entry);
     if (!entry->instance.definition.isLive) AwardTrophy(call.player, *entry);
 
-    Json reply = ToJson(PayPlace(call.player, *entry));
-    if (const protocol::Rewardbag* bag = BagFor(call, *entry)) {
-        reply.Set("bag", ToJson(GrantBag(call.player, *bag)).Set("trainingType", bag->Name));
-    }
-    return reply;
+    protocol::TournamentRewardModel reward = PayPlace(call.player, *entry);
+    if (const protocol::Rewardbag* bag = BagFor(call, *entry)) reward.bag = {GrantBag(call.player, *bag), bag->Name};
+    return ToJson(reward);
 }
 
 const ServerFunction tournamentSubscription{protocol::functions::TournamentSubscription, TournamentSubscription,
