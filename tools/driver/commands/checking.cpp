@@ -11,22 +11,64 @@ namespace {
 
 using Condition = std::function<bool()>;
 
-/// "tuning.victoryXp" is the member victoryXp of the packaged service/tuning.json, so that a script compares with
-/// the content's figure rather than a copy of it. Nothing for a word of another form.
+/// A member below a packaged file, by names and list places with dots between them: "0.coinsVictory" is the member
+/// coinsVictory of the first item.
+Json MemberAt(const Json& json, std::string_view path) {
+    Json member = json;
+    for (const std::string& step : Split(path, '.')) {
+        const std::optional<int> place = ParseInt(step);
+        member = place ? Json(member[static_cast<std::size_t>(*place)]) : Json(member[step]);
+    }
+    return member;
+}
+
+/// "tuning.victoryXp" is the member victoryXp of the packaged service/tuning.json, and
+/// "title_data/playerProgression.0.coinsVictory" the first level's victory coins, so that a script compares with the
+/// content's figure rather than a copy of it. Nothing for a word of another form.
 std::optional<Json> PackagedFact(const std::string& word) {
     const std::size_t dot = word.find('.');
     if (dot == std::string::npos) return std::nullopt;
     const std::string file = "service/" + word.substr(0, dot) + ".json";
     if (!Package::Exists(file)) return std::nullopt;
-    const Json fact = Package::ReadJson(file)[word.substr(dot + 1)];
+    const Json fact = MemberAt(Package::ReadJson(file), word.substr(dot + 1));
     if (fact.IsNull()) throw Failure{file + " has no " + word.substr(dot + 1)};
     return fact;
 }
 
 /// A member of the state, a packaged fact, or else the word itself as a value.
-Json ValueOf(const Json& state, const std::string& word) {
+Json ValueOfWord(const Json& state, const std::string& word) {
     if (state.Has(word)) return state[word];
     return PackagedFact(word).value_or(Json::TryParse(word).value_or(Json{word}));
+}
+
+/// A value, or a sum of numbers with spaces round each sign: "new_player.coins + lesson_bag.coins", so that a figure
+/// that several facts make up follows each of them.
+Json ValueOf(const Json& state, const std::string& words) {
+    const std::vector<std::string> terms = Split(words, ' ');
+    if (terms.size() == 1) return ValueOfWord(state, words);
+    if (terms.size() % 2 == 0) throw Failure{words + " is no sum"};
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < terms.size(); i += 2) {
+        const Json term = ValueOfWord(state, terms[i]);
+        if (!term.IsInt()) throw Failure{terms[i] + " is no whole number"};
+        const std::string sign = i == 0 ? "+" : terms[i - 1];
+        if (sign != "+" && sign != "-") throw Failure{sign + " is neither + nor -"};
+        sum += sign == "+" ? term.AsInt64() : -term.AsInt64();
+    }
+    return sum;
+}
+
+/// A text with each "{…}" in it replaced by that value, as ValueOf reads it: "+{tuning.victoryXp}".
+std::string Expanded(std::string text) {
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) throw Failure{text + " has a { without its }"};
+        const Json value = ValueOf(CurrentState(), text.substr(open + 1, close - open - 1));
+        const std::string shown = value.IsString() ? value.Text() : value.Dump();
+        text.replace(open, close - open + 1, shown);
+        open += shown.size();
+    }
+    return text;
 }
 
 bool Compare(const Json& left, const std::string& relation, const Json& right) {
@@ -54,7 +96,7 @@ Condition ReadCondition(Words& words) {
     if (kind == "no") return std::not_fn(ReadCondition(words));
     if (kind == "scene") return [name = words.Rest()] { return Scenes::IsLoaded(name); };
     if (kind == "gone") return [name = words.Rest()] { return !Scenes::IsLoaded(name) && !Scenes::IsPresent(name); };
-    if (kind == "text") return [text = words.Rest()] { return Screen::ShowsText(text); };
+    if (kind == "text") return [text = words.Rest()] { return Screen::ShowsText(Expanded(text)); };
     if (kind == "target") return [target = words.Rest()] { return Screen::Reach(target).has_value(); };
     return ReadComparison(kind, words);
 }
