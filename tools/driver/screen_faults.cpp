@@ -120,24 +120,48 @@ bool IsName(const Node& node) {
     return false;
 }
 
-/// Across a column, the column's width; in a row or a grid, its own item's, and half the spacing on each side. A
-/// caption may hang out of its tile, but not into the next column or over the screen's margin.
-std::optional<std::pair<float, float>> RoomAcross(const Node& node) {
+/// What a text must keep to across, and what to call it: a panel or a button that it lies in, or the place that a
+/// layout gives it. A caption may hang below its tile, and so out of it, but not into the next column.
+struct Room {
+    float left = 0, right = 0;
+    const char* name = "";
+};
+
+/// Across a column, the column's width; in a row or a grid, its own item's, and half the spacing on each side.
+std::optional<Room> LayoutRoom(const Node& item) {
+    const Node& parent = *item.Parent();
+    const LayoutItem* const wishes = item.Get<LayoutItem>();
+    if (wishes && wishes->ignored) return std::nullopt;
+    const Bounds2 own = item.WorldBounds(), whole = parent.WorldBounds();
+    const float scale = parent.Size().x > 0 ? whole.Size().x / parent.Size().x : 1;
+    if (const StackLayout* const stack = parent.Get<StackLayout>()) {
+        if (stack->style.axis == Axis::Vertical) return Room{whole.min.x, whole.max.x, "column"};
+        const float half = stack->style.spacing * scale / 2;
+        return Room{own.min.x - half, own.max.x + half, "place in its row"};
+    }
+    if (const GridLayout* const grid = parent.Get<GridLayout>()) {
+        const float half = grid->style.spacing.x * scale / 2;
+        return Room{own.min.x - half, own.max.x + half, "place in its grid"};
+    }
+    return std::nullopt;
+}
+
+/// A panel, a tile or a button face that the text stands in, from its top to its bottom.
+bool IsInsideAPlate(const Node& text, const Node& ancestor) {
+    if (&text == &ancestor || ancestor.Get<ScreenEdges>() || (!ancestor.Get<Shape>() && !ancestor.Get<Drawing>()))
+        return false;
+    const Bounds2 own = text.WorldBounds(), plate = ancestor.WorldBounds();
+    return own.min.y >= plate.min.y - Slack && own.max.y <= plate.max.y + Slack &&
+           plate.Size().x < ScreenShape::Width() - Slack;
+}
+
+std::optional<Room> RoomAcross(const Node& node) {
     for (const Node* item = &node; item->Parent(); item = item->Parent()) {
-        const Node& parent = *item->Parent();
-        const LayoutItem* const wishes = item->Get<LayoutItem>();
-        if (wishes && wishes->ignored) continue;
-        const Bounds2 own = item->WorldBounds(), whole = parent.WorldBounds();
-        const float scale = parent.Size().x > 0 ? whole.Size().x / parent.Size().x : 1;
-        if (const StackLayout* const stack = parent.Get<StackLayout>()) {
-            if (stack->style.axis == Axis::Vertical) return std::pair{whole.min.x, whole.max.x};
-            const float half = stack->style.spacing * scale / 2;
-            return std::pair{own.min.x - half, own.max.x + half};
+        if (IsInsideAPlate(node, *item)) {
+            const Bounds2 plate = item->WorldBounds();
+            return Room{plate.min.x, plate.max.x, "box"};
         }
-        if (const GridLayout* const grid = parent.Get<GridLayout>()) {
-            const float half = grid->style.spacing.x * scale / 2;
-            return std::pair{own.min.x - half, own.max.x + half};
-        }
+        if (const std::optional<Room> room = LayoutRoom(*item)) return room;
     }
     return std::nullopt;
 }
@@ -146,9 +170,9 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
     if (text.GetText().empty() || !text.IsEnabled() || text.color.a < 0.05f) return;
     const TextLayout& layout = text.Fitted();
     const Bounds2 ink = InkBounds(node, text);
-    if (const auto room = RoomAcross(node);
-        room && (ink.min.x < room->first - Slack || ink.max.x > room->second + Slack))
-        faults.push_back(Describe(node) + " runs past its column");
+    if (const std::optional<Room> room = RoomAcross(node);
+        room && (ink.min.x < room->left - Slack || ink.max.x > room->right + Slack))
+        faults.push_back(Describe(node) + " runs past its " + room->name);
     const Vec2 room = node.Size() - 2.0f * text.padding;
     if (layout.extent.x > room.x + Slack && !text.style.wrap) faults.push_back(Describe(node) + " overflows its box");
     if (layout.size < SmallestReadable && layout.size < text.style.size * 0.75f)

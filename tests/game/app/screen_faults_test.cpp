@@ -67,14 +67,21 @@ TEST_F(ScreenFaultsTest, FindsWhatAPlayerWouldSeeAsWrongAndPassesWhatIsFine) {
     EXPECT_THAT(faults[4], HasSubstr("\"X10\" (Deal) writes a multiplier"));
 }
 
-TEST_F(ScreenFaultsTest, ACaptionMayHangOutOfItsTileButNotOutOfItsColumn) {
-    Node& column = kit::Column(Screen(), {.place = Place::TopLeft(300, 200, 150, 600)});
+TEST_F(ScreenFaultsTest, ATextKeepsToItsColumnAndToThePanelThatItStandsIn) {
+    Node& screen = Screen();
+    Node& column = kit::Column(screen, {.place = Place::TopLeft(300, 200, 150, 600)});
     for (const char* caption : {"OK", "TOO LONG"}) {
         Node& tile = column.AddChild("Tile", Place::Size(128, 128));
         Label(tile, caption, Place::BottomBand(-40, 40, -100), caption, false);
     }
+    // A caption may hang below a tile, and so out of it, but a title inside a panel keeps to the panel.
+    Node& tile = kit::Panel(screen, {.name = "Tile", .place = Place::TopLeft(600, 200, 128, 128)});
+    Label(tile, "Hanging", Place::BottomBand(-60, 60, -100), "HANGS", false);
+    Node& panel = kit::Panel(screen, {.place = Place::Top(1000, 300, 200)});
+    Label(panel, "Title", Place::Centre(600, 80), "WIDE TITLE", false);
     driver.Step();
-    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"TOO LONG\" (TOO LONG) runs past its column")));
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"TOO LONG\" (TOO LONG) runs past its column"),
+                                    HasSubstr("\"WIDE TITLE\" (Title) runs past its box")));
 }
 
 TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {
