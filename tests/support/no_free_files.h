@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/log.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,6 +14,9 @@ class NoFreeFiles {
 public:
     NoFreeFiles() {
         getrlimit(RLIMIT_NOFILE, &m_limit);
+        // The undefined-behaviour sanitizer checks a logged line's buffer the first time by probing memory through a
+        // pipe, which needs free descriptors; one line logged while they are free lets it remember that check.
+        Log::Info("Opening files is refused from here on");
         // The next open takes the lowest free number; a limit at that number refuses it and every one after.
         const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (lowestFree >= 0) close(lowestFree);
