@@ -21,8 +21,6 @@ namespace {
 
 /// The weight of the newest frame in the smoothed frame time.
 constexpr float FrameSmoothing = 0.03f;
-/// Beyond every player: the offline edition has no daily goals.
-constexpr int UnreachableLevel = 1000;
 
 void ReportSceneLoad(const std::string& name, LoadMode mode) {
     AnalyticsController::CustomEvent("level", "loadLevel",
@@ -34,7 +32,7 @@ void ReportSceneLoad(const std::string& name, LoadMode mode) {
 void EditionWatch::Wake() {
     const AppEventsData& edition = AppEventsController::Settings();
     GameSettings::detectTouchSide = edition.EnableTouchSide;
-    if (edition.OfflineMode) Constants::DAILY_MIN_LEVEL = UnreachableLevel;
+    if (edition.OfflineMode) Constants::dailyGoalsClosed = true;
     if (AppEventsController::SpectacleMode()) {
         platform::Preferences::SetString(Constants::PLAYER_LAST_MENU_OP, edition.SceneToGoAfterTutorial);
     } else {

@@ -1,6 +1,7 @@
 #include "game/data/constants.h"
 
 #include "base/json.h"
+#include "base/package.h"
 #include "base/text.h"
 
 namespace QovGameLogic {
@@ -33,6 +34,13 @@ const std::vector<ActorList> Constants::NotEnableToTry = {ActorList::Dravik, Act
 std::map<ActorList, std::string> Constants::ACTOR_TO_STRING = BuiltInStarNames();
 /// The title data renames them.
 const StartState actorNamesAtStart{Constants::ACTOR_TO_STRING};
+
+int Constants::DailyGoalsLevel() {
+    constexpr int Unreachable = 1000;
+    if (dailyGoalsClosed) return Unreachable;
+    static const int level = Package::ReadJson("service/tuning.json")["dailyGoalsLevel"].AsInt(Unreachable);
+    return level;
+}
 
 SpritePtr Constants::GetActor2DSprite(ActorList actor) {
     return Sprites::Load("Actor_image/" + ToLower(EnumName(actor)));

@@ -39,9 +39,11 @@ struct Constants {
 
     /// The display name of every playable star; `Default` and `Tutorial` have none.
     static std::map<ActorList, std::string> ACTOR_TO_STRING;
-    /// The lowest level for daily goals and season rewards. The offline edition puts it out of reach.
-    static inline int DAILY_MIN_LEVEL = 3;
-    static inline const StartState DAILY_MIN_LEVELAtStart{DAILY_MIN_LEVEL};
+    /// The lowest level for daily goals and season rewards: the service's tuning, so that the game offers them where
+    /// the service counts them. Out of reach once the offline edition, which has neither, closes them.
+    [[nodiscard]] static int DailyGoalsLevel();
+    static inline bool dailyGoalsClosed = false;
+    static inline const StartState dailyGoalsClosedAtStart{dailyGoalsClosed};
     /// The retry with a video is still to be had after a lost challenge.
     static inline bool CanUseRetry = true;
     static inline const StartState CanUseRetryAtStart{CanUseRetry};

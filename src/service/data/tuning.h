@@ -19,6 +19,8 @@ struct Tuning {
     /// The weekly event takes its challenges in turn.
     int weeklyChallenges = 1;
     int victoryXp = 0;
+    /// The level from which the daily goals, and with them the season's points, are open.
+    int dailyGoalsLevel = 1;
     float victoryReputation = 0;
     float defeatReputation = 0;
     /// How many results of matches may come at once; after them, each comes no sooner than its match could end.
@@ -26,8 +28,8 @@ struct Tuning {
     /// How fast a real player can finish a star's challenges for its card, and videos.
     Pace starChallengePace;
     Pace videoPace;
-    ND_FIELDS(energyMax, energyRechargeMinutes, topCardLevel, weeklyChallenges, victoryXp, victoryReputation,
-              defeatReputation, matchBurst, starChallengePace, videoPace)
+    ND_FIELDS(energyMax, energyRechargeMinutes, topCardLevel, weeklyChallenges, victoryXp, dailyGoalsLevel,
+              victoryReputation, defeatReputation, matchBurst, starChallengePace, videoPace)
 };
 
 } // namespace nd::service

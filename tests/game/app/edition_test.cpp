@@ -18,7 +18,7 @@ TEST_F(EditionTest, ADuplicateControllerLeavesTheEditionInPlace) {
     driver.Step();
     EXPECT_FALSE(duplicate);
     EXPECT_TRUE(AppEventsController::OfflineMode());
-    EXPECT_EQ(Constants::DAILY_MIN_LEVEL, 1000);
+    EXPECT_GE(Constants::DailyGoalsLevel(), 1000) << "out of every player's reach";
     EXPECT_TRUE(AppEventsController::instance()->IsLowDevice);
     EXPECT_EQ(Quality::Level(), 0);
 }

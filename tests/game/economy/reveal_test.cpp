@@ -93,7 +93,7 @@ TEST_F(RevealTest, RequestsWaitTheirTurnEvenWhenEmptyOrCutShort) {
 }
 
 TEST_F(RevealTest, EachRevealOpensItsBagForTheDailyGoalsOnce) {
-    GameSettings::user->SetLevel(Constants::DAILY_MIN_LEVEL);
+    GameSettings::user->SetLevel(Constants::DailyGoalsLevel());
     DailyChallengeController::taskList = {{.Name = "OpenBag", .QuantityToComplete = 9, .IsEnable = true}};
     DailyChallengeController::SaveChallenges();
     const auto counted = [] { return DailyChallengeController::taskList.at(0).CurrentQuantityToCompletion; };

@@ -75,7 +75,7 @@ void DailyChallengeController::Update() {
 }
 
 void DailyChallengeController::FollowDay() {
-    if (!GameSettings::user || GameSettings::user->level() < Constants::DAILY_MIN_LEVEL) return;
+    if (!GameSettings::user || GameSettings::user->level() < Constants::DailyGoalsLevel()) return;
     if (m_resetAskedFor) {
         // The reset has drawn the new goals: count down to the next one, and let the seasons look again.
         if (GameSettings::user->dailyTimestamp == *m_resetAskedFor) {
@@ -99,9 +99,9 @@ void DailyChallengeController::FollowDay() {
 void DailyChallengeController::HandleInitialize(int level) {
     if (IsOffline()) return;
     isChallengeTimeLeftLoaded = false;
-    m_timerKey = level < Constants::DAILY_MIN_LEVEL ? "CLOSED" : "LOADING";
+    m_timerKey = level < Constants::DailyGoalsLevel() ? "CLOSED" : "LOADING";
     timerText = Localized(m_timerKey);
-    if (level >= Constants::DAILY_MIN_LEVEL) {
+    if (level >= Constants::DailyGoalsLevel()) {
         StartCountDown();
         LoadChallenges();
     }

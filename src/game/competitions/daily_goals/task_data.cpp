@@ -8,7 +8,7 @@ namespace QovGameLogic {
 
 void TaskData::AddTasksCompleted(int quantity) {
     if (AppEventsController::OfflineMode() || !GameSettings::user) return;
-    if (GameSettings::user->level() < Constants::DAILY_MIN_LEVEL) return;
+    if (GameSettings::user->level() < Constants::DailyGoalsLevel()) return;
     const int total = CurrentQuantityToCompletion + quantity;
     CurrentQuantityToCompletion = std::min(total, QuantityToComplete);
     Completed = total >= QuantityToComplete;

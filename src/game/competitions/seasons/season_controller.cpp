@@ -53,7 +53,7 @@ void SeasonController::BuildTasks() {
     Node& list = *m_dailyChallengeTasks->taskListParent;
     list.DestroyChildren();
     // Before their level the list holds no goals, so a note in the goals' place says why.
-    if (GameSettings::user && GameSettings::user->level() < Constants::DAILY_MIN_LEVEL) return AddLockedNote(list);
+    if (GameSettings::user && GameSettings::user->level() < Constants::DailyGoalsLevel()) return AddLockedNote(list);
     for (const TaskData& task : DailyChallengeController::taskList) TaskDataUI::Create(list).Initialize(task);
 }
 
@@ -61,7 +61,7 @@ void SeasonController::AddLockedNote(Node& list) {
     Node& note = kit::ListRow(list, {.name = "GoalsLocked", .place = kit::FullWidth(list, 220)}).node();
     kit::Icon(note, {.place = Place::Left(44, 120, 120), .emoji = "🎯"});
     kit::Body(note, {.place = Place::Fill(200, 20, 36, 20),
-                     .text = Localized("DailyGoalsLocked", Constants::DAILY_MIN_LEVEL),
+                     .text = Localized("DailyGoalsLocked", Constants::DailyGoalsLevel()),
                      .color = kit::Mute,
                      .align = TextAlign::Left});
 }

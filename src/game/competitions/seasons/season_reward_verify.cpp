@@ -19,7 +19,7 @@ void SeasonRewardVerify::OnDisable() {
 
 void SeasonRewardVerify::Check() {
     if (AppEventsController::OfflineMode() || !GameSettings::user) return;
-    if (GameSettings::user->level() < Constants::DAILY_MIN_LEVEL) return;
+    if (GameSettings::user->level() < Constants::DailyGoalsLevel()) return;
     const CharacterProgressUIManager* const stars = CharacterProgressUIManager::instance;
     // A victory is showing: the menu runs the checks again once it has been seen.
     if (!stars || stars->levelUpVictoryWindow->IsActive()) return;

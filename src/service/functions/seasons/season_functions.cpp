@@ -13,8 +13,6 @@ using protocol::RewardsTypes;
 using protocol::SeasonRequestStatus;
 
 constexpr int DailyTaskGems = 2;
-/// The game offers daily goals, and so the season, from this level.
-constexpr int FirstSeasonLevel = 3;
 
 Json Refusal(std::string message) {
     return ToJson(protocol::BaseSeasonResult{SeasonRequestStatus::Error, std::move(message)});
@@ -31,10 +29,10 @@ Json GetPlayerSeason(Call& call) {
 }
 
 /// One point for one daily goal. The service cannot see the goals, so it holds them to their number, and to the level
-/// at which the game first offers them.
+/// at which the game first offers them, which both read from the tuning.
 Json AddSeasonPrize(Call& call) {
-    if (call.player.Profile().level < FirstSeasonLevel)
-        return Refusal(Format("daily goals open at level {}", FirstSeasonLevel));
+    const int firstLevel = call.data.Tuned().dailyGoalsLevel;
+    if (call.player.Profile().level < firstLevel) return Refusal(Format("daily goals open at level {}", firstLevel));
     if (!TryAddSeasonPoint(call.player)) return Refusal("maxDailyTaskReached");
     protocol::AddSeasonPrizeResultRequest reply{{.Status = SeasonRequestStatus::Success}};
     reply.PlayerPrizes = SeasonRecords(call.player);
