@@ -72,6 +72,8 @@ TEST_F(ResultsTest, AWinIsAnsweredAtOnceAndItsRewardsWaitForTheMenu) {
     driver.Wait(6);
     EXPECT_EQ(Results().banner->Called(), ResultsBanner::Verdict::Win);
     EXPECT_TRUE(Shows("+50"));
+    const int target = GameSettings::user->currentLevelPlayerProgression.xp;
+    EXPECT_TRUE(Shows(Format("{0}/{1}", GameSettings::user->xp(), target))) << "the experience bar gives its target";
     EXPECT_TRUE(Match().isReplay);
 }
 

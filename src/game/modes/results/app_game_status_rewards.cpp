@@ -10,6 +10,7 @@
 #include "game/kit/views/bar_view.h"
 #include "game/modes/results/game_results_model.h"
 #include "game/ui/effects/juiciness_utility.h"
+#include "game/ui/status_bar/player_profile_view.h"
 
 namespace QovGameLogic {
 namespace {
@@ -73,7 +74,8 @@ void AppGameStatus::ShowExperience(float xp) {
     const int needed = GameSettings::user->currentLevelPlayerProgression.xp;
     m_shownXp = xp;
     progressionBar->fillAmount = needed > 0 ? xp / static_cast<float>(needed) : 1;
-    progressionBar->count->SetText(LocalizedDigits(static_cast<int>(xp)));
+    // With its target, as the status bar writes it: a bare count does not say how far the level is.
+    progressionBar->count->SetText(LocalizedDigits(static_cast<int>(xp)) + ExperienceTarget(needed));
 }
 
 void AppGameStatus::AnimateExperience(float to) {
