@@ -174,7 +174,8 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
         room && (ink.min.x < room->left - Slack || ink.max.x > room->right + Slack))
         faults.push_back(Describe(node) + " runs past its " + room->name);
     const Vec2 room = node.Size() - 2.0f * text.padding;
-    if (layout.extent.x > room.x + Slack && !text.style.wrap) faults.push_back(Describe(node) + " overflows its box");
+    // A wrapped text breaks a word that is too long for its box between letters rather than run past it.
+    if (layout.extent.x > room.x + Slack || layout.splitsWord) faults.push_back(Describe(node) + " overflows its box");
     if (layout.size < SmallestReadable && layout.size < text.style.size * 0.75f)
         faults.push_back(Describe(node) + " shrinks to " + ToText(std::lround(layout.size)) + " points");
     if (!IsName(node) && HasBareCount(text.GetText()))

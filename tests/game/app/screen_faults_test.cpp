@@ -53,18 +53,21 @@ TEST_F(ScreenFaultsTest, FindsWhatAPlayerWouldSeeAsWrongAndPassesWhatIsFine) {
     Label(screen, "PlayerName", Place::Top(300, 600, 80), "Player 372477");
     Label(screen, "Pack", Place::Top(400, 600, 80), "Coins 10000");
     Label(screen, "Wide", Place::Top(500, 200, 80), "FAR TOO LONG FOR ITS BOX", false);
+    // Lines break between words only, so one word can still be too long for its box.
+    Label(screen, "Unbroken", Place::Top(500, 200, 80), "UNBREAKABLE", false).style.wrap = true;
     Label(screen, "Crammed", Place::Top(600, 120, 80), "A NAME THAT SHRINKS TO NOTHING");
     Label(screen, "Edge", Place::TopLeft(-100, 700, 400, 80), "HULMA");
     Label(screen, "Parked", Place::TopLeft(-1000, 800, 400, 80), "WAITING OFF SCREEN");
     Label(screen, "Deal", Place::Top(900, 600, 80), "X10");
     driver.Step();
     const std::vector<std::string> faults = Find();
-    ASSERT_EQ(faults.size(), 5u) << testing::PrintToString(faults);
+    ASSERT_EQ(faults.size(), 6u) << testing::PrintToString(faults);
     EXPECT_THAT(faults[0], HasSubstr("\"Coins 10000\" (Pack) has a count"));
     EXPECT_THAT(faults[1], HasSubstr("(Wide) overflows its box"));
-    EXPECT_THAT(faults[2], HasSubstr("(Crammed) shrinks to"));
-    EXPECT_THAT(faults[3], HasSubstr("(Edge) is cut by the screen's edge"));
-    EXPECT_THAT(faults[4], HasSubstr("\"X10\" (Deal) writes a multiplier"));
+    EXPECT_THAT(faults[2], HasSubstr("(Unbroken) overflows its box"));
+    EXPECT_THAT(faults[3], HasSubstr("(Crammed) shrinks to"));
+    EXPECT_THAT(faults[4], HasSubstr("(Edge) is cut by the screen's edge"));
+    EXPECT_THAT(faults[5], HasSubstr("\"X10\" (Deal) writes a multiplier"));
 }
 
 TEST_F(ScreenFaultsTest, ATextKeepsToItsColumnAndToThePanelThatItStandsIn) {

@@ -108,6 +108,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 area) 
     const auto [size, paragraph] = Fit(pieces, style, area);
     TextLayout layout{.size = size,
                       .lines = static_cast<int>(paragraph.lines.size()),
+                      .splitsWord = paragraph.splitsWord,
                       .extent = paragraph.Extent(style.lineHeight) * size};
 
     const float across = static_cast<float>(style.align) / 2, down = static_cast<float>(style.anchor) / 2;

@@ -21,6 +21,8 @@ struct TextLayout {
     /// The size of the letters, after any shrinking.
     float size = 0;
     int lines = 0;
+    /// A word too long for a line of its own was broken between letters.
+    bool splitsWord = false;
     Vec2 extent{0};
     /// Where the pen rests after the last character.
     Vec2 end{0};
