@@ -57,11 +57,20 @@ void CatchUp(Driver& driver) {
 void Reach(Driver& driver, Words& words) {
     const int wanted = static_cast<int>(words.Number());
     const std::string target = words.Take("until") ? words.Rest() : std::string{};
-    SettleOnMenu(driver);
+    // Only on the way from the level before the last, whose windows' first tap may already have raised the level.
+    const auto stopsAt = [&](int level) -> std::function<bool()> {
+        return [&, level] { return !target.empty() && level == wanted - 1 && Screen::Reach(target); };
+    };
+    // A script may reach on from the first launch, before there is a player.
+    std::optional<int> startLevel;
+    const auto fromTheStart = [&] {
+        if (!startLevel && GameSettings::user) startLevel = GameSettings::user->level();
+        return startLevel && stopsAt(*startLevel)();
+    };
+    if (SettleOnMenuUnless(driver, fromTheStart)) return;
     while (GameSettings::user->level() < wanted) {
         const int level = GameSettings::user->level();
-        // The window's first tap may already have raised the level.
-        const auto stopAt = [&] { return !target.empty() && level == wanted - 1 && Screen::Reach(target); };
+        const std::function<bool()> stopAt = stopsAt(level);
         for (int matches = 0, xp = GameSettings::user->xp(); GameSettings::user->level() == level; ++matches) {
             if (matches == MostMatchesForALevel) throw Failure(Format("cannot get past level {0}", level));
             if (PlayOnce(driver, stopAt)) return;
