@@ -117,17 +117,12 @@ void BackendController::GetTitleData(std::vector<std::string> keys, ReplyCallbac
         nullptr);
 }
 
-void BackendController::GetTime(std::function<void(DateTime)> callback) {
-    ShowLoadingScreen(true);
+void BackendController::GetTime(std::function<void(DateTime)> callback, ErrorCallback onError) {
     ServiceClient::Ask<protocol::TimeResult>(
-        Route::Time, Json::Object(),
-        [callback](const protocol::TimeResult& result) {
-            HideLoadingScreen();
-            Answer(callback, result.Time);
-        },
-        [](const ErrorReply& error) {
+        Route::Time, Json::Object(), [callback](const protocol::TimeResult& result) { Answer(callback, result.Time); },
+        [onError](const ErrorReply& error) {
             Log::Error("Error on get time:" + error.message);
-            HideLoadingScreen();
+            if (onError) onError(error);
         });
 }
 

@@ -86,8 +86,9 @@ public:
                                  Action onError = {});
     /// An error is only answered when the watchdog fires.
     static void GetTitleData(std::vector<std::string> keys, ReplyCallback<TitleDataResult> callback);
-    /// Always blocks input. After an error nothing is called back.
-    static void GetTime(std::function<void(DateTime)> callback);
+    /// Never blocks input: the clock is read for a countdown on a screen that is in use, where the lock would swallow
+    /// a tap. After an error only `onError` is called back.
+    static void GetTime(std::function<void(DateTime)> callback, ErrorCallback onError = {});
 
     // Goods.
     static void LoadCatalog(const std::string& catalog, ReplyCallback<std::vector<CatalogItem>> callback);

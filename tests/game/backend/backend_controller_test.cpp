@@ -99,8 +99,9 @@ TEST_F(BackendControllerTest, ALateReplyTouchesNeitherItsCallerNorAnotherRequest
 }
 
 TEST_F(BackendControllerTest, ADeadRequestThatNobodyWatchesStillFreesTheScreen) {
-    spy.Delay(Route::Time, 1000);
-    BackendController::GetTime([](DateTime) { FAIL(); });
+    spy.Delay(Route::WriteUserData, 1000);
+    BackendController::SavePlayerTitleData(
+        {{"key", "value"}}, [](const Json&) { FAIL(); }, true);
     driver.Wait(59);
     EXPECT_TRUE(IsLocked());
     driver.Wait(2);

@@ -1,7 +1,9 @@
+#include "driver/screen_reader.h"
 #include "engine/ui/text.h"
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/bags/lootbox_modal_view.h"
 #include "game/economy/rewards/app_reward_feedback.h"
+#include "game/modes/pre_match/loading_game_mode.h"
 #include "game/ui/alerts/alert_box.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
@@ -98,6 +100,19 @@ TEST_F(BagSlotsTest, AStartThatFailsOrTimesOutLeavesTheSlotsUsable) {
     driver.PressKey(Key::Back);
     driver.Tap("BagSlot0");
     driver.Until("the modal", [] { return FindNode("StartTrainingButton") != nullptr; });
+}
+
+TEST_F(BagSlotsTest, ATapOnTheMenuIsNotLostWhileTheSlotsAskForTheTime) {
+    OpenMenu();
+    const Vec2 play = driving::Screen::Reach("PlayButton").value();
+    ServiceSpy spy;
+    spy.Delay(protocol::Route::Time, 5);
+    // As when a bag's countdown ends on the menu.
+    LootboxController::instance()->LoadLootboxes(false);
+    driver.Until("the time asked for", [&spy] { return !spy.Sent(protocol::Route::Time).empty(); });
+    driver.TapAt(play);
+    EXPECT_TRUE(driver.TryUntil([] { return Scenes::IsLoaded(LoadingGameMode::SceneName); }, 2))
+        << "the play button's tap was lost";
 }
 
 TEST_F(BagSlotsTest, TheMenuArrivesWithoutSlotsThatCannotBeRead) {

@@ -23,7 +23,11 @@ void CountDownButton::OnDisable() {
 void CountDownButton::Check() {
     const bool listed = CountDownManager::IsThisBlocked(Key);
     if (DisableObject) DisableObject->SetActive(listed);
-    if (listed) return ServerClock::GetServerTime(Bind(this, &CountDownButton::OnServerTime));
+    if (listed) {
+        // Without the input lock, a tap may come while the time is on its way: it does nothing until then.
+        HandleEvents(false, nullptr);
+        return ServerClock::GetServerTime(Bind(this, &CountDownButton::OnServerTime));
+    }
     isBlocked = false;
     HandleEvents(true, nullptr);
 }

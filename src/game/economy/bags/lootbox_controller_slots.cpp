@@ -60,10 +60,13 @@ void LootboxController::UpdateLoots(const Json& slots) {
         return;
     }
     FinishedLoading = false;
+    // Until the time comes the slots show what they held before, which a tap must not act on.
+    DeactivateButtons();
     // The times may come back in any order, and only the latest slots may show.
-    BackendController::GetTime(Guard(this, [this, read, rebuild = ++m_rebuilds](DateTime now) {
+    const auto bind = [this, read, rebuild = ++m_rebuilds](DateTime now) {
         if (rebuild == m_rebuilds) BindViews(*read, now);
-    }));
+    };
+    BackendController::GetTime(Guard(this, bind), Guard(this, [this](const ErrorReply&) { SetButtonsUsable(true); }));
 }
 
 void LootboxController::BindViews(const std::vector<BagSlot>& slots, DateTime now) {
@@ -71,6 +74,7 @@ void LootboxController::BindViews(const std::vector<BagSlot>& slots, DateTime no
     for (int i = 0; i < protocol::BagSlotCount; ++i) {
         if (_boxes[i]) _boxes[i]->Settings({slots[i], i}, now, i + 1, i == pulsing);
     }
+    SetButtonsUsable(true);
     FinishedLoading = true;
 }
 
