@@ -118,7 +118,8 @@ TEST_F(LocationShop, SaysWhatIsPlayedAtAPlaceAndThatItIsByNightOnlyByNight) {
     const SceneShopController& shop = OpenShop();
     const Text& byNight = *FindNode("LocationNotes")->Get<Text>();
     EXPECT_EQ(byNight.GetText(), "Played by night from 19:00 to 06:00");
-    EXPECT_NE(shop.locationImage->sprite, SceneLocationItem::LoadOrDefault(Scenery::DefaultId).locationStoreImage);
+    EXPECT_NE(shop.locationImage->sprite,
+              SceneLocationItem::LoadOrDefault(SceneLocationItem::DefaultPlace()).locationStoreImage);
     Play({"tap NextButton", "expect text Harbour Quay"});
     EXPECT_EQ(byNight.GetText(), "Every cup match is played here\nPlayed by night from 19:00 to 06:00");
 }

@@ -15,10 +15,19 @@ void RequireOneOfEachRole(const Json& locations) {
     }
 }
 
+/// The game plays where a new account stands until the player chooses another place.
+void RequireNewPlayersPlace(const Workshop& workshop, const Json& locations) {
+    const std::string place = workshop.Read("service/new_player.json")["location"].AsString();
+    if (std::ranges::none_of(locations.Items(),
+                             [&](const Json& location) { return location["id"].AsString() == place; }))
+        throw std::runtime_error(Format("service/new_player.json stands in {}, which is not in locations.json", place));
+}
+
 /// Locations cost nothing: each player level unlocks the next in the file.
 void AddLocations(Workshop& workshop) {
     const Json locations = workshop.Read("locations.json");
     RequireOneOfEachRole(locations);
+    RequireNewPlayersPlace(workshop, locations);
     for (const Json& location : locations.Items()) {
         const std::string id = location["id"].AsString();
         workshop.AddItem({.ItemId = id,

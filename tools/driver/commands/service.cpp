@@ -54,6 +54,7 @@ void ReportPlayer(Json& state) {
     const Profile* const user = GameSettings::user.get();
     state.Set("level", user ? Json(user->level()) : Json()).Set("xp", user ? Json(user->xp()) : Json());
     state.Set("player", user ? user->id : "").Set("deck", DeckOf(user));
+    state.Set("place", user ? Json(user->profileSceneId) : Json());
     state.Set("coins", GameSettings::coins).Set("gems", GameSettings::gems);
     const Json inventory =
         ServiceClient::IsLoggedIn() ? ServiceClient::Exchange(protocol::Route::Inventory, Json::Object()) : Json();

@@ -2,6 +2,7 @@
 
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
+#include "game/characters/locations/scene_location_item.h"
 #include "game/competitions/daily_goals/daily_reset.h"
 #include "game/data/game_settings.h"
 #include "game/data/statistic_manager.h"
@@ -13,7 +14,6 @@
 namespace QovGameLogic::ProfileReader {
 namespace {
 
-constexpr const char* DefaultLocation = "FranceTallowmere";
 constexpr float UnknownReputation = -1;
 
 ActorList StarNamed(const std::string& name) {
@@ -43,7 +43,7 @@ void CopyRecord(const protocol::ProfileRecord& record, Profile& profile) {
     profile.loginRewardTimeStamp = CountDownManager::ConvertLongToDate(record.loginRewardTimeStamp);
     profile.loginRewardDayCount = record.loginRewardDayCount;
     profile.cosmeticProfile = record.cosmeticProfile.empty() ? protocol::DefaultLook : record.cosmeticProfile;
-    profile.profileSceneId = record.profileSceneId.empty() ? DefaultLocation : record.profileSceneId;
+    profile.profileSceneId = record.profileSceneId.empty() ? SceneLocationItem::DefaultPlace() : record.profileSceneId;
     profile.selectedSummon = StarNamed(record.selectedActor);
     profile.RandomizedCount = record.randomizedCount;
     profile.RandomizedActor = StarNamed(record.randomizedActor);

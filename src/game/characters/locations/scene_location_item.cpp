@@ -84,8 +84,14 @@ const std::string& SceneLocationItem::StarChallengesPlace() {
     return WithRole(&SceneLocationItem::starChallenges);
 }
 
+const std::string& SceneLocationItem::DefaultPlace() {
+    // The content build makes sure that it is a packaged location.
+    static const std::string place = Package::ReadJson("service/new_player.json")["location"].AsString();
+    return place;
+}
+
 SceneLocationItem& SceneLocationItem::LoadOrDefault(std::string_view id) {
-    SceneLocationItem* item = Load(id) ? Load(id) : Load(Scenery::DefaultId);
+    SceneLocationItem* item = Load(id) ? Load(id) : Load(DefaultPlace());
     if (!item) throw std::runtime_error("The default location is not packaged");
     return *item;
 }

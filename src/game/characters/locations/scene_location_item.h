@@ -14,6 +14,9 @@ struct SceneLocationItem {
     static SceneLocationItem* Load(std::string_view id);
     /// The default location for an id that is not packaged.
     static SceneLocationItem& LoadOrDefault(std::string_view id);
+    /// Where a player who has chosen no location plays: the one that a new account is given, in the service's
+    /// content, so that the game shows the place that the player owns.
+    static const std::string& DefaultPlace();
     /// Those that may stand in for a location that this game cannot play: all but the star challenges' stadium.
     static std::vector<std::string> StandIns();
     static const std::string& TournamentsPlace();

@@ -5,6 +5,7 @@
 #include "game/backend/backend_controller.h"
 #include "game/backend/player/player_sync.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
+#include "game/characters/locations/scene_location_item.h"
 #include "game/characters/locations/scenery.h"
 #include "game/data/game_settings.h"
 #include "game/data/profile.h"
@@ -52,7 +53,8 @@ std::optional<int> SceneShopController::UnlockLevelOf(const std::string& id) {
 void SceneShopController::LoadPlayerProfile() {
     const auto& user = GameSettings::user;
     if (user && user->profileSceneId.empty()) return;
-    playerProfileSceneId = user ? user->profileSceneId : Preferences::GetString(PreferenceKey, Scenery::DefaultId);
+    playerProfileSceneId =
+        user ? user->profileSceneId : Preferences::GetString(PreferenceKey, SceneLocationItem::DefaultPlace());
     CosmeticCharacterSettings::SetLightColorRamp(playerProfileSceneId);
 }
 
@@ -90,7 +92,7 @@ void SceneShopController::Start() {
     LoadLocationUnlockLevelList();
     LoadPlayerProfile();
     // A profile without a location plays in the default one, so that is the one to show as equipped.
-    if (playerProfileSceneId.empty()) playerProfileSceneId = Scenery::DefaultId;
+    if (playerProfileSceneId.empty()) playerProfileSceneId = SceneLocationItem::DefaultPlace();
     LoadBackendStore();
 }
 

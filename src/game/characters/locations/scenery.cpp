@@ -11,7 +11,8 @@ struct Place {
     const char* id;
     void (*build)(SetBuilder&);
 };
-constexpr Place Places[] = {{DefaultId, BuildRooftop},
+/// The first stands in for an unknown id, and behind the menu.
+constexpr Place Places[] = {{"FranceTallowmere", BuildRooftop},
                             {"Marrowquay", BuildQuay},
                             {"FranceWendlecrest", BuildStreet},
                             {"FranceStadelmoor", BuildStadium}};
@@ -117,7 +118,7 @@ Node& Add(Node& parent, std::string_view id, TimeOfDay time) {
 }
 
 Node& AddMenuBackdrop(Node& parent) {
-    return Add(parent, DefaultId, TimeOfDay::Day);
+    return Add(parent, Places[0].id, TimeOfDay::Day);
 }
 
 SpritePtr Picture(std::string_view id, TimeOfDay time) {

@@ -14,7 +14,6 @@ namespace Scenery {
 /// The tag of a scenery's root node.
 inline constexpr const char* Tag = "Scenery";
 inline constexpr const char* NightSuffix = "_Night";
-inline constexpr const char* DefaultId = "FranceTallowmere";
 
 /// Night lasts from 19:00 to 05:59.
 TimeOfDay TimeAt(DateTime local);

@@ -220,7 +220,7 @@ std::string BaseGameController::GetCurrentScenario() {
     if (const auto challenge = GameAppDirector::currentChallenge) {
         return challenge->arena == stadium ? RandomArena() : challenge->arena;
     }
-    return GameSettings::user ? GameSettings::user->profileSceneId : Scenery::DefaultId;
+    return GameSettings::user ? GameSettings::user->profileSceneId : SceneLocationItem::DefaultPlace();
 }
 
 void BaseGameController::LoadScenario(const std::string& scenario) {
