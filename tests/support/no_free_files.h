@@ -15,8 +15,8 @@ public:
     NoFreeFiles() {
         getrlimit(RLIMIT_NOFILE, &m_limit);
         // The undefined-behaviour sanitizer checks a logged line's buffer the first time by probing memory through a
-        // pipe, which needs free descriptors; one line logged while they are free lets it remember that check.
-        Log::Info("Opening files is refused from here on");
+        // pipe, which needs free descriptors; a line printed while they are free lets it remember that check.
+        Log::Warn("Opening files is refused from here on");
         // The next open takes the lowest free number; a limit at that number refuses it and every one after.
         const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (lowestFree >= 0) close(lowestFree);
