@@ -78,6 +78,11 @@ protected:
         return FromJson<std::vector<protocol::LiveTournament>>(me.Call("GetPlayerTournamentInstances"));
     }
 
+    /// What the content says that a tournament costs and pays.
+    [[nodiscard]] protocol::TournamentTerms Terms(std::string_view tournament) const {
+        return FindTournament(data, tournament).value().terms;
+    }
+
     static void ChangeProfile(const TestClient& client, int level, float reputation) {
         client.Arrange([&](Player& player) {
             protocol::ProfileRecord profile = player.Profile();
@@ -122,28 +127,28 @@ TEST_F(Tournaments, ScoresAcrossEntriesComeNoSoonerThanAMatchOfTheDeck) {
 }
 
 TEST_F(Tournaments, ALiveEntryIsPaidAgainAfterADefeatButNotAfterAScore) {
-    const int coins = me.Coins();
+    const int coins = me.Coins(), price = Terms("rookie").sc_ticket_price;
     const auto entry = Enter(me, "rookie");
     ChangeProfile(me, 1, 5000);
     EXPECT_EQ(Enter(me, "rookie")._id, entry._id);
-    EXPECT_EQ(me.Coins(), coins - 100);
+    EXPECT_EQ(me.Coins(), coins - 2 * price);
 
     Score(me, entry, Best(me, entry));
     EXPECT_EQ(Join(me, "rookie")["Status"], 0);
-    EXPECT_EQ(me.Coins(), coins - 100);
+    EXPECT_EQ(me.Coins(), coins - 2 * price);
 }
 
 TEST_F(Tournaments, TheRepeatsOfAnEntryByItsKeyArePaidOnceAndAnsweredAlike) {
-    const int coins = me.Coins();
+    const int coins = me.Coins(), price = Terms("rookie").sc_ticket_price;
     const auto join = [&](const char* key) {
         return me.Call("TournamentSubscription",
                        Json::Object({{"tournament_id", "rookie"}, {"chargeKey", key}}).Dump());
     };
     const Json first = join("first entry");
     for (int repeat = 0; repeat < 50; ++repeat) EXPECT_EQ(join("first entry"), first);
-    EXPECT_EQ(me.Coins(), coins - 50);
+    EXPECT_EQ(me.Coins(), coins - price);
     EXPECT_EQ(join("after a defeat")["PlayerTournament"], first["PlayerTournament"]) << "the same entry, paid again";
-    EXPECT_EQ(me.Coins(), coins - 100);
+    EXPECT_EQ(me.Coins(), coins - 2 * price);
 }
 
 TEST_F(Tournaments, PlayersAndRivalsAreRankedAndPaidByPlace) {
@@ -161,11 +166,14 @@ TEST_F(Tournaments, PlayersAndRivalsAreRankedAndPaidByPlace) {
     EXPECT_EQ(table[1].position, 2);
     EXPECT_TRUE(Live().back().IsFinished());
 
+    // Second place; a live tournament pays everybody as at the first level.
+    const protocol::TournamentTerms rookie = Terms("rookie");
     const int coins = me.Coins(), gems = me.Gems();
+    const auto paid = static_cast<int>(std::lround(rookie.sc_mult_per_level * rookie.sc_rewards.at(1)));
     const auto reward = FromJson<protocol::TournamentRewardModel>(Claim(me, mine));
-    EXPECT_EQ(reward.coins, 300);
-    EXPECT_EQ(me.Coins(), coins + 300 + reward.bag.value().coins);
-    EXPECT_EQ(me.Gems(), gems + 6 + reward.bag->gem);
+    EXPECT_EQ(reward.coins, paid);
+    EXPECT_EQ(me.Coins(), coins + paid + reward.bag.value().coins);
+    EXPECT_EQ(me.Gems(), gems + rookie.hc_rewards.at(1) + reward.bag->gem);
     EXPECT_FALSE(Live().back().IsFinished());
 }
 
@@ -250,15 +258,17 @@ TEST_F(Tournaments, EachPageOfTheTableAndEachOwnPlaceAgreeWithTheWholeTable) {
 }
 
 TEST_F(Tournaments, ATicketGrowsWithTheLevelAndAPodiumEarnsATrophy) {
-    ChangeProfile(me, 3, 0);
+    constexpr int Level = 3;
+    ChangeProfile(me, Level, 0);
+    const protocol::TournamentTerms sprint = Terms("sprint");
     for (int day = 1; day <= 2; ++day) {
         const int coins = me.Coins();
         const auto entry = Enter(me, "sprint");
-        EXPECT_EQ(me.Coins(), coins - 90);
+        EXPECT_EQ(me.Coins(), coins - Level * sprint.sc_ticket_price);
         Score(me, entry, Best(me, entry));
         Score(me, entry, 1);
         SkipHours(24);
-        EXPECT_EQ(Claim(me, entry)["coins"], 360);
+        EXPECT_EQ(Claim(me, entry)["coins"], std::lround(Level * sprint.sc_mult_per_level * sprint.sc_rewards.at(0)));
     }
     EXPECT_EQ(me.UserData("trophies"), Json::Parse(R"([{"tournament_id": "sprint", "position": 1, "count": 2}])"));
 }

@@ -1,6 +1,7 @@
 #include "game/match/controllers/show_off_actor.h"
 
 #include "game/characters/animation/animation_controller.h"
+#include "game/characters/locations/scene_location_item.h"
 #include "game/data/data_controller.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/game_manager.h"
@@ -53,7 +54,7 @@ void ShowOffActor::InstantiateActorAndGenerateMementosShowingChallenge() {
 }
 
 std::string ShowOffActor::GetCurrentScenario() {
-    return m_myShowOff.SceneName.empty() ? "FranceStadelmoor" : m_myShowOff.SceneName;
+    return m_myShowOff.SceneName.empty() ? SceneLocationItem::StarChallengesPlace() : m_myShowOff.SceneName;
 }
 
 void ShowOffActor::HandleLastSettingsOnStart() {
