@@ -1,3 +1,4 @@
+#include "base/package.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
@@ -25,10 +26,17 @@ protected:
         PassLessonLevels();
     }
 
-    /// Season points behind the game's back, four a day as the goals allow.
+    /// The seasons' terms in the service's content.
+    static const Json& Terms() {
+        static const Json terms = Package::ReadJson("service/seasons.json");
+        return terms;
+    }
+
+    /// Season points behind the game's back, as many a day as the goals allow.
     void EarnPoints(int count) {
+        const int perDay = Terms()["pointsPerDay"].AsInt();
         for (int point = 0; point < count; ++point) {
-            if (point > 0 && point % 4 == 0) WallClock::Advance(TimeSpan::FromHours(24));
+            if (point > 0 && point % perDay == 0) WallClock::Advance(TimeSpan::FromHours(24));
             ASSERT_EQ(Call("AddSeasonPrize")["Status"], 1);
         }
     }
@@ -55,19 +63,21 @@ protected:
     ServiceSpy spy;
 };
 
-TEST_F(Seasons, EachPrizeCountsThreePointsOfItsOwn) {
-    EarnPoints(4);
+TEST_F(Seasons, EachPrizeCountsThePointsOfItsOwnThatTheServiceCounts) {
+    const int perPrize = Terms()["pointsPerPrize"].AsInt();
+    EarnPoints(perPrize + 1);
     SeasonController::Show({});
     Settle();
     const auto tiles = Tiles();
     ASSERT_EQ(tiles.size(), OpenSeason().Prizes.size());
-    const std::tuple<int, bool> expected[] = {{3, true}, {1, false}, {0, false}};
+    const std::tuple<int, bool> expected[] = {{perPrize, true}, {1, false}, {0, false}};
     for (int index = 0; index < 3; ++index) {
         SCOPED_TRACE(index);
+        EXPECT_EQ(std::ssize(tiles[index]->m_checkToggles), perPrize);
         EXPECT_EQ(CheckCount(*tiles[index]), std::get<0>(expected[index]));
         EXPECT_EQ(tiles[index]->m_checkAllCompleted->IsActive(), std::get<1>(expected[index]));
     }
-    EXPECT_EQ(FindComponent<SeasonController>()->m_points->GetText(), "4");
+    EXPECT_EQ(FindComponent<SeasonController>()->m_points->GetText(), std::to_string(perPrize + 1));
 }
 
 TEST_F(Seasons, BelowTheGoalsLevelANoteStandsInTheGoalsPlace) {
@@ -98,11 +108,12 @@ TEST_F(Seasons, WithoutMonetizationGemPrizesAreNeitherShownNorClaimed) {
     AppEventsController::Settings().DisableMonetization = true;
     const SeasonModel season = OpenSeason();
     ASSERT_EQ(season.Prizes[2].Reward, protocol::RewardsTypes::Gem);
-    EarnPoints(9);
+    const int points = 3 * Terms()["pointsPerPrize"].AsInt();
+    EarnPoints(points);
     CheckPrizes();
 
     EXPECT_EQ(Tiles().size(), season.Prizes.size() - 2);
-    EXPECT_EQ(FindComponent<SeasonController>()->m_points->GetText(), "9");
+    EXPECT_EQ(FindComponent<SeasonController>()->m_points->GetText(), std::to_string(points));
     EXPECT_EQ(CheckCount(*Tiles()[2]), 0) << "the card after the gems keeps its place on the track";
     const Json owed = Call("GetPlayerSeason")["PlayerPrizes"][0]["Prizes"];
     for (const Json& prize : owed.Items()) EXPECT_EQ(prize["IsRewarded"].AsBool(), prize["Id"] != 2) << prize.Dump();
@@ -165,7 +176,7 @@ TEST_F(Seasons, WhatIsNotPaidStaysDueAndNothingIsPaidTwice) {
     SeasonManager::ClaimSeasonPrize<int>(first, collect);
     Settle();
 
-    EarnPoints(3);
+    EarnPoints(Terms()["pointsPerPrize"].AsInt());
     spy.Refuse(FunctionPath("ClaimSeasonPrize"));
     CheckPrizes();
     EXPECT_EQ(ServerBalance("SC"), coins) << "a claim that met no service";
@@ -185,7 +196,7 @@ TEST_F(Seasons, WhatIsNotPaidStaysDueAndNothingIsPaidTwice) {
 TEST_F(Seasons, ClosingTheScreenAtOnceStillClaims) {
     const SeasonModel season = OpenSeason();
     const int coins = ServerBalance("SC");
-    EarnPoints(3);
+    EarnPoints(Terms()["pointsPerPrize"].AsInt());
     spy.Delay(FunctionPath("GetOpenSeasons"), 2);
     SeasonManager::HandleVerifyPrize({});
     driver.Until("the season's request", [this] { return !spy.Sent(FunctionPath("GetOpenSeasons")).empty(); });

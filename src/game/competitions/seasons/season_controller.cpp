@@ -84,12 +84,12 @@ void SeasonController::Draw(const SeasonModel& season, const AddSeasonPrizeResul
 
 void SeasonController::DrawPrizes(const SeasonModel& season, int points) {
     m_seasonPrizeParent->DestroyChildren();
-    constexpr int PerPrize = SeasonPrizeBehaviour::PointsPerPrize;
+    const int perPrize = SeasonPrizeBehaviour::PointsPerPrize();
     for (std::size_t index = 0; index < season.Prizes.size(); ++index) {
         const SeasonPrize& prize = season.Prizes[index];
         // Skipped, it keeps the places of the others: each prize needs its own points.
         if (prize.Reward == protocol::RewardsTypes::Gem && AppEventsController::DisableMonetization()) continue;
-        const int completed = points - PerPrize * static_cast<int>(index) - PerPrize;
+        const int completed = points - perPrize * static_cast<int>(index) - perPrize;
         SeasonPrizeBehaviour::Create(*m_seasonPrizeParent)
             .Initialize(Format("×{0}", LocalizedDigits(prize.Amount)), completed, prize.Reward, prize.Custom);
     }

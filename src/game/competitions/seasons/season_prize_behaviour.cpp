@@ -1,5 +1,6 @@
 #include "game/competitions/seasons/season_prize_behaviour.h"
 
+#include "base/package.h"
 #include "engine/ui/image.h"
 #include "game/kit/kit.h"
 
@@ -25,6 +26,11 @@ kit::Rarity ToRarity(LootBoxItens card) {
 
 } // namespace
 
+int SeasonPrizeBehaviour::PointsPerPrize() {
+    static const int points = Package::ReadJson("service/seasons.json")["pointsPerPrize"].AsInt(1);
+    return points;
+}
+
 SeasonPrizeBehaviour& SeasonPrizeBehaviour::Create(Node& parent) {
     const WakeBarrier barrier;
     Node& tile = kit::Panel(parent, {.name = "SeasonPrize", .place = Place::Size(TileWidth, TileHeight)});
@@ -43,7 +49,7 @@ SeasonPrizeBehaviour& SeasonPrizeBehaviour::Create(Node& parent) {
 
     Node& checks = kit::Row(tile, {.name = "Checks", .place = Place::Bottom(18, 170, 48), .spacing = 8});
     prize.m_checkOn = kit::IconSprite("check-circle");
-    for (int point = 0; point < PointsPerPrize; ++point) {
+    for (int point = 0; point < PointsPerPrize(); ++point) {
         prize.m_checkToggles.push_back(kit::Icon(checks, {.name = Format("Check{0}", point),
                                                           .place = Place::Size(48, 48),
                                                           .icon = "checkbox-blank-circle-outline",
@@ -70,7 +76,7 @@ void SeasonPrizeBehaviour::Initialize(const std::string& text, int howManyComple
         PrizeBehaviour::Initialize(text, prizeType);
     }
     m_checkAllCompleted->SetActive(howManyCompleted >= 0);
-    const int on = std::min(PointsPerPrize, howManyCompleted + PointsPerPrize);
+    const int on = std::min(PointsPerPrize(), howManyCompleted + PointsPerPrize());
     for (int point = 0; point < on; ++point) {
         m_checkToggles[point]->sprite = m_checkOn;
         m_checkToggles[point]->color = kit::Volt;

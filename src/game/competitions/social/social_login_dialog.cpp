@@ -4,6 +4,7 @@
 #include "game/kit/kit.h"
 #include "game/ui/shell/back_key.h"
 #include "platform/web_address.h"
+#include "protocol/display_name.h"
 
 namespace QovGameLogic {
 
@@ -21,8 +22,7 @@ void BuildSocialLogin(Scene& scene) {
     kit::Icon(modal.body, {.place = Place::Size(150, 150), .emoji = "🤝"});
     kit::Body(modal.body, {.key = "SocialLoginText"});
     dialog->nameField = kit::TextInput(
-        modal.body,
-        {.name = "SocialName", .hintKey = "SocialNameHint", .characterLimit = SocialLoginDialog::LongestName});
+        modal.body, {.name = "SocialName", .hintKey = "SocialNameHint", .characterLimit = protocol::LongestName});
     dialog->pictureField = kit::TextInput(
         modal.body, {.name = "SocialPicture", .hintKey = "SocialPictureHint", .characterLimit = LongestAddress});
     dialog->connectButton = kit::Button(modal.actions, {.name = "LoginButton",
@@ -52,7 +52,7 @@ platform::SocialAccount SocialLoginDialog::Entered() const {
 
 void SocialLoginDialog::Update() {
     const platform::SocialAccount account = Entered();
-    connectButton->interactable = Utf8::Length(account.name) >= ShortestName &&
+    connectButton->interactable = Utf8::Length(account.name) >= protocol::ShortestName &&
                                   (account.picture.empty() || platform::IsWebAddress(account.picture));
 }
 

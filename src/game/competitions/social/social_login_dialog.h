@@ -16,9 +16,6 @@ public:
     using Callback = std::function<void(std::optional<platform::SocialAccount>)>;
 
     static constexpr const char* SceneName = "SocialLogin";
-    /// What the service accepts as a display name.
-    static constexpr int ShortestName = 4, LongestName = 25;
-
     /// Calls back once: with nothing when the dialog goes in any way but by its connect button.
     static void Show(platform::SocialAccount last, Callback callback);
 
