@@ -6,6 +6,7 @@
 #include "game/economy/rewards/app_reward_feedback.h"
 #include "game/economy/rewards/reward_entries.h"
 #include "game/economy/rewards/reward_pictures.h"
+#include "game/economy/rewards/reward_stage.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
 #include "support/game_test.h"
@@ -62,6 +63,32 @@ TEST_F(RevealTest, PagesAreMergedAndOrderedAndAllOfThePrizeBecomesThePlayers) {
     EXPECT_EQ(GameSettings::coins, coins);
     EXPECT_EQ(GameSettings::inventory.back().ItemId, shirt.id);
     EXPECT_EQ(GameSettings::inventory.back().CustomData.at("skins"), R"(["1"])");
+}
+
+TEST_F(RevealTest, TheLastPageKeepsWhatWasCollectedClearOfTheOpenBag) {
+    for (const int cards : {1, 5, 8, 12}) {
+        RewardBagPrize prize{.coins = 50};
+        for (int id = 1; std::ssize(prize.rolls) < cards; ++id) {
+            if (GameSettings::GetCardModel(id)) prize.rolls.push_back({.id = ToText(id), .quantity = 1});
+        }
+        Bags().ShowPrizes(prize, "");
+        Settle();
+        driver.Tap("SkipButton");
+        driver.Wait(1);
+        const Node& screen = *FindNode("RewardList")->Parent();
+        const Bounds2 room = screen.WorldBounds();
+        const float bagTop = room.max.y - RewardStage::OpenBagTop * room.Size().y / screen.Size().y;
+        float lowest = room.max.y;
+        const std::vector<Node*> copies = FindNodes([](const Node& node) { return node.name == "Collected"; });
+        ASSERT_EQ(copies.size(), cards + 1u);
+        for (const Node* copy : copies) {
+            lowest = std::min(lowest, copy->WorldBounds().min.y);
+            for (const Node* part : copy->Children()) lowest = std::min(lowest, part->WorldBounds().min.y);
+        }
+        EXPECT_GT(lowest, bagTop) << cards << " cards and the coins";
+        driver.Tap("DoneButton");
+        driver.Wait(1);
+    }
 }
 
 TEST_F(RevealTest, TheCardsRevealedAreTheCardsThatTheServiceHolds) {

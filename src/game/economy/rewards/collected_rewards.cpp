@@ -36,7 +36,13 @@ void CollectedRewards::Show(const RewardList& entries) {
     std::erase_if(shown, [](const RewardPtr& entry) { return entry->rewardType == Enums::RewardsTypes::Cosmetic; });
     const int count = static_cast<int>(shown.size());
     const int columns = count == 4 ? 2 : count <= 6 ? 3 : 4;
-    const float scale = count <= 2 ? 1.6f : count <= 6 ? 1.2f : count <= 8 ? 0.95f : 0.82f;
+    const int rows = (count + columns - 1) / columns;
+    // Smaller still where the rows would not fit in the room above the bag.
+    const float scale = std::min(count <= 2   ? 1.6f
+                                 : count <= 6 ? 1.2f
+                                 : count <= 8 ? 0.95f
+                                              : 0.82f,
+                                 node().Size().y / (static_cast<float>(rows) * Cell.y));
 
     for (int i = 0; i < count; ++i) {
         const Vec2 centre = CellCentre(i, count, columns) * scale;

@@ -100,7 +100,11 @@ void BuildRewardFeedback(Scene& scene) {
     BuildDetails(screen, *screen.stage->details);
     BuildFrame(screen, page);
 
-    screen.rewardList = canvas.AddChild("RewardList", Place::Top(340, 1080, 960)).Add<CollectedRewards>();
+    // Below the title, and clear of the bag.
+    constexpr float ListTop = 320, BagGap = 40;
+    screen.rewardList =
+        canvas.AddChild("RewardList", Place::Top(ListTop, 1080, RewardStage::OpenBagTop - BagGap - ListTop))
+            .Add<CollectedRewards>();
     // The status bar's coins, and the navigation bar's tricks.
     screen.rewardList->coinsPositionReference = canvas.AddChild("CoinsTarget", Place::TopLeft(510, 95, 0, 0));
     screen.rewardList->cardsPositionReference = canvas.AddChild("CardsTarget", Place::BottomLeft(324, 90, 0, 0));
