@@ -241,6 +241,11 @@ TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
             }
         }
     }
+    // A screen taller than the drawn one leaves the full column its gaps, as wide as the other column's.
+    if (ScreenShape::Height() > ScreenHeight) {
+        const auto top = [](const char* name) { return FindNode(name)->WorldBounds().max.y; };
+        EXPECT_NEAR(top("GoalsButton") - top("PlacesButton"), top("EventButton") - top("StarsButton"), 0.5f);
+    }
     LocalizationManager::ChangeLanguage("en");
     ScreenShape::SetSafePixels({});
     ScreenShape::Fit({540, 960});

@@ -37,11 +37,22 @@ constexpr Vec3 CameraAngles{6.5f, 0, 0};
 constexpr Vec3 PlayerAngles{0, 170, 0};
 
 // The side buttons are 128 square, with a caption that hangs below, and under the first ones a countdown; the gaps
-// leave room for those and for the banner's line above its button. A column of five, one of them with a caption of
-// two lines, narrows its gaps to end early enough for its last caption to hang clear of the actions below.
-constexpr float SideTop = 300, SideWidth = 150, SideHeight = 940, SideSpacing = 74;
+// leave room for those and for the banner's line above its button. A column runs from under the top row down to the
+// actions, less the room that its last caption hangs into, so a taller screen gives it more; on a screen of the drawn
+// height a column of five, one of them with a caption of two lines, narrows its gaps to fit.
+constexpr float SideTop = 300, SideMargin = 28, SideWidth = 150, SideSpacing = 74;
 constexpr float ActionsBottom = 456, ActionsHeight = 186;
+constexpr float SideBottom = ActionsBottom + ActionsHeight + 38;
 constexpr float SlotsBottom = 214, SlotsHeight = 216;
+
+/// Along the left or the right edge, from SideTop down to SideBottom of the screen's height.
+Placement SideColumn(bool left) {
+    const float edge = left ? 0 : 1, inward = left ? 1 : -1;
+    return {.anchorMin = {edge, 0},
+            .anchorMax = {edge, 1},
+            .position = {inward * (SideMargin + SideWidth / 2), (SideBottom - SideTop) / 2},
+            .size = {SideWidth, -SideTop - SideBottom}};
+}
 
 Node& AddAnchor(Scene& scene, std::string name, Vec3 position, Vec3 angles) {
     Node& anchor = scene.AddRoot(std::move(name));
@@ -111,10 +122,8 @@ void BuildTopRow(Node& screen, RewardFlyIns& flyIns, Node& settings) {
 }
 
 void BuildLeftButtons(Node& screen, AppMainMenu& menu, DailyChallengeController& goals) {
-    Node& column = kit::Column(screen, {.name = "LeftButtons",
-                                        .place = Place::TopLeft(28, SideTop, SideWidth, SideHeight),
-                                        .spacing = SideSpacing,
-                                        .narrows = true});
+    Node& column = kit::Column(
+        screen, {.name = "LeftButtons", .place = SideColumn(true), .spacing = SideSpacing, .narrows = true});
     BuildGoalsButton(column, goals);
 
     kit::EmojiButton(column, {.name = "PlacesButton", .key = "MenuPlaces", .emoji = "🌇", .sound = "", .onClick = [] {
@@ -125,10 +134,8 @@ void BuildLeftButtons(Node& screen, AppMainMenu& menu, DailyChallengeController&
 }
 
 void BuildRightButtons(Node& screen) {
-    Node& column = kit::Column(screen, {.name = "RightButtons",
-                                        .place = Place::TopRight(28, SideTop, SideWidth, SideHeight),
-                                        .spacing = SideSpacing,
-                                        .narrows = true});
+    Node& column = kit::Column(
+        screen, {.name = "RightButtons", .place = SideColumn(false), .spacing = SideSpacing, .narrows = true});
     LiveOps::LiveOpsMainMenuButton::Create(column);
 
     kit::EmojiButton(column, {.name = "StarsButton", .key = "MenuStars", .emoji = "🌟", .sound = "", .onClick = [] {
