@@ -10,6 +10,7 @@
 #include "game/kit/art/emblems.h"
 #include "game/match/ball/grade_effect.h"
 #include "game/modes/results/app_game_status.h"
+#include "game/modes/results/game_results_model.h"
 #include "game/modes/results/game_status_card_info.h"
 #include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/replay_view_btn.h"
@@ -331,6 +332,18 @@ TEST_F(ResultsTest, OnATallScreenTheScoresAndPrizesSitOnTheButtons) {
     const float designed = (ScreenHeight - 1618 - 100) - (46 + 136);
     EXPECT_NEAR(prizes - buttons, designed, 1) << "an empty band opens between the prizes and the buttons";
     ScreenShape::Fit({540, 960});
+}
+
+// A loss pays no prizes, so the scores and tricks take the prizes' row, and no empty band opens above the buttons.
+TEST_F(ResultsTest, ALossMovesTheScoresDownIntoThePrizesPlace) {
+    Answer(Rival(5000), Skill::Good);
+    driver.Wait(5);
+    ASSERT_FALSE(Results().versusMode->prizeResults->IsActive());
+    const float columns = FindNode("LeftColumn")->WorldBounds().min.y,
+                buttons = FindNode("Buttons")->WorldBounds().max.y;
+    // The columns' lower edge and the buttons' upper edge, in points from the bottom, less the prizes' row.
+    const float designed = (ScreenHeight - 1540) - (46 + 136) - (1618 + 100 - (1560 + 44));
+    EXPECT_NEAR(columns - buttons, designed, 1);
 }
 
 TEST_F(ResultsTest, AHostileRecordDoesNoHarm) {

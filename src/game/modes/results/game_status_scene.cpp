@@ -10,6 +10,7 @@
 #include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/replay_view_btn.h"
 #include "game/modes/results/results_banner.h"
+#include "game/modes/results/results_board.h"
 #include "game/modes/results/retry_button.h"
 #include "game/progression/champions/champion_game_status_handler.h"
 #include "game/ui/effects/punch_behaviour.h"
@@ -30,6 +31,7 @@ constexpr float ColumnsTop = ColumnsBottom - ColumnsHeight;
 constexpr float ScoreTop = 1250, ScoreHeight = 290;
 constexpr float SoloScoreTop = 1410;
 constexpr float ButtonHeight = 136;
+constexpr float BarTop = 1560, BarHeight = 44, PrizesTop = 1618, PrizesHeight = 100;
 
 const SceneCall ToMenu{.scene = "MainMenu", .newScene = true, .useLoadingScreen = true};
 const SceneCall ToMatch{.scene = "GameScene", .newScene = true, .useLoadingScreen = true};
@@ -133,7 +135,7 @@ Node& BuildScorePanel(GameResultsModel& layout, float top) {
 }
 
 void BuildPrizes(AppGameStatus& status, Node& parent) {
-    Node& prizes = parent.AddChild("Prizes", Place::TopBand(1618, 100, kit::Margin));
+    Node& prizes = parent.AddChild("Prizes", Place::TopBand(PrizesTop, PrizesHeight, kit::Margin));
     const auto prize = [&](const char* name, float column, SpritePtr sprite) -> Text& {
         Node& plate = prizes.AddChild(name, Place::Centre(column * 336, 0, 316, 96));
         plate.Add<Shape>().style = kit::Inked(kit::PanelColor, kit::RowRadius, kit::Lean);
@@ -167,9 +169,10 @@ void BuildLayouts(AppGameStatus& status, Node& parent) {
     kit::Title(*status.versusModeResults,
                {.place = Place::Centre(0, 26, 160, 110), .key = "ResultsVersus", .color = kit::Pink});
     status.versusModeResults->SetActive(false);
-    status.progressionBar = kit::Bar(
-        status.versusMode->node(),
-        {.name = "ExperienceBar", .place = Place::TopBand(1560, 44, 70), .tone = kit::Tone::Alert, .count = "0"});
+    status.progressionBar = kit::Bar(status.versusMode->node(), {.name = "ExperienceBar",
+                                                                 .place = Place::TopBand(BarTop, BarHeight, 70),
+                                                                 .tone = kit::Tone::Alert,
+                                                                 .count = "0"});
     status.progressionBar->glides = false;
     BuildPrizes(status, parent);
 }
@@ -308,6 +311,11 @@ void BuildGameStatus(Scene& scene) {
     Node& board = panel.AddChild("Board", Place::BottomBand(0, ScreenHeight));
     BuildHeadline(status, panel, board);
     BuildLayouts(status, board);
+
+    auto& sits = board.Add<ResultsBoard>();
+    sits.prizes = status.versusMode->prizeResults;
+    // Into the prizes' place, the bar's lower edge where theirs was.
+    sits.drop = PrizesTop + PrizesHeight - (BarTop + BarHeight);
 
     status.m_LeftTrickStatus = BuildColumn(board, false);
     status.m_rightTrickStatus = BuildColumn(board, true);
