@@ -120,9 +120,12 @@ TEST_F(ResultsTest, LevelUpChallengesSendNothingAndTellTheMenu) {
     EXPECT_EQ(CharacterProgressManager::state, CharacterProgressState::ChallengeWin);
     EXPECT_TRUE(Results().versusModeResults->IsActive());
 
+    EXPECT_EQ(Results().ribbon.front()->color, Results().victoryColor);
+
     CharacterProgressManager::cardToLevelUp = GameSettings::AddCardToTrick(166, 1);
     Answer(Rival(5000), Skill::Good);
     EXPECT_EQ(CharacterProgressManager::state, CharacterProgressState::CardLevelUpChallengeLost);
+    EXPECT_EQ(Results().ribbon.front()->color, Results().lossColor) << "a defeat keeps a victory's wings";
     Results().BackAfterLoss();
     EXPECT_TRUE(Sent("AnswerChallenge").empty());
 }

@@ -145,6 +145,8 @@ void AppGameStatus::PlayEndEffect(bool win, bool withConfetti) {
 void AppGameStatus::ShowVersusOutcome(Enums::ResultTypes result) {
     const bool win = result == Enums::ResultTypes::Win, draw = result == Enums::ResultTypes::Draw;
     ShowHeadline(win ? "VICTORY" : draw ? "DRAW" : "DEFEAT");
+    // Every outcome colours the emblem's wings, whatever kind of match it ends: a defeat kept a victory's gold.
+    ColourRibbons(win);
     SetLabelResult(win);
     if (!draw) ShowParticles(win);
     PlayEndEffect(win, win);

@@ -57,7 +57,6 @@ void AppGameStatus::SetChallengerResultsFeedbackScreen(ResultTypes result) {
 }
 
 void AppGameStatus::FinishRivalRematch(bool won) {
-    ColourRibbons(won);
     if (won) BaseGameController::isTutorial = false;
     menuButton->node().SetActive(won);
     retryButton->SetActive(!won);
@@ -143,7 +142,6 @@ void AppGameStatus::FinishPlayerLevelUp(bool won) {
 void AppGameStatus::FinishQuickChallenge(ResultTypes result) {
     const bool won = result == ResultTypes::Win;
     const Challenge answer = GenerateChallengedObject(StatusOfAnswer(result));
-    ColourRibbons(won);
     if (!won && !AppEventsController::Settings().DisableAds) {
         if (!AppEventsController::DisableMonetization()) AdvertisingController::instance()->CallInterstitialAd({}, {});
         // The button looks at CanUseRetry as it appears, so it comes first.
