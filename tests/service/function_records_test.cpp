@@ -130,9 +130,9 @@ TEST_F(FunctionRecordsFurtherOn, AreGivenEveryMemberOfTheirRepliesAboutAnotherPl
 
 // The examples' players are below the level of the daily goals, so the season only refuses them.
 TEST_F(FunctionRecordsFurtherOn, AreGivenEveryMemberOfTheirSeasonReplies) {
-    me.Arrange([](Player& player) {
+    me.Arrange([level = data.Tuned().dailyGoalsLevel](Player& player) {
         protocol::ProfileRecord profile = player.Profile();
-        profile.level = 3;
+        profile.level = level;
         player.SetProfile(profile);
     });
     const auto season =

@@ -8,6 +8,7 @@
 #include "game/competitions/seasons/season_controller.h"
 #include "game/competitions/seasons/season_manager.h"
 #include "game/competitions/seasons/season_prize_behaviour.h"
+#include "game/data/constants.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
@@ -83,7 +84,8 @@ TEST_F(Seasons, EachPrizeCountsThePointsOfItsOwnThatTheServiceCounts) {
 TEST_F(Seasons, BelowTheGoalsLevelANoteStandsInTheGoalsPlace) {
     DailyChallengeController::taskList = {{.Name = "Daily_PerformJuggle", .QuantityToComplete = 30},
                                           {.Name = "Daily_PerformHead", .QuantityToComplete = 5}};
-    for (const int level : {2, 3}) {
+    const int open = Constants::DailyGoalsLevel();
+    for (const int level : {open - 1, open}) {
         SCOPED_TRACE(level);
         GameSettings::user->SetLevel(level);
         SeasonController::Show({});
@@ -91,11 +93,11 @@ TEST_F(Seasons, BelowTheGoalsLevelANoteStandsInTheGoalsPlace) {
         const Node& screen = FindComponent<SeasonController>()->node();
         const Node* const note = screen.FindDescendant("GoalsLocked");
         const std::size_t rows = screen.GetAllInChildren<TaskDataUI>().size();
-        if (level < 3) {
+        if (level < open) {
             ASSERT_NE(note, nullptr);
             const std::vector<Text*> texts = note->GetAllInChildren<Text>();
-            EXPECT_TRUE(std::ranges::any_of(
-                texts, [](const Text* text) { return text->GetText() == "Daily goals open at level 3."; }));
+            const std::string said = Format("Daily goals open at level {}.", open);
+            EXPECT_TRUE(std::ranges::any_of(texts, [&](const Text* text) { return text->GetText() == said; }));
             EXPECT_EQ(rows, 0U);
         } else {
             EXPECT_EQ(note, nullptr);

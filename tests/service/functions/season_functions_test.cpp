@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "protocol/player_season.h"
 #include "service/service_fixture.h"
 
@@ -9,8 +10,10 @@ using protocol::SeasonModel;
 
 class Seasons : public ServiceTest {
 protected:
-    /// Daily goals, and with them the season's points, open at level 3.
-    Seasons() { Stand(3); }
+    /// Daily goals, and with them the season's points, open at the tuning's level.
+    Seasons() { Stand(GoalsLevel()); }
+
+    [[nodiscard]] int GoalsLevel() const { return data.Tuned().dailyGoalsLevel; }
 
     void Stand(int level) {
         me.Arrange([level](Player& player) {
@@ -92,18 +95,18 @@ TEST_F(Seasons, EveryThirdPointReachesAPrizeAndOnlyFourCountEachDay) {
 }
 
 TEST_F(Seasons, BelowTheLevelOfTheDailyGoalsAPointIsRefusedClearlyAndChangesNothing) {
-    for (const int level : {1, 2}) {
+    for (const int level : {1, GoalsLevel() - 1}) {
         SCOPED_TRACE(level);
         Stand(level);
         const std::string before = Snapshot();
         const Json reply = me.Call("AddSeasonPrize");
         EXPECT_EQ(reply["Status"], 0);
-        EXPECT_THAT(reply["StatusMessage"].AsString(), testing::HasSubstr("level 3"));
+        EXPECT_THAT(reply["StatusMessage"].AsString(), testing::HasSubstr(Format("level {}", GoalsLevel())));
         EXPECT_EQ(me.Call("GiveDailyTaskGem")["Gems"], 0);
         ASSERT_EQ(Snapshot(), before);
     }
     EXPECT_TRUE(Records().PlayerPrizes.empty());
-    Stand(3);
+    Stand(GoalsLevel());
     EXPECT_TRUE(AddPoint());
 }
 
