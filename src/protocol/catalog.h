@@ -118,6 +118,7 @@ struct PurchaseRequest {
 struct Balances {
     Amounts VirtualCurrency;
     ND_FIELDS(VirtualCurrency)
+    bool operator==(const Balances&) const = default;
 };
 
 struct OrderRequest {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/record.h"
+#include "protocol/catalog.h"
 #include "protocol/rewards.h"
 
 namespace nd::protocol {
@@ -13,11 +14,11 @@ struct PlayerLevelUpActorResult {
     ND_FIELDS(ActorId, LevelUp, ActorNewLevel)
 };
 
-/// The reply of "PlayerLevelUp".
-struct PlayerLevelUpResult {
+/// The reply of "PlayerLevelUp", with the balances that the level's bag raised.
+struct PlayerLevelUpResult : Balances {
     RewardBagPrize BagResult;
     PlayerLevelUpActorResult ActorResult;
-    ND_FIELDS(BagResult, ActorResult)
+    ND_FIELDS_AFTER(Balances, BagResult, ActorResult)
 };
 
 } // namespace nd::protocol

@@ -2,6 +2,8 @@
 
 #include "base/record.h"
 
+#include <array>
+
 namespace nd::protocol {
 
 ND_ENUM(RewardsTypes, Card, Cosmetic, Gem, Coin, Bag);
@@ -79,5 +81,6 @@ struct BagSlot {
 };
 
 constexpr int BagSlotCount = 3;
+using BagSlots = std::array<BagSlot, BagSlotCount>;
 
 } // namespace nd::protocol

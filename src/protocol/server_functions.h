@@ -1,16 +1,27 @@
 #pragma once
 
 #include "base/record.h"
+#include "protocol/bag_collection.h"
+#include "protocol/bag_purchase.h"
 #include "protocol/catalog.h"
+#include "protocol/daily_chest_reply.h"
 #include "protocol/experience_reply.h"
+#include "protocol/gem_pack_grant.h"
 #include "protocol/inventory.h"
+#include "protocol/level_up_result.h"
+#include "protocol/live_ops_bonus.h"
+#include "protocol/or_error.h"
+#include "protocol/or_refusal.h"
 #include "protocol/other_player.h"
 #include "protocol/paid.h"
+#include "protocol/paid_bag.h"
 #include "protocol/player_season.h"
 #include "protocol/profile_record.h"
+#include "protocol/skipped_minutes.h"
 #include "protocol/star_draw.h"
 #include "protocol/store_offers.h"
 #include "protocol/tournament_entry_reply.h"
+#include "protocol/training_store.h"
 
 #include <string>
 #include <vector>
@@ -49,10 +60,6 @@ struct GrantReply : Balances {
     /// Whether a reply, null after an error or none, paid.
     [[nodiscard]] static bool Paid(const GrantReply* reply) { return reply && reply->Status == "ok"; }
 };
-
-/// The reply of a function that pays or charges, which the game reads as JSON still: the service writes the balances
-/// into it as into a GrantReply, and the game shows them before its callback hears of the reply.
-struct PaidJson : Balances {};
 
 struct DailyTaskGemReply : Balances {
     /// "ok", or "maxDailyTaskReached" once the day's gems have all been given.
@@ -263,22 +270,24 @@ inline constexpr FunctionRecord<std::string, Statistic> UpdateStatistic{"UpdateS
 inline constexpr FunctionRecord<int, int> CheckPracticeReward{"CheckPracticeReward"};
 
 // Bags.
-inline constexpr FunctionRecord<BagArgument> GetTrainingInfo{"GetTrainingInfo"};
-inline constexpr FunctionRecord<SlotArgument, PaidJson> OpenTrainingLootbox{"OpenTrainingLootbox"};
-inline constexpr FunctionRecord<SlotArgument, PaidJson> CheckOppenedTrainingLootbox{"CheckOppenedTrainingLootbox"};
-inline constexpr FunctionRecord<SlotArgument, PaidJson> CheckGrantTrainingLootbox{"CheckGrantTrainingLootbox"};
-inline constexpr FunctionRecord<BagPurchaseArgument, PaidJson> PurchaseCommonTraining{"PurchaseCommonTraining"};
-inline constexpr FunctionRecord<SlotBagArgument, PaidJson> PurchaseMinutesTraining{"PurchaseMinutesTraining"};
-inline constexpr FunctionRecord<NoArgument> RequestTrainingLootbox{"RequestTrainingLootbox"};
-inline constexpr FunctionRecord<NoArgument, PaidJson> GrantSpecificTrainingLoot{"GrantSpecificTrainingLoot"};
+inline constexpr FunctionRecord<BagArgument, Rewardbag> GetTrainingInfo{"GetTrainingInfo"};
+inline constexpr FunctionRecord<SlotArgument, BagSlots> OpenTrainingLootbox{"OpenTrainingLootbox"};
+inline constexpr FunctionRecord<SlotArgument, BagSlots> CheckOppenedTrainingLootbox{"CheckOppenedTrainingLootbox"};
+inline constexpr FunctionRecord<SlotArgument, BagCollection> CheckGrantTrainingLootbox{"CheckGrantTrainingLootbox"};
+inline constexpr FunctionRecord<BagPurchaseArgument, OrError<BagPurchase>> PurchaseCommonTraining{
+    "PurchaseCommonTraining"};
+inline constexpr FunctionRecord<SlotBagArgument, OrError<SkippedMinutes>> PurchaseMinutesTraining{
+    "PurchaseMinutesTraining"};
+inline constexpr FunctionRecord<NoArgument, BagSlots> RequestTrainingLootbox{"RequestTrainingLootbox"};
+inline constexpr FunctionRecord<NoArgument, PaidBag> GrantSpecificTrainingLoot{"GrantSpecificTrainingLoot"};
 inline constexpr FunctionRecord<DoublingArgument, DoublingReply> GivePlayerDoubleXImmediately{
     "GivePlayerDoubleXImmediately"};
-inline constexpr FunctionRecord<NoArgument> GivePlayerDoubleXPerTime{"GivePlayerDoubleXPerTime"};
+inline constexpr FunctionRecord<NoArgument, std::string> GivePlayerDoubleXPerTime{"GivePlayerDoubleXPerTime"};
 
 // Cards.
 inline constexpr FunctionRecord<UpgradeArgument, UpgradeReply> UpgradeItem{"UpgradeItem"};
 /// The deck's trick ids.
-inline constexpr FunctionRecord<std::vector<int>> SavePlayerDeck{"SavePlayerDeck"};
+inline constexpr FunctionRecord<std::vector<int>, std::string> SavePlayerDeck{"SavePlayerDeck"};
 
 // Challenges. A challenge is the game's own record, sent as JSON.
 inline constexpr FunctionRecord<Json> CreateChallenge{"CreateChallenge"};
@@ -287,24 +296,24 @@ inline constexpr FunctionRecord<NoArgument> GetUnreadChallenges{"GetUnreadChalle
 inline constexpr FunctionRecord<ChallengeIdArgument> MarkAsRead{"MarkAsRead"};
 
 // Looks.
-inline constexpr FunctionRecord<LookArgument> SaveCosmeticData{"SaveCosmeticData"};
-inline constexpr FunctionRecord<SkinArgument> SaveCosmeticSkinData{"SaveCosmeticSkinData"};
+inline constexpr FunctionRecord<LookArgument, std::string> SaveCosmeticData{"SaveCosmeticData"};
+inline constexpr FunctionRecord<SkinArgument, std::string> SaveCosmeticSkinData{"SaveCosmeticSkinData"};
 
 // For developers only.
-inline constexpr FunctionRecord<NoArgument> ResetTutorialPlayer{"ResetTutorialPlayer"};
-inline constexpr FunctionRecord<NoArgument> PassTutorial{"PassTutorial"};
-inline constexpr FunctionRecord<NoArgument> ReleaseAllCards{"ReleaseAllCards"};
+inline constexpr FunctionRecord<NoArgument, std::string> ResetTutorialPlayer{"ResetTutorialPlayer"};
+inline constexpr FunctionRecord<NoArgument, std::string> PassTutorial{"PassTutorial"};
+inline constexpr FunctionRecord<NoArgument, std::string> ReleaseAllCards{"ReleaseAllCards"};
 
 // Energy.
 inline constexpr FunctionRecord<ChargeArgument, EnergyReply> ConsumeEnergy{"ConsumeEnergy"};
 inline constexpr FunctionRecord<ChargeArgument, EnergyReply> RefilEnergy{"RefilEnergy"};
 
 // Prizes.
-inline constexpr FunctionRecord<NoArgument> GetCurrentActiveBonus{"GetCurrentActiveBonus"};
-inline constexpr FunctionRecord<NoArgument> UpdateLoginReward{"UpdateLoginReward"};
-inline constexpr FunctionRecord<NoArgument> ResetLoginReward{"ResetLoginReward"};
+inline constexpr FunctionRecord<NoArgument, LiveOpsBonus> GetCurrentActiveBonus{"GetCurrentActiveBonus"};
+inline constexpr FunctionRecord<NoArgument, int> UpdateLoginReward{"UpdateLoginReward"};
+inline constexpr FunctionRecord<NoArgument, std::int64_t> ResetLoginReward{"ResetLoginReward"};
 inline constexpr FunctionRecord<CoinGemArgument, GrantReply> GiveCoinGem{"GiveCoinGem"};
-inline constexpr FunctionRecord<BagArgument, PaidJson> GrantTrainingLoot{"GrantTrainingLoot"};
+inline constexpr FunctionRecord<BagArgument, PaidBag> GrantTrainingLoot{"GrantTrainingLoot"};
 inline constexpr FunctionRecord<FreeItemArgument, GrantReply> GrantFreeBannerItem{"GrantFreeBannerItem"};
 /// The same function with no item grants the day's free deal.
 inline constexpr FunctionRecord<NoArgument, GrantReply> GrantTodaysFreeDeal{"GrantFreeBannerItem"};
@@ -320,21 +329,22 @@ inline constexpr FunctionRecord<ClaimSeasonPrizeRequest, Paid<ClaimSeasonPrizeRe
 inline constexpr FunctionRecord<NoArgument, DailyTaskGemReply> GiveDailyTaskGem{"GiveDailyTaskGem"};
 
 // Stars.
-inline constexpr FunctionRecord<LevelUpArgument, PaidJson> PlayerLevelUp{"PlayerLevelUp"};
+inline constexpr FunctionRecord<LevelUpArgument, PlayerLevelUpResult> PlayerLevelUp{"PlayerLevelUp"};
 inline constexpr FunctionRecord<RandomizeArgument, RandomizeResult> PayActorRandomizeCost{"PayActorRandomizeCost"};
 
 // The store.
-inline constexpr FunctionRecord<NoArgument> GetAdsBanner{"GetAdsBanner"};
-inline constexpr FunctionRecord<BannerPrizeArgument, PaidJson> HandleBannerPrize{"HandleBannerPrize"};
-inline constexpr FunctionRecord<CountDownArgument> UpdateCountDown{"UpdateCountDown"};
-inline constexpr FunctionRecord<NoArgument> GetCorrectBanner{"GetCorrectBanner"};
-inline constexpr FunctionRecord<NoArgument> GetFeaturedPack{"GetFeaturedPack"};
-inline constexpr FunctionRecord<NoArgument, PaidJson> PurchaseCoachCard{"PurchaseCoachCard"};
-inline constexpr FunctionRecord<NoArgument> GetDailyReward{"GetDailyReward"};
-inline constexpr FunctionRecord<NoArgument> LoadTrainingAppStore{"LoadTrainingAppStore"};
-inline constexpr FunctionRecord<TrainingPurchaseArgument, PaidJson> PurchaseTraining{"PurchaseTraining"};
-inline constexpr FunctionRecord<GemPackArgument, PaidJson> GrantGemPack{"GrantGemPack"};
-inline constexpr FunctionRecord<NoArgument> RemoveAdsPurchase{"RemoveAdsPurchase"};
+inline constexpr FunctionRecord<NoArgument, BannerReply<std::vector<BannerPrize>>> GetAdsBanner{"GetAdsBanner"};
+inline constexpr FunctionRecord<BannerPrizeArgument, Paid<BannerReply<BannerPrize>>> HandleBannerPrize{
+    "HandleBannerPrize"};
+inline constexpr FunctionRecord<CountDownArgument, std::string> UpdateCountDown{"UpdateCountDown"};
+inline constexpr FunctionRecord<NoArgument, std::vector<RotateBanner>> GetCorrectBanner{"GetCorrectBanner"};
+inline constexpr FunctionRecord<NoArgument, std::vector<RotateBanner>> GetFeaturedPack{"GetFeaturedPack"};
+inline constexpr FunctionRecord<NoArgument, std::string> PurchaseCoachCard{"PurchaseCoachCard"};
+inline constexpr FunctionRecord<NoArgument, DailyChestReply> GetDailyReward{"GetDailyReward"};
+inline constexpr FunctionRecord<NoArgument, TrainingStore> LoadTrainingAppStore{"LoadTrainingAppStore"};
+inline constexpr FunctionRecord<TrainingPurchaseArgument, OrRefusal<PaidBag>> PurchaseTraining{"PurchaseTraining"};
+inline constexpr FunctionRecord<GemPackArgument, OrRefusal<GemPackGrant>> GrantGemPack{"GrantGemPack"};
+inline constexpr FunctionRecord<NoArgument, std::string> RemoveAdsPurchase{"RemoveAdsPurchase"};
 
 // Tournaments.
 /// Whether to block input is the game's own business; the service reads the flag and ignores it.

@@ -26,4 +26,16 @@ void LogTheLessonsExperience() {
     });
 }
 
+void CollectTheFirstBag() {
+    // A bag's reply is the prize or the slots, each as its record.
+    const auto onReply = [](const protocol::BagCollection* collected) {
+#if defined(ND_MISSPELT_BAG_MEMBER)
+        if (collected) Log::Info(ToText(collected->coin));
+#else
+        if (collected) Log::Info(ToText(collected->coins));
+#endif
+    };
+    BackendController::Call(protocol::functions::CheckGrantTrainingLootbox, onReply, {.boxid = 0});
+}
+
 } // namespace QovGameLogic

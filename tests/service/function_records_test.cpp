@@ -1,6 +1,7 @@
 #include "protocol/player_season.h"
 #include "protocol/tournaments.h"
 #include "service/frame/server_function.h"
+#include "service/rules/bag_slots.h"
 #include "service/service_fixture.h"
 
 namespace nd::service {
@@ -141,6 +142,36 @@ TEST_F(FunctionRecordsFurtherOn, AreGivenEveryMemberOfTheirSeasonReplies) {
     Call("GetPlayerSeason");
     const Json claim = Json::Object({{"SeasonId", season.at(0)._id.oid}, {"Id", season.at(0).Prizes.at(0).Id}});
     EXPECT_EQ(Call("ClaimSeasonPrize", claim)["Status"], 1);
+}
+
+// The examples' players have no bags in their slots, few gems and no chest yet, so their bags and the store mostly
+// refuse them; this player has a bag of each kind in its slots, gems to pay and the chest's level.
+TEST_F(FunctionRecordsFurtherOn, AreGivenEveryMemberOfTheirBagAndStoreReplies) {
+    me.Arrange([](Player& player) {
+        BagSlots slots{};
+        slots[0] = {protocol::BagSlotState::CanOpen, "silver"};
+        slots[1] = {protocol::BagSlotState::CanOpen, "bronze"};
+        SaveSlots(player, slots);
+        player.Earn(protocol::Currency::Gems, 1'000);
+        protocol::ProfileRecord profile = player.Profile();
+        profile.level = 6;
+        player.SetProfile(profile);
+    });
+    const auto slot = [](int boxid, const char* bag) {
+        return Json::Object({{"trainingMode", "commonTraining"}, {"trainingType", bag}, {"boxid", boxid}});
+    };
+    Call("OpenTrainingLootbox", Json::Object({{"boxid", 0}}));
+    EXPECT_TRUE(Call("CheckGrantTrainingLootbox", Json::Object({{"boxid", 0}})).IsArray()) << "the bag still unlocks";
+    Call("PurchaseMinutesTraining", slot(0, "silver"));
+    EXPECT_TRUE(Call("PurchaseCommonTraining", slot(0, "silver").Set("chargeKey", "1")).Has("charged"));
+    EXPECT_TRUE(Call("PurchaseCommonTraining", slot(0, "silver").Set("chargeKey", "2")).Has("error"));
+    Call("OpenTrainingLootbox", Json::Object({{"boxid", 1}}));
+    SkipHours(24);
+    EXPECT_TRUE(Call("CheckGrantTrainingLootbox", Json::Object({{"boxid", 1}})).Has("rolls")) << "the bag is ready";
+    const Json bought =
+        Json::Object({{"trainingMode", "intenseTraining"}, {"trainingType", "gold"}, {"chargeKey", "3"}});
+    EXPECT_TRUE(Call("PurchaseTraining", bought).Has("rolls"));
+    EXPECT_TRUE(Call("GetDailyReward").Has("earned"));
 }
 
 } // namespace

@@ -160,7 +160,7 @@ void DebugToolController::CleanPlayerPrefs() {
 
 void DebugToolController::ResetTutorial() {
     Preferences::DeleteAll();
-    BackendController::Call(protocol::functions::ResetTutorialPlayer, [](const Json&) {
+    BackendController::Call(protocol::functions::ResetTutorialPlayer, [](const std::string*) {
         Log::Error("RESET ENDED");
         BackendController::Call(protocol::functions::CustomizeNewPlayer, [](const int*) {
             Log::Error("SKINS GRANT ENDED");
@@ -171,7 +171,7 @@ void DebugToolController::ResetTutorial() {
 
 void DebugToolController::PassTutorial() {
     Preferences::DeleteAll();
-    BackendController::Call(protocol::functions::PassTutorial, [](const Json&) { Application::Quit(); });
+    BackendController::Call(protocol::functions::PassTutorial, [](const std::string*) { Application::Quit(); });
 }
 
 void DebugToolController::RandomizeDailyChallengeTasks() {
@@ -207,8 +207,8 @@ void DebugToolController::HandleCurrency(const std::string& currency, int quanti
 }
 
 void DebugToolController::HandleCards() {
-    BackendController::Call(protocol::functions::ReleaseAllCards, [](const Json& reply) {
-        if (reply.Text() != "ok") return void(AlertBox::Alert("Error", "Error on Give Cards"));
+    BackendController::Call(protocol::functions::ReleaseAllCards, [](const std::string* reply) {
+        if (!reply || *reply != "ok") return void(AlertBox::Alert("Error", "Error on Give Cards"));
         AlertBox::Alert("New Cards", "Restart the app to load your new cards!", AlertBox::ALERT_OK, Application::Quit);
     });
 }

@@ -25,8 +25,7 @@ public:
     /// otherwise the reply read into its record, or null when there was no answer. A reply that does not read as its
     /// record goes to `onError` as an error, or where there is none as null.
     template <class Reply>
-    using CallbackFor = std::conditional_t<std::is_same_v<Reply, Json> || std::is_same_v<Reply, protocol::PaidJson>,
-                                           FunctionCallback, ReplyCallback<Reply>>;
+    using CallbackFor = std::conditional_t<std::is_same_v<Reply, Json>, FunctionCallback, ReplyCallback<Reply>>;
 
     /// Runs a server function, named by its record in protocol/server_functions.h. The callback gets its reply, or
     /// null after the watchdog's alert. After an error reply it is not called: only `onError` is. A reply that comes
@@ -124,13 +123,6 @@ private:
     static FunctionCallback Reading(CallbackFor<Reply> callback, ErrorCallback onError) {
         if constexpr (std::is_same_v<Reply, Json>) {
             return callback;
-        } else if constexpr (std::is_same_v<Reply, protocol::PaidJson>) {
-            return [callback = std::move(callback)](const Json& result) {
-                // A refusal, which is not a record, holds none.
-                const std::optional<protocol::Balances> balances = TryFromJson<protocol::Balances>(result);
-                if (balances && !balances->VirtualCurrency.empty()) ShowBalances(*balances);
-                if (callback) callback(result);
-            };
         } else {
             return [callback = std::move(callback), onError = std::move(onError)](const Json& result) {
                 const std::optional<Reply> reply = TryFromJson<Reply>(result);

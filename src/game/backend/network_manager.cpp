@@ -212,16 +212,12 @@ void NetworkManager::AnswerChallenge(FunctionCallback callback, const Json& chal
     if (IsConnected()) BackendController::Call(functions::AnswerChallenge, std::move(callback), challenge, false);
 }
 
-void NetworkManager::UpdateLoginReward(FunctionCallback callback) {
-    BackendController::Call(functions::UpdateLoginReward, std::move(callback));
-}
-
-void NetworkManager::ResetLoginReward(FunctionCallback callback) {
+void NetworkManager::ResetLoginReward(ReplyCallback<std::int64_t> callback) {
     BackendController::Call(functions::ResetLoginReward, std::move(callback));
 }
 
-void NetworkManager::SavePlayerDeck(FunctionCallback callback, const std::vector<int>& trickIds) {
-    CallOrAnswerNull(IsConnected(), functions::SavePlayerDeck, std::move(callback), trickIds);
+void NetworkManager::SavePlayerDeck(const std::vector<int>& trickIds) {
+    if (IsConnected()) BackendController::Call(functions::SavePlayerDeck, {}, trickIds);
 }
 
 void NetworkManager::GetPlayerTournaments(ReplyCallback<std::vector<protocol::PlayerTournament>> callback) {

@@ -66,12 +66,12 @@ public:
     /// `challenge` is a Challenge as JSON. While disconnected there is no answer.
     virtual void AnswerChallenge(FunctionCallback callback, const Json& challenge);
 
-    // These two always go to the service.
-    void UpdateLoginReward(FunctionCallback callback);
-    void ResetLoginReward(FunctionCallback callback);
+    /// Always goes to the service. The callback hears when the new run began, or null.
+    void ResetLoginReward(ReplyCallback<std::int64_t> callback);
+    /// Does nothing while disconnected.
+    void SavePlayerDeck(const std::vector<int>& trickIds);
 
     // While disconnected these answer null.
-    void SavePlayerDeck(FunctionCallback callback, const std::vector<int>& trickIds);
     void GetPlayerTournaments(ReplyCallback<std::vector<protocol::PlayerTournament>> callback);
     void GetUnreadChallenges(FunctionCallback callback);
 

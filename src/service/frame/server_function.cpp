@@ -12,13 +12,8 @@ std::map<std::string, const ServerFunction*, std::less<>>& Registry() {
 
 } // namespace
 
-ServerFunction::ServerFunction(std::string name, WithoutArgument body, Availability availability)
-    : m_withoutArgument(body), m_availability(availability) {
-    Register(std::move(name));
-}
-
-ServerFunction::ServerFunction(std::string name, WithArgument body, std::string example, Availability availability)
-    : m_withArgument(body), m_example(std::move(example)), m_availability(availability) {
+ServerFunction::ServerFunction(std::string name, Body body, std::string example, Availability availability)
+    : m_body(std::move(body)), m_example(std::move(example)), m_availability(availability) {
     Register(std::move(name));
 }
 
@@ -42,17 +37,11 @@ Json ServerFunction::Run(Call& call, const Argument& argument) const {
     if (IsDevelopmentOnly() && !call.options.IsDevelopment()) {
         throw ServiceError(ErrorCode::Forbidden, "This function answers only on the Development title");
     }
-    Json reply = RunBody(call, argument);
+    Json reply = m_body(call, argument);
     // A refusal is a text, which holds no balances: only a record does.
     if (m_writesBalances && reply.IsObject())
         reply.Set("VirtualCurrency", ToJson(call.player.Balances().VirtualCurrency));
     return reply;
-}
-
-Json ServerFunction::RunBody(Call& call, const Argument& argument) const {
-    if (m_withArgument) return m_withArgument(call, argument);
-    if (!argument.IsEmpty()) argument.Reject("must be left out: this function takes none");
-    return m_withoutArgument(call);
 }
 
 } // namespace nd::service

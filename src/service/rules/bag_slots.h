@@ -4,7 +4,7 @@
 
 namespace nd::service {
 
-using BagSlots = std::array<protocol::BagSlot, protocol::BagSlotCount>;
+using protocol::BagSlots;
 
 [[nodiscard]] BagSlots LoadSlots(const Player& player);
 /// Also locks the waiting bags while another one is unlocking, and frees them when none is.

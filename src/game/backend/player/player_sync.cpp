@@ -113,8 +113,8 @@ void PlayerSync::RefreshFromService(Action onRefreshed) {
 
 void PlayerSync::SaveCosmetics(Action onSaved, bool showLoading) {
     if (AppEventsController::OfflineMode()) return GameSettings::SaveData();
-    const auto finish = [onSaved](const Json& reply) {
-        LogReply(reply);
+    const auto finish = [onSaved](const std::string* reply) {
+        if (reply) Log::Info(*reply);
         if (onSaved) onSaved();
     };
     const Profile& user = *GameSettings::user;

@@ -45,8 +45,8 @@ std::optional<std::vector<std::string>> CosmeticController::OwnedSkins(const std
 
 void CosmeticController::RecordSkin(const std::string& itemId, const std::string& skinCode,
                                     std::function<void(SkinAnswer, const std::string&)> onAnswer) {
-    const auto onReply = [itemId, onAnswer](const Json& reply) {
-        const std::string text = reply.AsString();
+    const auto onReply = [itemId, onAnswer](const std::string* reply) {
+        const std::string text = reply ? *reply : std::string();
         // A call that timed out answers nothing, which must not take the place of the owned skins.
         if (text.empty()) return onAnswer(SkinAnswer::Lost, text);
         if (Contains(text, "Error:")) {

@@ -84,13 +84,13 @@ void TaskDataUI::ShowPrizeIcon(int rewardId) {
 
 void TaskDataUI::GrantBag(const std::string& bag, Action successCallback, Action errorCallback) {
     BackendController::Call(protocol::functions::GrantTrainingLoot,
-                            [bag, successCallback, errorCallback](const Json& reply) {
-                                if (reply.IsNull()) {
+                            [bag, successCallback, errorCallback](const protocol::PaidBag* reply) {
+                                if (!reply) {
                                     if (errorCallback) errorCallback();
                                     return;
                                 }
                                 LootboxController::instance()->ShowPrizes(
-                                    reply, LootboxController::GetTitleByType(bag), LootBoxInfo::Common(bag),
+                                    *reply, LootboxController::GetTitleByType(bag), LootBoxInfo::Common(bag),
                                     [] { ProfileView::Refresh(); }, false, true);
                                 if (successCallback) successCallback();
                             },

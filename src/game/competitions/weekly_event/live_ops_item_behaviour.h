@@ -4,6 +4,7 @@
 
 #include "game/competitions/weekly_event/live_ops_progression.h"
 #include "game/tricks/cards/card_model.h"
+#include "protocol/rewards.h"
 
 namespace nd {
 class Button;
@@ -38,7 +39,7 @@ private:
     void GrantBag(const char* bag);
     void GrantStar();
     void ReceiveCurrency();
-    void RevealBag(const Json& bag, const std::string& bagId);
+    void RevealBag(const protocol::RewardBagPrize& bag, const std::string& bagId);
     void ReceiveStar(const CardPtr& card);
     void MarkClaimed();
     /// Ends a claim that the service refused or never answered.

@@ -89,14 +89,14 @@ void LiveOpsItemBehaviour::GrantBag(const char* bag) {
     const std::string bagId = bag;
     if (AppEventsController::OfflineMode()) {
         const RewardBagPrize contents{.rolls = CharacterProgressManager::GetOfflineRolls(), .coins = OfflineBagCoins};
-        return RevealBag(ToJson(contents), bagId);
+        return RevealBag(contents, bagId);
     }
     m_claiming = true;
     RequestGrant(protocol::functions::GrantTrainingLoot, {.trainingType = bagId},
-                 Keep(this, [this, bagId](const Json& reply) { reply.IsObject() ? RevealBag(reply, bagId) : Fail(); }));
+                 Keep(this, [this, bagId](const protocol::PaidBag* bag) { bag ? RevealBag(*bag, bagId) : Fail(); }));
 }
 
-void LiveOpsItemBehaviour::RevealBag(const Json& bag, const std::string& bagId) {
+void LiveOpsItemBehaviour::RevealBag(const RewardBagPrize& bag, const std::string& bagId) {
     m_claiming = false;
     // The reveal adds the bag's coins and gems to the balances itself.
     LootboxController::instance()->ShowPrizes(bag, LootboxController::GetTitleByType(bagId), LootBoxInfo::Common(bagId),

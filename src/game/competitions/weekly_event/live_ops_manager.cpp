@@ -5,11 +5,10 @@
 namespace QovGameLogic {
 
 void LiveOpsManager::VerifyLiveOps(std::function<void(LiveOpsStatus, const std::optional<LiveOpsBonus>&)> callback) {
-    const auto onReply = [callback](const Json& reply) {
-        const std::optional<LiveOpsBonus> bonus = reply.IsNull() ? std::nullopt : TryFromJson<LiveOpsBonus>(reply);
+    const auto onReply = [callback](const LiveOpsBonus* bonus) {
         if (!bonus) return callback(LiveOpsStatus::Error, std::nullopt);
         LiveOpsRunnings = static_cast<LiveOps>(bonus->Id);
-        callback(LiveOpsStatus::Success, bonus);
+        callback(LiveOpsStatus::Success, *bonus);
     };
     BackendController::Call(protocol::functions::GetCurrentActiveBonus, onReply, true,
                             [callback](const ErrorReply&) { callback(LiveOpsStatus::Error, std::nullopt); });

@@ -2,18 +2,12 @@
 
 #include "game/prelude.h"
 
+#include "protocol/live_ops_bonus.h"
+
 namespace QovGameLogic {
 
-/// A bonus event as the service announces it.
-struct LiveOpsBonus {
-    /// A `LiveOpsManager::LiveOps` value.
-    int Id = 0;
-    std::string Name;
-    bool IsEnable = false;
-    /// Localization keys.
-    std::string TitleKey, DescriptionKey, BonusKey;
-    ND_FIELDS(Id, Name, IsEnable, TitleKey, DescriptionKey, BonusKey)
-};
+/// A bonus event as the service announces it; its id is a `LiveOpsManager::LiveOps` value.
+using protocol::LiveOpsBonus;
 
 /// The running bonus event. Only a bonus for videos changes anything: the coin multipliers. Nothing asks for it yet,
 /// so none runs.

@@ -21,8 +21,8 @@ void DoubleCoinManager::GiveDoubleCoinsQuickChallenge(Granted callback) {
 }
 
 void DoubleCoinManager::GivePlayerDoubleCoinPerTime(std::function<void(bool)> callback) {
-    BackendController::Call(protocol::functions::GivePlayerDoubleXPerTime, [callback](const Json& reply) {
-        if (callback) callback(reply.Text() == "ok");
+    BackendController::Call(protocol::functions::GivePlayerDoubleXPerTime, [callback](const std::string* reply) {
+        if (callback) callback(reply && *reply == "ok");
     });
 }
 

@@ -53,15 +53,16 @@ public:
     void LoadLootboxes(bool showLoading);
     /// False once the slots show, or are no longer worth waiting for.
     [[nodiscard]] bool IsLoading() const;
-    /// Shows the service's array of slots.
+    /// Shows the slots as the player's data keeps them, as JSON.
     void UpdateLoots(const Json& slots);
+    void UpdateLoots(const protocol::BagSlots& slots);
     /// Runs a server function that answers with the slots, and shows them.
-    void RequestSlots(const protocol::FunctionRecord<protocol::SlotArgument, protocol::PaidJson>& function, int boxid);
+    void RequestSlots(const protocol::FunctionRecord<protocol::SlotArgument, protocol::BagSlots>& function, int boxid);
     void StartUnlocking(int boxid);
     /// Collects a bag whose time is up. `source` names the way in for the analytics.
     void Collect(int boxid, const std::string& type, const std::string& source, Action done = {});
     /// Reveals a slot's bag, which the service has just granted.
-    void ShowBag(const Json& prize, const std::string& type, const std::string& source);
+    void ShowBag(const RewardBagPrize& prize, const std::string& type, const std::string& source);
     void DeactivateButtons() { SetButtonsUsable(false); }
     /// The slots look empty until the next `Settings`.
     void RemoveViews();
@@ -85,7 +86,7 @@ private:
 
     void StartReveal(Request request);
     void SetButtonsUsable(bool usable);
-    void BindViews(const std::vector<protocol::BagSlot>& slots, DateTime now);
+    void BindViews(const protocol::BagSlots& slots, DateTime now);
 
     std::deque<Request> m_waiting;
     std::array<Ref<LootboxView>, protocol::BagSlotCount> _boxes;

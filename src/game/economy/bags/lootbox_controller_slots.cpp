@@ -59,17 +59,23 @@ void LootboxController::UpdateLoots(const Json& slots) {
         m_giveUpAt = 0;
         return;
     }
+    protocol::BagSlots kept;
+    std::ranges::copy(*read, kept.begin());
+    UpdateLoots(kept);
+}
+
+void LootboxController::UpdateLoots(const protocol::BagSlots& slots) {
     FinishedLoading = false;
     // Until the time comes the slots show what they held before, which a tap must not act on.
     DeactivateButtons();
     // The times may come back in any order, and only the latest slots may show.
-    const auto bind = [this, read, rebuild = ++m_rebuilds](DateTime now) {
-        if (rebuild == m_rebuilds) BindViews(*read, now);
+    const auto bind = [this, slots, rebuild = ++m_rebuilds](DateTime now) {
+        if (rebuild == m_rebuilds) BindViews(slots, now);
     };
     BackendController::GetTime(Guard(this, bind), Guard(this, [this](const ErrorReply&) { SetButtonsUsable(true); }));
 }
 
-void LootboxController::BindViews(const std::vector<BagSlot>& slots, DateTime now) {
+void LootboxController::BindViews(const protocol::BagSlots& slots, DateTime now) {
     const auto pulsing = std::ranges::find_if(slots, WantsATap) - slots.begin();
     for (int i = 0; i < protocol::BagSlotCount; ++i) {
         if (_boxes[i]) _boxes[i]->Settings({slots[i], i}, now, i + 1, i == pulsing);
@@ -79,10 +85,10 @@ void LootboxController::BindViews(const std::vector<BagSlot>& slots, DateTime no
 }
 
 void LootboxController::RequestSlots(
-    const protocol::FunctionRecord<protocol::SlotArgument, protocol::PaidJson>& function, int boxid) {
-    const auto onReply = [this](const Json& reply) {
+    const protocol::FunctionRecord<protocol::SlotArgument, protocol::BagSlots>& function, int boxid) {
+    const auto onReply = [this](const protocol::BagSlots* slots) {
         SetButtonsUsable(true);
-        UpdateLoots(reply);
+        slots ? UpdateLoots(*slots) : void(m_giveUpAt = 0);
     };
     BackendController::Call(function, Guard(this, onReply), {.boxid = boxid}, true,
                             Guard(this, [this](const ErrorReply&) { SetButtonsUsable(true); }));
@@ -94,17 +100,19 @@ void LootboxController::StartUnlocking(int boxid) {
 }
 
 void LootboxController::Collect(int boxid, const std::string& type, const std::string& source, Action done) {
-    const auto onReply = [=, this](const Json& reply) {
-        reply.Has("coins") ? ShowBag(reply, type, source) : UpdateLoots(reply);
+    const auto onReply = [=, this](const protocol::BagCollection* reply) {
+        if (reply && reply->slots) UpdateLoots(*reply->slots);
+        if (reply && !reply->slots) ShowBag(*reply, type, source);
+        if (!reply) m_giveUpAt = 0;
         if (done) done();
     };
     BackendController::Call(protocol::functions::CheckGrantTrainingLootbox, Guard(this, onReply), {.boxid = boxid});
 }
 
-void LootboxController::ShowBag(const Json& prize, const std::string& type, const std::string& source) {
+void LootboxController::ShowBag(const RewardBagPrize& prize, const std::string& type, const std::string& source) {
     ShowPrizes(prize, GetTitleByType(type), LootBoxInfo::Common(type), {}, true, true);
     AnalyticsController::CustomEvent("resource", "currencyAcquire",
-                                     {{"resource", "SC"}, {"amount", prize["coins"]}, {"source", source}});
+                                     {{"resource", "SC"}, {"amount", prize.coins}, {"source", source}});
 }
 
 void LootboxController::SetButtonsUsable(bool usable) {
@@ -115,7 +123,9 @@ void LootboxController::SetButtonsUsable(bool usable) {
 
 void LootboxController::EarnLootbox() {
     Log::Info("Earning...");
-    BackendController::Call(protocol::functions::RequestTrainingLootbox, Bind(this, &LootboxController::UpdateLoots));
+    BackendController::Call(
+        protocol::functions::RequestTrainingLootbox,
+        Guard(this, [this](const protocol::BagSlots* slots) { slots ? UpdateLoots(*slots) : void(m_giveUpAt = 0); }));
 }
 
 void LootboxController::RemoveListeners() {

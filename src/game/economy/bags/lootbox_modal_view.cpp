@@ -73,11 +73,11 @@ void LootboxModalView::OpenCountDownLootboxModal(const LootboxModel& model, Time
 
 void LootboxModalView::Open(const LootboxModel& model, std::optional<TimeSpan> left) {
     const std::optional<DateTime> end = left ? std::optional{WallClock::UtcNow() + *left} : std::nullopt;
-    const auto onReply = [this, model, end](const Json& reply) {
-        if (!reply.IsObject()) return;
+    const auto onReply = [this, model, end](const Rewardbag* bag) {
+        if (!bag) return;
         _model = model;
         m_end = end;
-        Fill(FromJson<Rewardbag>(reply));
+        Fill(*bag);
         ShowButtons();
         node().SetActive(true);
     };
@@ -158,8 +158,8 @@ void LootboxModalView::OnClickCompleteNow() {
 void LootboxModalView::CompleteLessonBag() {
     AnalyticsController::OnBoardEvent("ClickOpenNowBefore", "21");
     // The coach gives the bag on show: its reveal carries the window's title and the slot's bag.
-    const auto onReply = [this, title = m_bagTitleText->GetText(), bag = _model.type](const Json& prize) {
-        if (prize.IsNull()) return;
+    const auto onReply = [this, title = m_bagTitleText->GetText(), bag = _model.type](const protocol::PaidBag* prize) {
+        if (!prize) return;
         AnalyticsController::OnBoardEvent("ClickOpenNow", "21.1");
         AppRewardFeedback::IsTutorial = true;
         const auto nextLesson = [] {
@@ -170,30 +170,33 @@ void LootboxModalView::CompleteLessonBag() {
         bags.Settings();
         Hide();
         CancelReminder();
-        bags.ShowPrizes(prize, title, LootBoxInfo{.TrainingType = bag}, nextLesson, true, false);
+        bags.ShowPrizes(*prize, title, LootBoxInfo{.TrainingType = bag}, nextLesson, true, false);
     };
     BackendController::Call(protocol::functions::GrantSpecificTrainingLoot, Keep(this, onReply));
 }
 
 void LootboxModalView::Complete(bool isAds) {
-    const auto onReply = [this, isAds, type = _model.type](const Json& reply) { OnCompleted(reply, type, isAds); };
+    const auto onReply = [this, isAds, type = _model.type](const protocol::OrError<protocol::BagPurchase>* reply) {
+        OnCompleted(reply, type, isAds);
+    };
     protocol::BagPurchaseArgument argument{BagArgument()};
     argument.isAds = isAds;
     argument.chargeKey = BackendController::NewChargeKey();
     BackendController::Call(protocol::functions::PurchaseCommonTraining, Keep(this, onReply), argument);
 }
 
-void LootboxModalView::OnCompleted(const Json& reply, const std::string& type, bool isAds) {
-    if (reply.IsNull()) return;
+void LootboxModalView::OnCompleted(const protocol::OrError<protocol::BagPurchase>* reply, const std::string& type,
+                                   bool isAds) {
+    if (!reply) return;
     Hide();
-    if (reply.Has("coins")) {
+    if (!reply->error) {
         const std::string source = "lootbox" + type;
         // Nothing is charged for a bag that became ready while the modal was up.
-        if (const int charged = reply["charged"].AsInt(); charged > 0) {
+        if (reply->charged > 0) {
             AnalyticsController::CustomEvent("resource", "currencySpend",
-                                             {{"resource", "HC"}, {"amount", charged}, {"source", source}});
+                                             {{"resource", "HC"}, {"amount", reply->charged}, {"source", source}});
         }
-        LootboxController::instance()->ShowBag(reply, type, source);
+        LootboxController::instance()->ShowBag(*reply, type, source);
         ProfileView::Refresh();
         CancelReminder();
     } else if (isAds) {
@@ -222,13 +225,14 @@ void LootboxModalView::OnClickSkip30Minutes() {
 }
 
 void LootboxModalView::SkipMinutes() {
-    const auto onReply = [this, slot = _model, finishes = m_canBeCompleted](const Json& reply) {
-        if (reply.IsNull()) return;
+    const auto onReply = [this, slot = _model,
+                          finishes = m_canBeCompleted](const protocol::OrError<protocol::SkippedMinutes>* reply) {
+        if (!reply) return;
         Hide();
-        if (reply.Has("result") && finishes)
+        if (!reply->error && finishes)
             return LootboxController::instance()->Collect(slot.id, slot.type, "lootbox" + slot.type, ReloadSlots);
         ReloadSlots();
-        reply.Has("result") ? CheckVideo() : AdvertisingController::ShowErrorMessage();
+        reply->error ? AdvertisingController::ShowErrorMessage() : CheckVideo();
     };
     BackendController::Call(protocol::functions::PurchaseMinutesTraining, Keep(this, onReply), BagArgument());
 }

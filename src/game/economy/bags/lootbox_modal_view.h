@@ -52,7 +52,7 @@ private:
     void ShowButtons();
     void CompleteLessonBag();
     void Complete(bool isAds);
-    void OnCompleted(const Json& reply, const std::string& type, bool isAds);
+    void OnCompleted(const protocol::OrError<protocol::BagPurchase>* reply, const std::string& type, bool isAds);
     void SkipMinutes();
     [[nodiscard]] TimeSpan TimeLeft() const;
     [[nodiscard]] protocol::SlotBagArgument BagArgument() const;

@@ -8,22 +8,24 @@ namespace QovGameLogic {
 namespace {
 
 template <class T>
-std::optional<T> ResultOf(const Json& json) {
-    const auto reply = TryFromJson<protocol::BannerReply<T>>(json);
+std::optional<T> ResultOf(const protocol::BannerReply<T>* reply) {
     return reply && reply->Status == 1 ? reply->Result : std::nullopt;
 }
 
 } // namespace
 
 void PrizeBannerAdsManager::GetBanner(std::function<void(const std::vector<BannerPrize>&)> callback) {
-    BackendController::Call(protocol::functions::GetAdsBanner, [callback](const Json& reply) {
-        if (const auto banners = ResultOf<std::vector<BannerPrize>>(reply)) callback(*banners);
-    });
+    BackendController::Call(protocol::functions::GetAdsBanner,
+                            [callback](const protocol::BannerReply<std::vector<BannerPrize>>* reply) {
+                                if (const auto banners = ResultOf<std::vector<BannerPrize>>(reply)) callback(*banners);
+                            });
 }
 
 void PrizeBannerAdsManager::HandleBannerPrize(const BannerPrize& prize, std::function<void(bool)> callback) {
     RequestGrant(protocol::functions::HandleBannerPrize, {.Result = prize},
-                 [callback](const Json& reply) { callback(!ResultOf<BannerPrize>(reply)); });
+                 [callback](const protocol::Paid<protocol::BannerReply<BannerPrize>>* reply) {
+                     callback(!ResultOf<BannerPrize>(reply));
+                 });
 }
 
 } // namespace QovGameLogic

@@ -30,10 +30,9 @@ DailyChestModel ModelOf(const std::string& itemId) {
             item};
 }
 
-void Receive(const DailyChestModel& prize, const Json& reply) {
-    const int before = GameSettings::coins;
+/// The reply's balances are shown already, as it comes.
+void Receive(const DailyChestModel& prize, int before) {
     Bundles::Receive(prize.customItem);
-    BackendController::ShowBalances(reply);
     if (prize.type != ChestType::COINS) return;
     AnalyticsController::CustomEvent(
         "resource", "currencyAcquire",
@@ -51,18 +50,19 @@ bool DailyReward::IsDue() {
 void DailyReward::CheckDailyReward(Action then) {
     if (!IsDue()) return;
     _isChecked = true;
-    RequestGrant(protocol::functions::GetDailyReward, [then](const Json& reply) {
-        if (reply.IsNull()) {
-            _isChecked = false;
-            return AdvertisingController::ShowErrorMessage();
-        }
-        MarkForToday(AskedTodayKey);
-        if (reply.IsObject()) {
-            _rewards = reply;
-            Receive(ModelOf(reply["earned"].AsString()), reply);
-        }
-        if (then) then();
-    });
+    RequestGrant(protocol::functions::GetDailyReward,
+                 [then, before = GameSettings::coins](const protocol::DailyChestReply* reply) {
+                     if (!reply) {
+                         _isChecked = false;
+                         return AdvertisingController::ShowErrorMessage();
+                     }
+                     MarkForToday(AskedTodayKey);
+                     if (reply->HasChest()) {
+                         _rewards = *reply;
+                         Receive(ModelOf(reply->earned), before);
+                     }
+                     if (then) then();
+                 });
 }
 
 void DailyReward::OpenDailyReward() {
@@ -79,15 +79,15 @@ void DailyReward::Start() {
 }
 
 void DailyReward::Settings() {
-    const bool hasPrize = !_rewards.IsNull() && !_alreadyOppened;
+    const bool hasPrize = _rewards.HasChest() && !_alreadyOppened;
     kit::SetKey(*hint, hasPrize ? "ChestText" : "ChestEmptyText");
     if (!hasPrize) return CheckDailyReward(Bind(this, &DailyReward::Settings));
 
     m_finished = 0;
-    earned = ModelOf(_rewards["earned"].AsString());
+    earned = ModelOf(_rewards.earned);
     possibilities.assign(chests.size(), ModelOf(FillerPrize));
-    for (const Json& possible : _rewards["possibles"].Items())
-        Random::Shared().Pick(possibilities) = ModelOf(possible["id"].AsString());
+    for (const protocol::ChestLot& possible : _rewards.possibles)
+        Random::Shared().Pick(possibilities) = ModelOf(possible.id);
 }
 
 void DailyReward::Choose(DailyChest& chest) {

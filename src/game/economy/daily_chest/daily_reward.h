@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include "game/economy/daily_chest/daily_chest.h"
+#include "protocol/daily_chest_reply.h"
 
 namespace nd {
 class Text;
@@ -43,7 +44,7 @@ private:
     static inline const StartState _isCheckedAtStart{_isChecked};
     static inline bool _alreadyOppened = false;
     static inline const StartState _alreadyOppenedAtStart{_alreadyOppened};
-    static inline Json _rewards;
+    static inline protocol::DailyChestReply _rewards;
     static inline const StartState _rewardsAtStart{_rewards};
 
     std::optional<DailyChestModel> earned;

@@ -62,9 +62,9 @@ void GrantGems(int amount) {
 void GrantBag(const std::string& bag) {
     const LootBoxInfo box = LootBoxInfo::Common(bag);
     RequestGrant(protocol::functions::GrantTrainingLoot, {.trainingMode = box.TrainingMode, .trainingType = bag},
-                 [box](const Json& reply) {
-                     if (!reply.IsObject()) return ShowFailure();
-                     LootboxController::instance()->ShowPrizes(reply,
+                 [box](const protocol::PaidBag* reply) {
+                     if (!reply) return ShowFailure();
+                     LootboxController::instance()->ShowPrizes(*reply,
                                                                LootboxController::GetTitleByType(box.TrainingType), box,
                                                                ProfileView::Refresh, false, true);
                  });
@@ -129,8 +129,7 @@ void LoginRewardController::OnDestroy() {
 
 void LoginRewardController::Claim() {
     AnalyticsController::CustomEvent("Daily", "DailyRewardCollected");
-    RequestGrant(protocol::functions::UpdateLoginReward, [reward = m_today](const Json& reply) {
-        const std::optional<int> claimed = ParseInt(reply.Text());
+    RequestGrant(protocol::functions::UpdateLoginReward, [reward = m_today](const int* claimed) {
         if (!claimed) return ShowFailure();
         GameSettings::user->loginRewardDayCount = *claimed;
         GrantLoginReward(reward);

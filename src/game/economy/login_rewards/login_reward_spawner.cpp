@@ -73,15 +73,14 @@ void LoginRewardSpawner::OpenLoginReward() {
     reminders.UnScheduleLocalNotification(Reminder);
     const int day = LoginRewardController::daySpan, claimed = GameSettings::user->loginRewardDayCount;
     if (day - claimed > 1 || day >= DaysInRun) {
-        NetworkManager::instance()->ResetLoginReward(Keep(this, [this](const Json& reply) { OnReset(reply); }));
+        NetworkManager::instance()->ResetLoginReward(Keep(this, [this](const std::int64_t* began) { OnReset(began); }));
     } else if (day >= claimed) {
         reminders.ScheduleLocalNotification(Reminder);
         Scenes::LoadAdditive(LoginRewardController::SceneName);
     }
 }
 
-void LoginRewardSpawner::OnReset(const Json& reply) {
-    const std::optional<std::int64_t> began = ParseInt64(reply.Text());
+void LoginRewardSpawner::OnReset(const std::int64_t* began) {
     if (!began) return;
     GameSettings::user->loginRewardDayCount = LoginRewardController::daySpan = 0;
     GameSettings::user->loginRewardTimeStamp = CountDownManager::ConvertLongToDate(*began);

@@ -15,7 +15,8 @@ public:
 private:
     Routine FollowArrival();
     void OfferGift();
-    void OnReset(const Json& reply);
+    /// `began` is null after an error.
+    void OnReset(const std::int64_t* began);
 };
 
 } // namespace QovGameLogic

@@ -55,9 +55,13 @@ std::function<void(std::function<void(const Json&)>)> Asking(const Function& fun
         if constexpr (std::is_same_v<typename Function::Reply, Json>) {
             RequestGrant(function, argument, std::move(onReply));
         } else {
-            // Its status, "ok" or a refusal, is what the steps go by.
+            // Its status, "ok" or a refusal, or its text, is what the steps go by.
             RequestGrant(function, argument, [onReply](const typename Function::Reply* reply) {
-                onReply(reply ? Json(reply->Status) : Json());
+                if constexpr (std::is_same_v<typename Function::Reply, std::string>) {
+                    onReply(reply ? Json(*reply) : Json());
+                } else {
+                    onReply(reply ? Json(reply->Status) : Json());
+                }
             });
         }
     };

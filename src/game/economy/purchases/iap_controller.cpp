@@ -93,8 +93,8 @@ void IAPController::CompletePurchase(const std::string& productId) {
 }
 
 void IAPController::RemoveAds() {
-    RequestGrant(protocol::functions::RemoveAdsPurchase, [](const Json& reply) {
-        if (reply.IsNull()) return AdvertisingController::ShowErrorMessage();
+    RequestGrant(protocol::functions::RemoveAdsPurchase, [](const std::string* reply) {
+        if (!reply) return AdvertisingController::ShowErrorMessage();
         CompletePurchase(protocol::ProductId::RemoveAds);
         GameSettings::RemovedAds = true;
         StoreAlerts::Congratulate([] {

@@ -174,7 +174,7 @@ void AppRewardFeedback::OnCardClick() {
         GameSettings::trickListIDs.push_back(card->trick->id);
         std::erase(GameSettings::user->activatedTricks, card);
         GameSettings::user->deckStats.push_back(card);
-        NetworkManager::instance()->SavePlayerDeck({}, GameSettings::trickListIDs);
+        NetworkManager::instance()->SavePlayerDeck(GameSettings::trickListIDs);
         m_equipButton->SetActive(false);
     }
 }

@@ -121,12 +121,11 @@ void AppStoreMenu::LoadingTrainingItems() {
     RequestGrant(protocol::functions::LoadTrainingAppStore, Bind(this, &AppStoreMenu::ShowTrainingItems));
 }
 
-void AppStoreMenu::ShowTrainingItems(const Json& reply) {
-    const auto offers = TryFromJson<std::vector<protocol::TrainingOffer>>(reply["intenseTrainings"]);
-    if (!offers) return AdvertisingController::ShowErrorMessage();
+void AppStoreMenu::ShowTrainingItems(const protocol::TrainingStore* store) {
+    if (!store) return AdvertisingController::ShowErrorMessage();
 
     trainingListContent->DestroyChildren();
-    for (int index = 0; const protocol::TrainingOffer& offer : *offers) {
+    for (int index = 0; const protocol::TrainingOffer& offer : store->intenseTrainings) {
         StoreTiles::Training(*trainingListContent, index++, offer.type)
             .SetData("intenseTraining", offer.type, Localized(offer.name), offer.cost);
     }

@@ -5,6 +5,7 @@
 #include "game/backend/records.h"
 #include "game/tricks/cards/card_model.h"
 #include "protocol/store_offers.h"
+#include "protocol/training_store.h"
 
 namespace nd {
 class ScrollView;
@@ -71,19 +72,20 @@ private:
     void ShowCoinPacks(const StoreItems& packs);
     void ShowGemPacks(const StoreItems& packs);
     void LoadingTrainingItems();
-    void ShowTrainingItems(const Json& reply);
+    void ShowTrainingItems(const protocol::TrainingStore* store);
     void CallShopLessons();
     void KeepFocus();
     static void ShowSection(const Node& content);
 
     void HandleRotatingBanner();
-    void FillDealTiles(const Json& deals);
+    void FillDealTiles(const std::vector<protocol::RotateBanner>& banners);
     static void ProcessBanner(DailyDealStore& tile, const RotateBanner& banner, int itemIndex);
     static void InitializeDealPack(const char* currency, const RotateBanner& banner, DailyDealStore& tile,
                                    BoughtAction callback);
     static void InitializeDealPack2(const RotateBanner& banner, DailyDealStore& tile, int itemIndex);
     static void InitializePackLink(const RotateBanner& banner, DailyDealStore& tile);
-    void SpawnFeatureOffersBannners(const Json& reply);
+    /// Null after an error.
+    void SpawnFeatureOffersBannners(const std::vector<protocol::RotateBanner>* banners);
     void StepDealsCountdown();
 
     void StepCoachCountdown();

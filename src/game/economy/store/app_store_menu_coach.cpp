@@ -14,16 +14,16 @@ namespace QovGameLogic {
 
 void AppStoreMenu::OnClickCoach() {
     BackendController::Call(
-        protocol::functions::PurchaseCoachCard, Keep(this, [this](const Json& reply) {
-            if (reply.IsNull()) return;
-            if (Json::TryParse(reply.Text())) {
+        protocol::functions::PurchaseCoachCard, Keep(this, [this](const std::string* reply) {
+            if (!reply) return;
+            if (Json::TryParse(*reply)) {
                 ProfileView::Refresh();
                 const int trickId = _coachCardModel ? _coachCardModel->trick->id : 0;
                 AnalyticsController::CustomEvent(
                     "resource", "currencySpend",
                     {{"resource", protocol::Currency::Coins}, {"amount", _coachCost}, {"source", ToText(trickId)}});
             } else {
-                Log::Error(reply.Text());
+                Log::Error(*reply);
                 StoreAlerts::NotEnough(protocol::Currency::Coins);
             }
             if (!IsDestroyed()) LoadingTrainingItems();

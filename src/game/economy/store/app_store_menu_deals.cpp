@@ -48,18 +48,19 @@ DateTime AppStoreMenu::GetEndTime(const RotateBanner& rotateBanner) {
 }
 
 void AppStoreMenu::HandleRotatingBanner() {
-    if (const std::optional<Json> kept = Json::TryParse(Preferences::GetString(DealsKey))) return FillDealTiles(*kept);
-    BackendController::Call(protocol::functions::GetCorrectBanner, Guard(this, [this](const Json& deals) {
-                                if (!deals.IsArray()) return;
-                                Preferences::SetString(DealsKey, deals.Dump());
+    if (const std::optional<Json> kept = Json::TryParse(Preferences::GetString(DealsKey)))
+        return FillDealTiles(ReadBanners(*kept));
+    BackendController::Call(protocol::functions::GetCorrectBanner,
+                            Guard(this, [this](const std::vector<RotateBanner>* deals) {
+                                if (!deals) return;
+                                Preferences::SetString(DealsKey, ToJson(*deals).Dump());
                                 CountDownManager::AddToRemove(DealsKey);
                                 Preferences::Save();
-                                FillDealTiles(deals);
+                                FillDealTiles(*deals);
                             }));
 }
 
-void AppStoreMenu::FillDealTiles(const Json& deals) {
-    const std::vector<RotateBanner> banners = ReadBanners(deals);
+void AppStoreMenu::FillDealTiles(const std::vector<RotateBanner>& banners) {
     for (int index = 0; index < std::ssize(banners) && index < std::ssize(dealTiles); ++index) {
         ProcessBanner(*dealTiles[index], banners[index], index);
     }
@@ -141,9 +142,9 @@ void AppStoreMenu::InitializePackLink(const RotateBanner& banner, DailyDealStore
     }
 }
 
-void AppStoreMenu::SpawnFeatureOffersBannners(const Json& reply) {
+void AppStoreMenu::SpawnFeatureOffersBannners(const std::vector<RotateBanner>* banners) {
     featuredListContent->DestroyChildren();
-    for (const RotateBanner& banner : ReadBanners(reply)) {
+    for (const RotateBanner& banner : banners ? *banners : std::vector<RotateBanner>{}) {
         if (banner.Type != RotateBanner::BundleDeal) {
             StoreTiles::FeaturedPack(*featuredListContent).node().MoveToFirst();
         } else if (const std::optional<CatalogItem> bundle = Bundles::Find(banner.BundleName)) {

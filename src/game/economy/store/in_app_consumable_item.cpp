@@ -62,14 +62,16 @@ void InAppConsumableItem::OnPaid(const std::string& productId, bool success) {
     if (!success || !transaction) return StoreAlerts::Problem();
     RequestGrant(
         protocol::functions::GrantGemPack, {.productId = key, .transactionId = *transaction},
-        Keep(this, [this, product = _iap->GetProductInfo(key)](const Json& reply) { OnGemsGranted(reply, product); }));
+        Keep(this, [this, product = _iap->GetProductInfo(key)](
+                       const protocol::OrRefusal<protocol::GemPackGrant>* reply) { OnGemsGranted(reply, product); }));
 }
 
-void InAppConsumableItem::OnGemsGranted(const Json& reply, const ProductInfo& product) const {
-    if (!reply.Has("gems")) return StoreAlerts::Problem();
+void InAppConsumableItem::OnGemsGranted(const protocol::OrRefusal<protocol::GemPackGrant>* reply,
+                                        const ProductInfo& product) const {
+    if (!reply || reply->refusal) return StoreAlerts::Problem();
     IAPController::CompletePurchase(key);
     // Not a sum: an earlier try may have been credited with its reply lost.
-    GameSettings::gems = reply["gems"].AsInt();
+    GameSettings::gems = reply->gems;
     ProfileView::Refresh();
     SoundManager::instance()->PlaySound("ui_buyMoney");
     StoreAlerts::Good(Localized("InAppBuyGemsAlertTitle"), Localized("InAppBuyGemsAlertText", hcEarned));

@@ -2,6 +2,9 @@
 
 #include "game/prelude.h"
 
+#include "protocol/gem_pack_grant.h"
+#include "protocol/or_refusal.h"
+
 namespace nd {
 class Text;
 } // namespace nd
@@ -34,7 +37,8 @@ public:
 private:
     void OnCoinsBought() const;
     void OnPaid(const std::string& productId, bool success);
-    void OnGemsGranted(const Json& reply, const ProductInfo& product) const;
+    /// Null after an error.
+    void OnGemsGranted(const protocol::OrRefusal<protocol::GemPackGrant>* reply, const ProductInfo& product) const;
     void OnVideoWatched() const;
 
     Ref<IAPController> _iap;

@@ -68,19 +68,19 @@ void IntenseTrainingConsumableItem::Purchase(bool free) {
     const protocol::TrainingPurchaseArgument argument{
         .trainingMode = mode, .trainingType = type, .isTutorial = free, .chargeKey = BackendController::NewChargeKey()};
     // A bag that the service grants after the watchdog gave up is still the player's, and the day's video is spent.
-    const auto onLateReply = Keep(this, [this, free](const Json& reply) {
-        if (reply.IsObject()) OnGranted(reply, free);
+    const auto onLateReply = Keep(this, [this, free](const Reply* reply) {
+        if (reply && !reply->refusal) OnGranted(*reply, free);
     });
     BackendController::Call(protocol::functions::PurchaseTraining,
-                            Keep(this, [this, free](const Json& reply) { OnReply(reply, free); }), argument, true,
+                            Keep(this, [this, free](const Reply* reply) { OnReply(reply, free); }), argument, true,
                             Keep(this, [this](const ErrorReply& error) { OnError(error); }), onLateReply);
 }
 
-void IntenseTrainingConsumableItem::OnReply(const Json& reply, bool free) {
+void IntenseTrainingConsumableItem::OnReply(const Reply* reply, bool free) {
     // Null after the watchdog's alert, which has said so.
-    if (reply.IsNull()) return EndPurchase();
-    if (!reply.IsObject()) return OnRefused(free);
-    OnGranted(reply, free);
+    if (!reply) return EndPurchase();
+    if (reply->refusal) return OnRefused(free);
+    OnGranted(*reply, free);
 }
 
 void IntenseTrainingConsumableItem::OnError(const ErrorReply& error) {
@@ -101,12 +101,12 @@ void IntenseTrainingConsumableItem::OnRefused(bool free) {
     StoreAlerts::Problem("VideoBagTakenAlertText");
 }
 
-void IntenseTrainingConsumableItem::OnGranted(const Json& reply, bool) {
+void IntenseTrainingConsumableItem::OnGranted(const RewardBagPrize& bag, bool) {
     if (_mCanUseAds) MarkForToday(VideoTakenKey);
     if (!IsDestroyed()) HandleAds();
     ProfileView::Refresh();
 
-    LootboxController::instance()->ShowPrizes(reply, m_name, {mode, type}, EndPurchase, false, true);
+    LootboxController::instance()->ShowPrizes(bag, m_name, {mode, type}, EndPurchase, false, true);
     SoundManager::instance()->PlaySound("ui_buyGems");
     AnalyticsController::CustomEvent(
         "resource", "currencySpend",

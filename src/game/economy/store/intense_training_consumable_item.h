@@ -3,6 +3,8 @@
 #include "game/prelude.h"
 
 #include "game/backend/records.h"
+#include "protocol/or_refusal.h"
+#include "protocol/paid_bag.h"
 
 namespace nd {
 class Text;
@@ -31,11 +33,12 @@ private:
     /// Answers whether to go on: at once without a video, else once the video has been watched or has failed.
     void CallAds(std::function<void(bool)> callback);
     void Purchase(bool free);
-    void OnReply(const Json& reply, bool free);
+    using Reply = protocol::OrRefusal<protocol::PaidBag>;
+    void OnReply(const Reply* reply, bool free);
     void OnError(const ErrorReply& error);
     /// The service gave no bag: too few gems for a paid one, or no free one left.
     void OnRefused(bool free);
-    void OnGranted(const Json& reply, bool free);
+    void OnGranted(const protocol::RewardBagPrize& bag, bool free);
 
     std::string mode, type, m_name;
     int hcCost = 0;

@@ -80,10 +80,9 @@ void CharacterProgressManager::ChallengeRewardReceived() {
     }
 
     // Online the star rises only by the answer, so that a lost one leaves the card as the service holds it.
-    const auto onReply = Keep(this, [this](const Json& reply) {
-        const auto result = reply.IsObject() ? TryFromJson<protocol::PlayerLevelUpResult>(reply) : std::nullopt;
+    const auto onReply = Keep(this, [this](const protocol::PlayerLevelUpResult* result) {
         if (!result) return;
-        playerLevelUpResult = result;
+        playerLevelUpResult = *result;
         ApplyWonStar(result->ActorResult);
         HandleLevelUpResult(result->ActorResult);
     });

@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include "game/tricks/cards/card_model.h"
+#include "protocol/store_offers.h"
 
 namespace nd {
 class Text;
@@ -99,7 +100,8 @@ private:
     void RequestLessonExperience();
     void ShowWonLevelUp();
     void ConfigureLevelUpChallengeButton();
-    void HandleBannerAndButtonVisibility(const Json& banners);
+    /// Null after an error.
+    void HandleBannerAndButtonVisibility(const std::vector<protocol::RotateBanner>* offers);
 
     bool m_starsKnown = false;
     bool m_showingLevelUp = false;

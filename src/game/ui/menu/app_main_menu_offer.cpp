@@ -41,8 +41,7 @@ void AppMainMenu::GetFeaturedOffers() {
                             Bind(this, &AppMainMenu::HandleBannerAndButtonVisibility), false);
 }
 
-void AppMainMenu::HandleBannerAndButtonVisibility(const Json& banners) {
-    const auto offers = TryFromJson<std::vector<RotateBanner>>(banners);
+void AppMainMenu::HandleBannerAndButtonVisibility(const std::vector<RotateBanner>* offers) {
     if (!offers || offers->empty() || !featuredOfferButton) return;
     const auto marked = std::ranges::find_if(*offers, &RotateBanner::IsFeatured);
     const RotateBanner& featured = marked == offers->end() ? offers->front() : *marked;

@@ -14,14 +14,14 @@ int TakeBagCoins(Call& call, const Argument& named) {
 }
 
 /// Pays the coins of the latest match, or of the latest such bag, once more. 0 when there is nothing to double.
-Json GivePlayerDoubleXImmediately(Call& call, const Argument& argument) {
+protocol::DoublingReply GivePlayerDoubleXImmediately(Call& call, const Argument& argument) {
     const int coins = argument["Type"].Int(OfBag, OfMatch) == OfBag ? TakeBagCoins(call, argument["LootBox"])
                                                                     : TakeDoubling(call.player, MatchCoins).value_or(0);
     call.player.Earn(protocol::Currency::Coins, coins);
-    return ToJson(protocol::DoublingReply{{}, coins});
+    return {.coins = coins};
 }
 
-Json GivePlayerDoubleXPerTime(Call& call) {
+std::string GivePlayerDoubleXPerTime(Call& call) {
     StartDoubleCoinsTime(call.player);
     return "ok";
 }

@@ -18,8 +18,8 @@ void EmptyLessonSlot(Player& player) {
 
 /// The lesson's free bag, whose contents are fixed because the next lessons use them. Asked for again, as by a lesson
 /// that starts over, it is empty and no error.
-Json GrantSpecificTrainingLoot(Call& call) {
-    if (!TryUse(call.player, "lessonBag", Period::Ever)) return ToJson(protocol::RewardBagPrize{});
+protocol::PaidBag GrantSpecificTrainingLoot(Call& call) {
+    if (!TryUse(call.player, "lessonBag", Period::Ever)) return {};
     EmptyLessonSlot(call.player);
 
     const auto contents = FromJson<protocol::RewardBagPrize>(call.data.Table("lesson_bag"));
@@ -28,7 +28,7 @@ Json GrantSpecificTrainingLoot(Call& call) {
     call.player.Earn(protocol::Currency::Gems, prize.gem);
     for (const protocol::RewardRoll& roll : contents.rolls)
         GrantDrop(call.player, {.id = roll.id, .skin = roll.Skin}, roll.type, roll.quantity, prize);
-    return ToJson(prize);
+    return {{}, prize};
 }
 
 const ServerFunction grantLessonBag{protocol::functions::GrantSpecificTrainingLoot, GrantSpecificTrainingLoot};

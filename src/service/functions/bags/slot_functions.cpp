@@ -41,78 +41,83 @@ bool TryWatchVideo(Call& call) {
     return TryKeepPace(call.player, "bagVideo", call.data.Tuned().videoPace);
 }
 
-Json Refusal(const char* reason) {
-    return Json::Object({{"error", reason}});
-}
-
-Json Collect(Call& call, NamedSlot& named) {
+protocol::BagCollection Collect(Call& call, NamedSlot& named) {
     const Rewardbag& bag = BagIn(call, named.slot);
     named.slot = {};
     SaveSlots(call.player, named.all);
-    return ToJson(GrantBag(call.player, bag));
+    return {{{}, GrantBag(call.player, bag)}};
 }
 
-Json GetTrainingInfo(Call& call, const Argument& argument) {
-    return ToJson(ReadBag(call, argument));
+Rewardbag GetTrainingInfo(Call& call, const Argument& argument) {
+    return ReadBag(call, argument);
 }
 
-Json OpenTrainingLootbox(Call& call, const Argument& argument) {
+BagSlots OpenTrainingLootbox(Call& call, const Argument& argument) {
     NamedSlot named(call, argument);
     if (named.slot.state == State::CanOpen) {
         named.slot.state = State::Oppened;
         named.slot.timestamp = call.now + BagIn(call, named.slot).Hours * Minute;
         SaveSlots(call.player, named.all);
     }
-    return ToJson(named.all);
+    return named.all;
 }
 
-Json CheckOppenedTrainingLootbox(Call& call, const Argument& argument) {
+BagSlots CheckOppenedTrainingLootbox(Call& call, const Argument& argument) {
     NamedSlot named(call, argument);
     if (IsReady(call, named.slot)) {
         named.slot.state = State::CanGrant;
         SaveSlots(call.player, named.all);
     }
-    return ToJson(named.all);
+    return named.all;
 }
 
-Json CheckGrantTrainingLootbox(Call& call, const Argument& argument) {
+protocol::BagCollection CheckGrantTrainingLootbox(Call& call, const Argument& argument) {
     NamedSlot named(call, argument);
-    return IsReady(call, named.slot) ? Collect(call, named) : ToJson(named.all);
+    if (IsReady(call, named.slot)) return Collect(call, named);
+    return {.slots = named.all};
+}
+
+protocol::OrError<protocol::BagPurchase> Bought(protocol::BagCollection collected, int charged) {
+    return {{{collected}, charged}};
 }
 
 /// The prize also tells what was `charged`, because a bag whose time ran out meanwhile is free.
-Json PurchaseCommonTraining(Call& call, const Argument& argument) {
+protocol::OrError<protocol::BagPurchase> PurchaseCommonTraining(Call& call, const Argument& argument) {
+    using Reply = protocol::OrError<protocol::BagPurchase>;
     const Rewardbag& bag = ReadBag(call, argument);
     const bool isAds = argument["isAds"].BoolOr(false);
     NamedSlot named(call, argument);
     const State state = named.slot.state;
-    if (state == State::Empty || state == State::Locked || named.slot.type != bag.Id) return Refusal("no such bag");
-    if (IsReady(call, named.slot)) return Collect(call, named).Set("charged", 0);
+    if (state == State::Empty || state == State::Locked || named.slot.type != bag.Id)
+        return Reply::Refused("no such bag");
+    if (IsReady(call, named.slot)) return Bought(Collect(call, named), 0);
 
     if (isAds) {
-        if (state != State::Oppened || bag.Id != "bronze" || !TryWatchVideo(call)) return Refusal("not for a video");
-        return Collect(call, named).Set("charged", 0);
+        if (state != State::Oppened || bag.Id != "bronze" || !TryWatchVideo(call))
+            return Reply::Refused("not for a video");
+        return Bought(Collect(call, named), 0);
     }
-    if (!call.player.TrySpend(protocol::Currency::Gems, bag.Price)) return Refusal("too few gems");
-    return Collect(call, named).Set("charged", bag.Price);
+    if (!call.player.TrySpend(protocol::Currency::Gems, bag.Price)) return Reply::Refused("too few gems");
+    return Bought(Collect(call, named), bag.Price);
 }
 
-Json PurchaseMinutesTraining(Call& call, const Argument& argument) {
+protocol::OrError<protocol::SkippedMinutes> PurchaseMinutesTraining(Call& call, const Argument& argument) {
+    using Reply = protocol::OrError<protocol::SkippedMinutes>;
     const Rewardbag& bag = ReadBag(call, argument);
     NamedSlot named(call, argument);
     const bool started = named.slot.state == State::Oppened || named.slot.state == State::CanGrant;
-    if (!started || named.slot.type != bag.Id) return Refusal("no such bag");
-    if (!TryWatchVideo(call)) return Refusal("not for a video");
+    if (!started || named.slot.type != bag.Id) return Reply::Refused("no such bag");
+    if (!TryWatchVideo(call)) return Reply::Refused("not for a video");
     named.slot.timestamp -= bag.PurchaseMinutesGain * Minute;
     SaveSlots(call.player, named.all);
-    return Json::Object({{"result", ToJson(named.all)}});
+    return {{.result = named.all}};
 }
 
 /// A bag for the asking, once a day.
-Json RequestTrainingLootbox(Call& call) {
+BagSlots RequestTrainingLootbox(Call& call) {
     const bool hasRoom = std::ranges::count(LoadSlots(call.player), State::Empty, &BagSlot::state) != 0;
     if (hasRoom && TryUse(call.player, "requestedBag", Period::Day)) AddBagToSlots(call.player);
-    return ToJson(LoadSlots(call.player));
+    return LoadSlots(call.player);
 }
 
 constexpr const char* SlotExample = R"({"boxid": 0})";

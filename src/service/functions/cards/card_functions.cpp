@@ -55,7 +55,7 @@ Json UpgradeItem(Call& call, const Argument& argument) {
     return Json::Object({{"data", Json::Object({{"level", card->level}, {"cost", cost}})}});
 }
 
-Json SavePlayerDeck(Call& call, const Argument& argument) {
+std::string SavePlayerDeck(Call& call, const Argument& argument) {
     protocol::ProfileRecord profile = call.player.Profile();
     std::vector<int> deck;
     for (const Argument& entry : argument.List(call.data.Level(profile.level).slots)) {

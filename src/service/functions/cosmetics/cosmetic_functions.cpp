@@ -9,7 +9,7 @@ namespace {
 
 /// Other players see the look and the location, so both must be the player's own. Character creation dresses the
 /// player in the starter kit and free colours only.
-Json SaveCosmeticData(Call& call, const Argument& argument) {
+std::string SaveCosmeticData(Call& call, const Argument& argument) {
     if (argument["cosmeticProfile"].IsAbsent()) argument["cosmeticProfile"].Reject("is missing");
     protocol::ProfileRecord profile = call.player.Profile();
     profile.cosmeticProfile = ReadOwnLook(call.player, argument["cosmeticProfile"]);
@@ -24,7 +24,7 @@ Json SaveCosmeticData(Call& call, const Argument& argument) {
 }
 
 /// Answers the item's whole list of skins as JSON text. The game looks for these very words in a refusal.
-Json SaveCosmeticSkinData(Call& call, const Argument& argument) {
+std::string SaveCosmeticSkinData(Call& call, const Argument& argument) {
     const std::string itemId = argument["itemId"].Text();
     const std::string skin = argument["skinDataId"].Text();
     const CosmeticFacts* item = call.data.FindCosmetic(itemId);

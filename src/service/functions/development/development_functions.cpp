@@ -7,18 +7,18 @@ namespace nd::service {
 namespace {
 
 /// The debug panel calls "CustomizeNewPlayer" next.
-Json ResetTutorialPlayer(Call& call) {
+std::string ResetTutorialPlayer(Call& call) {
     call.player.Clear();
     return "ok";
 }
 
 /// The game quits on the reply, and reads the list at its next start.
-Json PassTutorial(Call& call) {
+std::string PassTutorial(Call& call) {
     call.player.SetUserData("tutorialPlayed", protocol::PassedLessons());
     return "ok";
 }
 
-Json ReleaseAllCards(Call& call) {
+std::string ReleaseAllCards(Call& call) {
     for (const protocol::CatalogItem& item : call.data.File().catalog) {
         if (item.HasTag(protocol::ItemTag::Trick) && !call.player.Owns(item.ItemId))
             GrantItem(call.player, item.ItemId);

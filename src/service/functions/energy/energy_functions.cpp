@@ -8,8 +8,8 @@ namespace {
 using protocol::Currency::Energy;
 
 /// A change of 0 is a refusal.
-Json Reply(const Player& player, int change) {
-    return ToJson(protocol::EnergyReply{{}, change != 0, {Energy, change, player.Balance(Energy)}});
+protocol::EnergyReply Reply(const Player& player, int change) {
+    return {{}, change != 0, {Energy, change, player.Balance(Energy)}};
 }
 
 /// The argument is an object that names the charge's key, by which the router answers a repeat as it answered the
@@ -18,12 +18,12 @@ void ReadCharge(const Argument& argument) {
     (void)argument["chargeKey"].TextOrEmpty();
 }
 
-Json ConsumeEnergy(Call& call, const Argument& argument) {
+protocol::EnergyReply ConsumeEnergy(Call& call, const Argument& argument) {
     ReadCharge(argument);
     return Reply(call.player, call.player.TrySpend(Energy, 1) ? -1 : 0);
 }
 
-Json RefilEnergy(Call& call, const Argument& argument) {
+protocol::EnergyReply RefilEnergy(Call& call, const Argument& argument) {
     ReadCharge(argument);
     const int missing = call.data.Tuned().energyMax - call.player.Balance(Energy);
     const int price = call.data.TitleData("gameSettings")["energyRefillPriceGems"].AsInt();

@@ -30,12 +30,12 @@ void AddPrizes(std::vector<Prize>& prizes, const Json& reward) {
 
 /// Marks today's reward as claimed and leaves it owing: the game asks for the prize itself next. Answers the new count
 /// of days, or nothing when no reward is due.
-Json UpdateLoginReward(Call& call) {
+std::optional<int> UpdateLoginReward(Call& call) {
     protocol::ProfileRecord profile = call.player.Profile();
     const int earliest = std::max(profile.loginRewardDayCount, DayOfRun(profile, call.now - FurthestBehind));
     const int latest =
         std::min(DayOfRun(profile, call.now + FurthestAhead), static_cast<int>(Calendar(call).Size()) - 1);
-    if (earliest > latest || call.now < call.player.Private<std::int64_t>(PausedUntilKey)) return nullptr;
+    if (earliest > latest || call.now < call.player.Private<std::int64_t>(PausedUntilKey)) return std::nullopt;
 
     std::vector<Prize> prizes;
     for (int day = earliest; day <= latest; ++day) AddPrizes(prizes, Calendar(call)[day]["reward"]);
@@ -48,7 +48,7 @@ Json UpdateLoginReward(Call& call) {
 }
 
 /// Always begins a new run, because the game keeps asking until it gets one.
-Json ResetLoginReward(Call& call) {
+std::int64_t ResetLoginReward(Call& call) {
     protocol::ProfileRecord profile = call.player.Profile();
     const std::size_t day = DayOfRun(profile, call.now + FurthestAhead);
     const std::size_t claimed = profile.loginRewardDayCount;

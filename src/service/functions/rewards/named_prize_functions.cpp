@@ -11,12 +11,12 @@ namespace {
 
 constexpr const char* NotDue = "Error: this prize is not due";
 
-/// A protocol::GrantReply, whose balances the frame writes.
-Json StatusOf(bool granted) {
-    return Json::Object({{"Status", granted ? "ok" : NotDue}});
+/// Its balances are the frame's to write.
+protocol::GrantReply StatusOf(bool granted) {
+    return {.Status = granted ? "ok" : NotDue};
 }
 
-Json GiveCoinGem(Call& call, const Argument& argument) {
+protocol::GrantReply GiveCoinGem(Call& call, const Argument& argument) {
     using namespace protocol::Currency;
     constexpr int LargestGift = 1'000'000;
     const std::string currency = argument["currency"].OneOf({Coins, Gems});
@@ -28,17 +28,17 @@ Json GiveCoinGem(Call& call, const Argument& argument) {
 }
 
 /// Opens a bag on the spot, without a slot. The game reads any reply as a prize, so a refusal is null.
-Json GrantTrainingLoot(Call& call, const Argument& argument) {
+std::optional<protocol::PaidBag> GrantTrainingLoot(Call& call, const Argument& argument) {
     const std::string mode = argument["trainingMode"].OneOf({"commonTraining"});
     const protocol::Rewardbag* bag = call.data.FindBag(argument["trainingType"].Text());
     if (!bag) argument["trainingType"].Reject("is not a bag");
-    if (!TryClaim(call.player, {.kind = PrizeKind::Bag, .id = bag->Id})) return nullptr;
-    return ToJson(GrantBag(call.player, *bag, mode));
+    if (!TryClaim(call.player, {.kind = PrizeKind::Bag, .id = bag->Id})) return std::nullopt;
+    return protocol::PaidBag{{}, GrantBag(call.player, *bag, mode)};
 }
 
 /// A star that is already owned only gains a copy: the game asks for its upgrade next.
 /// Without an argument it gives the day's free deal.
-Json GrantFreeBannerItem(Call& call, const Argument& argument) {
+protocol::GrantReply GrantFreeBannerItem(Call& call, const Argument& argument) {
     if (argument.IsEmpty()) return StatusOf(TryTakeFreeDeal(call.player));
     const std::string itemId = argument["itemId"].Id();
     if (!call.data.FindItem(itemId)) argument["itemId"].Reject("is not in the catalog");

@@ -68,7 +68,7 @@ protocol::PlayerLevelUpActorResult WinStar(Call& call, int trickId) {
 /// The match is never reported, so the full experience bar is what pays for the level, and what refuses a repeat; at
 /// the first levels the lesson that stands in for the challenge comes once the bar is full too. The star is one that
 /// the level's challenge can be against, or none. Past the end of the level table, levels go on at its last row.
-Json PlayerLevelUp(Call& call, const Argument& argument) {
+protocol::PlayerLevelUpResult PlayerLevelUp(Call& call, const Argument& argument) {
     const int trickId = argument["actorItemId"].Int(0, INT32_MAX);
     const TrickFacts* trick = call.data.FindTrick(trickId);
     if (trickId != 0 && !(trick && trick->IsStar())) argument["actorItemId"].Reject("is not a star's trick");
@@ -91,11 +91,11 @@ Json PlayerLevelUp(Call& call, const Argument& argument) {
     protocol::PlayerLevelUpResult result;
     if (trickId != 0) result.ActorResult = WinStar(call, trickId);
     result.BagResult = GrantBag(call.player, *bag, mode);
-    return ToJson(result);
+    return result;
 }
 
 /// The first draw for a level is free, because merely opening the challenge makes it.
-Json PayActorRandomizeCost(Call& call, const Argument& argument) {
+protocol::RandomizeResult PayActorRandomizeCost(Call& call, const Argument& argument) {
     const auto star = argument["randomizedActor"].Enum<ActorList>();
     if (!IsPlayableStar(star)) argument["randomizedActor"].Reject("is not a star");
 
@@ -104,13 +104,12 @@ Json PayActorRandomizeCost(Call& call, const Argument& argument) {
     const bool isFirst = stored == ActorList::Default;
     const int cost = isFirst ? 0 : protocol::StarDrawPrice(profile.randomizedCount);
     if (!call.player.TrySpend(protocol::Currency::Gems, cost))
-        return ToJson(protocol::RandomizeResult{.randomizedCount = profile.randomizedCount, .randomizedActor = stored});
+        return {.randomizedCount = profile.randomizedCount, .randomizedActor = stored};
 
     profile.randomizedActor = EnumName(star);
     profile.randomizedCount = isFirst ? 1 : profile.randomizedCount + 1;
     call.player.SetProfile(profile);
-    return ToJson(
-        protocol::RandomizeResult{{}, protocol::RandomizeStatus::Success, cost, profile.randomizedCount, star});
+    return {{}, protocol::RandomizeStatus::Success, cost, profile.randomizedCount, star};
 }
 
 const ServerFunction playerLevelUp{

@@ -84,12 +84,12 @@ std::optional<BannerPrize> CurrentOffer(Call& call, const BannerRule& rule) {
     return state.offer;
 }
 
-Json GetAdsBanner(Call& call) {
+protocol::BannerReply<std::vector<BannerPrize>> GetAdsBanner(Call& call) {
     std::vector<BannerPrize> offers;
     for (const BannerRule& rule : Rules(call)) {
         if (const auto offer = CurrentOffer(call, rule)) offers.push_back(*offer);
     }
-    return ToJson(protocol::BannerReply<std::vector<BannerPrize>>{1, "", offers});
+    return {1, "", offers};
 }
 
 BannerPrize ReadBanner(const Argument& banner) {
@@ -110,19 +110,18 @@ bool TryGrant(Player& player, const BannerPrize& prize) {
     }
 }
 
-Json HandleBannerPrize(Call& call, const Argument& argument) {
-    using Reply = protocol::BannerReply<BannerPrize>;
+protocol::Paid<protocol::BannerReply<BannerPrize>> HandleBannerPrize(Call& call, const Argument& argument) {
     const BannerPrize prize = ReadBanner(argument["Result"]);
     const auto state = call.player.Private<BannerState>(StateKey(prize.Id));
-    if (state.offer != prize || !TryGrant(call.player, prize)) return ToJson(Reply{0, "This prize is not on offer"});
+    if (state.offer != prize || !TryGrant(call.player, prize)) return {{}, {0, "This prize is not on offer"}};
 
     const std::int64_t rest = Rules(call).at(prize.Id).restMinutes * Minute;
     call.player.SetPrivate(StateKey(prize.Id), BannerState{.hiddenUntil = call.now + rest});
-    return ToJson(Reply{1, "", prize});
+    return {{}, {1, "", prize}};
 }
 
 /// Hides a banner for a while. Its offer can still be claimed, and a rest is never cut short.
-Json UpdateCountDown(Call& call, const Argument& argument) {
+std::string UpdateCountDown(Call& call, const Argument& argument) {
     const std::string key = StateKey(argument["id"].Int(0, LastBannerId));
     const int minutes = argument["minutes"].Int(1, Week / Minute);
     auto state = call.player.Private<BannerState>(key);

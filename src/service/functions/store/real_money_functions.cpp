@@ -10,20 +10,23 @@ namespace nd::service {
 namespace {
 
 /// Credits each transaction once, however often it is sent, and answers the balance. A refusal is a plain text.
-Json GrantGemPack(Call& call, const Argument& argument) {
+using GemPackReply = protocol::OrRefusal<protocol::GemPackGrant>;
+
+GemPackReply GrantGemPack(Call& call, const Argument& argument) {
     const std::string productId = argument["productId"].Text();
     const std::string transaction = argument["transactionId"].Text();
     if (std::ranges::count(*call.data.FindStore("gems"), productId, &protocol::StoreItem::ItemId) == 0) {
         argument["productId"].Reject("is not a gem pack");
     }
-    if (!call.options.honourPurchases) return "Error: this service does not honour purchases";
+    if (!call.options.honourPurchases) return GemPackReply::Refused("Error: this service does not honour purchases");
     if (TryUse(call.player, "transaction/" + transaction, Period::Ever)) GrantItem(call.player, productId);
-    return Json::Object({{"gems", call.player.Balance(protocol::Currency::Gems)}});
+    return {{.gems = call.player.Balance(protocol::Currency::Gems)}};
 }
 
 /// The game takes any reply but null for a success.
-Json RemoveAdsPurchase(Call& call) {
-    return TryGrantPaidPack(call.player, protocol::ProductId::RemoveAds) ? Json("ok") : Json();
+std::optional<std::string> RemoveAdsPurchase(Call& call) {
+    if (!TryGrantPaidPack(call.player, protocol::ProductId::RemoveAds)) return std::nullopt;
+    return "ok";
 }
 
 const ServerFunction grantGemPack{protocol::functions::GrantGemPack, GrantGemPack,

@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* Mode = "intenseTraining";
 
-Json LoadTrainingAppStore(Call& call) {
-    return Json::Object({{"intenseTrainings", call.data.TitleData(Mode)}});
+protocol::TrainingStore LoadTrainingAppStore(Call& call) {
+    return {FromJson<std::vector<protocol::TrainingOffer>>(call.data.TitleData(Mode))};
 }
 
 /// The game asks for a free bag in the same words for the day's video and for the store's lesson.
@@ -21,7 +21,7 @@ bool TryTakeFreeBag(Player& player, const std::string& type) {
 }
 
 /// A refusal is a plain text.
-Json PurchaseTraining(Call& call, const Argument& argument) {
+protocol::OrRefusal<protocol::PaidBag> PurchaseTraining(Call& call, const Argument& argument) {
     const std::string mode = argument["trainingMode"].OneOf({Mode});
     const std::string type = argument["trainingType"].Text();
     const bool free = argument["isTutorial"].BoolOr(false);
@@ -32,8 +32,8 @@ Json PurchaseTraining(Call& call, const Argument& argument) {
 
     const bool paid =
         free ? TryTakeFreeBag(call.player, type) : call.player.TrySpend(protocol::Currency::Gems, offer->cost);
-    if (!paid) return "Error: not enough gems";
-    return ToJson(GrantBag(call.player, *call.data.FindBag(type), mode));
+    if (!paid) return protocol::OrRefusal<protocol::PaidBag>::Refused("Error: not enough gems");
+    return {{{}, GrantBag(call.player, *call.data.FindBag(type), mode)}};
 }
 
 const ServerFunction loadTrainingAppStore{protocol::functions::LoadTrainingAppStore, LoadTrainingAppStore};
