@@ -17,6 +17,7 @@
 #include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
 #include "game/kit/views/modal_layout.h"
+#include "game/kit/views/plated_text.h"
 #include "game/kit/views/styled_button.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/kit/views/windows_give_way.h"
@@ -130,8 +131,6 @@ struct Room {
 /// Across a column, the column's width; in a row or a grid, its own item's, and half the spacing on each side.
 std::optional<Room> LayoutRoom(const Node& item) {
     const Node& parent = *item.Parent();
-    const LayoutItem* const wishes = item.Get<LayoutItem>();
-    if (wishes && wishes->ignored) return std::nullopt;
     const Bounds2 own = item.WorldBounds(), whole = parent.WorldBounds();
     const float scale = parent.Size().x > 0 ? whole.Size().x / parent.Size().x : 1;
     if (const StackLayout* const stack = parent.Get<StackLayout>()) {
@@ -157,6 +156,9 @@ bool IsInsideAPlate(const Node& text, const Node& ancestor) {
 
 std::optional<Room> RoomAcross(const Node& node) {
     for (const Node* item = &node; item->Parent(); item = item->Parent()) {
+        // What floats keeps its own placement, as a badge on its tile's corner.
+        const LayoutItem* const wishes = item->Get<LayoutItem>();
+        if (wishes && wishes->ignored) return std::nullopt;
         if (IsInsideAPlate(node, *item)) {
             const Bounds2 plate = item->WorldBounds();
             return Room{plate.min.x, plate.max.x, "box"};
@@ -169,7 +171,8 @@ std::optional<Room> RoomAcross(const Node& node) {
 void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
     if (text.GetText().empty() || !text.IsEnabled() || text.color.a < 0.05f) return;
     const TextLayout& layout = text.Fitted();
-    const Bounds2 ink = InkBounds(node, text);
+    // A tag or a badge is seen as far as its plate reaches.
+    const Bounds2 ink = dynamic_cast<kit::PlatedText*>(&text) ? node.WorldBounds() : InkBounds(node, text);
     if (const std::optional<Room> room = RoomAcross(node);
         room && (ink.min.x < room->left - Slack || ink.max.x > room->right + Slack))
         faults.push_back(Describe(node) + " runs past its " + room->name);

@@ -76,14 +76,18 @@ TEST_F(ScreenFaultsTest, ATextKeepsToItsColumnAndToThePanelThatItStandsIn) {
     for (const char* caption : {"OK", "TOO LONG"}) {
         Node& tile = column.AddChild("Tile", Place::Size(128, 128));
         Label(tile, caption, Place::BottomBand(-40, 40, -100), caption, false);
+        // A badge straddles the tile's corner where it is placed; a tag's plate is seen as far as it reaches.
+        kit::Badge(tile, {.text = "3"});
     }
+    kit::Tag(column.Child(0), {.name = "Clock", .place = Place::Bottom(-90, 0, 36), .text = "A WIDE CLOCK"});
     // A caption may hang below a tile, and so out of it, but a title inside a panel keeps to the panel.
     Node& tile = kit::Panel(screen, {.name = "Tile", .place = Place::TopLeft(600, 200, 128, 128)});
     Label(tile, "Hanging", Place::BottomBand(-60, 60, -100), "HANGS", false);
     Node& panel = kit::Panel(screen, {.place = Place::Top(1000, 300, 200)});
     Label(panel, "Title", Place::Centre(600, 80), "WIDE TITLE", false);
     driver.Step();
-    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"TOO LONG\" (TOO LONG) runs past its column"),
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"A WIDE CLOCK\" (Clock) runs past its column"),
+                                    HasSubstr("\"TOO LONG\" (TOO LONG) runs past its column"),
                                     HasSubstr("\"WIDE TITLE\" (Title) runs past its box")));
 }
 

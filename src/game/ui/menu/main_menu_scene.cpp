@@ -96,8 +96,10 @@ void BuildGoalsButton(Node& column, DailyChallengeController& goals) {
                                              .onClick = Bind(goals, &DailyChallengeController::OpenPop)});
     auto& widget = button.node().Add<DailyChallengeEventsUI>();
     widget.titleText = button.label;
-    widget.timerText = kit::Tag(
-        button.node(), {.name = "GoalsTimer", .place = Place::Bottom(-58, 0, 36), .text = " ", .color = kit::Night});
+    // No wider than the side column, as the event's clock beside it.
+    widget.timerText =
+        kit::Tag(button.node(),
+                 {.name = "GoalsTimer", .place = Place::Bottom(-58, SideWidth, 36), .text = " ", .color = kit::Night});
     widget.prizeText = button.badge;
     button.badge->node().SetActive(true);
     // Goals and seasons live on the service alone.
