@@ -29,8 +29,9 @@ void StartEnergy(const InventoryResult& reply) {
     }
 }
 
-void LogReply(const Json& reply) {
-    Log::Info(reply.Text());
+/// The service answers a change of the player's choices with a word, which only the log keeps.
+void LogReply(const std::string* reply) {
+    if (reply) Log::Info(*reply);
 }
 
 } // namespace
@@ -114,7 +115,7 @@ void PlayerSync::RefreshFromService(Action onRefreshed) {
 void PlayerSync::SaveCosmetics(Action onSaved, bool showLoading) {
     if (AppEventsController::OfflineMode()) return GameSettings::SaveData();
     const auto finish = [onSaved](const std::string* reply) {
-        if (reply) Log::Info(*reply);
+        LogReply(reply);
         if (onSaved) onSaved();
     };
     const Profile& user = *GameSettings::user;
@@ -127,10 +128,7 @@ void PlayerSync::SetUserSummon(ActorList summon) {
     AnalyticsController::CustomEvent("Star", "Choose Qov STAR", {{"StarChoosed", EnumName(summon)}});
     GameSettings::user->selectedSummon = summon;
     if (!AppEventsController::OfflineMode()) {
-        const auto log = [](const std::string* reply) {
-            if (reply) Log::Info(*reply);
-        };
-        BackendController::Call(protocol::functions::SaveSelectedActor, log, EnumName(summon));
+        BackendController::Call(protocol::functions::SaveSelectedActor, LogReply, EnumName(summon));
     }
 }
 
