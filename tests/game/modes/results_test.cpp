@@ -4,6 +4,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/competitions/achievements/achievment_list.h"
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
@@ -347,6 +348,35 @@ TEST_F(ResultsTest, ALossMovesTheScoresDownIntoThePrizesPlace) {
     // The columns' lower edge and the buttons' upper edge, in points from the bottom, less the prizes' row.
     const float designed = (ScreenHeight - 1540) - (46 + 136) - (1618 + 100 - (1560 + 44));
     EXPECT_NEAR(columns - buttons, designed, 1);
+}
+
+// Whatever the match, nothing that the results write stands under their buttons: a training match and a level's
+// challenge have no prizes' row for their scores to move into.
+TEST_F(ResultsTest, NoTextOfTheResultsStandsUnderTheButtons) {
+    const auto training = [this] {
+        Launch(GameMode::Training);
+        PlayToResults(Skill::Perfect);
+    };
+    const auto levelUp = [this] {
+        GameSettings::user->xpWon = 1000;
+        Answer(Rival(20), Skill::Perfect);
+    };
+    const auto loss = [this] { Answer(Rival(5000), Skill::Good); };
+    const auto win = [this] { Answer(Rival(20), Skill::Perfect); };
+    for (const auto& [kind, play] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"training", training}, {"level's challenge", levelUp}, {"loss", loss}, {"win", win}}) {
+        SCOPED_TRACE(kind);
+        play();
+        driver.Wait(5);
+        const Bounds2 buttons = FindNode("Buttons")->WorldBounds();
+        for (const Text* text : FindNode("Board")->GetAllInChildren<Text>()) {
+            const Bounds2 box = text->node().WorldBounds();
+            const bool under = box.min.y < buttons.max.y && box.max.y > buttons.min.y && box.min.x < buttons.max.x &&
+                               box.max.x > buttons.min.x;
+            EXPECT_FALSE(under) << text->node().name << " \"" << text->GetText() << "\" stands under the buttons";
+        }
+        GameSettings::user->xpWon = 0;
+    }
 }
 
 TEST_F(ResultsTest, AHostileRecordDoesNoHarm) {

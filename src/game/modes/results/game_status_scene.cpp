@@ -313,7 +313,9 @@ void BuildGameStatus(Scene& scene) {
     BuildLayouts(status, board);
 
     auto& sits = board.Add<ResultsBoard>();
+    sits.versus = status.versusMode->node();
     sits.prizes = status.versusMode->prizeResults;
+    sits.levelUp = status.levelUpText;
     // Into the prizes' place, the bar's lower edge where theirs was.
     sits.drop = PrizesTop + PrizesHeight - (BarTop + BarHeight);
 

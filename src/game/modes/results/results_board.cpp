@@ -6,13 +6,21 @@ namespace {
 /// Points a second: the row's height in about a fifth of a second.
 constexpr float SlideSpeed = 600;
 
+bool Shows(const Ref<Node>& node) {
+    return node && node->IsActive();
+}
+
 } // namespace
+
+bool ResultsBoard::RowUnderScoresIsEmpty() const {
+    return Shows(versus) && !Shows(prizes) && !Shows(levelUp);
+}
 
 void ResultsBoard::Update() {
     Vec2 position = node().AnchoredPosition();
     const bool first = !m_rest;
     if (first) m_rest = position.y;
-    const float target = *m_rest - (prizes && prizes->IsActive() ? 0 : drop);
+    const float target = *m_rest - (RowUnderScoresIsEmpty() ? drop : 0);
     // On the first frame the board takes its place at once, under the entrance of what it holds.
     position.y = first ? target : MoveTowards(position.y, target, SlideSpeed * Time::Delta());
     node().SetAnchoredPosition(position);

@@ -4,18 +4,21 @@
 
 namespace QovGameLogic {
 
-/// Keeps the results' scores and tricks on the buttons. While the prizes' row under them is hidden, as after a loss,
-/// the board stands lower by the row's height, so that no empty band opens above the buttons; it slides back up when
-/// the prizes arrive.
+/// Keeps the results' scores and tricks on the buttons. While a match against a rival shows nothing in the row under
+/// its scores, as after a loss, the board stands lower by the row's height, so that no empty band opens above the
+/// buttons; it slides back up when the prizes or a level's news arrive. The other layouts have no such row.
 class ResultsBoard : public Component {
 public:
     void Update() override;
 
-    Ref<Node> prizes;
+    /// The layout of a match against a rival, and what it may show under its scores.
+    Ref<Node> versus, prizes, levelUp;
     /// Points that the board moves down while the prizes are hidden.
     float drop = 0;
 
 private:
+    [[nodiscard]] bool RowUnderScoresIsEmpty() const;
+
     std::optional<float> m_rest;
 };
 
