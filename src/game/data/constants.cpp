@@ -26,7 +26,8 @@ const Constants::UnlockContentStruct Constants::TournamentStruct = {
     "TOURNAMENT MODE", "Tournament_UnlockedTitle", "Tournament_UnlockedDescription", "Tournament_LockedTitle",
     "Tournament_LockedDescription"};
 
-const std::map<int, Constants::UnlockContentStruct> Constants::UNLOCK_CONTENT_BY_LEVEL = {{3, ChampionStruct}};
+const std::map<int, Constants::UnlockContentStruct> Constants::UNLOCK_CONTENT_BY_LEVEL = {
+    {ChampionsLevel, ChampionStruct}};
 
 const std::vector<ActorList> Constants::NotEnableToTry = {ActorList::Dravik, ActorList::Kesselo, ActorList::Varsko,
                                                           ActorList::Estevor};

@@ -28,6 +28,8 @@ struct Constants {
     static constexpr const char* OneLink = "https://neverdrop.example/get";
     static constexpr const char* ADS_ANALYTICS_NAME = "Adverstise";
     static constexpr int FEATURE_OFFER_LEVEL = 4;
+    /// The level that opens the champions' road, whose button stays locked until then.
+    static constexpr int ChampionsLevel = 3;
     /// The coin unit of level-up bags.
     static constexpr int BASE_COINS = 25;
 

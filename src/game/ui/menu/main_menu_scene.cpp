@@ -10,6 +10,7 @@
 #include "game/competitions/seasons/season_reward_verify.h"
 #include "game/competitions/weekly_event/live_ops_main_menu_button.h"
 #include "game/competitions/widgets/competition_buttons.h"
+#include "game/data/constants.h"
 #include "game/economy/bags/bag_slots_scene.h"
 #include "game/economy/login_rewards/login_reward_spawner.h"
 #include "game/economy/offers/menu_offers.h"
@@ -165,7 +166,6 @@ kit::StyledButton& BuildPlayButton(Node& actions, AppMainMenu& menu) {
 }
 
 void BuildChampionsButton(Node& actions) {
-    constexpr int ChampionsLevel = 3;
     const auto open = [] {
         AppMainMenu::OnStarRoadClick();
         SceneCallBTN::Call({.scene = "ChampionsMap", .newScene = true, .useLoadingScreen = true});
@@ -178,10 +178,10 @@ void BuildChampionsButton(Node& actions) {
                                          .stacked = true,
                                          .sound = "",
                                          .onClick = open});
-    kit::Badge(button.node(), {.name = "NewBadge"}).node().Add<ButtonNotification>().Level = ChampionsLevel;
+    kit::Badge(button.node(), {.name = "NewBadge"}).node().Add<ButtonNotification>().Level = Constants::ChampionsLevel;
 
     auto& block = button.node().Add<TutorialClickUIBlock>();
-    block.LevelToUnlock = ChampionsLevel;
+    block.LevelToUnlock = Constants::ChampionsLevel;
     block.m_lockImage =
         kit::Icon(button.node(), {.name = "Lock", .place = Place::TopRight(-14, -26, 84, 84), .emoji = "🔒"}).node();
 }
