@@ -5,6 +5,7 @@
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/web_service.h"
 #include "game/characters/animation/animation_controller.h"
+#include "game/characters/locations/scene_location_item.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/data/profile.h"
@@ -257,7 +258,7 @@ void BaseGameController::VelkaTutorial(bool tutorialEnabled) {
     rival.mementos = GenerateMementos(RivalMisses);
     rival.score = _iaMovementScore;
     for (const TrickPtr& trick : trickList) challenge->tricklist.push_back(trick->id);
-    challenge->arena = "FranceTallowmere";
+    challenge->arena = SceneLocationItem::DefaultPlace();
 
     GameAppDirector::currentChallenge = challenge;
     LoadingGameMode::trickList = trickList;

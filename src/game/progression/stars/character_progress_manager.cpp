@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/animation/animator.h"
+#include "game/characters/locations/scene_location_item.h"
 #include "game/data/game_settings.h"
 #include "game/match/match_types.h"
 #include "game/modes/challenges/challenge.h"
@@ -18,7 +19,6 @@ namespace {
 
 using RandomizeResult = StarsRandomizeController::RandomizeResult;
 
-constexpr const char* StarArena = "FranceTallowmere";
 constexpr float SpinSeconds = 1;
 
 /// A star's miss weighs as much as an excellent touch.
@@ -106,7 +106,8 @@ std::shared_ptr<Challenge> CharacterProgressManager::GenerateChallengeObject(con
                              .charaterPrefab = std::string{EnumName(card->trick->actor)}};
     challenge->challenged.emplace();
     challenge->tricklist = tricks;
-    challenge->arena = StarArena;
+    // At home: a challenge that named the stars' own place would be played elsewhere.
+    challenge->arena = SceneLocationItem::DefaultPlace();
     return challenge;
 }
 
