@@ -139,7 +139,8 @@ TEST_F(LocationShop, EquipsAPurchaseOnlyWhenTheServiceAgrees) {
         if (price != 0) Play({"expect text New price", "tap BotaoOk"});
         EXPECT_EQ(quay.softPrice, 0);
         EXPECT_EQ(quay.isBought, price == 0);
-        EXPECT_EQ(SceneShopController::playerProfileSceneId, price == 0 ? "Marrowquay" : "FranceTallowmere");
+        EXPECT_EQ(SceneShopController::playerProfileSceneId,
+                  price == 0 ? "Marrowquay" : SceneLocationItem::DefaultPlace());
         EXPECT_EQ(GameSettings::coins, coins);
     }
 }

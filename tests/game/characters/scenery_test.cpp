@@ -1,5 +1,6 @@
 #include "game/characters/locations/scenery.h"
 
+#include "base/package.h"
 #include "engine/render/camera.h"
 #include "engine/window/window.h"
 #include "game/characters/locations/scene_shop_controller.h"
@@ -37,7 +38,10 @@ TEST(Scenery, FillsTheViewWhereverTheMatchCameraTurns) {
     camera.background = {0, 1, 0, 1};
     camera.fieldOfView = 88;
     camera.node().SetPosition({0, 2, -4.6f});
-    for (const char* id : {"FranceTallowmere", "Marrowquay", "FranceWendlecrest", "FranceStadelmoor"}) {
+    // Every place of the content, so that a new one needs a scenery of its own.
+    const Json places = Package::ReadJson("locations.json");
+    for (const Json& place : places.Items()) {
+        const std::string id = place["id"].Text();
         for (const TimeOfDay time : {TimeOfDay::Day, TimeOfDay::Night}) {
             ASSERT_TRUE(SceneLocationItem::Load(id));
             Node& scenery = Scenery::Add(root, id, time);

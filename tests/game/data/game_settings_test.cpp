@@ -1,5 +1,6 @@
 #include "game/data/game_settings.h"
 
+#include "base/package.h"
 #include "game/backend/network_manager.h"
 #include "game/backend/player/card_builder.h"
 #include "game/backend/player/player_sync.h"
@@ -37,7 +38,8 @@ TEST_F(GameSettingsTest, ASparseOrOddProfileRecordStillLoads) {
     EXPECT_EQ(user.RandomizedCount, 1);
     EXPECT_EQ(user.selectedSummon, ActorList::Default);
     EXPECT_EQ(user.cosmeticProfile, protocol::DefaultLook);
-    EXPECT_EQ(user.profileSceneId, "FranceTallowmere");
+    EXPECT_EQ(user.profileSceneId, Package::ReadJson("service/new_player.json")["location"].Text())
+        << "the new player's";
     EXPECT_TRUE(user.isLoggedInSocial);
     EXPECT_GT(user.currentLevelPlayerProgression.level, 1);
     EXPECT_THAT(GameSettings::trickListIDs, ElementsAre(47, 9999, 46));

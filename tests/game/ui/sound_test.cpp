@@ -39,9 +39,9 @@ TEST(SoundBank, HasEveryIdThatTheGamePutsTogether) {
     for (const char* speaker : {"Coach", "Player", "Rival", "SwipePlayer", "StallPlayer"}) {
         for (int number = 1; number <= 4; ++number) sound.PlaySound(Format("{0}_{1}", speaker, number));
     }
-    for (const char* place : {"Marrowquay", "FranceTallowmere", "FranceWendlecrest", "FranceStadelmoor"}) {
-        sound.PlayMusic(place);
-    }
+    // Every place of the content has its music.
+    const Json places = Package::ReadJson("locations.json");
+    for (const Json& place : places.Items()) sound.PlayMusic(place["id"].Text());
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
