@@ -7,13 +7,14 @@ namespace nd::service {
 
 namespace {
 
-Json CustomizeNewPlayer(Call& call) {
+/// 1, whether or not the player had been equipped before.
+int CustomizeNewPlayer(Call& call) {
     if (TryUse(call.player, "startingKit", Period::Ever)) EquipNewPlayer(call.player);
     return 1;
 }
 
 /// Answers when the current game day ends, beginning a new one if the last is over.
-Json UpdateUserTimestamp(Call& call) {
+std::int64_t UpdateUserTimestamp(Call& call) {
     protocol::ProfileRecord profile = call.player.Profile();
     if (profile.dailyTimestamp <= call.now) {
         profile.dailyTimestamp = EndOfDay(call.now);
@@ -23,19 +24,20 @@ Json UpdateUserTimestamp(Call& call) {
 }
 
 /// The star need not be owned: stars on trial are selected too.
-Json SaveSelectedActor(Call& call, const Argument& argument) {
+std::string SaveSelectedActor(Call& call, const Argument& argument) {
     protocol::ProfileRecord profile = call.player.Profile();
     profile.selectedActor = EnumName(argument.Enum<protocol::ActorList>());
     call.player.SetProfile(profile);
     return "ok";
 }
 
-Json GetProfile(Call& call, const Argument& argument) {
+protocol::ProfileRecord GetProfile(Call& call, const Argument& argument) {
     const std::string id = argument.TextOrEmpty();
     if (!id.empty() && id != call.player.Id()) throw ServiceError(ErrorCode::Forbidden, "That is another player");
-    return ToJson(call.player.Profile());
+    return call.player.Profile();
 }
 
+/// An empty object, not a record of empty members, when there is no such player.
 Json GetProfileByID(Call& call, const Argument& argument) {
     const std::optional<Player> other = Player::Find(call, argument["backendId"].Text());
     if (!other) return Json::Object();
@@ -43,7 +45,7 @@ Json GetProfileByID(Call& call, const Argument& argument) {
     return ToJson(protocol::OtherPlayer{profile, other->UserData<protocol::Statistic>("statistic")});
 }
 
-/// Of another player's things only the stars are on show.
+/// Of another player's things only the stars are on show. The reply leaves out the balances, which are theirs.
 Json GetUserInventoryByID(Call& call, const Argument& argument) {
     std::vector<protocol::ItemInstance> stars;
     if (const std::optional<Player> other = Player::Find(call, argument["backendid"].Text())) {
@@ -54,13 +56,13 @@ Json GetUserInventoryByID(Call& call, const Argument& argument) {
 }
 
 /// After the lesson about results, fills the first level's bar so that its level-up challenge is due.
-Json TutorialSetExp(Call& call) {
+protocol::ExperienceReply TutorialSetExp(Call& call) {
     protocol::ProfileRecord profile = call.player.Profile();
     if (profile.level == 1) {
         profile.xp = std::max(profile.xp, call.data.Level(1).xp);
         call.player.SetProfile(profile);
     }
-    return ToJson(protocol::ExperienceReply{profile.xp});
+    return {profile.xp};
 }
 
 const ServerFunction customizeNewPlayer{protocol::functions::CustomizeNewPlayer, CustomizeNewPlayer};

@@ -20,10 +20,10 @@ protocol::StatisticRequest ReadResult(const Call& call, const Argument& argument
             result["Score"].Int(0, HighestMatchScore(call.player))};
 }
 
-Json UpdateStatistic(Call& call, const Argument& argument) {
+protocol::Statistic UpdateStatistic(Call& call, const Argument& argument) {
     const protocol::StatisticRequest result = ReadResult(call, argument);
     auto totals = call.player.UserData<protocol::Statistic>("statistic");
-    if (!TryKeepMatchPace(call.player, "statistic", ShortestMatch(call.player))) return ToJson(totals);
+    if (!TryKeepMatchPace(call.player, "statistic", ShortestMatch(call.player))) return totals;
 
     ++totals.TotalChallenges;
     if (result.ResultType == ResultTypes::Win) ++totals.ChallengeVictories;
@@ -36,11 +36,11 @@ Json UpdateStatistic(Call& call, const Argument& argument) {
     call.player.SetScore(Statistics::TotalVictories, totals.ChallengeVictories);
     call.player.RaiseScore(Statistics::AllTimeBest, result.Score);
     call.player.RaiseScore(Statistics::WeeklyBest, result.Score);
-    return ToJson(totals);
+    return totals;
 }
 
 /// Moves on to the next training goal when the score meets the current one, and answers the training level.
-Json CheckPracticeReward(Call& call, const Argument& argument) {
+int CheckPracticeReward(Call& call, const Argument& argument) {
     const int score = argument.Int(0, HighestMatchScore(call.player));
     const Json& goals = call.data.TitleData("gameSettings")["practiceAchievements"];
     protocol::ProfileRecord profile = call.player.Profile();

@@ -19,17 +19,18 @@ Json Refusal(std::string message) {
 }
 
 /// The game asks with {"Status": 1}, and reads the open seasons, the current one first.
-Json GetOpenSeasons(Call& call, const Argument& argument) {
+std::vector<protocol::SeasonModel> GetOpenSeasons(Call& call, const Argument& argument) {
     (void)argument["Status"].Int(1, 1);
-    return ToJson(std::vector{OpenSeason(call, call.now)});
+    return {OpenSeason(call, call.now)};
 }
 
-Json GetPlayerSeason(Call& call) {
-    return ToJson(SeasonRecords(call.player));
+protocol::AddSeasonPrizeResult GetPlayerSeason(Call& call) {
+    return SeasonRecords(call.player);
 }
 
-/// One point for one daily goal. The service cannot see the goals, so it holds them to their number, and to the level
-/// at which the game first offers them, which both read from the tuning.
+/// One point for one daily goal. A refusal has only the status and its message, as the game has always read it. The
+/// service cannot see the goals, so it holds them to their number, and to the level at which the game first offers
+/// them, which both read from the tuning.
 Json AddSeasonPrize(Call& call) {
     const int firstLevel = call.data.Tuned().dailyGoalsLevel;
     if (call.player.Profile().level < firstLevel) return Refusal(Format("daily goals open at level {}", firstLevel));
@@ -70,7 +71,8 @@ std::optional<Json> GrantSeasonPrize(Call& call, const protocol::SeasonPrize& pr
     return std::nullopt;
 }
 
-/// Any reached prize that is not yet claimed, of the open season or an ended one.
+/// Any reached prize that is not yet claimed, of the open season or an ended one. A refusal has only the status and its
+/// message.
 Json ClaimSeasonPrize(Call& call, const Argument& argument) {
     const std::string seasonId = argument["SeasonId"].Id();
     const int prizeId = argument["Id"].Int(0, 1000);

@@ -9,14 +9,14 @@ namespace nd::service {
 namespace {
 
 /// The game sends `false`, which means nothing.
-Json GetServerTime(Call& call, const Argument& argument) {
+std::int64_t GetServerTime(Call& call, const Argument& argument) {
     (void)argument.BoolOr(false);
     return call.now;
 }
 
 /// The kinds of ticket tournament.
-Json GetTournaments(Call& call) {
-    Json list = Json::Array();
+std::vector<protocol::TicketTournament> GetTournaments(Call& call) {
+    std::vector<protocol::TicketTournament> list;
     for (const TournamentDefinition& definition : TournamentDefinitions(call.data)) {
         if (definition.isLive) continue;
         protocol::TicketTournament tournament{definition.terms};
@@ -25,57 +25,55 @@ Json GetTournaments(Call& call) {
         tournament.player_limit = definition.playerLimit;
         tournament.play_count = definition.plays;
         tournament.duration = definition.hours;
-        list.Add(ToJson(tournament));
+        list.push_back(std::move(tournament));
     }
     return list;
 }
 
 /// Only the ticket instances that the player is in: the game sells no ticket while it sees one running.
-Json GetTournamentInstances(Call& call) {
-    Json list = Json::Array();
+std::vector<protocol::TournamentInstance> GetTournamentInstances(Call& call) {
+    std::vector<protocol::TournamentInstance> list;
     for (const Entry& entry : CurrentEntries(call.player)) {
-        if (!entry.instance.definition.isLive) list.Add(ToJson(DescribeInstance(call, entry.instance)));
+        if (!entry.instance.definition.isLive) list.push_back(DescribeInstance(call, entry.instance));
     }
     return list;
 }
 
 /// The live instances that are running, then those that owe the player a reward.
-Json GetPlayerTournamentInstances(Call& call) {
-    Json list = Json::Array();
+std::vector<protocol::LiveTournament> GetPlayerTournamentInstances(Call& call) {
+    std::vector<protocol::LiveTournament> list;
     for (const TournamentDefinition& definition : TournamentDefinitions(call.data)) {
-        if (definition.isLive) list.Add(ToJson(DescribeLiveInstance(call, RunningLiveInstance(call, definition))));
+        if (definition.isLive) list.push_back(DescribeLiveInstance(call, RunningLiveInstance(call, definition)));
     }
     for (const Entry& entry : CurrentEntries(call.player)) {
         if (entry.instance.definition.isLive && entry.IsOwedAReward()) {
-            list.Add(ToJson(DescribeLiveInstance(call, entry.instance)));
+            list.push_back(DescribeLiveInstance(call, entry.instance));
         }
     }
     return list;
 }
 
-Json GetPlayerTournaments(Call& call) {
-    Json list = Json::Array();
-    for (const Entry& entry : CurrentEntries(call.player)) list.Add(ToJson(entry.record));
+std::vector<protocol::PlayerTournament> GetPlayerTournaments(Call& call) {
+    std::vector<protocol::PlayerTournament> list;
+    for (const Entry& entry : CurrentEntries(call.player)) list.push_back(entry.record);
     return list;
 }
 
 /// One page of the table, best first, and the caller's entry after it when it lies outside. That entry then carries
 /// its place as the game counts it: from 0 while the tournament runs, and from 1 once it is over.
-Json GetTournamentPlayers(Call& call, const Argument& argument) {
+std::vector<protocol::PlayerTournament> GetTournamentPlayers(Call& call, const Argument& argument) {
     using Page = protocol::TournamentInstanceArgument;
     const std::string id = argument["tournament_instance_id"].Text();
     const int start = argument["start"].IntOr(0, 0, std::numeric_limits<int>::max());
     const int count = argument["count"].IntOr(Page::LongestPage, 1, Page::LongestPage);
     const std::optional<Instance> instance = FindInstance(call, id);
-    if (!instance) return Json::Array();
+    if (!instance) return {};
 
-    Json page = Json::Array();
-    for (const protocol::PlayerTournament& entry : StandingsPage(call, *instance, start, count))
-        page.Add(ToJson(entry));
+    std::vector<protocol::PlayerTournament> page = StandingsPage(call, *instance, start, count);
     std::optional<PlacedEntry> own = FindPlacedEntry(call.player, *instance);
     if (own && (own->place < start || own->place >= std::int64_t{start} + count)) {
         if (!instance->IsOver(call)) own->record.position = static_cast<int>(own->place);
-        page.Add(ToJson(own->record));
+        page.push_back(std::move(own->record));
     }
     return page;
 }

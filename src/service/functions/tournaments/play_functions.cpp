@@ -62,7 +62,7 @@ std::optional<protocol::PlayerTournament> BuyTicket(Call& call, const Tournament
     return Enter(call.player, OpenTicketInstance(call.player, definition)).record;
 }
 
-Json TournamentSubscription(Call& call, const Argument& argument) {
+protocol::TournamentEntryReply TournamentSubscription(Call& call, const Argument& argument) {
     const std::optional<TournamentDefinition> definition = FindTournament(call.data, argument["tournament_id"].Text());
     if (!definition) argument["tournament_id"].Reject("is not a tournament");
     protocol::TournamentEntryReply reply;
@@ -71,7 +71,7 @@ Json TournamentSubscription(Call& call, const Argument& argument) {
     } else {
         reply.ticket = BuyTicket(call, *definition);
     }
-    return ToJson(reply);
+    return reply;
 }
 
 /// A live tournament is played with its own tricks at its card level, and the game reports only a score that beats the
@@ -134,16 +134,17 @@ void AwardTrophy(Player& player, const Entry& entry) {
     player.SetUserData("trophies", trophies);
 }
 
-Json ClaimTournamentReward(Call& call, const Argument& argument) {
+std::optional<protocol::Paid<protocol::TournamentRewardModel>> ClaimTournamentReward(Call& call,
+                                                                                     const Argument& argument) {
     std::optional<Entry> entry = FindOwnEntry(call.player, argument["player_tournament_id"].Text());
-    if (!entry || !entry->IsOwedAReward()) return nullptr;
+    if (!entry || !entry->IsOwedAReward()) return std::nullopt;
     entry->record.reward_claimed = true;
     SaveEntry(call, *entry);
     if (!entry->instance.definition.isLive) AwardTrophy(call.player, *entry);
 
-    protocol::TournamentRewardModel reward = PayPlace(call.player, *entry);
-    if (const protocol::Rewardbag* bag = BagFor(call, *entry)) reward.bag = {GrantBag(call.player, *bag), bag->Name};
-    return ToJson(reward);
+    protocol::Paid<protocol::TournamentRewardModel> reply{{}, PayPlace(call.player, *entry)};
+    if (const protocol::Rewardbag* bag = BagFor(call, *entry)) reply.bag = {GrantBag(call.player, *bag), bag->Name};
+    return reply;
 }
 
 const ServerFunction tournamentSubscription{protocol::functions::TournamentSubscription, TournamentSubscription,
