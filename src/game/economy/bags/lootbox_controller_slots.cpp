@@ -60,7 +60,7 @@ void LootboxController::UpdateLoots(const Json& slots) {
         return;
     }
     protocol::BagSlots kept;
-    std::ranges::copy(*read, kept.begin());
+    std::copy(read->begin(), read->end(), kept.begin());
     UpdateLoots(kept);
 }
 
