@@ -4,6 +4,9 @@
 #include "base/package.h"
 #include "engine/window/main_loop.h"
 #include "game/app/boot.h"
+#ifdef ND_DEVELOPMENT
+#include "devtools/authoring/authoring_folders.h"
+#endif
 
 // Before the try, only a mistake in declaring the flags throws, and that should stop the program at once.
 int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
@@ -25,6 +28,7 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     launch.development = true;
     launch.title = "Development";
     launch.toolScenes = {"DebugTool"};
+    QovGameLogic::authoring::inDesignersFolder = true;
     app.add_option("--scene", launch.firstScene, "Start in this scene")->type_name("NAME");
 #endif
     CLI11_PARSE(app, argc, argv);

@@ -1,3 +1,4 @@
+#include "base/package.h"
 #include "devtools/trick_editor/trick_editor_screen.h"
 #include "engine/ui/dropdown.h"
 #include "game/match/game_app_director.h"
@@ -11,6 +12,38 @@ namespace {
 constexpr rlim_t RoomForATrick = 1000;
 constexpr rlim_t NoRoom = 16;
 
+/// Every file below a folder, and what it holds.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& file : Files::List(folder)) files[file] = Files::Read(folder / file).value();
+    return files;
+}
+
+/// Runs a test in a folder laid out as the build's, where a designer's run finds the package's trick and deck files,
+/// as a developer runs the tests from there.
+class BuildFolder {
+public:
+    BuildFolder() {
+        const std::filesystem::path package = m_folder / "share/neverdrop";
+        std::filesystem::create_directories(package);
+        for (const char* kind : {"Tricks", "Decks"})
+            std::filesystem::copy(Package::Root() / kind, package / kind, std::filesystem::copy_options::recursive);
+        m_before = Held();
+        std::filesystem::current_path(m_folder.Root());
+    }
+    BuildFolder(const BuildFolder&) = delete;
+    BuildFolder& operator=(const BuildFolder&) = delete;
+    ~BuildFolder() { std::filesystem::current_path(m_started); }
+
+    [[nodiscard]] std::map<std::string, std::string> Held() const { return Contents(m_folder / "share"); }
+    [[nodiscard]] const std::map<std::string, std::string>& HeldAtStart() const { return m_before; }
+
+private:
+    const std::filesystem::path m_started = std::filesystem::current_path();
+    Files::TemporaryFolder m_folder;
+    std::map<std::string, std::string> m_before;
+};
+
 class TrickEditorTest : public GameTest {
 protected:
     void SetUp() override {
@@ -20,15 +53,17 @@ protected:
         ASSERT_TRUE(Files::Exists(Folder() / "trickPathList.json")) << "the editor works on a copy";
     }
 
+    // Whatever a test does, the package that other runs read is as it was.
+    void TearDown() override {
+        GameTest::TearDown();
+        EXPECT_EQ(build.Held(), build.HeldAtStart()) << "a test wrote into the build's package";
+    }
+
     TrickEditorScreen& Editor() { return *FindComponent<TrickEditorScreen>(); }
     static std::filesystem::path Folder() { return TrickData::trickPath; }
 
     /// Every file of the catalogue, and what it holds.
-    static std::map<std::string, std::string> Catalogue() {
-        std::map<std::string, std::string> files;
-        for (const std::string& file : Files::List(Folder())) files[file] = Files::Read(Folder() / file).value();
-        return files;
-    }
+    static std::map<std::string, std::string> Catalogue() { return Contents(Folder()); }
 
     void Name(const std::string& name) {
         driver.Tap("TrickName");
@@ -45,6 +80,8 @@ protected:
         EXPECT_EQ(Editor().Tricks().size(), tricks);
         EXPECT_EQ(Editor().Index().trickPathList.size(), tricks);
     }
+
+    const BuildFolder build;
 };
 
 TEST_F(TrickEditorTest, ANewTrickIsWrittenIndexedAndFoundAgain) {

@@ -12,11 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A tool started elsewhere works on a copy of the package in the player's data folder: the package is shared by
-/// every run of the program, and tests and scripts must not change what other runs read.
+/// Any run but a designer's works on a copy of the package in the player's data folder: the package is shared by
+/// every run of the program, and tests and scripts must not change what other runs read, even when they were started
+/// in the build's folder.
 void Find(std::string& folder, std::string_view packaged) {
     std::error_code error;
-    if (fs::is_directory(folder, error)) return;
+    const bool inPlace = inDesignersFolder || fs::path(folder).is_absolute();
+    if (inPlace && fs::is_directory(folder, error)) return;
     const fs::path copy = platform::DataFolder::Root() / "Authoring" / packaged;
     if (!fs::is_directory(copy, error)) {
         fs::create_directories(copy.parent_path(), error);
