@@ -147,14 +147,14 @@ TEST_F(FunctionRecordsFurtherOn, AreGivenEveryMemberOfTheirSeasonReplies) {
 // The examples' players have no bags in their slots, few gems and no chest yet, so their bags and the store mostly
 // refuse them; this player has a bag of each kind in its slots, gems to pay and the chest's level.
 TEST_F(FunctionRecordsFurtherOn, AreGivenEveryMemberOfTheirBagAndStoreReplies) {
-    me.Arrange([](Player& player) {
+    me.Arrange([chestLevel = data.Table("store")["chest"]["level"].AsInt()](Player& player) {
         BagSlots slots{};
         slots[0] = {protocol::BagSlotState::CanOpen, "silver"};
         slots[1] = {protocol::BagSlotState::CanOpen, "bronze"};
         SaveSlots(player, slots);
         player.Earn(protocol::Currency::Gems, 1'000);
         protocol::ProfileRecord profile = player.Profile();
-        profile.level = 6;
+        profile.level = chestLevel;
         player.SetProfile(profile);
     });
     const auto slot = [](int boxid, const char* bag) {
