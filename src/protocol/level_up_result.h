@@ -2,6 +2,7 @@
 
 #include "base/record.h"
 #include "protocol/catalog.h"
+#include "protocol/progress.h"
 #include "protocol/rewards.h"
 
 namespace nd::protocol {
@@ -18,7 +19,10 @@ struct PlayerLevelUpActorResult {
 struct PlayerLevelUpResult : Balances {
     RewardBagPrize BagResult;
     PlayerLevelUpActorResult ActorResult;
-    ND_FIELDS_AFTER(Balances, BagResult, ActorResult)
+    /// The new level with its bar empty. Not shown when the reply comes, as a protocol::Standing's would be, but when
+    /// the level-up's window raises the level, whose labels count from the level before.
+    protocol::Progress Progress;
+    ND_FIELDS_AFTER(Balances, BagResult, ActorResult, Progress)
 };
 
 } // namespace nd::protocol

@@ -4,12 +4,14 @@
 #include "protocol/bag_collection.h"
 #include "protocol/bag_purchase.h"
 #include "protocol/catalog.h"
+#include "protocol/challenge.h"
 #include "protocol/daily_chest_reply.h"
 #include "protocol/experience_reply.h"
 #include "protocol/gem_pack_grant.h"
 #include "protocol/inventory.h"
 #include "protocol/level_up_result.h"
 #include "protocol/live_ops_bonus.h"
+#include "protocol/match_reward.h"
 #include "protocol/or_error.h"
 #include "protocol/or_refusal.h"
 #include "protocol/other_player.h"
@@ -289,11 +291,15 @@ inline constexpr FunctionRecord<UpgradeArgument, UpgradeReply> UpgradeItem{"Upgr
 /// The deck's trick ids.
 inline constexpr FunctionRecord<std::vector<int>, std::string> SavePlayerDeck{"SavePlayerDeck"};
 
-// Challenges. A challenge is the game's own record, sent as JSON.
-inline constexpr FunctionRecord<Json> CreateChallenge{"CreateChallenge"};
-inline constexpr FunctionRecord<Json> AnswerChallenge{"AnswerChallenge"};
-inline constexpr FunctionRecord<NoArgument> GetUnreadChallenges{"GetUnreadChallenges"};
-inline constexpr FunctionRecord<ChallengeIdArgument> MarkAsRead{"MarkAsRead"};
+// Challenges.
+/// "ok" once sent, or checked and let go when it is addressed to nobody; sending pays nothing.
+inline constexpr FunctionRecord<Challenge, std::string> CreateChallenge{"CreateChallenge"};
+/// The answer is the challenge with the player's own run as `challenged`.
+inline constexpr FunctionRecord<Challenge, Paid<MatchReward>> AnswerChallenge{"AnswerChallenge"};
+/// The challenges that wait for the player's answer, then the answers to the player's own that wait to be seen.
+inline constexpr FunctionRecord<NoArgument, std::vector<Challenge>> GetUnreadChallenges{"GetUnreadChallenges"};
+/// Pays the challenger for a seen answer.
+inline constexpr FunctionRecord<ChallengeIdArgument, Paid<MatchReward>> MarkAsRead{"MarkAsRead"};
 
 // Looks.
 inline constexpr FunctionRecord<LookArgument, std::string> SaveCosmeticData{"SaveCosmeticData"};
@@ -363,8 +369,11 @@ inline constexpr FunctionRecord<TournamentInstanceArgument, std::vector<PlayerTo
     "GetTournamentPlayers"};
 inline constexpr FunctionRecord<TournamentArgument, TournamentEntryReply> TournamentSubscription{
     "TournamentSubscription"};
-inline constexpr FunctionRecord<TournamentScoreArgument> AddPlayerTournamentScore{"AddPlayerTournamentScore"};
-/// Null when nothing is owed.
+/// "ok" once counted; null for an entry that is over, played out or played faster than real play. A score pays
+/// nothing: the place does, once claimed.
+inline constexpr FunctionRecord<TournamentScoreArgument, std::string> AddPlayerTournamentScore{
+    "AddPlayerTournamentScore"};
+/// Null when nothing is owed; with the level, experience and reputation that the place leaves.
 inline constexpr FunctionRecord<TournamentEntryArgument, Paid<TournamentRewardModel>> ClaimTournamentReward{
     "ClaimTournamentReward"};
 

@@ -6,6 +6,7 @@
 #include "protocol/oid_model.h"
 #include "protocol/player_tournament.h"
 #include "protocol/rewards.h"
+#include "protocol/standing.h"
 
 // There are two kinds of tournament. In a live one everybody plays the same tricks against a star's recorded run. In a
 // ticket one each plays their own deck a few times, and prices and prizes grow with the player's level.
@@ -91,13 +92,14 @@ struct TournamentSubscriptionResult {
     ND_FIELDS(Status, StatusMessage, Tournament, PlayerTournament)
 };
 
-/// What a claim gave. The bag's own coins and gems come on top.
-struct TournamentRewardModel {
+/// The reply of "ClaimTournamentReward": what the place paid, and where the player stands after it. The bag's own
+/// coins and gems come on top of the place's.
+struct TournamentRewardModel : Standing {
     int xp = 0;
     int coins = 0;
     int gems = 0;
     std::optional<NamedBagPrize> bag;
-    ND_FIELDS(xp, coins, gems, bag)
+    ND_FIELDS_AFTER(Standing, xp, coins, gems, bag)
 };
 
 } // namespace nd::protocol

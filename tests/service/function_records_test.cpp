@@ -65,7 +65,8 @@ const ServerFunction& Function(const std::string& name) {
     return *ServerFunction::All().at(name);
 }
 
-// A record that holds the balances must be given them, as they stand after the call.
+// A record that holds the balances, or the level, experience and reputation, must be given them, as they stand after
+// the call.
 TEST_F(FunctionRecords, AreGivenEveryMemberOfTheirReply) {
     for (const auto& [name, function] : ServerFunction::All()) {
         SCOPED_TRACE(name);
@@ -80,6 +81,12 @@ TEST_F(FunctionRecords, AreGivenEveryMemberOfTheirReply) {
         if (function->WritesBalances() && reply.IsObject()) {
             EXPECT_EQ(reply["VirtualCurrency"][protocol::Currency::Coins], client.Coins());
             EXPECT_EQ(reply["VirtualCurrency"][protocol::Currency::Gems], client.Gems());
+        }
+        // A level-up's reply holds them as a member of its own, which the game shows later.
+        if ((function->WritesProgress() && reply.IsObject()) || reply.Has("Progress")) {
+            const protocol::ProfileRecord profile = client.Profile();
+            const protocol::Progress held{.level = profile.level, .xp = profile.xp, .reputation = profile.reputation};
+            EXPECT_EQ(reply["Progress"].Dump(), ToJson(held).Dump());
         }
     }
 }

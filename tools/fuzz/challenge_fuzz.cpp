@@ -64,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const std::optional<Challenge> challenge = TryFromJson<Challenge>(*record)) Play(*challenge);
         return 0;
     }
-    for (const nd::Json& item : record->Items()) {
-        if (const std::optional<Challenge> challenge = TryFromJson<Challenge>(item)) Play(*challenge);
+    // As the game reads the inbox's reply: the whole list, or none of it.
+    if (const auto challenges = TryFromJson<std::vector<Challenge>>(*record)) {
+        for (const Challenge& challenge : *challenges) Play(challenge);
     }
     return 0;
 }

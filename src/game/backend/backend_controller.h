@@ -30,7 +30,8 @@ public:
     /// Runs a server function, named by its record in protocol/server_functions.h. The callback gets its reply, or
     /// null after the watchdog's alert. After an error reply it is not called: only `onError` is. A reply that comes
     /// after the watchdog's alert goes to `onLateReply`, for a call whose effect the game must not miss. A reply that
-    /// holds protocol::Balances, late or not, is shown as the balances before any callback hears of it.
+    /// holds protocol::Balances, or protocol::Standing, late or not, is shown as the balances, or the level, experience
+    /// and reputation, before any callback hears of it.
     template <class Argument, class Reply>
     static void Call(const protocol::FunctionRecord<Argument, Reply>& function, CallbackFor<Reply> callback,
                      const std::type_identity_t<Argument>& argument, bool showLoading = true,
@@ -101,9 +102,13 @@ public:
                              const std::string& virtualCurrency, int price,
                              std::function<void(PurchaseOutcome)> callback, bool showLoading);
     static void StartPurchase(const std::string& itemID, std::function<void(bool)> callback, bool showLoading);
-    /// Shows the coins and gems of a reply in protocol::Balances's form, as the service holds them.
+    /// Shows the coins and gems of a reply in protocol::Balances's form, as the service holds them, less a match's
+    /// winnings that still fly in to the counters (PlayerStanding).
     static void ShowBalances(const Json& reply);
     static void ShowBalances(const protocol::Balances& balances);
+    /// Shows the level, experience and reputation of a reply, as the service holds them, less a match's experience
+    /// that still flies in to the counters (PlayerStanding).
+    static void ShowProgress(const protocol::Standing& standing);
     static void AddOrRemoveVirtualCurrency(const std::string& virtualCurrency, int amount,
                                            std::function<void(const protocol::CurrencyResult&)> onResult,
                                            ErrorCallback onError);
@@ -132,7 +137,10 @@ private:
                     if (onError) return onError({.code = protocol::ErrorCode::Unknown, .message = message});
                 }
                 if constexpr (std::is_base_of_v<protocol::Balances, Reply>) {
-                    if (reply) ShowBalances(*reply);
+                    if (reply) ShowBalances(static_cast<const protocol::Balances&>(*reply));
+                }
+                if constexpr (std::is_base_of_v<protocol::Standing, Reply>) {
+                    if (reply) ShowProgress(*reply);
                 }
                 if (callback) callback(reply ? &*reply : nullptr);
             };

@@ -5,8 +5,10 @@
 #include "game/backend/client/reply_handling.h"
 #include "game/backend/client/service_client.h"
 #include "game/backend/client/watched_request.h"
+#include "game/backend/offline/offline_ledger.h"
 #include "game/backend/player/player_sync.h"
 #include "game/data/game_settings.h"
+#include "game/data/player_standing.h"
 #include "protocol/purchase_verdict.h"
 #include "protocol/wire.h"
 
@@ -112,21 +114,18 @@ void BackendController::ShowBalances(const Json& reply) {
 }
 
 void BackendController::ShowBalances(const protocol::Balances& balances) {
-    const protocol::Amounts& held = balances.VirtualCurrency;
     // A match's coins that the menu has still to fly in are held back from the shown balance until they land on it.
-    const int owed = GameSettings::user ? GameSettings::user->CoinsStillToLand() : 0;
-    if (held.contains(protocol::Currency::Coins)) GameSettings::coins = held.at(protocol::Currency::Coins) - owed;
-    if (held.contains(protocol::Currency::Gems)) GameSettings::gems = held.at(protocol::Currency::Gems);
+    PlayerStanding::Hold(balances.VirtualCurrency);
+}
+
+void BackendController::ShowProgress(const protocol::Standing& standing) {
+    PlayerStanding::Hold(standing.Progress);
 }
 
 void BackendController::OfflinePurchase(const std::string& itemID, const std::string& currency, int price,
                                         const std::function<void(PurchaseOutcome)>& callback) {
     // Offline the game keeps the balances itself, by the service's own rule.
-    int& balance = currency == protocol::Currency::Gems ? GameSettings::gems : GameSettings::coins;
-    if (protocol::CheckPurchase(balance, price) != protocol::PurchaseVerdict::Allowed) {
-        return Answer(callback, PurchaseOutcome::TooLittleMoney);
-    }
-    balance -= price;
+    if (!OfflineLedger::TrySpend(currency, price)) return Answer(callback, PurchaseOutcome::TooLittleMoney);
     GameSettings::AddToOfflineInventory(itemID);
     PlayerSync::SaveCosmetics(nullptr, false);
     Answer(callback, PurchaseOutcome::Bought);

@@ -208,7 +208,7 @@ void NetworkManager::LoadPlayerTitleData(std::vector<std::string> keys, UserData
     BackendController::LoadPlayerTitleData(keys, save, showLoading, std::move(onError));
 }
 
-void NetworkManager::AnswerChallenge(FunctionCallback callback, const Json& challenge) {
+void NetworkManager::AnswerChallenge(ReplyCallback<MatchReply> callback, const Challenge& challenge) {
     if (IsConnected()) BackendController::Call(functions::AnswerChallenge, std::move(callback), challenge, false);
 }
 
@@ -225,8 +225,9 @@ void NetworkManager::GetPlayerTournaments(ReplyCallback<std::vector<protocol::Pl
     BackendController::Call(functions::GetPlayerTournaments, std::move(callback));
 }
 
-void NetworkManager::GetUnreadChallenges(FunctionCallback callback) {
-    CallOrAnswerNull(IsConnected(), functions::GetUnreadChallenges, std::move(callback));
+void NetworkManager::GetUnreadChallenges(ReplyCallback<std::vector<Challenge>> callback) {
+    if (!IsConnected()) return Answer(callback, nullptr);
+    BackendController::Call(functions::GetUnreadChallenges, std::move(callback));
 }
 
 void NetworkManager::UpdateStatistics(const protocol::StatisticRequest& statistic) {

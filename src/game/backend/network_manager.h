@@ -3,12 +3,16 @@
 #include "game/prelude.h"
 
 #include "game/backend/records.h"
+#include "game/modes/challenges/challenge.h"
+#include "protocol/match_reward.h"
+#include "protocol/paid.h"
 #include "protocol/player_tournament.h"
 #include "protocol/statistic.h"
 
 namespace QovGameLogic {
 
-struct Challenge;
+/// What a match paid, and the balances and progress that it leaves.
+using MatchReply = protocol::Paid<protocol::MatchReward>;
 
 /// The front of the back end for the most used reads and functions. While connected it asks the service and saves the
 /// replies; while disconnected it answers, inside the call, from those or from packaged data. It also watches the
@@ -63,8 +67,8 @@ public:
 
     /// The level-up challenge when one is due, else a bot's. With none to be had, an alert leads back to the menu.
     void GetAvailableChallenge(std::function<void(std::shared_ptr<Challenge>)> callback, int playerLevel);
-    /// `challenge` is a Challenge as JSON. While disconnected there is no answer.
-    virtual void AnswerChallenge(FunctionCallback callback, const Json& challenge);
+    /// The reply has shown the balances and progress that the answer leaves. While disconnected there is no answer.
+    virtual void AnswerChallenge(ReplyCallback<MatchReply> callback, const Challenge& challenge);
 
     /// Always goes to the service. The callback hears when the new run began, or null.
     void ResetLoginReward(ReplyCallback<std::int64_t> callback);
@@ -73,7 +77,7 @@ public:
 
     // While disconnected these answer null.
     void GetPlayerTournaments(ReplyCallback<std::vector<protocol::PlayerTournament>> callback);
-    void GetUnreadChallenges(FunctionCallback callback);
+    void GetUnreadChallenges(ReplyCallback<std::vector<Challenge>> callback);
 
     // While disconnected these do nothing.
     /// Reports an answered challenge, and hands the new sums of the reply to the StatisticManager.

@@ -1,6 +1,7 @@
 #include "game/data/game_settings.h"
 
 #include "game/data/file_manager.h"
+#include "game/data/player_standing.h"
 #include "game/data/save_manager.h"
 #include "game/tricks/data/trick_data.h"
 #include "platform/preferences.h"
@@ -63,8 +64,12 @@ void GameSettings::LoadSaveData() {
     const std::optional<DataToSave> saved = FileManager::LoadData<DataToSave>(SaveFolder(), PROFILE_SAVE);
     if (!saved || !saved->profile) return;
     ApplyProfile(saved->profile);
-    coins = saved->coins;
     points = saved->points;
+    // The offline edition's own figures, which it saves as shown, with what was still to fly in saved as won.
+    const Profile& player = *user;
+    PlayerStanding::Hold(protocol::Amounts{{protocol::Currency::Coins, saved->coins + player.CoinsStillToLand()}});
+    PlayerStanding::Hold(protocol::Progress{
+        .level = player.level(), .xp = player.xp() + player.XpStillToLand(), .reputation = player.Reputation});
 
     // The other card lists were built for the packaged profile, which knows nothing of the cards won since.
     std::erase_if(deactivatedTricks, [](const CardPtr& card) {

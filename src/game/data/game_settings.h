@@ -8,8 +8,8 @@
 
 namespace QovGameLogic {
 
-/// The signed-in player's state for the whole run. `coins` and `gems` are those of the service's latest reply that
-/// holds them (BackendController::ShowBalances); only the offline edition, with no service, changes them itself.
+/// The signed-in player's state for the whole run. `coins` and `gems` are shown by PlayerStanding alone, from the
+/// service's latest reply that holds them; the offline edition, with no service, holds its own figures there.
 class GameSettings {
 public:
     static constexpr const char* INVENTORY_SAVE = "OfflineInventory";

@@ -30,16 +30,21 @@ public:
     int RandomizedCount = 0;
     ActorList RandomizedActor = ActorList::Default;
 
-    // What the last answered challenge won. The main menu adds it to the balances and clears it.
+    // What the answered challenges won since the main menu last flew it in to the counters. The service holds it
+    // already; the shown figures leave it out until it lands (PlayerStanding).
     int xpWon = 0;
     int coinsWon = 0;
     int gemsWon = 0;
     int repWon = 0;
-    /// Of the coins won, those that the menu has taken off to fly to the status bar and not yet landed. Not saved.
+    /// Of the coins and experience won, those that the menu has taken off to fly to the status bar and not yet
+    /// landed. Not saved.
     int coinsLanding = 0;
+    int xpLanding = 0;
 
     /// The coins won that the shown balance does not hold yet, which a balance that the service gives leaves out.
     [[nodiscard]] int CoinsStillToLand() const { return coinsWon + coinsLanding; }
+    /// The same for the experience.
+    [[nodiscard]] int XpStillToLand() const { return xpWon + xpLanding; }
 
     int practiceLevel = 0;
     /// When the current game day ends.

@@ -9,7 +9,7 @@ bool GameAppDirector::isLevelUpChalange() {
     // Another player's challenge stays what it is while a level-up is due.
     if (currentChallenge && currentChallenge->status == Challenge::OpenToFriend) return false;
     const std::shared_ptr<Profile>& user = GameSettings::user;
-    return user && user->xp() + user->xpWon >= user->currentLevelPlayerProgression.xp;
+    return user && user->xp() + user->XpStillToLand() >= user->currentLevelPlayerProgression.xp;
 }
 
 void GameAppDirector::CallGame(std::string newDeckName, ActorList newActor, GameMode modeToSet) {

@@ -9,10 +9,10 @@
 #include "game/characters/animation/actor.h"
 #include "game/match/match_types.h"
 #include "game/match/rules/care_taker.h"
+#include "game/modes/challenges/challenge.h"
 
 namespace QovGameLogic {
 
-struct Challenge;
 struct TrickData;
 
 /// What a menu hands over to the next match. Nothing clears it, so reloading the scene plays the same match again.

@@ -63,6 +63,11 @@ int Player::Balance(std::string_view currency) const {
     return BalanceIn(wallet, currency);
 }
 
+protocol::Progress Player::Progress() const {
+    const protocol::ProfileRecord profile = Profile();
+    return {.level = profile.level, .xp = profile.xp, .reputation = profile.reputation};
+}
+
 protocol::Balances Player::Balances() const {
     using namespace protocol::Currency;
     const StoredWallet wallet = Wallet();

@@ -2,6 +2,7 @@
 
 #include "protocol/catalog.h"
 #include "protocol/profile_record.h"
+#include "protocol/progress.h"
 #include "service/frame/context.h"
 #include "service/storage/player_table.h"
 
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] protocol::ProfileRecord Profile() const { return UserData<protocol::ProfileRecord>("profile"); }
     /// Also keeps the statistic "Level" in step.
     void SetProfile(const protocol::ProfileRecord& profile);
+    /// The level, experience and reputation of the profile, for a reply after which the game shows them.
+    [[nodiscard]] protocol::Progress Progress() const;
 
     /// With the energy recharged up to now.
     [[nodiscard]] StoredWallet Wallet() const;

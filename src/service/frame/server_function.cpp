@@ -41,6 +41,7 @@ Json ServerFunction::Run(Call& call, const Argument& argument) const {
     // A refusal is a text, which holds no balances: only a record does.
     if (m_writesBalances && reply.IsObject())
         reply.Set("VirtualCurrency", ToJson(call.player.Balances().VirtualCurrency));
+    if (m_writesProgress && reply.IsObject()) reply.Set("Progress", ToJson(call.player.Progress()));
     return reply;
 }
 

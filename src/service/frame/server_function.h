@@ -75,6 +75,7 @@ public:
     [[nodiscard]] Access Needs() const { return m_access; }
     /// Whether the reply's record holds protocol::Balances, which Run writes into every reply that is a record.
     [[nodiscard]] bool WritesBalances() const { return m_writesBalances; }
+    [[nodiscard]] bool WritesProgress() const { return m_writesProgress; }
     [[nodiscard]] Json Run(Call& call, const Argument& argument) const;
     /// The argument read into the function's record and written back, as the game would send it; null for a
     /// function that takes none. Throws JsonError where the record cannot read it.
@@ -105,6 +106,7 @@ private:
             m_reread = [](const Json& reply) { return ToJson(FromJson<Reply>(reply)); };
         }
         m_writesBalances = std::is_base_of_v<protocol::Balances, Reply>;
+        m_writesProgress = std::is_base_of_v<protocol::Standing, Reply>;
     }
 
     Body m_body;
@@ -113,6 +115,8 @@ private:
     Json (*m_reread)(const Json&) = nullptr;
     /// The reply's record holds protocol::Balances, which the function leaves to Run to write.
     bool m_writesBalances = false;
+    /// The same for protocol::Standing's progress.
+    bool m_writesProgress = false;
     Availability m_availability;
     Access m_access = Access::Write;
 };

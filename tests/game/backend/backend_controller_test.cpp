@@ -1,9 +1,14 @@
 #include "game/backend/backend_controller.h"
 
+#include "game/app/transition/loading_controller.h"
+#include "game/backend/player/player_sync.h"
 #include "game/data/mobile_save_manager.h"
+#include "game/modes/challenge_test.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/menu/app_main_menu.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/other_player.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -16,10 +21,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class BackendControllerTest : public GameTest {
+class BackendControllerTest : public ChallengeTest {
 protected:
-    void SetUp() override { Start(); }
-
     /// Records each reply as JSON, "null" for none.
     template <class Reply>
     void CallRecording(const protocol::FunctionRecord<protocol::NoArgument, Reply>& function, bool showLoading = true) {
@@ -187,8 +190,10 @@ TEST_F(BackendControllerTest, SendsWhatEachOperationPromises) {
     EXPECT_THAT(Log::Recent(), Not(Contains(HasSubstr("secret-code"))));
 }
 
-// Every call that pays or charges shows the balances of its reply, whatever the game held before: a shown balance
-// that was wrong, as after a grant whose reply was lost, is put right, and none is a sum of the game's own.
+// Every call that pays or charges shows the balances, and the experience and level, of its reply, whatever the game
+// held before: a shown figure that was wrong, as after a grant whose reply was lost, is put right, and none is a sum of
+// the game's own. A match's winnings are held back from the shown figures while they fly in to the menu's counters
+// (FlyInTest sees them land).
 TEST_F(BackendControllerTest, EveryKindOfPaymentShowsTheBalancesOfItsReply) {
     namespace functions = protocol::functions;
     // A match won behind the game's back, whose coins the doubling pays again.
@@ -196,7 +201,19 @@ TEST_F(BackendControllerTest, EveryKindOfPaymentShowsTheBalancesOfItsReply) {
         Call("AnswerChallenge", Json::Parse(R"({"ObjectID": "bot", "challenger": {"score": 0}, "tricklist": [46],
                                                         "challenged": {"mementos": [1, 1, 1], "score": 100}})"))
             .IsObject());
-    const std::pair<const char*, std::function<void()>> payments[] = {
+    // Which the game then reads back, as it does after a lost reply.
+    PlayerSync::RefreshFromService();
+    const OtherPlayer rival;
+    enum Shows { Balances = 1, Progress = 2, Both = Balances | Progress };
+    struct Payment {
+        const char* what;
+        std::function<void()> pay;
+        /// What its reply holds and the game shows; a figure shown wrong that it does not hold stays wrong.
+        int shows = Balances;
+        /// Paid by the service now, not before.
+        bool pays = true;
+    };
+    const Payment payments[] = {
         {"coins granted",
          [] {
              BackendController::Call(functions::GiveCoinGem, nullptr, {"SC", 10'000});
@@ -217,17 +234,69 @@ TEST_F(BackendControllerTest, EveryKindOfPaymentShowsTheBalancesOfItsReply) {
              BackendController::Call(functions::ConsumeEnergy, nullptr, {BackendController::NewChargeKey()});
              BackendController::Call(functions::RefilEnergy, nullptr, {BackendController::NewChargeKey()});
          }},
+        {"a match won, its winnings held back as they fly in to the menu",
+         [this] {
+             Launch(GameMode::ShowingChallenge, Rival(20));
+             PlayToResults(Skill::Perfect);
+             Open(AppMainMenu::SceneName, LoadMode::Single);
+             ASSERT_GT(GameSettings::user->CoinsStillToLand(), 0);
+             ASSERT_GT(GameSettings::user->XpStillToLand(), 0);
+         },
+         Both},
+        {"a won challenge seen",
+         [this, &rival] {
+             // Sent to the other player, who loses it.
+             Call("CreateChallenge", Json::Parse(Format(R"({{"challenger": {{"mementos": [1, 1, 1], "score": 90}},
+                 "tricklist": [46], "arena": "Marrowquay", "status": 1, "friend": true,
+                 "challenged": {{"backendId": "{}"}}}})",
+                                                        rival.login.playerId)));
+             Json received = rival.Call("GetUnreadChallenges")[0];
+             rival.Call("AnswerChallenge",
+                        received.Set("challenged", Json::Parse(R"({"mementos": [1, 1, 1], "score": 10})")));
+             const auto answered = FromJson<Challenge>(Call("GetUnreadChallenges")[0]);
+             Launch(GameMode::SeeingChallengeResult, answered);
+             driver.Run("until scene GameStatus");
+         },
+         Both},
+        {"a ticket cup's place claimed",
+         [this] {
+             const Json entry = Call("TournamentSubscription", Json::Object({{"tournament_id", "sprint"}}));
+             Call("AddPlayerTournamentScore",
+                  Json::Object({{"score", 2000}, {"player_tournament_id", entry["_id"]["$oid"]}}));
+             WallClock::Advance(TimeSpan::FromHours(24));
+             Open(Stage, LoadMode::Single);
+             // The overlay that the results raised as they left for the menu.
+             LoadingController::AnimationOut();
+             Open("Tournament");
+             for (const char* line : {"tap ClaimButton", "tap SkipButton", "until target ResultsButton"})
+                 driver.Run(line);
+         },
+         Both},
+        // Last, since a full bar makes the next match the level's challenge. The wins have filled it already, which
+        // the reply shows all the same.
+        {"the lessons' experience", [] { BackendController::Call(functions::TutorialSetExp, nullptr); }, Progress,
+         false},
     };
-    for (const auto& [payment, pay] : payments) {
-        SCOPED_TRACE(payment);
-        const int coins = ServerBalance("SC"), gems = ServerBalance("HC");
-        GameSettings::coins = coins + 777;
-        GameSettings::gems = gems - 3;
-        pay();
+    const auto held = [] {
+        const Json profile = Call("GetProfile");
+        return Json::Array({ServerBalance("SC"), ServerBalance("HC"), profile["xp"], profile["level"]});
+    };
+    for (const Payment& payment : payments) {
+        SCOPED_TRACE(payment.what);
         Settle();
-        EXPECT_NE(std::pair(ServerBalance("SC"), ServerBalance("HC")), std::pair(coins, gems)) << "nothing was paid";
-        EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
-        EXPECT_EQ(GameSettings::gems, ServerBalance("HC"));
+        const Json before = held();
+        if (payment.shows & Balances) {
+            GameSettings::coins = ServerBalance("SC") + 777;
+            GameSettings::gems = ServerBalance("HC") - 3;
+        }
+        if (payment.shows & Progress) GameSettings::user->SetXp(GameSettings::user->xp() + 5);
+        payment.pay();
+        Settle();
+        if (payment.pays) EXPECT_NE(held(), before) << "nothing was paid";
+        const Profile& user = *GameSettings::user;
+        const Json shown = Json::Array({GameSettings::coins + user.CoinsStillToLand(), GameSettings::gems,
+                                        user.xp() + user.XpStillToLand(), user.level()});
+        EXPECT_EQ(shown.Dump(), held().Dump());
     }
 }
 

@@ -83,14 +83,23 @@ TEST_F(NetworkManagerTest, TheOfflineEditionPaysChallengesAndSellsByLocalRules) 
     const auto answer = [](int rivalScore, int ownScore) {
         const Challenge challenge{.challenger = {.score = rivalScore},
                                   .challenged = PlayerChallenge{.score = ownScore}};
-        Json reply;
-        Network().AnswerChallenge([&](const Json& result) { reply = result; }, ToJson(challenge));
-        return std::pair(reply["xp"].AsInt(), reply["sc"].AsInt());
+        std::optional<MatchReply> reply;
+        Network().AnswerChallenge([&](const MatchReply* result) { reply = *result; }, challenge);
+        return reply.value();
     };
-    const PlayerProgression& row = GameSettings::user->currentLevelPlayerProgression;
-    const int victoryXp = Package::ReadJson("service/tuning.json")["victoryXp"].AsInt();
-    EXPECT_EQ(answer(10, 11), std::pair(victoryXp, row.coinsVictory));
-    EXPECT_EQ(answer(10, 10), std::pair(0, row.coinsDefeat));
+    const PlayerProgression row = GameSettings::user->currentLevelPlayerProgression;
+    const Json tuning = Package::ReadJson("service/tuning.json");
+    const int coins = GameSettings::coins, xp = GameSettings::user->xp();
+    const MatchReply won = answer(10, 11);
+    EXPECT_EQ(std::pair(won.xp, won.sc), std::pair(tuning["victoryXp"].AsInt(), row.coinsVictory));
+    EXPECT_EQ(won.CurrentReputation, tuning["victoryReputation"].AsFloat());
+    // As the service's reply, it holds where the match leaves the player, which the game shows.
+    EXPECT_EQ(won.VirtualCurrency.at("SC"), coins + row.coinsVictory);
+    EXPECT_EQ(won.Progress.xp, xp + won.xp);
+    EXPECT_EQ(GameSettings::coins, coins + row.coinsVictory);
+    EXPECT_EQ(GameSettings::user->xp(), xp + won.xp);
+    const MatchReply drawn = answer(10, 10);
+    EXPECT_EQ(std::pair(drawn.xp, drawn.sc), std::pair(0, row.coinsDefeat));
 
     GameSettings::coins = 100;
     BackendController::PurchaseItem("Cap", "Itens", "Hats", "SC", 100, {}, true);

@@ -216,6 +216,8 @@ TEST_F(CompetitionScreens, ACupThatEndsWhileItsRankingIsOpenOffersTheReward) {
     for (const char* part : {"Name", "Level"}) {
         EXPECT_LE((*own)->node().FindChild(part)->WorldBounds().max.x, scoreStart) << part;
     }
+    // A shown figure gone wrong is put right by the claim's reply, which the game shows in place of adding the prize.
+    GameSettings::user->SetXp(xp + 5);
     Run({"tap ClaimButton", "until scene RewardFeedbackScene", "tap SkipButton", "until gone RewardFeedbackScene",
          "wait 3"});
     // What the place paid is shown at once, experience too, as the service holds it.
@@ -278,7 +280,7 @@ TEST_F(CompetitionScreens, ATicketMatchIsNotDisturbedByTheLastMatchNorDisturbsTh
 TEST_F(CompetitionScreens, TheInboxSortsFriendsFromRivals) {
     spy.Answer(FunctionPath("GetUnreadChallenges"), R"({"result": [
         {"status": 1, "friend": true, "challenger": {"name": "Bia"}, "challenged": {"name": "Me"}},
-        {"status": 9, "friend": false, "challenger": {"name": "Me"}, "challenged": {"name": "Dex"}}, "no record"]})");
+        {"status": 9, "friend": false, "challenger": {"name": "Me"}, "challenged": {"name": "Dex"}}]})");
     AppActivities::Show();
     Run({"until target WatchButton"});
 
@@ -293,6 +295,13 @@ TEST_F(CompetitionScreens, TheInboxSortsFriendsFromRivals) {
     EXPECT_THAT(textsOf(*inbox.m_unreadMessagesContainer),
                 testing::ElementsAre("Dex", "Accepted your challenge", "Watch replay"));
     EXPECT_FALSE(inbox.m_friendText->IsActive() || inbox.m_unreadText->IsActive());
+
+    // A list that does not read as the record of challenges is an error, which leaves the inbox as it was.
+    spy.Answer(FunctionPath("GetUnreadChallenges"), R"({"result": [{"status": 1}, "no record"]})");
+    AppActivities::Initialize({});
+    Settle();
+    EXPECT_EQ(textsOf(*inbox.m_unreadMessagesContainer).size(), 3u);
+    EXPECT_THAT(Log::Recent(), testing::Contains(testing::HasSubstr("A reply of another shape than its record")));
 }
 
 TEST_F(CompetitionScreens, AFriendsChallengeIsNoLevelUpChallenge) {

@@ -63,7 +63,7 @@ TEST_F(ResultsTest, AWinIsAnsweredAtOnceAndItsRewardsWaitForTheMenu) {
     ASSERT_EQ(Sent("AnswerChallenge").size(), 1u);
     const Json answer = Sent("AnswerChallenge")[0];
     EXPECT_EQ(answer["ObjectID"].Text(), "bot-id");
-    EXPECT_TRUE(answer["_id"].IsNull());
+    EXPECT_EQ(answer["_id"]["$oid"].Text(), "") << "the service finds it by its ObjectID";
     EXPECT_EQ(answer["status"].AsInt(), Challenge::ChallengedWon);
     EXPECT_EQ(answer["challenged"]["mementos"].Dump(), "[1,1,1]");
     EXPECT_EQ(StatisticManager::GetStatistic().ChallengeVictories, 1);
@@ -147,13 +147,16 @@ TEST_F(ResultsTest, ANewChallengeIsSentAndARefusalIsOwnedUpTo) {
     std::vector<std::string> addressed;
     for (const Json& sent : Sent("CreateChallenge")) {
         addressed.push_back(
-            Json::Array({sent["challenged"], sent["status"], sent["friend"], sent["tricklist"]}).Dump());
+            Json::Array({sent["challenged"]["backendId"], sent["status"], sent["friend"], sent["tricklist"]}).Dump());
     }
-    EXPECT_THAT(addressed, testing::ElementsAre("[{},0,false,[46]]", R"([{"backendId":"nobody"},1,true,[46]])"));
+    EXPECT_THAT(addressed, testing::ElementsAre("[null,0,false,[46]]", R"(["nobody",1,true,[46]])"));
 }
 
 TEST_F(ResultsTest, ASeenResultPaysAtOnce) {
-    spy.Answer(protocol::FunctionPath("MarkAsRead"), R"({"result": {"sc": 70, "CurrentReputation": 10}})");
+    // The reply's balances hold what it paid, which the game shows at once.
+    spy.Answer(protocol::FunctionPath("MarkAsRead"),
+               Format(R"({{"result": {{"sc": 70, "CurrentReputation": 10, "VirtualCurrency": {{"SC": {0}}}}}}})",
+                      GameSettings::coins + 70));
     const int coins = GameSettings::coins;
     Challenge answered = Rival(90);
     answered.challenged = PlayerChallenge{.name = "Paulo", .mementos = {3, 3, 3}, .score = 30};

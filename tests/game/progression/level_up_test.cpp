@@ -114,7 +114,10 @@ TEST_F(LevelUpTest, WithoutStarsTheLevelComesForATap) {
     Open("MainMenu", LoadMode::Single);
     Run({"settle"});
     User().SetXp(Call("TutorialSetExp")["xp"].AsInt());
-    Run({"until target LevelUpStarter", "settle", "expect level == 2", "expect coins == serverCoins"});
+    Run({"until target LevelUpStarter"});
+    // The new level is the one that the service's reply gave, not one more than the game showed.
+    User().SetLevel(4);
+    Run({"settle", "expect level == 2", "expect coins == serverCoins", "expect xp == 0"});
 }
 
 TEST_F(LevelUpTest, TheLevelsPrizesFlyOffOverTheMenu) {

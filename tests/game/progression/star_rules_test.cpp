@@ -132,12 +132,24 @@ TEST_F(StarRulesTest, ADuplicateStarRisesOnlyWhenTheServiceAgrees) {
     }
 }
 
-TEST_F(StarRulesTest, OfflineADuplicateStarStopsAtNoCoinsAndAtItsTopLevel) {
+// As the service would: a rise that the coins do not pay for is refused, and the star stops at its top level.
+TEST_F(StarRulesTest, OfflineADuplicateStarRisesOnlyWhileTheCoinsPayAndStopsAtItsTopLevel) {
     Start("offline");
     const CardPtr card = GameSettings::UnlockCardToPlayer(CardOf(Hulmar)->itemID);
-    for (int reward = 0; reward < 15; ++reward) Progress::UpgradeDuplicateStar(card);
+    const int unlocked = card->level;
+    GameSettings::coins = card->cost() - 1;
+    Progress::UpgradeDuplicateStar(card);
+    EXPECT_EQ(card->level, unlocked);
+    EXPECT_EQ(GameSettings::coins, card->cost() - 1);
+
+    GameSettings::coins = 1'000'000;
+    int paid = 0;
+    for (int reward = 0; reward < 15; ++reward) {
+        if (!card->MaxLevel()) paid += card->cost();
+        Progress::UpgradeDuplicateStar(card);
+    }
     EXPECT_EQ(card->level, 10);
-    EXPECT_EQ(GameSettings::coins, 0);
+    EXPECT_EQ(GameSettings::coins, 1'000'000 - paid);
 }
 
 TEST_F(StarRulesTest, ATrialIsPlayedThenBlockedThenForgotten) {

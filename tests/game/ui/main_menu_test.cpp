@@ -2,6 +2,9 @@
 #include "engine/core/screen_shape.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/backend/backend_controller.h"
+#include "game/backend/network_manager.h"
+#include "game/data/player_standing.h"
 #include "game/kit/kit.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/badges/in_game_notification_controller.h"
@@ -43,27 +46,42 @@ class FlyInTest : public MainMenuTest, public testing::WithParamInterface<Interr
 TEST_P(FlyInTest, WinningsAreCreditedExactlyOnce) {
     Start();
     const int coins = GameSettings::coins, xp = GameSettings::user->xp();
+    // A match won as the results answer it: the reply shows where the service leaves the player, less the winnings,
+    // which the menu flies in.
+    const auto won = FromJson<MatchReply>(Call("AnswerChallenge", Json::Parse(R"({"ObjectID": "bot",
+        "challenger": {"score": 0}, "tricklist": [46], "challenged": {"mementos": [1, 1, 1], "score": 100}})")));
+    ASSERT_GT(won.sc, 0);
+    ASSERT_GT(won.xp, 0);
+    GameSettings::user->coinsWon = won.sc;
+    GameSettings::user->xpWon = won.xp;
+    GameSettings::user->repWon = static_cast<int>(won.CurrentReputation);
+    BackendController::ShowBalances(won);
+    BackendController::ShowProgress(won);
     // The service's figure already holds the reputation won, so the menu only counts up to it.
     const float reputation = GameSettings::user->Reputation;
-    GameSettings::user->coinsWon = 52;
-    GameSettings::user->xpWon = 3;
-    GameSettings::user->repWon = 6;
+    EXPECT_EQ(reputation, won.Progress.reputation);
     OpenMenu();
     driver.Wait(1.5f);
     EXPECT_EQ(GameSettings::coins, coins) << "the coins are still in the air";
+    EXPECT_EQ(GameSettings::user->xp(), xp) << "the experience is still in the air";
+    // A landing shows the service's figures again, held back no longer, rather than adding what landed: a shown
+    // figure gone wrong meanwhile is put right.
+    GameSettings::coins += 777;
+    GameSettings::user->SetXp(GameSettings::user->xp() + 5);
 
     if (GetParam() == Interruption::TweensCancelled) Tween::CancelAll();
     if (GetParam() == Interruption::MenuLeft) Open(Stage, LoadMode::Single);
     driver.Wait(8);
-    EXPECT_EQ(GameSettings::coins, coins + 52);
-    EXPECT_EQ(GameSettings::user->xp(), xp + 3);
+    EXPECT_EQ(GameSettings::coins, coins + won.sc);
+    EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
+    EXPECT_EQ(GameSettings::user->xp(), xp + won.xp);
     EXPECT_EQ(GameSettings::user->Reputation, reputation);
     if (AppMainMenu::Instance) driver.Run("expect target PlayButton");
 
     OpenMenu();
     driver.Wait(8);
-    EXPECT_EQ(GameSettings::coins, coins + 52);
-    driver.Run(Format("expect text {0}", coins + 52));
+    EXPECT_EQ(GameSettings::coins, coins + won.sc);
+    driver.Run(Format("expect text {0}", coins + won.sc));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FlyInTest,
@@ -73,7 +91,8 @@ TEST_F(MainMenuTest, ReputationFliesInAndCountsUp) {
     Start();
     const auto before = static_cast<int>(GameSettings::user->Reputation);
     GameSettings::user->repWon = 40;
-    // The service's figure, read again on the menu, holds the win already.
+    // The service's figure, as the answer's reply gave it and the menu reads it again, holds the win already.
+    PlayerStanding::HoldReputation(static_cast<float>(before + 40));
     ServiceSpy spy;
     spy.Answer(protocol::Route::ReadUserData,
                Format(R"({{"Data": {{"profile": {{"Value": "{{\"reputation\": {0}}}"}}}}}})", before + 40));

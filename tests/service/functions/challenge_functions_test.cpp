@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "service/rules/match_bounds.h"
 #include "service/service_fixture.h"
 
@@ -21,16 +22,34 @@ Json Reward(int xp, int coins, float reputation) {
     return Json::Object({{"xp", xp}, {"sc", coins}, {"CurrentReputation", reputation}});
 }
 
+/// What a match's reply says it paid, without where it leaves the player.
+Json Paid(const Json& reply) {
+    return Reward(reply["xp"].AsInt(), reply["sc"].AsInt(), reply["CurrentReputation"].AsFloat());
+}
+
+/// Where a reply says that the call leaves the player.
+Json Standing(const Json& reply) {
+    return Json::Array({reply["VirtualCurrency"]["SC"], reply["VirtualCurrency"]["HC"], reply["Progress"]});
+}
+
+/// Where the player stands, as the service holds it.
+Json Standing(const TestClient& client) {
+    const protocol::ProfileRecord profile = client.Profile();
+    return Json::Array(
+        {client.Coins(), client.Gems(),
+         ToJson(protocol::Progress{.level = profile.level, .xp = profile.xp, .reputation = profile.reputation})});
+}
+
 using Challenges = ServiceTest;
 
 TEST_F(Challenges, APackagedRivalPaysByTheScores) {
     const protocol::PlayerProgression level = data.Level(1);
     const auto& tuned = data.Tuned();
     const int coins = me.Coins();
-    EXPECT_EQ(Answer(me, "bot", 10, 20), Reward(0, level.coinsDefeat, 0)) << "reputation stops at 0";
-    EXPECT_EQ(Answer(me, "bot", 21, 20), Reward(tuned.victoryXp, level.coinsVictory, tuned.victoryReputation));
-    EXPECT_EQ(Answer(me, "bot", 20, 20), Reward(0, level.coinsDefeat, 0));
-    EXPECT_EQ(Answer(me, "bot", 10, 20), Reward(0, level.coinsDefeat, tuned.defeatReputation));
+    EXPECT_EQ(Paid(Answer(me, "bot", 10, 20)), Reward(0, level.coinsDefeat, 0)) << "reputation stops at 0";
+    EXPECT_EQ(Paid(Answer(me, "bot", 21, 20)), Reward(tuned.victoryXp, level.coinsVictory, tuned.victoryReputation));
+    EXPECT_EQ(Paid(Answer(me, "bot", 20, 20)), Reward(0, level.coinsDefeat, 0));
+    EXPECT_EQ(Paid(Answer(me, "bot", 10, 20)), Reward(0, level.coinsDefeat, tuned.defeatReputation));
 
     EXPECT_EQ(me.Coins(), coins + level.coinsVictory + 3 * level.coinsDefeat);
     EXPECT_EQ(me.Profile().xp, tuned.victoryXp);
@@ -38,6 +57,45 @@ TEST_F(Challenges, APackagedRivalPaysByTheScores) {
     const auto slots = FromJson<std::vector<protocol::BagSlot>>(me.UserData("slots"));
     EXPECT_EQ(slots.at(1).state, protocol::BagSlotState::Locked) << "the won bag waits for the one that is unlocking";
     EXPECT_EQ(slots.at(2).state, protocol::BagSlotState::Empty);
+}
+
+// The game shows the balances and progress of the reply in place of adding what it paid, so they must be the service's
+// own after the call, whatever the match paid or refused.
+TEST_F(Challenges, EveryAnswerAndSeenResultIsRepliedWithWhereItLeavesThePlayer) {
+    const TestClient pal{service, "friend"};
+    me.Call("CreateChallenge", Json::Object({{"challenger", Side(100)},
+                                             {"challenged", Json::Object({{"backendId", pal.login.playerId}})},
+                                             {"tricklist", Json::Array({46})},
+                                             {"arena", "Marrowquay"},
+                                             {"status", 1}})
+                                   .Dump());
+    const Json id = pal.Call("GetUnreadChallenges")[0]["_id"]["$oid"];
+    const std::string read = Json::Object({{"ObjectID", id}}).Dump();
+    const struct {
+        const char* what;
+        const TestClient& player;
+        std::function<Json()> call;
+    } calls[] = {
+        {"a win", me, [&] { return Answer(me, "bot", 21, 20); }},
+        {"a draw", me, [&] { return Answer(me, "bot", 20, 20); }},
+        {"a loss", me, [&] { return Answer(me, "bot", 10, 20); }},
+        {"a seen result not yet answered", me, [&] { return me.Call("MarkAsRead", read); }},
+        {"a friend's loss", pal, [&] { return Answer(pal, id, 1, 100); }},
+        {"a seen win", me, [&] { return me.Call("MarkAsRead", read); }},
+        {"a seen result once more", me, [&] { return me.Call("MarkAsRead", read); }},
+    };
+    for (const auto& [what, player, call] : calls) {
+        SCOPED_TRACE(what);
+        const Json before = Standing(player);
+        const Json reply = call();
+        EXPECT_EQ(Standing(reply).Dump(), Standing(player).Dump());
+        if (Paid(reply) != Reward(0, 0, 0)) EXPECT_NE(Standing(player), before) << "nothing was paid";
+    }
+    for (int i = 0; i < 2 * data.Tuned().matchBurst; ++i) {
+        SCOPED_TRACE(Format("win {} in a row, some faster than real play", i));
+        const Json reply = Answer(me, "bot", 21, 20);
+        EXPECT_EQ(Standing(reply).Dump(), Standing(me).Dump());
+    }
 }
 
 TEST_F(Challenges, WinsCountOnlyAtThePaceOfRealPlay) {
@@ -99,7 +157,8 @@ TEST_F(Challenges, AFriendsChallengeIsAnsweredOnceByItsAddressee) {
 
     EXPECT_EQ(me.Call("MarkAsRead", read)["sc"], 0) << "not answered yet";
     EXPECT_EQ(Answer(stranger, id, 999, 1)["sc"], 0);
-    EXPECT_EQ(Answer(pal, id, 50, 1), Reward(0, data.Level(1).coinsDefeat, 0)) << "the score to beat is the stored one";
+    EXPECT_EQ(Paid(Answer(pal, id, 50, 1)), Reward(0, data.Level(1).coinsDefeat, 0))
+        << "the score to beat is the stored one";
     EXPECT_EQ(Answer(pal, id, 999, 1)["sc"], 0);
     EXPECT_EQ(pal.Call("GetUnreadChallenges").Size(), 0u);
 

@@ -44,6 +44,9 @@ TEST_F(LevelUpFunctionsTest, AFullBarBuysOneLevelWithItsStarAndBag) {
     EXPECT_EQ(me.Coins(), coins + first.BagResult.coins);
     EXPECT_EQ(me.Profile().level, 4);
     EXPECT_EQ(me.Profile().xp, 0);
+    // Which the game shows as the level-up's window raises the level, in place of adding one itself.
+    EXPECT_EQ(ToJson(first.Progress).Dump(),
+              ToJson(protocol::Progress{.level = 4, .xp = 0, .reputation = me.Profile().reputation}).Dump());
 
     const std::string before = Snapshot();
     EXPECT_EQ(me.Status("PlayerLevelUp", Against(Star)), 400);

@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "base/text.h"
+#include "protocol/paid.h"
 #include "protocol/tournaments.h"
 #include "service/functions/tournaments/entries.h"
 #include "service/rules/match_bounds.h"
@@ -168,12 +169,20 @@ TEST_F(Tournaments, PlayersAndRivalsAreRankedAndPaidByPlace) {
 
     // Second place; a live tournament pays everybody as at the first level.
     const protocol::TournamentTerms rookie = Terms("rookie");
-    const int coins = me.Coins(), gems = me.Gems();
+    const int coins = me.Coins(), gems = me.Gems(), xp = me.Profile().xp;
     const auto paid = static_cast<int>(std::lround(rookie.sc_mult_per_level * rookie.sc_rewards.at(1)));
-    const auto reward = FromJson<protocol::TournamentRewardModel>(Claim(me, mine));
+    const auto reward = FromJson<protocol::Paid<protocol::TournamentRewardModel>>(Claim(me, mine));
     EXPECT_EQ(reward.coins, paid);
     EXPECT_EQ(me.Coins(), coins + paid + reward.bag.value().coins);
     EXPECT_EQ(me.Gems(), gems + rookie.hc_rewards.at(1) + reward.bag->gem);
+    EXPECT_GT(reward.xp, 0);
+    EXPECT_EQ(me.Profile().xp, xp + reward.xp);
+    EXPECT_FALSE(reward.bag->trainingType.empty());
+    // The game shows where the claim leaves the player, the place's experience in it, in place of adding it.
+    EXPECT_EQ(reward.VirtualCurrency.at("SC"), me.Coins());
+    EXPECT_EQ(reward.VirtualCurrency.at("HC"), me.Gems());
+    EXPECT_EQ(reward.Progress.xp, me.Profile().xp);
+    EXPECT_EQ(reward.Progress.level, me.Profile().level);
     EXPECT_FALSE(Live().back().IsFinished());
 }
 

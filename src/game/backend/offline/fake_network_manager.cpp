@@ -2,7 +2,7 @@
 
 #include "base/package.h"
 #include "game/backend/client/reply_handling.h"
-#include "game/data/game_settings.h"
+#include "game/backend/offline/offline_ledger.h"
 
 namespace QovGameLogic {
 
@@ -27,14 +27,10 @@ void FakeNetworkManager::LoadInventory(ReplyCallback<InventoryResult> callback, 
     LoadPackagedInventory(callback);
 }
 
-void FakeNetworkManager::AnswerChallenge(FunctionCallback callback, const Json& challenge) {
-    const bool won = challenge["challenger"]["score"].AsInt() < challenge["challenged"]["score"].AsInt();
-    const PlayerProgression row = GameSettings::GetNearestPlayerProgression(GameSettings::user->level());
-    // The service's own tuning, so that both pay a victory alike.
-    static const int victoryXp = Package::ReadJson("service/tuning.json")["victoryXp"].AsInt();
-    Answer(callback, Json::Object({{"xp", won ? victoryXp : 0},
-                                   {"sc", won ? row.coinsVictory : row.coinsDefeat},
-                                   {"CurrentReputation", 0}}));
+void FakeNetworkManager::AnswerChallenge(ReplyCallback<MatchReply> callback, const Challenge& challenge) {
+    const int own = challenge.challenged ? challenge.challenged->score : 0;
+    const MatchReply reward = OfflineLedger::PayForMatch(own, challenge.challenger.score);
+    Answer(callback, &reward);
 }
 
 } // namespace QovGameLogic

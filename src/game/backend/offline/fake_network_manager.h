@@ -13,7 +13,7 @@ public:
     void LoadGameConfiguration(std::function<void(const TitleDataResult&)> callback, ErrorCallback onError) override;
     void LoadCatalog(const std::string& catalog, std::function<void(bool)> callback) override;
     void LoadInventory(ReplyCallback<InventoryResult> callback, bool showLoading) override;
-    void AnswerChallenge(FunctionCallback callback, const Json& challenge) override;
+    void AnswerChallenge(ReplyCallback<MatchReply> callback, const Challenge& challenge) override;
 };
 
 } // namespace QovGameLogic

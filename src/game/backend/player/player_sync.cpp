@@ -6,6 +6,7 @@
 #include "game/backend/player/card_builder.h"
 #include "game/backend/player/profile_reader.h"
 #include "game/data/game_settings.h"
+#include "game/data/player_standing.h"
 #include "game/progression/energy/energy_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/notifications/push_notification_controller.h"
@@ -29,6 +30,14 @@ void StartEnergy(const InventoryResult& reply) {
     }
 }
 
+/// The whole wallet, in which a currency left out holds nothing; held back, as any reply's, by the coins of a match
+/// that still fly in.
+void HoldWallet(const InventoryResult& reply) {
+    using namespace protocol::Currency;
+    PlayerStanding::Hold(protocol::Amounts{{Coins, protocol::AmountOf(reply.VirtualCurrency, Coins)},
+                                           {Gems, protocol::AmountOf(reply.VirtualCurrency, Gems)}});
+}
+
 /// The service answers a change of the player's choices with a word, which only the log keeps.
 void LogReply(const std::string* reply) {
     if (reply) Log::Info(*reply);
@@ -41,8 +50,7 @@ void PlayerSync::LoadInventory(Action onLoaded, bool showLoading, Action onFailu
     const auto apply = [onLoaded, onFailure](const InventoryResult* reply) {
         if (!reply) return onFailure ? onFailure() : void();
         GameSettings::inventory = reply->Inventory;
-        GameSettings::coins = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Coins);
-        GameSettings::gems = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Gems);
+        HoldWallet(*reply);
         Contain(nullptr, [&] { StartEnergy(*reply); });
         GameSettings::RemovedAds =
             std::ranges::count(GameSettings::inventory, AdRemovalItem, &ItemInstance::ItemId) > 0;
@@ -60,6 +68,10 @@ void PlayerSync::LoadProfile(Action onLoaded, bool showLoading, std::function<vo
             std::shared_ptr<Profile> profile = ProfileReader::ReadProfile(account, data.at("profile").Value);
             if (!profile) return onFailure(ProfileFailure::NoAnswer);
             GameSettings::ApplyProfile(std::move(profile));
+            // What the service holds, which replies replace from now on.
+            const Profile& user = *GameSettings::user;
+            PlayerStanding::Hold(
+                protocol::Progress{.level = user.level(), .xp = user.xp(), .reputation = user.Reputation});
             ProfileReader::ReadOtherUserData(data);
             if (onLoaded) onLoaded();
         };
@@ -76,7 +88,7 @@ void PlayerSync::UpdateReputation() {
     const auto apply = [](const UserData& data) {
         if (!data.contains("profile")) return;
         if (const auto record = Json::TryParse(data.at("profile").Value)) {
-            GameSettings::user->Reputation = (*record)["reputation"].AsFloat();
+            PlayerStanding::HoldReputation((*record)["reputation"].AsFloat());
         }
     };
     NetworkManager::instance()->LoadPlayerTitleData({"profile"}, apply, false);
@@ -85,24 +97,18 @@ void PlayerSync::UpdateReputation() {
 void PlayerSync::RefreshFromService(Action onRefreshed) {
     if (AppEventsController::OfflineMode()) return;
     const auto readProfile = [onRefreshed](const UserData& data) {
-        Profile* user = GameSettings::user.get();
-        if (!user || !data.contains("profile")) return;
+        if (!GameSettings::user || !data.contains("profile")) return;
         const Json json = Json::TryParse(data.at("profile").Value).value_or(Json());
         const auto record = TryFromJson<protocol::ProfileRecord>(json);
         if (!record) return;
-        user->Reputation = record->reputation;
-        if (user->level() != record->level) {
-            user->SetLevel(record->level);
-            user->currentLevelPlayerProgression = GameSettings::GetNearestPlayerProgression(record->level);
-            user->maxDeckLenght = user->currentLevelPlayerProgression.slots;
-        }
-        user->SetXp(record->xp);
+        // Held back, as any reply's, by the experience of a match that still flies in.
+        PlayerStanding::Hold(
+            protocol::Progress{.level = record->level, .xp = record->xp, .reputation = record->reputation});
         if (onRefreshed) onRefreshed();
     };
     const auto readBalances = [onRefreshed](const InventoryResult* reply) {
         if (!reply) return;
-        GameSettings::coins = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Coins);
-        GameSettings::gems = protocol::AmountOf(reply->VirtualCurrency, protocol::Currency::Gems);
+        HoldWallet(*reply);
         ReadCardLevels(reply->Inventory);
         GameSettings::SaveData();
         if (onRefreshed) onRefreshed();

@@ -24,12 +24,12 @@ void AppActivities::Close() {
     Scenes::Unload(SceneName);
 }
 
-void AppActivities::Initialize(std::function<void(const Json&)> needToNotifyCallback) {
-    NetworkManager::instance()->GetUnreadChallenges([needToNotifyCallback](const Json& reply) {
-        m_unreadCached = reply;
-        if (!reply.IsArray()) return;
-        OnFetched(reply);
-        if (needToNotifyCallback) needToNotifyCallback(reply);
+void AppActivities::Initialize(std::function<void(const Challenges&)> needToNotifyCallback) {
+    NetworkManager::instance()->GetUnreadChallenges([needToNotifyCallback](const Challenges* unread) {
+        if (!unread) return;
+        m_unreadCached = *unread;
+        OnFetched(*unread);
+        if (needToNotifyCallback) needToNotifyCallback(*unread);
     });
 }
 
@@ -49,19 +49,17 @@ void AppActivities::Start() {
     Initialize({});
 }
 
-void AppActivities::InstantiateActivities(const Json& unread) {
+void AppActivities::InstantiateActivities(const Challenges& unread) {
     if (unread == m_listed) return;
     m_listed = unread;
     m_socialNetworkFriendsContainer->DestroyChildren();
     m_unreadMessagesContainer->DestroyChildren();
     m_friendText->SetActive(true);
     m_unreadText->SetActive(true);
-    for (const Json& item : unread.Items()) {
-        const std::optional<Challenge> challenge = TryFromJson<Challenge>(item);
-        if (!challenge) continue;
-        (challenge->isFriend ? m_friendText : m_unreadText)->SetActive(false);
-        InstantiateActivity(*challenge,
-                            challenge->isFriend ? *m_socialNetworkFriendsContainer : *m_unreadMessagesContainer);
+    for (const Challenge& challenge : unread) {
+        (challenge.isFriend ? m_friendText : m_unreadText)->SetActive(false);
+        InstantiateActivity(challenge,
+                            challenge.isFriend ? *m_socialNetworkFriendsContainer : *m_unreadMessagesContainer);
     }
 }
 

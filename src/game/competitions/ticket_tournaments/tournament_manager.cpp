@@ -75,12 +75,9 @@ void CountVictory() {
 }
 
 void CreditPlace(const TournamentInstanceModel& tournament) {
-    Profile& user = *GameSettings::user;
-    const int index = tournament.playerTournamentModel->position - 1;
-    // The claim's reply has shown the balances with the prize in them.
-    user.SetXp(user.xp() + tournament.GetXpReward(index, user.level()));
+    // The claim's reply has shown the balances and the experience with the prize in them.
     ProfileView::Refresh();
-    if (index == 0) CountVictory();
+    if (tournament.playerTournamentModel->position == 1) CountVictory();
     // The profile screen counts them too.
     ReadTrophies(false, {});
 }
@@ -184,9 +181,10 @@ void TournamentManager::PlayTournament() {
 void TournamentManager::AddPlayerTournamentScore(int score) {
     const auto selected = selectedTournamentInstanceModel;
     if (!selected || !selected->playerTournamentModel) return;
-    BackendController::Call(protocol::functions::AddPlayerTournamentScore,
-                            [](const Json& reply) { Log::Info("AddPlayerTournamentScore Result: " + reply.Text()); },
-                            {.score = score, .player_tournament_id = selected->playerTournamentModel->_id.oid});
+    BackendController::Call(
+        protocol::functions::AddPlayerTournamentScore,
+        [](const std::string* reply) { Log::Info("AddPlayerTournamentScore Result: " + (reply ? *reply : "none")); },
+        {.score = score, .player_tournament_id = selected->playerTournamentModel->_id.oid});
 }
 
 } // namespace QovGameLogic

@@ -150,9 +150,8 @@ void TournamentController::Claim(const TournamentModel& tournament) {
     const PlayerTournament* entry = FindEntry(*m_playerTournaments, tournament);
     if (!entry) return;
     const auto reveal = [this, id = tournament._id.oid](const TournamentManager::Reward& reward) {
-        // The reply has shown the balances with the prize in them.
+        // The reply has shown the balances and the experience with the prize in them.
         m_gemsInFlight += reward.gems;
-        m_xpClaimed += reward.xp;
         LootboxController::instance()->ShowPrizes(reward.bag.value_or(protocol::NamedBagPrize{}),
                                                   Localized("Trophy Bag"), LootBoxInfo::Common("levelUp"),
                                                   Guard(this, [this, id] { OnRevealClosed(id); }), false, true);
@@ -161,9 +160,6 @@ void TournamentController::Claim(const TournamentModel& tournament) {
 }
 
 void TournamentController::OnRevealClosed(const std::string& instanceId) {
-    // The service has added the place's experience too; without it the bar would show less until the next launch.
-    // Nothing flies for it, so it is shown at once.
-    if (GameSettings::user) GameSettings::user->SetXp(GameSettings::user->xp() + std::exchange(m_xpClaimed, 0));
     ProfileView::Refresh();
     m_tournamentRanking->Hide();
     for (const Ref<TournamentUI>& card : m_tournaments) {

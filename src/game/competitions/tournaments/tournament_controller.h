@@ -46,8 +46,6 @@ private:
     std::vector<Ref<TournamentUI>> m_tournaments;
     /// Claimed and paid, but still on their way to the status bar.
     int m_gemsInFlight = 0;
-    /// Claimed, and shown once the reveal closes.
-    int m_xpClaimed = 0;
 };
 
 } // namespace QovGameLogic::Tournament

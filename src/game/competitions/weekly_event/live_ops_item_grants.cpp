@@ -1,5 +1,6 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/offline/offline_ledger.h"
 #include "game/competitions/weekly_event/live_ops_item_behaviour.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
@@ -68,7 +69,8 @@ void LiveOpsItemBehaviour::ReceiveCurrency() {
     m_claiming = false;
     const bool coins = m_prize.prizeType == PrizeType::Coins;
     // Online the reply has shown the balances already; offline there is no service to hold them.
-    if (AppEventsController::OfflineMode()) (coins ? GameSettings::coins : GameSettings::gems) += m_prize.amount;
+    if (AppEventsController::OfflineMode())
+        OfflineLedger::Earn(coins ? protocol::Currency::Coins : protocol::Currency::Gems, m_prize.amount);
     ProfileView::Refresh();
 
     auto reward = std::make_shared<RewardModel>();

@@ -22,9 +22,9 @@ public:
     }
 
 private:
-    void Show(const Json& unread) {
-        m_badge->SetText(ToText(unread.Size()));
-        m_badge->node().SetActive(unread.Size() > 0);
+    void Show(const AppActivities::Challenges& unread) {
+        m_badge->SetText(ToText(unread.size()));
+        m_badge->node().SetActive(!unread.empty());
     }
 
     Ref<Text> m_badge;

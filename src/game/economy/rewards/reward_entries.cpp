@@ -4,6 +4,7 @@
 
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/network_manager.h"
+#include "game/backend/offline/offline_ledger.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/data/game_settings.h"
 #include "game/tricks/data/trick_data.h"
@@ -49,7 +50,8 @@ RewardPtr TakeCurrency(RewardsTypes kind, int amount) {
     if (amount <= 0) return nullptr;
     const bool coins = kind == RewardsTypes::Coin;
     // Online the reply that granted the prize has shown the balances already; offline there is no service to.
-    if (AppEventsController::OfflineMode()) (coins ? GameSettings::coins : GameSettings::gems) += amount;
+    if (AppEventsController::OfflineMode())
+        OfflineLedger::Earn(coins ? protocol::Currency::Coins : protocol::Currency::Gems, amount);
     ProfileView::Refresh();
 
     auto entry = std::make_shared<RewardModel>();

@@ -1,7 +1,6 @@
 #include "game/economy/store/in_app_consumable_item.h"
 
 #include "engine/ui/text.h"
-#include "game/data/game_settings.h"
 #include "game/economy/deals/daily_deal_store.h"
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/purchases/prices.h"
@@ -31,7 +30,6 @@ void InAppConsumableItem::SetData(std::string id, std::string tit, int quant, Cu
 }
 
 void InAppConsumableItem::UpdateInfo() {
-    if (_currency == CurrencyType::videoAd) cost->SetText(Localized("BannerWatch"));
     if (_currency == CurrencyType::realTransaction && _iap->IsInitialized())
         cost->SetText(_iap->GetProductInfo(key).priceText);
 }
@@ -43,7 +41,6 @@ void InAppConsumableItem::onClicButton() {
         case CurrencyType::hardCurrency:
             return BuyWithCurrency({key, catalog, store, Gems, costValue}, Keep(this, [this] { OnCoinsBought(); }));
         case CurrencyType::realTransaction: return _iap->BuyProductID(key, Bind(this, &InAppConsumableItem::OnPaid));
-        case CurrencyType::videoAd: return WatchVideo(Keep(this, [this] { OnVideoWatched(); }));
     }
 }
 
@@ -70,8 +67,7 @@ void InAppConsumableItem::OnGemsGranted(const protocol::OrRefusal<protocol::GemP
                                         const ProductInfo& product) const {
     if (!reply || reply->refusal) return StoreAlerts::Problem();
     IAPController::CompletePurchase(key);
-    // Not a sum: an earlier try may have been credited with its reply lost.
-    GameSettings::gems = reply->gems;
+    // The reply has shown the gems that the service holds, which an earlier try with its reply lost may have paid.
     ProfileView::Refresh();
     SoundManager::instance()->PlaySound("ui_buyMoney");
     StoreAlerts::Good(Localized("InAppBuyGemsAlertTitle"), Localized("InAppBuyGemsAlertText", hcEarned));
@@ -81,14 +77,6 @@ void InAppConsumableItem::OnGemsGranted(const protocol::OrRefusal<protocol::GemP
     AnalyticsController::BusinessEvent(product.currencyCode, product.price, "Currency", key);
     AnalyticsController::CustomEvent("resource", "currencyAcquire",
                                      {{"resource", Gems}, {"amount", hcEarned}, {"source", "purchase" + key}});
-}
-
-void InAppConsumableItem::OnVideoWatched() const {
-    if (!isNoAds && scEarned > 0) GameSettings::coins += scEarned;
-    if (!isNoAds && scEarned <= 0) GameSettings::gems += hcEarned;
-    ProfileView::Refresh();
-    AnalyticsController::CustomEvent("resource", "currencyAcquire",
-                                     {{"resource", Coins}, {"amount", scEarned}, {"source", "videoAd"}});
 }
 
 } // namespace QovGameLogic

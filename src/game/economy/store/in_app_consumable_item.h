@@ -14,7 +14,7 @@ namespace QovGameLogic {
 class IAPController;
 struct ProductInfo;
 
-enum class CurrencyType { softCurrency, hardCurrency, realTransaction, videoAd };
+enum class CurrencyType { softCurrency, hardCurrency, realTransaction };
 
 /// The tile of a pack of coins or gems.
 class InAppConsumableItem : public Component {
@@ -29,17 +29,14 @@ public:
     std::string catalog, store;
     /// The item's id, and the product's for real money.
     std::string key;
-    /// What real money or a video gives. A video gives the coins when there are any.
-    int hcEarned = 0, scEarned = 0;
-    /// A video tile that gives nothing.
-    bool isNoAds = false;
+    /// The gems that real money buys.
+    int hcEarned = 0;
 
 private:
     void OnCoinsBought() const;
     void OnPaid(const std::string& productId, bool success);
     /// Null after an error.
     void OnGemsGranted(const protocol::OrRefusal<protocol::GemPackGrant>* reply, const ProductInfo& product) const;
-    void OnVideoWatched() const;
 
     Ref<IAPController> _iap;
     CurrencyType _currency = CurrencyType::softCurrency;

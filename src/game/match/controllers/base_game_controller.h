@@ -10,6 +10,7 @@
 #include "game/characters/animation/actor.h"
 #include "game/match/match_types.h"
 #include "game/match/rules/care_taker.h"
+#include "game/modes/challenges/challenge.h"
 #include "game/modes/mini_games/mini_game_intro_data.h"
 #include "game/tricks/data/trick_data.h"
 
@@ -23,7 +24,6 @@ class InputController;
 class StarsProgression;
 class TutorialManager;
 struct CardModel;
-struct Challenge;
 struct DeckData;
 struct GameConfigs;
 

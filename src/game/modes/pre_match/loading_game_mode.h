@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/characters/animation/actor.h"
+#include "game/modes/challenges/challenge.h"
 #include "game/tricks/cards/card_model.h"
 #include "game/tricks/data/trick_data.h"
 
@@ -13,8 +14,6 @@ class Text;
 }
 
 namespace QovGameLogic {
-
-struct Challenge;
 
 /// The scene between a menu and the match. For a received challenge it finds the opponent, settles the tricks to
 /// play, and shows the versus screen and the cards.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "game/modes/challenges/challenge.h"
 #include "game/tricks/data/trick_data.h"
 
 namespace nd {
@@ -13,8 +14,6 @@ class Text;
 namespace QovGameLogic {
 
 class GameStatusCardInfo;
-struct Challenge;
-struct PlayerChallenge;
 
 /// The versus screen: the player and the opponent square up for a moment, and then the cards are shown.
 class PreGameController : public Component {

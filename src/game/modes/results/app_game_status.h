@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/network_manager.h"
 #include "game/data/statistic_manager.h"
 #include "game/economy/ads/advertising_controller.h"
 #include "game/modes/challenges/challenge.h"
@@ -38,15 +39,6 @@ class StyledButton;
 class AppGameStatus : public Component {
 public:
     static constexpr const char* SceneName = "GameStatus";
-
-    /// What the service pays for an answer or a seen result.
-    struct AnswerChallenge {
-        int xp = 0;
-        int sc = 0;
-        /// The change, not the total.
-        float CurrentReputation = 0;
-        ND_FIELDS(xp, sc, CurrentReputation)
-    };
 
     void Start() override;
 
@@ -136,7 +128,7 @@ private:
     void FinishQuickChallenge(Enums::ResultTypes result);
 
     // What is sent and recorded.
-    [[nodiscard]] Json GenerateChallengeObject() const;
+    [[nodiscard]] Challenge GenerateChallengeObject() const;
     [[nodiscard]] Challenge GenerateChallengedObject(int challenge_result) const;
     [[nodiscard]] PlayerChallenge DescribeOwnRun(const std::vector<int>& trickList) const;
     void SendNewChallenge();
@@ -151,8 +143,8 @@ private:
     [[nodiscard]] AnalyticsData WithCounters(AnalyticsData data) const;
 
     // The rewards.
-    void ShowAnswerRewards(const AnswerChallenge& reward, int challenge_result);
-    void ShowSeenRewards(const AnswerChallenge& reward);
+    void ShowAnswerRewards(const MatchReply& reward, int challenge_result);
+    void ShowSeenRewards(const MatchReply& reward);
     void ShowExperience(float xp);
     void AnimateExperience(float to);
     void UpdateReputationText(float rep);

@@ -8,6 +8,7 @@
 #include "game/competitions/achievements/achievment_manager.h"
 #include "game/competitions/tournaments/tournament_manager.h"
 #include "game/data/game_settings.h"
+#include "game/data/player_standing.h"
 #include "game/match/combo/combo_badge.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
@@ -44,11 +45,6 @@ std::vector<int> GenerateDeckLevel(const std::vector<int>& trickList) {
     return levels;
 }
 
-Json GenerateDirectChallenged() {
-    const std::string& friendId = GameAppDirector::socialNetworkFriendBackendId;
-    return friendId.empty() ? Json::Object() : Json::Object({{"backendId", friendId}});
-}
-
 const std::string& IdOf(const Challenge& challenge) {
     return challenge.ObjectID.empty() ? challenge._id.oid : challenge.ObjectID;
 }
@@ -67,18 +63,16 @@ PlayerChallenge AppGameStatus::DescribeOwnRun(const std::vector<int>& trickList)
             .score = m_score};
 }
 
-Json AppGameStatus::GenerateChallengeObject() const {
+Challenge AppGameStatus::GenerateChallengeObject() const {
     const std::vector<int> deck = GeneratePlayerDeck();
-    const bool toFriend = !GameAppDirector::socialNetworkFriendBackendId.empty();
-    Json challenger = ToJson(DescribeOwnRun(deck));
-    challenger.Remove("reputation");
-    challenger.Remove("charaterPrefab");
-    return Json::Object({{"challenger", challenger},
-                         {"challenged", GenerateDirectChallenged()},
-                         {"tricklist", ToJson(deck)},
-                         {"arena", GameSettings::user->profileSceneId},
-                         {"status", toFriend ? Challenge::OpenToFriend : Challenge::Open},
-                         {"friend", toFriend}});
+    const std::string& friendId = GameAppDirector::socialNetworkFriendBackendId;
+    const bool toFriend = !friendId.empty();
+    return {.challenger = DescribeOwnRun(deck),
+            .challenged = toFriend ? std::optional(PlayerChallenge{.backendId = friendId}) : std::nullopt,
+            .tricklist = deck,
+            .arena = GameSettings::user->profileSceneId,
+            .status = toFriend ? Challenge::OpenToFriend : Challenge::Open,
+            .isFriend = toFriend};
 }
 
 Challenge AppGameStatus::GenerateChallengedObject(int challenge_result) const {
@@ -97,10 +91,10 @@ void AppGameStatus::SendNewChallenge() {
         if (!IsDestroyed()) ShowHeadline("ResultsNotSent");
         AdvertisingController::ShowErrorMessage();
     });
-    const auto sent = Guard(this, [this](const Json& reply) {
-        Log::Info("Desafio Enviado: " + reply.Text());
+    const auto sent = Guard(this, [this](const std::string* reply) {
         // A time-out, which has raised its own alert.
-        if (reply.IsNull()) ShowHeadline("ResultsNotSent");
+        if (!reply) return ShowHeadline("ResultsNotSent");
+        Log::Info("Desafio Enviado: " + *reply);
     });
     BackendController::Call(protocol::functions::CreateChallenge, sent, GenerateChallengeObject(), true, refused);
 }
@@ -114,28 +108,31 @@ void AppGameStatus::SendTournamentScore() {
 }
 
 void AppGameStatus::AnswerChallengeReceived(const Challenge& challengeObj) {
-    const auto paid = Keep(this, [this, status = challengeObj.status](const Json& reply) {
-        const std::optional<AnswerChallenge> reward = TryFromJson<AnswerChallenge>(reply);
+    const auto paid = Keep(this, [this, status = challengeObj.status](const MatchReply* reward) {
         if (!reward) return;
-        Log::Info("Desafio Respondido: " + reply.Text());
-        // Added, because a slow reply may have missed the menu that would have paid out the last one.
+        Log::Info("Desafio Respondido: " + ToJson(*reward).Dump());
+        // The reply has shown the balances and experience that the service holds, the winnings in them. These fly in
+        // at the menu, so the shown figures leave them out until they land; held back here, and not by the menu,
+        // because a slow reply may come after the menu has flown in the last ones.
         Profile& user = *GameSettings::user;
         user.coinsWon += reward->sc;
         user.xpWon += reward->xp;
         user.repWon += static_cast<int>(reward->CurrentReputation);
+        PlayerStanding::Show();
         GameSettings::SaveData();
         if (!IsDestroyed()) ShowAnswerRewards(*reward, status);
     });
-    NetworkManager::instance()->AnswerChallenge(paid, ToJson(challengeObj).Set("_id", nullptr));
+    Challenge answer = challengeObj;
+    // The service finds the challenge by its ObjectID.
+    answer._id = {};
+    NetworkManager::instance()->AnswerChallenge(paid, answer);
 }
 
 void AppGameStatus::MarkAsRead() {
-    const auto paid = Keep(this, [this](const Json& reply) {
-        const std::optional<AnswerChallenge> reward = TryFromJson<AnswerChallenge>(reply);
+    // The reply has shown the balances and experience that the service holds, the seen match's winnings in them.
+    const auto paid = Keep(this, [this](const MatchReply* reward) {
         if (!reward) return;
-        Log::Info("Desafio Visto: " + reply.Text());
-        GameSettings::coins += reward->sc;
-        GameSettings::user->SetXp(GameSettings::user->xp() + reward->xp);
+        Log::Info("Desafio Visto: " + ToJson(*reward).Dump());
         if (!IsDestroyed()) ShowSeenRewards(*reward);
     });
     BackendController::Call(protocol::functions::MarkAsRead, paid, {.ObjectID = IdOf(m_json)});

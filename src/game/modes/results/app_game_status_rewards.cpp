@@ -44,14 +44,15 @@ void Fly(const FlyIn& kind, int amount, const Node& from, Text& target, Node& ov
 
 } // namespace
 
-void AppGameStatus::ShowAnswerRewards(const AnswerChallenge& reward, int challenge_result) {
+void AppGameStatus::ShowAnswerRewards(const MatchReply& reward, int challenge_result) {
     m_layout->prizeResults->SetActive(true);
     Node& overlay = JuicinessUtility::CreateEffectCanvas(&node());
     const Node& from = *dropParticlesStartPosition;
     Fly(Coins, reward.sc, from, *m_layout->coinsEarned, overlay);
     Fly(Experience, reward.xp, from, *m_layout->xpEarned, overlay);
     Fly(Reputation, static_cast<int>(reward.CurrentReputation), from, *reputationText, overlay);
-    AnimateExperience(static_cast<float>(GameSettings::user->xp() + GameSettings::user->xpWon));
+    // The bar shows the experience that the service holds, what still flies in to the menu's bar in it.
+    AnimateExperience(static_cast<float>(reward.Progress.xp));
     HandlerQuickChallengeAnalytics(challenge_result);
 
     if (challenge_result == Challenge::ChallengedWon) {
@@ -61,11 +62,11 @@ void AppGameStatus::ShowAnswerRewards(const AnswerChallenge& reward, int challen
     }
 }
 
-void AppGameStatus::ShowSeenRewards(const AnswerChallenge& reward) {
+void AppGameStatus::ShowSeenRewards(const MatchReply& reward) {
     m_layout->coinsEarned->SetText(LocalizedDigits(reward.sc));
     m_layout->xpEarned->SetText(LocalizedDigits(reward.xp));
     m_layout->prizeResults->SetActive(true);
-    AnimateExperience(static_cast<float>(GameSettings::user->xp()));
+    AnimateExperience(static_cast<float>(reward.Progress.xp));
     UpdateReputationText(reward.CurrentReputation);
     EnableDoubleCoinsButton();
 }

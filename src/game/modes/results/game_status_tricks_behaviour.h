@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/paint/shape_style.h"
+#include "game/modes/challenges/challenge.h"
 #include "game/tricks/data/trick_data.h"
 
 namespace nd {
@@ -16,8 +17,6 @@ class Text;
 } // namespace nd
 
 namespace QovGameLogic {
-
-struct PlayerChallenge;
 
 /// One player's column of the results: picture, name, score, and the tricks of the run with their grades.
 class GameStatusTricksBehaviour : public Component {

@@ -7,11 +7,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
+#include "game/backend/offline/offline_ledger.h"
 #include "game/backend/player/player_sync.h"
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/competitions/achievements/achievment_manager.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
+#include "game/data/player_standing.h"
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/rewards/app_reward_feedback.h"
 #include "game/progression/stars/character_progress_manager.h"
@@ -42,11 +44,12 @@ void ReadProgression(Profile& user) {
         user.currentLevelPlayerProgression = *row;
 }
 
+/// To the level, with its bar empty, that the service's reply gave, or the offline edition's rules.
 void RaiseLevel(Profile& user) {
-    user.SetLevel(user.level() + 1);
+    const auto& granted = CharacterProgressManager::instance->playerLevelUpResult;
+    PlayerStanding::Hold(granted ? granted->Progress : OfflineLedger::NextLevel());
     ReadProgression(user);
     user.maxDeckLenght = user.currentLevelPlayerProgression.slots;
-    user.SetXp(0);
     ProfileView::Refresh();
     UnlockLevelAchievement(user.level());
 }

@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include "game/data/actor_list.h"
+#include "game/modes/challenges/challenge.h"
 #include "game/tricks/cards/card_model.h"
 #include "protocol/level_up_result.h"
 #include "protocol/star_draw.h"
@@ -13,7 +14,6 @@ class Animator;
 
 namespace QovGameLogic {
 
-struct Challenge;
 class StarsRandomizeController;
 
 ND_ENUM(CharacterProgressState, Start, Challenging, ChallengeWin, CardLevelUpChallengeWin, CardLevelUpChallengeLost,

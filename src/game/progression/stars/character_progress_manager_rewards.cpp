@@ -2,6 +2,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/network_manager.h"
+#include "game/backend/offline/offline_ledger.h"
 #include "game/backend/player/player_sync.h"
 #include "game/competitions/achievements/achievment_manager.h"
 #include "game/data/game_settings.h"
@@ -101,9 +102,9 @@ void CharacterProgressManager::UpdateCurrentActorCardModelList() {
 }
 
 void CharacterProgressManager::HandleOfflineLevelUp(int trickId) {
+    // The level and the emptied bar follow when the level-up's window raises the level.
     HandleLevelUpResult(
         {.ActorId = trickId, .LevelUp = true, .ActorNewLevel = GameSettings::GetActorProgression(trickId)});
-    GameSettings::user->SetXp(0);
     GameSettings::SaveData();
 }
 
@@ -121,7 +122,8 @@ void CharacterProgressManager::UpgradeActorCard() {
     const CardPtr card = cardToLevelUp;
     if (!card || card->MaxLevel()) return;
     if (AppEventsController::OfflineMode()) {
-        GameSettings::coins = std::max(0, GameSettings::coins - card->cost());
+        // Offline the game keeps the balances itself, by the service's rule.
+        if (!OfflineLedger::TrySpend(protocol::Currency::Coins, card->cost())) return;
         return Raise(*card, card->level + 1);
     }
     BackendController::Call(

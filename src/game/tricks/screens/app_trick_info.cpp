@@ -5,6 +5,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/network_manager.h"
+#include "game/backend/offline/offline_ledger.h"
 #include "game/backend/player/player_sync.h"
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/data/game_settings.h"
@@ -153,9 +154,8 @@ void AppTrickInfo::OnClickUpgrade() {
     if (!card || card->MaxLevel()) return;
     const int price = card->cost();
     if (AppEventsController::OfflineMode()) {
-        if (GameSettings::coins < price) return;
-        // Offline the game keeps the balances itself.
-        GameSettings::coins -= price;
+        // Offline the game keeps the balances itself, by the service's rule.
+        if (!OfflineLedger::TrySpend(protocol::Currency::Coins, price)) return;
         ApplyUpgrade(card, price);
         GameSettings::SaveData();
     } else if (NetworkManager::instance()->IsConnected()) {

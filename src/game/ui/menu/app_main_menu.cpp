@@ -223,10 +223,9 @@ void AppMainMenu::StartLesson(const std::string& lesson, bool setUp, Action onFi
 void AppMainMenu::RequestLessonExperience() {
     if (WasPlayed("TutorialLevelUp")) return;
     // Setting the experience runs the level-up check of whichever menu is open by then.
+    // The reply has shown the experience.
     BackendController::Call(protocol::functions::TutorialSetExp, [](const protocol::ExperienceReply* reply) {
-        if (!reply) return;
-        GameSettings::user->SetXp(reply->xp);
-        ProfileView::Refresh();
+        if (reply) ProfileView::Refresh();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/data/game_settings.h"
+#include "game/data/player_standing.h"
 #include "game/ui/effects/juiciness_utility.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/player_profile_view.h"
@@ -25,11 +26,10 @@ Vec3 CentreOf(const Node& node) {
 
 void RewardFlyIns::Begin() {
     m_begun = true;
-    // The service's figure, which is about to replace this one, includes the win already.
-    Profile& user = *GameSettings::user;
-    const int won = std::exchange(user.repWon, 0);
+    // The shown reputation is the service's, which holds the win already: its counter leaves the win out until it
+    // has flown in.
+    const int won = std::exchange(GameSettings::user->repWon, 0);
     if (won <= 0) return;
-    user.Reputation += static_cast<float>(won);
     // It takes off with the others, once the scene has started: starting the scene cancels every animation.
     m_reputation.amount += won;
     m_reputationToFly += won;
@@ -61,6 +61,7 @@ void RewardFlyIns::FlyWinnings() {
         Fly(m_xp, std::exchange(user.xpWon, 0), *ProfileView::xpTransform, [] { return GameSettings::user->xp(); },
             {JuicinessUtility::SpawnXp, 2, 1, &RewardFlyIns::CreditXp,
              [] { return ExperienceTarget(GameSettings::user->currentLevelPlayerProgression.xp); }});
+        user.xpLanding = m_xp.amount;
     }
 }
 
@@ -112,9 +113,10 @@ void RewardFlyIns::Burst(Spawn spawn, int amount, Node* counter, const int& bala
            .initDelay = BurstDelay});
 }
 
+// A landing is no sum: the shown figure is the service's again, held back no longer.
 void RewardFlyIns::CreditCoins() {
     if (m_coins.amount == 0) return;
-    GameSettings::coins += std::exchange(m_coins.amount, 0);
+    m_coins.amount = 0;
     GameSettings::user->coinsLanding = 0;
     m_coins.counting = false;
     ShowAndSave();
@@ -123,12 +125,14 @@ void RewardFlyIns::CreditCoins() {
 void RewardFlyIns::CreditXp() {
     if (m_xp.amount == 0) return;
     playButton->interactable = true;
-    GameSettings::user->SetXp(GameSettings::user->xp() + std::exchange(m_xp.amount, 0));
+    m_xp.amount = 0;
+    GameSettings::user->xpLanding = 0;
     m_xp.counting = false;
     ShowAndSave();
 }
 
 void RewardFlyIns::ShowAndSave() const {
+    PlayerStanding::Show();
     ProfileView::Refresh();
     if (!AppEventsController::OfflineMode()) return;
     // What is still in the air is saved as still won, so that a crash before it lands loses none of it.

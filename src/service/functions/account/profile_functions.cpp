@@ -62,7 +62,9 @@ protocol::ExperienceReply TutorialSetExp(Call& call) {
         profile.xp = std::max(profile.xp, call.data.Level(1).xp);
         call.player.SetProfile(profile);
     }
-    return {profile.xp};
+    protocol::ExperienceReply reply;
+    reply.xp = profile.xp;
+    return reply;
 }
 
 const ServerFunction customizeNewPlayer{protocol::functions::CustomizeNewPlayer, CustomizeNewPlayer};

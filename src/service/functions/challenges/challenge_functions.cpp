@@ -17,22 +17,21 @@ constexpr int HighestGrade = 4;
 /// Beyond this a player's oldest challenge is dropped, answered or not.
 constexpr std::size_t MostSentChallenges = 20;
 
-struct MatchReward {
-    int xp = 0;
-    int sc = 0;
-    /// The change, not the total.
-    float CurrentReputation = 0;
-    ND_FIELDS(xp, sc, CurrentReputation)
-};
+/// A match's pay; empty for an answer or a seen result that pays nothing.
+using MatchReward = protocol::Paid<protocol::MatchReward>;
 
+/// The balances and progress are Run's to write, as they stand after the call.
 MatchReward PayForMatch(Player& player, int ownScore, int rivalScore) {
     const GameData& data = player.Surroundings().data;
     protocol::ProfileRecord profile = player.Profile();
     const protocol::PlayerProgression& level = data.Level(profile.level);
 
-    MatchReward reward{.sc = level.coinsDefeat};
+    MatchReward reward;
+    reward.sc = level.coinsDefeat;
     if (ownScore > rivalScore) {
-        reward = {data.Tuned().victoryXp, level.coinsVictory, data.Tuned().victoryReputation};
+        reward.xp = data.Tuned().victoryXp;
+        reward.sc = level.coinsVictory;
+        reward.CurrentReputation = data.Tuned().victoryReputation;
         AddBagToSlots(player);
     } else if (ownScore < rivalScore && profile.reputation > 0) {
         reward.CurrentReputation = std::max(data.Tuned().defeatReputation, -profile.reputation);
@@ -114,7 +113,7 @@ Rival ReadRival(const Call& call, const Argument& argument, const std::optional<
 }
 
 /// A challenge to nobody is checked and let go: quick play takes its rivals from the packaged ones.
-Json CreateChallenge(Call& call, const Argument& argument) {
+std::string CreateChallenge(Call& call, const Argument& argument) {
     const Json challenger = ReadOwnSide(call, argument["challenger"], HighestMatchScore(call.player));
     RequireGrades(challenger, argument["challenger"]);
     const Json tricks = ReadTrickList(call, argument["tricklist"]);
@@ -136,19 +135,19 @@ Json CreateChallenge(Call& call, const Argument& argument) {
 }
 
 /// Most answers are to packaged rivals. The answer plays the rival's tricks, so they bound its score and its pace.
-Json AnswerChallenge(Call& call, const Argument& argument) {
+MatchReward AnswerChallenge(Call& call, const Argument& argument) {
     std::optional<Document> stored = FindChallenge(call, argument);
     const Rival rival = ReadRival(call, argument, stored);
     const Json own = ReadOwnSide(call, argument["challenged"], HighestScoreWith(call.player, rival.tricks));
     const int ownScore = own["score"].AsInt();
 
-    if (stored && stored->group != call.player.Id()) return ToJson(MatchReward{});
-    if (!TryKeepMatchPace(call.player, "challengeAnswered", rival.shortestMilliseconds)) return ToJson(MatchReward{});
+    if (stored && stored->group != call.player.Id()) return {};
+    if (!TryKeepMatchPace(call.player, "challengeAnswered", rival.shortestMilliseconds)) return {};
     if (stored) {
         RequireGrades(own, argument["challenged"]);
         StoreAnswer(call, *stored, own);
     }
-    return ToJson(PayForMatch(call.player, ownScore, rival.score));
+    return PayForMatch(call.player, ownScore, rival.score);
 }
 
 /// The challenges that wait for the caller's answer, then the answers that the caller has not yet watched.
@@ -167,12 +166,12 @@ Json GetUnreadChallenges(Call& call) {
 }
 
 /// Pays the challenger for an answered challenge, which is then done with.
-Json MarkAsRead(Call& call, const Argument& argument) {
+MatchReward MarkAsRead(Call& call, const Argument& argument) {
     const std::optional<Document> stored = FindChallenge(call, argument);
-    if (!stored || stored->owner != call.player.Id() || !stored->group.empty()) return ToJson(MatchReward{});
+    if (!stored || stored->owner != call.player.Id() || !stored->group.empty()) return {};
     Challenges(call).Remove(stored->id);
     const Json& sides = stored->body;
-    return ToJson(PayForMatch(call.player, sides["challenger"]["score"].AsInt(), sides["challenged"]["score"].AsInt()));
+    return PayForMatch(call.player, sides["challenger"]["score"].AsInt(), sides["challenged"]["score"].AsInt());
 }
 
 const ServerFunction createChallenge{protocol::functions::CreateChallenge, CreateChallenge, R"({

@@ -89,6 +89,7 @@ protocol::PlayerLevelUpResult PlayerLevelUp(Call& call, const Argument& argument
     call.player.SetProfile(profile);
 
     protocol::PlayerLevelUpResult result;
+    result.Progress = call.player.Progress();
     if (trickId != 0) result.ActorResult = WinStar(call, trickId);
     result.BagResult = GrantBag(call.player, *bag, mode);
     return result;

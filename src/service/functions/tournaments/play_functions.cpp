@@ -85,18 +85,18 @@ void RequirePlayableScore(const Call& call, const Instance& instance, const Argu
         score.Reject("does not beat the star's run");
 }
 
-Json AddPlayerTournamentScore(Call& call, const Argument& argument) {
+std::optional<std::string> AddPlayerTournamentScore(Call& call, const Argument& argument) {
     // RequirePlayableScore bounds it by what the entry's match can make.
     const int score = argument["score"].Int(0, INT32_MAX);
     std::optional<Entry> entry = FindOwnEntry(call.player, argument["player_tournament_id"].Text());
-    if (!entry || entry->instance.IsOver(call)) return nullptr;
+    if (!entry || entry->instance.IsOver(call)) return std::nullopt;
     RequirePlayableScore(call, entry->instance, argument["score"]);
     std::vector<int>& scores = entry->record.scores;
-    if (std::ssize(scores) >= entry->instance.definition.plays) return nullptr;
+    if (std::ssize(scores) >= entry->instance.definition.plays) return std::nullopt;
     const Instance& instance = entry->instance;
     const int shortest = instance.definition.isLive ? call.data.ShortestMatchMilliseconds(instance.tricks)
                                                     : ShortestDeckMatch(call.player);
-    if (!TryKeepMatchPace(call.player, "tournamentScore", shortest)) return nullptr;
+    if (!TryKeepMatchPace(call.player, "tournamentScore", shortest)) return std::nullopt;
 
     scores.push_back(score);
     SaveEntry(call, *entry);
@@ -113,8 +113,10 @@ const protocol::Rewardbag* BagFor(const Call& call, const Entry& entry) {
 protocol::TournamentRewardModel PayPlace(Player& player, const Entry& entry) {
     const TournamentTerms& terms = entry.instance.definition.terms;
     const int index = entry.record.position - 1, scale = ScaleFor(player, entry.instance.definition);
-    const protocol::TournamentRewardModel reward{terms.GetXpReward(index, scale), terms.GetScReward(index, scale),
-                                                 terms.GetHcReward(index)};
+    protocol::TournamentRewardModel reward;
+    reward.xp = terms.GetXpReward(index, scale);
+    reward.coins = terms.GetScReward(index, scale);
+    reward.gems = terms.GetHcReward(index);
     protocol::ProfileRecord profile = player.Profile();
     profile.xp = CappedSum(profile.xp, reward.xp);
     player.SetProfile(profile);

@@ -12,6 +12,7 @@
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/other_player.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -22,26 +23,6 @@ using Cosmetics = CosmeticController;
 using Codes = std::vector<std::string>;
 
 const std::string SkinPath = protocol::FunctionPath("SaveCosmeticSkinData");
-
-/// A second account on the same service.
-struct OtherPlayer {
-    OtherPlayer() {
-        login = FromJson<protocol::LoginResult>(
-            Post(protocol::Route::Login, ToJson(protocol::LoginRequest{"Development", "another device"})));
-        Call("CustomizeNewPlayer");
-    }
-
-    Json Post(std::string path, const Json& body) const {
-        const protocol::Request request{.path = std::move(path), .ticket = login.sessionTicket, .body = body.Dump()};
-        return Json::Parse(platform::ServiceLink::Exchange(request).body);
-    }
-
-    Json Call(std::string_view function, const Json& argument = Json::Object()) const {
-        return Post(protocol::FunctionPath(function), argument)["result"];
-    }
-
-    protocol::LoginResult login;
-};
 
 class LockerTest : public GameTest {
 protected:
