@@ -292,7 +292,9 @@ TEST_F(BackendControllerTest, EveryKindOfPaymentShowsTheBalancesOfItsReply) {
         if (payment.shows & Progress) GameSettings::user->SetXp(GameSettings::user->xp() + 5);
         payment.pay();
         Settle();
-        if (payment.pays) EXPECT_NE(held(), before) << "nothing was paid";
+        if (payment.pays) {
+            EXPECT_NE(held(), before) << "nothing was paid";
+        }
         const Profile& user = *GameSettings::user;
         const Json shown = Json::Array({GameSettings::coins + user.CoinsStillToLand(), GameSettings::gems,
                                         user.xp() + user.XpStillToLand(), user.level()});

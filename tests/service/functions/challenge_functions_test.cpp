@@ -89,7 +89,9 @@ TEST_F(Challenges, EveryAnswerAndSeenResultIsRepliedWithWhereItLeavesThePlayer) 
         const Json before = Standing(player);
         const Json reply = call();
         EXPECT_EQ(Standing(reply).Dump(), Standing(player).Dump());
-        if (Paid(reply) != Reward(0, 0, 0)) EXPECT_NE(Standing(player), before) << "nothing was paid";
+        if (Paid(reply) != Reward(0, 0, 0)) {
+            EXPECT_NE(Standing(player), before) << "nothing was paid";
+        }
     }
     for (int i = 0; i < 2 * data.Tuned().matchBurst; ++i) {
         SCOPED_TRACE(Format("win {} in a row, some faster than real play", i));
