@@ -47,7 +47,8 @@ void Write(spdlog::level::level_enum level, std::string_view message) {
     State& state = TheState();
     state.printer.log(level, message);
     const std::scoped_lock lock{state.mutex};
-    state.recent.emplace_back(message);
+    const spdlog::string_view_t name = spdlog::level::to_string_view(level);
+    state.recent.emplace_back(std::string{name.data(), name.size()}.append(": ").append(message));
     if (state.recent.size() > KeptLines) state.recent.pop_front();
 }
 

@@ -19,7 +19,7 @@ void Fault(std::string_view message);
 
 /// Hands over the faults logged since the last call.
 [[nodiscard]] std::vector<std::string> TakeFaults();
-/// The latest lines of every level, oldest first.
+/// The latest lines of every level, oldest first, each after its level as standard error shows it ("error: ...").
 [[nodiscard]] std::vector<std::string> Recent();
 /// Lines below this level stay off standard error. Warning at the start.
 void SetPrintLevel(Level level);

@@ -17,6 +17,12 @@ namespace {
 
 namespace Route = protocol::Route;
 
+/// A balance too low and a price gone stale are how the service answers a player who may not buy: the shops tell the
+/// player so, and nothing went wrong.
+bool IsAnAnswer(PurchaseOutcome outcome) {
+    return outcome == PurchaseOutcome::TooLittleMoney || outcome == PurchaseOutcome::StalePrice;
+}
+
 /// `onBought` reads the reply before the callback hears of it.
 void SendPurchase(const char* route, const Json& body, const std::function<void(PurchaseOutcome)>& callback,
                   bool showLoading, const std::string& successLine, const std::string& failureLine,
@@ -32,8 +38,14 @@ void SendPurchase(const char* route, const Json& body, const std::function<void(
         },
         [=](const ErrorReply& error) {
             BackendController::HideLoadingScreen();
-            Log::Error(failureLine + " - " + error.message);
-            Answer(callback, OutcomeOf(error));
+            const PurchaseOutcome outcome = OutcomeOf(error);
+            const std::string line = failureLine + " - " + error.message;
+            if (IsAnAnswer(outcome)) {
+                Log::Info(line);
+            } else {
+                Log::Error(line);
+            }
+            Answer(callback, outcome);
         });
 }
 
@@ -104,7 +116,7 @@ void BackendController::PurchaseItem(const std::string& itemID, const std::strin
     };
     const protocol::PurchaseRequest purchase{itemID, catalog, storeID, virtualCurrency, price, NewChargeKey()};
     SendPurchase(Route::Purchase, ToJson(purchase), answer, showLoading, "Item purchase save successfull",
-                 "Occurs an error on item " + itemID, [](const Json& reply) { ShowBalances(reply); });
+                 "The service did not sell item " + itemID, [](const Json& reply) { ShowBalances(reply); });
 }
 
 void BackendController::ShowBalances(const Json& reply) {

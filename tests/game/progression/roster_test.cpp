@@ -34,21 +34,35 @@ TEST_F(RosterTest, AStarIsBoughtOnlyWhenTheServiceAgrees) {
     const int coins = GameSettings::coins;
     OpenOn(star);
     ServiceSpy spy;
-    // Each refusal says what was refused. The link goes down last, as it takes the spy's place.
-    const std::pair<std::function<void()>, const char*> refusals[] = {
-        {[&] { spy.Refuse(protocol::Route::Purchase); }, "No purchase"},
+    // Each refusal says what was refused. A balance too low is an answer for the player, not an error of the game's.
+    // The link goes down last, as it takes the spy's place.
+    struct Refusal {
+        std::function<void()> refuse;
+        const char* said;
+        /// The service's or the link's words, and whether the log holds them as an error.
+        const char* reason;
+        bool error;
+    };
+    const Refusal refusals[] = {
+        {[&] { spy.Refuse(protocol::Route::Purchase); }, "No purchase", "refused", true},
         {[&] {
              spy.Fail(protocol::Route::Purchase, 409,
                       R"({"code": 1202, "error": "InsufficientFunds", "message": "The balance is too low"})");
          },
-         "Not enough coins"},
-        {[&] { Run({"net down"}); }, "No connection"},
+         "Not enough coins", "The balance is too low", false},
+        {[&] { Run({"net down"}); }, "No connection", "The link is down", true},
     };
-    for (const auto& [refuse, said] : refusals) {
+    const std::string item = Format("item {} ", CardOf(star)->trick->id);
+    for (const auto& [refuse, said, reason, error] : refusals) {
+        SCOPED_TRACE(said);
         refuse();
         Run({"tap BuyStarButton", Format("until text {}", said), "tap BotaoOk", "until target BuyStarButton"});
         EXPECT_EQ(GameSettings::coins, coins);
         EXPECT_EQ(CardOf(star)->level, 0);
+        const bool logged = std::ranges::any_of(Log::Recent(), [&](const std::string& line) {
+            return line.starts_with("error: ") && Contains(line, item) && Contains(line, reason);
+        });
+        EXPECT_EQ(logged, error);
     }
 
     Run({"net up"});
