@@ -89,6 +89,14 @@ struct UpgradeReply : Balances {
     /// Why not, after a refusal.
     std::optional<std::string> error;
     ND_FIELDS_AFTER(Balances, data, error)
+
+    /// Leaves out the member that is empty, as the service has always written the reply.
+    [[nodiscard]] Json WriteJson() const {
+        Json reply = nd::ToJson<Balances>(*this);
+        if (data) reply.Set("data", nd::ToJson(*data));
+        if (error) reply.Set("error", *error);
+        return reply;
+    }
 };
 
 /// One of the player's bag slots.

@@ -41,6 +41,10 @@ TEST(ReplyForms, EachFormReadsBackAsTheServiceWritesIt) {
          R"({"VirtualCurrency": {"HC": 3, "SC": 900}, "earned": "daily_coins_1",
              "possibles": [{"id": "daily_bundle_2", "type": 1}, {"id": "daily_coins_3", "type": 0}]})"},
         {"no chest today", Reread<DailyChestReply>, "0"},
+        {"a card upgraded", Reread<UpgradeReply>,
+         R"({"data": {"level": 3, "cost": 80}, "VirtualCurrency": {"HC": 0, "SC": 20}})"},
+        {"an upgrade refused", Reread<UpgradeReply>,
+         R"({"error": "You need more coins.", "VirtualCurrency": {"HC": 0, "SC": 20}})"},
     };
     for (const auto& [what, reread, wire] : forms) {
         const Json written = Json::Parse(wire);

@@ -8,8 +8,8 @@ namespace nd::service {
 
 namespace {
 
-Json Refusal(const char* reason) {
-    return Json::Object({{"error", reason}});
+protocol::UpgradeReply Refusal(const char* reason) {
+    return {.error = reason};
 }
 
 bool HasCopiesForUpgrade(const GameData& data, const StoredItem& card, const TrickFacts& trick) {
@@ -34,7 +34,7 @@ bool TryRaiseStar(Player& player, const StoredItem& card) {
 /// The caller names the card's current level, so that a double tap pays for one upgrade only, and a key, so that a
 /// retry is answered as the upgrade was. An upgrade during the lesson is charged like any other, because the game
 /// subtracts the price either way.
-Json UpgradeItem(Call& call, const Argument& argument) {
+protocol::UpgradeReply UpgradeItem(Call& call, const Argument& argument) {
     std::optional<StoredItem> card = FindStack(call.player, argument["itemID"].Id());
     const std::optional<int> level = ParseInt(argument["level"].Id());
     if (!level) argument["level"].Reject("must be a number");
@@ -52,7 +52,7 @@ Json UpgradeItem(Call& call, const Argument& argument) {
 
     ++card->level;
     call.player.SetItem(*card);
-    return Json::Object({{"data", Json::Object({{"level", card->level}, {"cost", cost}})}});
+    return {.data = protocol::UpgradeReply::Upgraded{card->level, cost}};
 }
 
 std::string SavePlayerDeck(Call& call, const Argument& argument) {
