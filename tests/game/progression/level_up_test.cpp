@@ -89,7 +89,8 @@ TEST_F(LevelUpTest, OfflineAnOwnedStarRisesOnceAndLevelsGoOnPastTheTable) {
     User().currentLevelPlayerProgression = last;
     User().RandomizedActor = ActorList::Hulmar;
     User().SetXp(last.xp);
-    WinTheChallenge();
+    // The offer writes the star's level as its card does.
+    Run({"tap PlayButton", "until target ChallengeButton", "wait 1", "expect no text Level:", "settle"});
     EXPECT_EQ(CardOf(ActorList::Hulmar)->level, 2);
     EXPECT_EQ(User().level(), last.level + 1);
     EXPECT_EQ(User().currentLevelPlayerProgression.xp, last.xp);

@@ -106,7 +106,7 @@ void CharacterProgressUIManager::SetupSelectedActor() {
     levelUpAlertChallengeButton->SetActive(true);
     ShowCard(*selectedActorChallengeImage, card);
     m_selectedActonName->SetText(DisplayNameOf(card.trick->actor));
-    m_selectedActorLevel->SetText(Localized("Level: {0}", card.level));
+    m_selectedActorLevel->SetText(Localized("KitLevel", card.level));
 }
 
 void CharacterProgressUIManager::HideAlertButtons() {
