@@ -57,6 +57,15 @@ AddSeasonPrizeResult OfflineSample() {
     return sample;
 }
 
+/// The description ends with the label of the time left. The label and the value make a line of their own, so that a
+/// narrow screen never wraps the label away from its value.
+std::string WithTimeLeft(const std::string& description, const std::string& left) {
+    const std::size_t lastSentence = description.rfind(". ");
+    if (lastSentence == std::string::npos) return Format("{0} {1}", description, left);
+    return Format("{0}\n\n{1} {2}", description.substr(0, lastSentence + 1), description.substr(lastSentence + 2),
+                  left);
+}
+
 } // namespace
 
 void SeasonManager::FilterPrizes(AddSeasonPrizeResult& records) {
@@ -151,8 +160,8 @@ void SeasonManager::Announce(const SeasonModel& season, Action callback) {
     ServerClock::GetTimeDiff(
         [season, callback](const CountDownManager::CountDownInfo& info) {
             const std::string subtitle = season.SubTitle.empty() ? "" : Localized(season.SubTitle);
-            const std::string description = Format("{0} \n \n {1}", Localized("season_MessageDescription"),
-                                                   CountDownManager::FormatDateWithDayHourLetters(info.Diff));
+            const std::string description = WithTimeLeft(Localized("season_MessageDescription"),
+                                                         CountDownManager::FormatDateWithDayHourLetters(info.Diff));
             FeatureInterstitialController::Show(Localized("season_title", season.TitleName), subtitle, description,
                                                 Format("Season/{0}", season.PrefabPath), callback);
         },
