@@ -64,14 +64,16 @@ protected:
         return protocol::HighestScore(run, GameConfigs{});
     }
 
-    /// Wins a ticket tournament behind the game's back, with the best that the starter deck can score.
-    static void WinTicketTournament() {
+    /// Wins a ticket tournament behind the game's back, with the best that the starter deck can score. Returns the
+    /// player's entry.
+    static std::string WinTicketTournament() {
         constexpr int StarterDecksBest = 2000;
         const Json entry = Call("TournamentSubscription", Json::Object({{"tournament_id", "sprint"}}));
         Call("AddPlayerTournamentScore",
              Json::Object({{"score", StarterDecksBest}, {"player_tournament_id", entry["_id"]["$oid"]}}));
         GameSettings::coins = ServerBalance("SC");
         WallClock::Advance(TimeSpan::FromHours(24));
+        return entry["_id"]["$oid"].Text();
     }
 
     void AnswerBoardWith(std::vector<LeaderboardEntry> entries) {
@@ -266,6 +268,20 @@ TEST_F(CompetitionScreens, ATicketRewardIsAddedOnlyWhenItsClaimSucceeds) {
     EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
     EXPECT_EQ(platform::Preferences::GetInt(TournamentManager::WinsKey), 1);
     EXPECT_EQ(GameSettings::trophys.size(), 1u);
+}
+
+TEST_F(CompetitionScreens, AClaimThatTheServiceOwesNothingForReadsTheCupsAgainWithoutTheConnectionAlert) {
+    const std::string entry = WinTicketTournament();
+    Open("Tournament");
+    Run({"until target ClaimButton"});
+    // The first claim was paid, but its reply never reached the game.
+    Call("ClaimTournamentReward", Json::Object({{"player_tournament_id", entry}}));
+    Run({"tap ClaimButton", "wait 2"});
+    Settle();
+    EXPECT_FALSE(AlertBox::ModalAlertIsOpen());
+    Run({"expect no target ClaimButton", "until target ArenaBackButton"});
+    EXPECT_EQ(spy.Sent(FunctionPath("GetPlayerTournaments")).size(), 2u);
+    EXPECT_EQ(platform::Preferences::GetInt(TournamentManager::WinsKey), 0);
 }
 
 TEST_F(CompetitionScreens, ATicketMatchIsNotDisturbedByTheLastMatchNorDisturbsTheNext) {

@@ -138,14 +138,19 @@ void TournamentManager::LoadTournamentLeaderBoard(const TournamentInstanceModel&
 }
 
 void TournamentManager::ClaimTornamentReward(const TournamentInstanceModel& tournament) {
-    const auto claimed = Keep(this, [this, tournament](const Reward& reward) { OnClaimed(tournament, reward); });
+    // A null reply means the service owes nothing for this place, as after a claim whose reply was lost: the list
+    // is read again, and shows the place as it stands, with no word of the connection.
+    const auto answered = Keep(this, [this, tournament](const Reward* reward) {
+        if (reward) return OnClaimed(tournament, *reward);
+        if (!IsDestroyed()) windows->OpenTournamentWindow();
+    });
     // The list stays as it is, without the reward window, so that the player can leave.
-    const auto failed = Guard(this, [this] {
+    const auto failed = Guard(this, [this](const ErrorReply&) {
         windows->ShowList();
         ConnectionAlert::Show({});
     });
-    AskFunction<Reward>(protocol::functions::ClaimTournamentReward,
-                        {.player_tournament_id = tournament.playerTournamentModel->_id.oid}, claimed, failed);
+    BackendController::Call(protocol::functions::ClaimTournamentReward, answered,
+                            {.player_tournament_id = tournament.playerTournamentModel->_id.oid}, true, failed);
 }
 
 void TournamentManager::OnClaimed(const TournamentInstanceModel& tournament, const Reward& reward) {
