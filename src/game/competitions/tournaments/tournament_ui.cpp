@@ -14,7 +14,9 @@ namespace QovGameLogic {
 
 namespace {
 
-constexpr float TrickCardScale = 0.6f;
+// A cup's tricks stand in a row of this height: a small card over its name. The card is too small to carry a name
+// that reads, so the name is written under it at full size, in a column wider than the card.
+constexpr float TrickCardScale = 0.48f, TrickColumnWidth = 142, TrickNameHeight = 34, TrickNameSize = 24;
 
 } // namespace
 
@@ -74,11 +76,19 @@ void TournamentUI::ShowTricks() {
         const CardPtr card = GameSettings::GetCardModel(id);
         if (!card) continue;
         const TrickData& trick = *card->trick;
-        kit::Card(*TricksParent,
-                  {.place = Place::Size(kit::CardWidth * TrickCardScale, kit::CardHeight * TrickCardScale),
-                   .title = LocalizationManager::GetValue(card->Description).value_or(trick.name),
-                   .rarity = static_cast<kit::Rarity>(std::min(trick.rarity, RarityType::Legendary)),
-                   .art = TrickIllustration(trick.spriteFilename)});
+        Node& column = TricksParent->AddChild(
+            "Trick", Place::Size(TrickColumnWidth, kit::CardHeight * TrickCardScale + TrickNameHeight));
+        kit::CardView& view = kit::Card(
+            column, {.place = Place::Top(0, kit::CardWidth * TrickCardScale, kit::CardHeight * TrickCardScale),
+                     .rarity = static_cast<kit::Rarity>(std::min(trick.rarity, RarityType::Legendary)),
+                     .art = TrickIllustration(trick.spriteFilename)});
+        view.title->node().SetActive(false);
+        kit::Caption(column, {.name = "TrickName",
+                              .place = Place::BottomBand(0, TrickNameHeight),
+                              .text = LocalizationManager::GetValue(card->Description).value_or(trick.name),
+                              .size = TrickNameSize,
+                              .color = kit::White,
+                              .outlined = true});
     }
 }
 

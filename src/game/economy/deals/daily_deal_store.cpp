@@ -63,7 +63,11 @@ void DailyDealStore::Initialize(Offer offer) {
 
 void DailyDealStore::ShowCard() {
     const CardPtr card = GameSettings::GetCardModel(ParseInt(m_offer.id).value_or(0));
-    if (card && m_card) StoreTiles::ShowCard(*m_card, *card);
+    if (!card || !m_card) return;
+    StoreTiles::ShowCard(*m_card, *card);
+    // The tile's card is too small for its own nameplate to read: the tile writes the name under it at full size.
+    m_card->title->node().SetActive(false);
+    SetDisplayName(m_card->title->GetText());
 }
 
 void DailyDealStore::ShowPicture() {

@@ -38,6 +38,9 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
     kit::CardView& card = kit::Card(node, {.place = Place::Centre(142, 185)});
     const CardPtr owned = trick.GetCardModel();
     ShowTrickOnCard(card, trick, owned ? owned->level : 0);
+    // The name is written large beside the card: its nameplate carries the level's tag instead.
+    card.title->node().SetActive(false);
+    card.level->node().SetPlacement(Place::TopLeft(73, 238, 84, 48));
     info.card = card;
     info.m_nextLabel =
         kit::Caption(node, {.name = "Next", .place = Place::BottomRight(8, 8, 100, 26), .key = "MatchNext", .size = 20})
@@ -48,18 +51,22 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
 void IngameCardInfo::FadeIn() {
     card->node().SetAnchoredPosition(CurrentPlace);
     m_nextLabel->SetActive(false);
+    card->corners->SetActive(true);
     kit::Enter(node(), kit::Entrance::Fade);
 }
 
 void IngameCardInfo::FadeInNext() {
     card->node().SetAnchoredPosition(NextPlace);
     card->node().SetLocalScale(NextScale);
+    // At half size the level's tag would be too small to read: the next card shows its picture and the word only.
+    card->corners->SetActive(false);
     HideTrickData();
     kit::Enter(node(), kit::Entrance::Fade, MoveSeconds);
 }
 
 void IngameCardInfo::SlideUp() {
     m_nextLabel->SetActive(false);
+    card->corners->SetActive(true);
     movsCountContainer->SetActive(true);
     kit::Enter(*movsCountContainer, kit::Entrance::Fade, MoveSeconds / 2);
     Tween::MoveAnchored(card->node(), CurrentPlace, MoveSeconds).With(Ease::OutCubic);
