@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/shown_profile.h"
+#include "protocol/progress.h"
 #include "protocol/statistic.h"
 
 #include <optional>
@@ -9,7 +9,8 @@ namespace nd::protocol {
 
 /// The reply of "GetProfileByID": both are empty when there is no such player.
 struct OtherPlayer {
-    std::optional<ShownProfile> profile;
+    /// What the profile screen shows of the player: where the player stands.
+    std::optional<Progress> profile;
     std::optional<Statistic> statistics;
     ND_FIELDS(profile, statistics)
 };

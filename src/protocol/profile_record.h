@@ -1,11 +1,11 @@
 #pragma once
 
-#include "protocol/shown_profile.h"
+#include "protocol/progress.h"
 
 namespace nd::protocol {
 
 /// The user data "profile", which only the service writes. Time stamps are milliseconds since 1970.
-struct ProfileRecord : ShownProfile {
+struct ProfileRecord : Progress {
     int practiceLevel = 1;
     /// When the current game day ends.
     std::int64_t dailyTimestamp = 0;
@@ -22,8 +22,8 @@ struct ProfileRecord : ShownProfile {
     std::string selectedActor = "Default";
     std::string randomizedActor = "Default";
     int randomizedCount = 1;
-    ND_FIELDS_AFTER(ShownProfile, practiceLevel, dailyTimestamp, loginRewardTimeStamp, loginRewardDayCount,
-                    cosmeticProfile, profileSceneId, deck, selectedActor, randomizedActor, randomizedCount)
+    ND_FIELDS_AFTER(Progress, practiceLevel, dailyTimestamp, loginRewardTimeStamp, loginRewardDayCount, cosmeticProfile,
+                    profileSceneId, deck, selectedActor, randomizedActor, randomizedCount)
 };
 
 } // namespace nd::protocol

@@ -115,7 +115,7 @@ void ProfileManager::OnPlayerProfile(const protocol::OtherPlayer* reply) {
     PlayerProfileData& player =
         m_playerProfileData ? *m_playerProfileData : m_playerProfileData.emplace(PlayerProfileData{});
     // A player who is not found shows zeros, as the name alone stood before the reply.
-    const protocol::ShownProfile profile = reply->profile.value_or(protocol::ShownProfile{.level = 0});
+    const protocol::Progress profile = reply->profile.value_or(protocol::Progress{.level = 0});
     player.Level = profile.level;
     player.XP = profile.xp;
     player.reputation = profile.reputation;
