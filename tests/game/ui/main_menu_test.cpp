@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/network_manager.h"
+#include "game/backend/offline/offline_ledger.h"
 #include "game/data/player_standing.h"
 #include "game/kit/kit.h"
 #include "game/ui/alerts/alert_box.h"
@@ -113,6 +114,20 @@ TEST_F(MainMenuTest, ReputationFliesInAndCountsUp) {
     EXPECT_TRUE(std::ranges::is_sorted(shown));
     EXPECT_GT(shown.size(), 4u) << "it jumped to its new figure";
     EXPECT_EQ(static_cast<int>(GameSettings::user->Reputation), before + 40);
+}
+
+TEST_F(MainMenuTest, TheOfflineEditionShowsTheReputationThatItsLedgerPaid) {
+    Start("offline");
+    const auto before = static_cast<int>(GameSettings::user->Reputation);
+    // A win, paid by the ledger and parked for the menu as the results park it.
+    const MatchReply won = OfflineLedger::PayForMatch(100, 0);
+    ASSERT_GT(won.CurrentReputation, 0);
+    GameSettings::user->repWon = static_cast<int>(won.CurrentReputation);
+    OpenMenu();
+    driver.Wait(8);
+    const int earned = before + static_cast<int>(won.CurrentReputation);
+    EXPECT_EQ(static_cast<int>(GameSettings::user->Reputation), earned);
+    EXPECT_EQ(AppMainMenu::Instance->flyIns->reputation->GetText(), LocalizedDigits(earned));
 }
 
 class ArrivalTest : public MainMenuTest, public testing::WithParamInterface<const char*> {};

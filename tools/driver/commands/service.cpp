@@ -53,6 +53,7 @@ Json ServerProfile() {
 void ReportPlayer(Json& state) {
     const Profile* const user = GameSettings::user.get();
     state.Set("level", user ? Json(user->level()) : Json()).Set("xp", user ? Json(user->xp()) : Json());
+    state.Set("reputation", user ? Json(static_cast<int>(user->Reputation)) : Json());
     state.Set("player", user ? user->id : "").Set("deck", DeckOf(user));
     state.Set("place", user ? Json(user->profileSceneId) : Json());
     state.Set("coins", GameSettings::coins).Set("gems", GameSettings::gems);

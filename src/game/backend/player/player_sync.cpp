@@ -85,6 +85,9 @@ void PlayerSync::LoadProfile(Action onLoaded, bool showLoading, std::function<vo
 }
 
 void PlayerSync::UpdateReputation() {
+    // The offline edition's reputation is its ledger's, kept in the save game: the packaged profile would put it back
+    // to a new player's.
+    if (AppEventsController::OfflineMode()) return;
     const auto apply = [](const UserData& data) {
         if (!data.contains("profile")) return;
         if (const auto record = Json::TryParse(data.at("profile").Value)) {
