@@ -1,15 +1,19 @@
 #include "challenge_test.h"
+#include "driver/play/exhibition.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/characters/skeleton.h"
 #include "game/competitions/achievements/achievment_list.h"
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
 #include "game/match/ball/grade_effect.h"
+#include "game/match/ball/screen_spot.h"
+#include "game/match/game_controller_inspector.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/modes/results/game_results_model.h"
 #include "game/modes/results/game_status_card_info.h"
@@ -27,6 +31,22 @@ namespace QovGameLogic {
 namespace {
 
 using platform::Preferences;
+
+/// Where a figure shows on the screen: each of its joints with the flesh and the outline round it.
+Bounds2 OutlineOnScreen(const Node& figure) {
+    // Metres: a little more than the thickest limb's radius and its ink.
+    constexpr float Flesh = 0.12f;
+    Bounds2 outline{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const BoneInfo& bone : Skeleton()) {
+        const Node* joint = figure.FindDescendant(bone.name);
+        if (!joint) continue;
+        const ScreenSpot spot = ScreenSpot::Of(joint->Position(), Flesh);
+        const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
+        outline.min = glm::min(outline.min, centre - spot.radius);
+        outline.max = glm::max(outline.max, centre + spot.radius);
+    }
+    return outline;
+}
 
 class ResultsTest : public ChallengeTest {
 protected:
@@ -308,24 +328,56 @@ TEST_F(ResultsTest, RowsThatTheViewsEdgesCutFadeAwayWhileTheListScrollsIn) {
     EXPECT_GT(cut, 0) << "the list never scrolled";
 }
 
-TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfTheResults) {
+// The results frame the pitch straight on once their camera has backed away, until a pass to the star turns it.
+TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfEveryKindOfResults) {
     constexpr int StarTrick = 170;
-    const Challenge challenge{._id = {"bot-id"},
-                              .challenger = {.name = "Rita", .level = 3, .score = 5000},
-                              .tricklist = {StarTrick, 46},
-                              .arena = "Marrowquay"};
-    Answer(challenge, Skill::Good);
-    driver.Wait(9);
-
-    ASSERT_EQ(Match().actors.size(), 2u);
-    const Camera& camera = *Camera::Main();
-    for (const Actor& actor : Match().actors) {
-        SCOPED_TRACE(EnumName(actor.type));
-        for (const Ref<Node>& part : actor.bodyParts) {
-            const float x = camera.WorldToScreen(part->Position()).x;
-            EXPECT_TRUE(x > 0 && x < ScreenWidth) << part->name << " at " << x;
+    const auto training = [this] {
+        driving::OpenExhibition({46, StarTrick});
+        AwaitMatch();
+        PlayToResults(Skill::Good);
+    };
+    const auto rival = [this] {
+        const Challenge challenge{._id = {"bot-id"},
+                                  .challenger = {.name = "Rita", .level = 3, .score = 20},
+                                  .tricklist = {46, StarTrick},
+                                  .arena = "Marrowquay"};
+        Answer(challenge, Skill::Good);
+    };
+    struct Case {
+        const char* kind;
+        Vec2 shape;
+        std::function<void()> play;
+    };
+    for (const auto& [kind, shape, play] : std::initializer_list<Case>{{"training", {540, 960}, training},
+                                                                       {"training, tall", {1080, 2340}, training},
+                                                                       {"rival", {540, 960}, rival},
+                                                                       {"rival, tablet", {1536, 2048}, rival}}) {
+        SCOPED_TRACE(kind);
+        ScreenShape::Fit(shape);
+        play();
+        driver.Wait(4.5f);
+        ASSERT_EQ(Match().actors.size(), 2u);
+        const Node& rig = *Match().InspectorVariables->cameraParent;
+        const auto straightOn = [&rig] { return std::abs(rig.Forward().x) < 0.01f; };
+        driver.Until("the camera faces the pitch", straightOn);
+        const Bounds2 screen{{0, 0}, ScreenShape::Size()};
+        int framed = 0;
+        std::string outside;
+        for (; framed < 240 && straightOn(); ++framed) {
+            for (const Actor& actor : Match().actors) {
+                const Bounds2 outline = OutlineOnScreen(*actor.body);
+                const bool whole = screen.Contains(outline.min) && screen.Contains(outline.max);
+                if (!whole && outside.empty())
+                    outside =
+                        Format("{0} from {1} to {2} points across, {3} to {4} up, at frame {5}", EnumName(actor.type),
+                               outline.min.x, outline.max.x, outline.min.y, outline.max.y, framed);
+            }
+            driver.Step();
         }
+        EXPECT_EQ(outside, "");
+        EXPECT_GT(framed, 30) << "the camera turned away before the star stood still";
     }
+    ScreenShape::Fit({540, 960});
 }
 
 // A tall phone has more room than the 9:16 screen that the results were laid out on: the scores and the prizes keep

@@ -1,7 +1,9 @@
 #include "game/modes/results/app_game_status.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/camera.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/characters/animation/animation_controller.h"
@@ -12,6 +14,7 @@
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
+#include "game/match/game_configs.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
 #include "game/match/pause/pause_screen.h"
@@ -37,6 +40,28 @@ constexpr float CameraMoveDelay = 3.2f, CameraMoveSeconds = 1.2f;
 /// How far to the side a summoned star may stand on the results: the camera backs away less than it would take to
 /// keep the star's match place whole in a portrait frame.
 constexpr float SummonSideOnResults = 1.25f;
+/// Metres from a figure's middle to the outside of its outline, ink included, as it opens its arms for the ball.
+constexpr float FigureReach = 0.55f;
+/// A summoned star stands no nearer than this to the player's middle, so that the two figures stay apart.
+constexpr float ClearOfThePlayer = 0.9f;
+
+/// The width of the frame, in metres on each side of its middle, for each metre away from a camera of the match.
+float HalfWidthForEachMetre() {
+    const Camera& camera = *Camera::Main();
+    return std::tan(Radians(GameConfigs::FieldOfView) / 2) * camera.Heightening() * camera.Aspect();
+}
+
+/// Where a summoned star stands on the results, seen from a camera at `eye` that faces the pitch straight on: it
+/// comes in from its place in the match as far as the frame needs, but no nearer to the player than
+/// `ClearOfThePlayer`, and steps back from the camera where the frame is narrower still.
+Vec3 SummonPlaceInFrame(Vec3 place, Vec3 eye) {
+    const float perMetre = HalfWidthForEachMetre();
+    const float inFrame = perMetre * (eye.z - place.z) - FigureReach;
+    const float side = std::max(std::min({std::abs(place.x), SummonSideOnResults, inFrame}), ClearOfThePlayer);
+    place.z = std::min(place.z, eye.z - (side + FigureReach) / perMetre);
+    place.x = std::copysign(side, place.x);
+    return place;
+}
 
 } // namespace
 
@@ -162,8 +187,7 @@ void AppGameStatus::StartReplay() {
         .Delay(CameraMoveDelay)
         .With(Ease::InOutSine);
     Node& summon = *m_match->InspectorVariables->summonPosition;
-    Vec3 place = summon.LocalPosition();
-    place.x = std::clamp(place.x, -SummonSideOnResults, SummonSideOnResults);
+    const Vec3 place = SummonPlaceInFrame(summon.LocalPosition(), m_layout->replayCameraPosition);
     Tween::MoveLocal(summon, place, CameraMoveSeconds).Delay(CameraMoveDelay).With(Ease::InOutSine);
 }
 
