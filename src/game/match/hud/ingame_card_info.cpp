@@ -36,8 +36,9 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
     }
 
     kit::CardView& card = kit::Card(node, {.place = Place::Centre(142, 185)});
+    // A card that the player does not own yet stands at level 0; it is shown at 1, as the line-up shows it.
     const CardPtr owned = trick.GetCardModel();
-    ShowTrickOnCard(card, trick, owned ? owned->level : 0);
+    ShowTrickOnCard(card, trick, std::max(1, owned ? owned->level : 0));
     // The name is written large beside the card: its nameplate carries the level's tag instead.
     card.title->node().SetActive(false);
     card.level->node().SetPlacement(Place::TopLeft(73, 238, 84, 48));

@@ -1,0 +1,39 @@
+#include "engine/scene/node.h"
+#include "game/data/game_settings.h"
+#include "game/kit/views/card_view.h"
+#include "game/match/hud/ingame_card_info.h"
+#include "game/tricks/cards/card_model.h"
+#include "game/tricks/data/trick_data.h"
+#include "game/ui/localization/localization_manager.h"
+#include "support/game_test.h"
+
+namespace QovGameLogic {
+namespace {
+
+/// Knee Pop is in a new player's deck; Criss Cross, a rare trick that a rival's line-up may hold, is not owned.
+constexpr int OwnedTrick = 47, UnownedTrick = 66;
+
+using TrickStripTest = GameTest;
+
+TEST_F(TrickStripTest, TheCurrentCardCarriesItsLevelAsTheLineUpShowsIt) {
+    Start();
+    GameSettings::GetCardModel(OwnedTrick)->level = 4;
+    const CardPtr unowned = GameSettings::GetCardModel(UnownedTrick);
+    ASSERT_TRUE(!unowned || unowned->level == 0);
+
+    Node& strip = Node::Create("Strip");
+    // The line-up shows a trick that the player has no card of at level 1, and so does the match's strip.
+    for (const auto& [id, level] : {std::pair{OwnedTrick, 4}, std::pair{UnownedTrick, 1}}) {
+        const TrickPtr trick = TrickData::LoadOnDemandTrickList({id}).at(0);
+        IngameCardInfo& current = IngameCardInfo::Create(strip, *trick);
+        current.FadeIn();
+        driver.Step();
+        const kit::PlatedText& tag = *current.card->level;
+        EXPECT_TRUE(tag.node().IsActiveInHierarchy()) << trick->name;
+        EXPECT_EQ(tag.GetText(), Localized("KitLevel", level)) << trick->name;
+    }
+    strip.Destroy();
+}
+
+} // namespace
+} // namespace QovGameLogic
