@@ -77,11 +77,17 @@ void AppGameStatus::HandleModeTesting() {
 }
 
 void AppGameStatus::SetTrainingFeedbackScreen() {
-    const bool reached = m_score >= PracticeGoal();
+    const int goal = PracticeGoal();
+    const bool reached = m_score >= goal;
     ShowHeadline(reached ? "WELL DONE!" : "ALMOST THERE!");
     SetLabelResult(reached);
     ShowPlayer(GameSettings::user->name, m_score);
-    ShowRival(Localized("GOAL"), "...");
+    // The headline measures the score against the goal, so the goal is written beside the score; without goals in the
+    // configuration there is nothing to write.
+    if (goal > 0)
+        ShowRival(Localized("GOAL"), LocalizedDigits(goal));
+    else
+        ShowRival("", "");
     PlayEndEffect(true);
     StartReplay();
 }
