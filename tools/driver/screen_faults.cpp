@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/kit/views/modal_layout.h"
 #include "game/kit/views/plated_text.h"
+#include "game/kit/views/readable_words.h"
 #include "game/kit/views/styled_button.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/kit/views/windows_give_way.h"
@@ -28,8 +29,7 @@ namespace {
 
 /// Outlines and shadows reach a little beyond a box without anything being cut.
 constexpr float Slack = 4;
-/// Below this, in points of a screen 1080 wide, letters can no longer be read on a small phone.
-constexpr float SmallestReadable = 22;
+using kit::SmallestReadable;
 
 std::string Describe(const Node& node) {
     const Text* const text = node.Get<Text>();

@@ -1,3 +1,5 @@
+#include "driver/screen_faults.h"
+#include "engine/ui/group.h"
 #include "engine/ui/text.h"
 #include "game/backend/player/player_sync.h"
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
@@ -9,6 +11,7 @@
 #include "game/economy/rewards/reward_stage.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
 
@@ -89,6 +92,38 @@ TEST_F(RevealTest, TheLastPageKeepsWhatWasCollectedClearOfTheOpenBag) {
         driver.Tap("DoneButton");
         driver.Wait(1);
     }
+}
+
+/// What inspect finds too small to read in the first frame that has any, within that many seconds.
+std::vector<std::string> SmallWordsWithin(float seconds) {
+    std::vector<std::string> small;
+    for (float passed = 0; passed < seconds && small.empty(); passed += testing_support::FrameSeconds) {
+        testing_support::StepFrames();
+        for (std::string& fault : driving::ScreenFaults::Find()) {
+            if (fault.find(" shows at ") != std::string::npos || fault.find(" shrinks to ") != std::string::npos)
+                small.push_back(std::move(fault));
+        }
+    }
+    return small;
+}
+
+TEST_F(RevealTest, WhatWasCollectedShowsNoWordTooSmallToReadAsItSpringsInAndFliesOff) {
+    RewardBagPrize prize{.rolls = {{.id = "46", .quantity = 1}, {.id = "5", .quantity = 3}}, .coins = 200};
+    Bags().ShowPrizes(prize, "");
+    Settle();
+    driver.Tap("SkipButton");
+    EXPECT_THAT(SmallWordsWithin(1), testing::IsEmpty()) << "springing in";
+    const std::vector<Node*> copies = FindNodes([](const Node& node) { return node.name == "Collected"; });
+    ASSERT_EQ(copies.size(), 3u);
+    // At rest every word is read in full.
+    for (const Node* copy : copies) {
+        for (const Text* text : copy->GetAllInChildren<Text>()) {
+            const Group* const group = text->node().Get<Group>();
+            EXPECT_EQ(group ? group->alpha : 1, 1) << text->GetText();
+        }
+    }
+    driver.Tap("DoneButton");
+    EXPECT_THAT(SmallWordsWithin(1), testing::IsEmpty()) << "flying off";
 }
 
 TEST_F(RevealTest, TheCardsRevealedAreTheCardsThatTheServiceHolds) {

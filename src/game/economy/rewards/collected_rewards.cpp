@@ -2,6 +2,7 @@
 
 #include "game/economy/rewards/reward_pictures.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/readable_words.h"
 #include "game/ui/sound/sound_manager.h"
 
 namespace QovGameLogic {
@@ -48,6 +49,8 @@ void CollectedRewards::Show(const RewardList& entries) {
         const Vec2 centre = CellCentre(i, count, columns) * scale;
         Node& copy = node().AddChild("Collected", Place::Centre(centre.x, centre.y, kit::CardWidth, kit::CardHeight));
         BuildCopy(copy, *shown[i]);
+        // It springs in from nothing and shrinks away in flight: its words show only while they can be read.
+        copy.Add<kit::ReadableWords>();
         copy.MoveToFirst();
         copy.SetLocalScale(0);
         Tween::Scale(copy, Vec3{scale}, SpringSeconds).With(Ease::OutElastic).Delay(i * Stagger).Unscaled();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace QovGameLogic::kit {
+
+/// Points of a screen 1080 wide below which letters can no longer be read on a small phone.
+inline constexpr float SmallestReadable = 22;
+
+/// Fades out the words under its node while the node is drawn too small for them to be read, as a prize that shrinks
+/// away in flight is, and gives them back as it grows again. It owns the alpha of each text's node meanwhile.
+class ReadableWords : public Component {
+public:
+    void LateUpdate() override;
+};
+
+} // namespace QovGameLogic::kit
