@@ -5,6 +5,7 @@
 #include "game/economy/rewards/app_reward_feedback.h"
 #include "game/modes/pre_match/loading_game_mode.h"
 #include "game/ui/alerts/alert_box.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
 
@@ -52,6 +53,36 @@ TEST_F(BagSlotsTest, TheModalShowsOnlyItsOwnBagAndWhatItsStateAllows) {
     EXPECT_EQ(ModalOf("BagSlot0"), "Gold Bag ×20 ×5 ×1 StartTraining CompleteNow");
     EXPECT_EQ(ModalOf("BagSlot1"), "Bronze Bag ×5");
     EXPECT_EQ(ModalOf("BagSlot2"), "Bronze Bag ×5 CompleteNow CompleteWithVideo");
+}
+
+/// The slots whose well shows the ghost of a bag, the look of an empty slot, bare or under a slot that says so.
+std::string SlotsThatLookEmpty() {
+    std::string empty;
+    for (int i = 0; i < protocol::BagSlotCount; ++i) {
+        const Node& well = *LootboxController::instance()->boxContainers[i];
+        const Node* const ghost = well.FindChild("Ghost");
+        const Node* const slot = well.FindChild(Format("BagSlot{0}", i));
+        const bool covered =
+            slot && slot->IsActiveInHierarchy() && slot->WorldBounds().Size().x > well.WorldBounds().Size().x / 2;
+        const Node* const caption = covered ? slot->FindDescendant("Empty") : nullptr;
+        const bool saysEmpty = caption && caption->IsActiveInHierarchy();
+        if (ghost && ghost->IsActiveInHierarchy() && (!covered || saysEmpty)) empty += ToText(i);
+    }
+    return empty;
+}
+
+TEST_F(BagSlotsTest, OnlyAnEmptySlotEverLooksEmptyEvenAsTheSlotsPopIn) {
+    OpenMenu();
+    LootboxController::instance()->UpdateLoots(
+        ToJson(std::vector<protocol::BagSlot>{{State::CanOpen, "gold"}, {State::Locked, "bronze"}, {State::Empty}}));
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 90; ++frame) {
+        testing_support::StepFrames();
+        seen.insert(SlotsThatLookEmpty());
+    }
+    seen.erase("");
+    EXPECT_THAT(seen, testing::ElementsAre("2")) << "the slots that looked empty at some frame";
+    EXPECT_EQ(SlotsThatLookEmpty(), "2");
 }
 
 TEST_F(BagSlotsTest, AVideoThatCoversTheTimeLeftOpensTheBag) {

@@ -34,6 +34,9 @@ LootboxView& LootboxView::Create(Node& container, int id) {
     const WakeBarrier barrier;
     Node& root = container.AddChild(Format("BagSlot{0}", id), Place::Fill());
     auto& view = root.Add<LootboxView>();
+    // Until the slot is known to be empty, its well shows no sign of it: a full slot waits there for its turn to pop.
+    view.m_emptyWell = container.FindChild("Ghost");
+    if (view.m_emptyWell) view.m_emptyWell->SetActive(false);
     view.m_button = kit::Tappable(root, Bind(view, &LootboxView::OnClick));
 
     Node& tile = root.AddChild("Tile", Place::Fill());
@@ -90,6 +93,7 @@ void LootboxView::ShowState() {
     m_totalMinutes = minutes;
     // An empty slot lets the well beneath it show.
     m_panel->SetActive(state != State::Empty);
+    if (m_emptyWell) m_emptyWell->SetActive(state == State::Empty);
     _boxImage->sprite = state == State::Empty ? nullptr : BagModel::Picture(_model.type);
     m_emptyLabel->SetActive(state == State::Empty);
     _shineFX->SetActive(state == State::CanGrant);

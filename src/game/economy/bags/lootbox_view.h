@@ -42,6 +42,8 @@ private:
     Ref<Image> _boxImage, m_progress;
     Ref<Text> _feedback, m_startLabel;
     Ref<Node> m_tile, m_panel, _shineFX, lockedIcon, m_readyLabel, m_emptyLabel, m_startRow;
+    /// The ghost of a bag in the well beneath, which marks an empty slot.
+    Ref<Node> m_emptyWell;
 
     LootboxModel _model;
     /// When the running countdown ends on the device's clock, so that it goes on while the menu is hidden.
