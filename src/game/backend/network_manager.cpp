@@ -245,9 +245,9 @@ void NetworkManager::LinkAccount() {
     if (IsConnected()) SocialManager::LinkAccount();
 }
 
-void NetworkManager::GetTime(std::function<void(DateTime)> callback) {
+void NetworkManager::GetTime(std::function<void(DateTime)> callback, ErrorCallback onError) {
     if (!IsConnected()) return Answer(callback, WallClock::LocalNow());
-    BackendController::GetTime(std::move(callback));
+    BackendController::GetTime(std::move(callback), std::move(onError));
 }
 
 void NetworkManager::UpdateUserTimestamp(ReplyCallback<std::int64_t> callback) {

@@ -86,7 +86,7 @@ public:
     void LinkAccount();
 
     /// The service's time (UTC), or the device's local time while disconnected.
-    void GetTime(std::function<void(DateTime)> callback);
+    void GetTime(std::function<void(DateTime)> callback, ErrorCallback onError = {});
     /// Answers when the new game day ends, in milliseconds since 1970.
     void UpdateUserTimestamp(ReplyCallback<std::int64_t> callback);
     void GetLeaderBoard(const std::string& statisticName, LeaderboardCallback callback);

@@ -4,8 +4,8 @@
 
 namespace QovGameLogic {
 
-void ServerClock::GetServerTime(std::function<void(DateTime)> callback) {
-    NetworkManager::instance()->GetTime(std::move(callback));
+void ServerClock::GetServerTime(std::function<void(DateTime)> callback, ErrorCallback onError) {
+    NetworkManager::instance()->GetTime(std::move(callback), std::move(onError));
 }
 
 void ServerClock::GetTimeDiff(CountDownManager::InfoCallback callback, DateTime userDate) {

@@ -5,6 +5,7 @@
 #include "game/kit/kit.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/service_spy.h"
 
 namespace QovGameLogic {
 namespace {
@@ -58,6 +59,31 @@ TEST_F(CountDownTest, AButtonIsBlockedFromItsKeysListingUntilItsTimeIsUp) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(CountDownManager::IsThisBlocked("Ads"));
     EXPECT_FALSE(platform::Preferences::HasKey("Ads"));
+}
+
+TEST_F(CountDownTest, AFailedTimeReadIsAskedAgainSoThatTheButtonComesBack) {
+    Start();
+    int clicks = 0;
+    kit::StyledButton& button = kit::Button(kit::Screen(Scenes::Active()), {.onClick = [&] { ++clicks; }});
+    ServiceSpy spy;
+    spy.Refuse(protocol::Route::Time);
+    {
+        const WakeBarrier barrier;
+        CountDownButton& guard = button.node().Add<CountDownButton>();
+        guard.Key = "Ads";
+        guard.m_countDownText = button.label;
+    }
+    CountDownManager::AddToRemove("Ads");
+    driver.Wait(3);
+    button.Click();
+    EXPECT_EQ(clicks, 0) << "still blocked";
+
+    spy.Restore(protocol::Route::Time);
+    driver.Wait(10);
+    EXPECT_THAT(button.label->GetText(), testing::StartsWith("00:01:")) << "counting down";
+    driver.Wait(120);
+    button.Click();
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

@@ -8,6 +8,13 @@
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
+namespace {
+
+/// Between a failed read of the service's time and the next: by then the link is back, or known to be down and the
+/// device's clock stands in.
+constexpr float RetrySeconds = 5;
+
+} // namespace
 
 using platform::Preferences;
 
@@ -18,6 +25,7 @@ void CountDownButton::OnEnable() {
 
 void CountDownButton::OnDisable() {
     CountDownManager::OnAddCallback.RemoveOwner(this);
+    m_retry.Cancel();
 }
 
 void CountDownButton::Check() {
@@ -26,7 +34,8 @@ void CountDownButton::Check() {
     if (listed) {
         // Without the input lock, a tap may come while the time is on its way: it does nothing until then.
         HandleEvents(false, nullptr);
-        return ServerClock::GetServerTime(Bind(this, &CountDownButton::OnServerTime));
+        return ServerClock::GetServerTime(Bind(this, &CountDownButton::OnServerTime),
+                                          Bind(this, &CountDownButton::OnTimeUnknown));
     }
     isBlocked = false;
     HandleEvents(true, nullptr);
@@ -46,6 +55,12 @@ void CountDownButton::OnServerTime(DateTime now) {
     countDownTimeSpan = end - now;
     HandleEvents(false, Bind(this, &CountDownButton::OnBlockedClick));
     isBlocked = true;
+}
+
+void CountDownButton::OnTimeUnknown(const ErrorReply&) {
+    // Blocked with no end in sight, the button would stay dead until its screen is opened again.
+    m_retry.Cancel();
+    m_retry = Tween::Call(this, RetrySeconds, Bind(this, &CountDownButton::Check)).Unscaled();
 }
 
 void CountDownButton::Update() {

@@ -2,7 +2,9 @@
 
 #include "game/prelude.h"
 
+#include "engine/tween/tween.h"
 #include "game/app/widgets/base_click_block.h"
+#include "game/backend/records.h"
 
 namespace nd {
 class Text;
@@ -34,11 +36,13 @@ public:
 private:
     void Check();
     void OnServerTime(DateTime now);
+    void OnTimeUnknown(const ErrorReply& error);
 
     bool isBlocked = false;
     TimeSpan countDownTimeSpan;
     /// Seconds until the label next changes.
     float countDownTimeDown = 0;
+    Tween m_retry;
 };
 
 } // namespace QovGameLogic
