@@ -133,6 +133,19 @@ TEST_F(LevelUpTest, TheLevelsPrizesFlyOffOverTheMenu) {
     Run({"settle", "expect level == 4"});
 }
 
+TEST_F(LevelUpTest, TheNewLevelEndsInTheMiddleBetweenTheLevelsBeforeAndAfterIt) {
+    StartOnMenu(3);
+    Run({"reach 4 until OpenLevelUpBagButton", "wait 0.5"});
+    std::vector<const Node*> labels;
+    for (const Node* node : driving::Screen::ShownNodes()) {
+        if (node->name == "Level" && node->IsInside(*FindNode("LevelUpWindow"))) labels.push_back(node);
+    }
+    std::ranges::sort(labels, {}, [](const Node* label) { return label->WorldBounds().Centre().x; });
+    std::vector<std::string> levels;
+    for (const Node* label : labels) levels.push_back(label->Get<Text>()->GetText());
+    EXPECT_EQ(levels, (std::vector<std::string>{"3", "4", "5"}));
+}
+
 TEST_F(LevelUpTest, TheFirstTwoLevelsAreWonInTheStarsLessons) {
     StartOnMenu(1);
     std::vector<std::string> others = TutorialManager::GetTutorialNames();

@@ -107,6 +107,7 @@ void CharacterProgressUIManager::LevelUpWindowSetup(const LevelLabels& labels, T
 void CharacterProgressUIManager::ShowLevelUpWindow(bool autotap) {
     levelUpVictoryWindow->SetActive(false);
     LevelUpWindowSetup(levelLabelsList, *xpBarLabel, *xpBarImage, false);
+    levelAfterNextLabel->SetText(ToText(GameSettings::user->level() + 2));
     for (Button* bag : {lootBoxBotton, lootBoxButton}) bag->interactable = true;
     LevelUpAnimationStarter->SetActive(true);
     levelUpWindow->Get<Animator>()->SetEnabled(true);

@@ -93,6 +93,8 @@ public:
 
     Ref<Node> levelUpWindow;
     LevelLabels levelLabelsList;
+    /// The level after the next, which slides in on the right as the new level takes the middle.
+    Ref<Text> levelAfterNextLabel;
     Ref<Text> xpBarLabel;
     Ref<Image> xpBarImage;
     Ref<Node> LevelUpAnimationStarter;

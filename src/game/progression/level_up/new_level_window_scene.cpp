@@ -24,11 +24,14 @@ Node& BuildLevels(Node& window, Node& seal, UI& ui) {
     kit::Picture(seal, {.sprite = kit::BurstSprite()});
     Node& strip = window.AddChild("Levels", seal.GetPlacement());
     float x = -LevelStep;
-    for (Ref<Text>& label : ui.levelLabelsList) {
-        label = kit::Number(strip,
-                            {.name = "Level", .place = Place::Centre(x, 0, 300, 280), .size = 270, .outlined = true});
+    const auto addLabel = [&] {
+        Text& label = kit::Number(
+            strip, {.name = "Level", .place = Place::Centre(x, 0, 300, 280), .size = 270, .outlined = true});
         x += LevelStep;
-    }
+        return Ref<Text>(label);
+    };
+    for (Ref<Text>& label : ui.levelLabelsList) label = addLabel();
+    ui.levelAfterNextLabel = addLabel();
     return strip;
 }
 
@@ -53,7 +56,7 @@ void BuildBag(Node& window, UI& ui) {
 
 void AddAnimation(Node& window, UI& ui, Node& seal, Node& strip, Node& confetti) {
     Node &previous = ui.levelLabelsList[0]->node(), &current = ui.levelLabelsList[1]->node(),
-         &next = ui.levelLabelsList[2]->node();
+         &next = ui.levelLabelsList[2]->node(), &afterNext = ui.levelAfterNextLabel->node();
     const Vec2 home = strip.AnchoredPosition();
     const Vec3 small{SideScale}, large{1};
     auto& animator = window.Add<Animator>();
@@ -66,6 +69,7 @@ void AddAnimation(Node& window, UI& ui, Node& seal, Node& strip, Node& confetti)
             .Scale(previous, {{SlideStart, small}, {SlideEnd, slides ? Vec3{0} : small}})
             .Scale(current, arrive(large, small))
             .Scale(next, arrive(small, large))
+            .Scale(afterNext, {{SlideStart, Vec3{0}}, {SlideEnd, slides ? small : Vec3{0}, Ease::OutBack}})
             .Scale(seal, {{SlideStart, large}, {0.7f, Vec3{1.25f}}, {BagTime, large, Ease::OutBack}})
             .Active(confetti, {{0, false}, {0.7f, slides}})
             .Active(ui.lootBoxBotton->node(), {{0, false}, {BagTime, givesBag}})
