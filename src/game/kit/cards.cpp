@@ -8,6 +8,9 @@ namespace QovGameLogic::kit {
 namespace {
 
 constexpr Area Frame{0, 0, CardWidth, CardHeight}, Window{12, 12, 206, 222}, Nameplate{12, 222, 206, 66};
+// A card without a nameplate shows its picture down to the frame, and its pips at the foot of the picture.
+constexpr Area TallWindow{12, 12, 206, 276};
+constexpr float PipsY = 223, TallPipsY = 262;
 constexpr float FrameRadius = 26, WindowRadius = 17;
 constexpr RarityColors LockedColors{Color::Hex(0x4A3E8C), Color::Hex(0x2F2570)};
 
@@ -15,16 +18,21 @@ Placement Over(Area area) {
     return Place::TopLeft(area.x, area.y, area.width, area.height);
 }
 
+Area WindowOf(const CardView& card) {
+    return card.nameplate ? Window : TallWindow;
+}
+
 void PaintBehindArt(Painter& painter, const CardView& card) {
     const RarityColors& colors = card.IsLocked() ? LockedColors : ColorsOf(card.rarity);
     ShapeStyle frame = Inked({colors.light, colors.dark}, FrameRadius);
     frame.shadow = card.glows ? Shadow{colors.light, 0, 40} : Shadow{Gloom.WithAlpha(0.53f), 8, 14};
     painter.Box(Frame, frame);
-    painter.Box(Window, {.fill = {colors.dark, colors.light}, .radius = WindowRadius});
+    const Area window = WindowOf(card);
+    painter.Box(window, {.fill = {colors.dark, colors.light}, .radius = WindowRadius});
 
     const Vec2 heart{CardWidth / 2, 130};
     painter.Circle(heart, 74, {.fill = White.WithAlpha(0.17f)});
-    painter.Clip(Window, WindowRadius);
+    painter.Clip(window, WindowRadius);
     if (card.rarity >= Rarity::Epic) {
         const int rays = card.rarity == Rarity::Legendary ? 14 : 9;
         art::TurningRays(painter, heart, 220, White.WithAlpha(card.IsLocked() ? 0.08f : 0.19f), rays);
@@ -36,17 +44,19 @@ void PaintBehindArt(Painter& painter, const CardView& card) {
 }
 
 void PaintOverArt(Painter& painter, const CardView& card) {
-    painter.Box(Window, Inked({}, WindowRadius, 0, 4));
-    painter.Box(Nameplate, {.fill = Ink, .radius = 16});
-    if (card.IsLocked()) return painter.Icon("lock", Window.Centre(), 84, Mute, 6, Ink);
+    const Area window = WindowOf(card);
+    painter.Box(window, Inked({}, WindowRadius, 0, 4));
+    if (card.nameplate) painter.Box(Nameplate, {.fill = Ink, .radius = 16});
+    if (card.IsLocked()) return painter.Icon("lock", window.Centre(), 84, Mute, 6, Ink);
     if (card.rarity == Rarity::Legendary) {
         art::Spark(painter, {194, 180}, 15);
         art::Spark(painter, {36, 196}, 10);
     }
     const int pips = static_cast<int>(card.rarity) + 1;
+    const float y = card.nameplate ? PipsY : TallPipsY;
     for (int pip = 0; pip < pips; ++pip) {
         const float x = CardWidth / 2 + 13.0f * static_cast<float>(2 * pip + 1 - pips);
-        painter.Polygon({{x, 211}, {x + 11, 223}, {x, 235}, {x - 11, 223}},
+        painter.Polygon({{x, y - 12}, {x + 11, y}, {x, y + 12}, {x - 11, y}},
                         Inked(ColorsOf(card.rarity).light, 0, 0, 4));
     }
 }
@@ -92,10 +102,11 @@ CardView& Card(Node& parent, const CardDesc& desc) {
     CardView& card = node.Add<CardView>();
     card.rarity = desc.rarity;
     card.glows = desc.glows;
+    card.nameplate = desc.nameplate;
     card.face = node.AddChild("Face", Place::Top(0, CardWidth, CardHeight).Pivot(0.5f, 1));
     AddLayer(card, "Frame", PaintBehindArt);
     card.art = Picture(*card.face, {.name = "CardImage",
-                                    .place = Over(Window),
+                                    .place = Over(WindowOf(card)),
                                     .sprite = desc.art,
                                     .fit = ImageFit::Cover,
                                     .radius = WindowRadius});
@@ -103,6 +114,7 @@ CardView& Card(Node& parent, const CardDesc& desc) {
     card.title = Caption(
         *card.face, {.name = "Title", .place = Over({20, 234, 190, 50}), .text = desc.title, .size = 29, .wrap = true});
     card.title->style.lineHeight = 1;
+    card.title->node().SetActive(desc.nameplate);
     card.corners = card.face->AddChild("Corners", Place::Fill());
     card.level = Corner(*card.corners, "Level", {-6, -8, 84, 48}, White, Ink);
     card.points = Corner(*card.corners, "Points", {148, -8, 88, 48}, Ink, Sun);

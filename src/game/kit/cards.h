@@ -20,6 +20,8 @@ struct CardDesc {
     int level = 0, points = 0;
     bool locked = false;
     bool glows = false;
+    /// Without it the picture runs down to the frame, for a card whose name is written beside it.
+    bool nameplate = true;
 };
 
 CardView& Card(Node& parent, const CardDesc& desc = {});

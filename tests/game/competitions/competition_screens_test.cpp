@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/player/player_sync.h"
 #include "game/competitions/inbox/app_activities.h"
@@ -13,14 +14,17 @@
 #include "game/competitions/tournaments/tournament_controller.h"
 #include "game/competitions/tournaments/tournament_ranking.h"
 #include "game/competitions/tournaments/tournament_ranking_controller.h"
+#include "game/competitions/tournaments/tournament_ui.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
+#include "game/kit/views/card_view.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_configs.h"
 #include "game/match/game_manager.h"
 #include "game/match/rules/scoring.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -177,6 +181,28 @@ TEST_F(CompetitionScreens, AnEmptyTrophyRoomShowsNoPlacesTrophy) {
     EXPECT_THAT(shown, testing::Contains(blank));
     for (const int place : {1, 2, 3})
         EXPECT_THAT(shown, testing::Not(testing::Contains(Sprites::Load("Art/Trophies/Trophy_" + ToText(place)))));
+}
+
+// A cup's tricks are cards big enough to make out, each with its name beside it at a size that reads, in both
+// languages (the Portuguese names are the longer).
+TEST_F(CompetitionScreens, ACupsTricksAreCardsWithTheirNamesBesideThem) {
+    for (const char* language : {"en", "pt-BR"}) {
+        LocalizationManager::ChangeLanguage(language);
+        Open("EventsScene", LoadMode::Single);
+        Run({"until target TrickName"});
+        const Node& tile = *FindNode("TournamentCard");
+        const float unit = tile.WorldBounds().Size().y / TournamentUI::Height;
+        for (const Node* trick : tile.FindDescendant("Tricks")->Children()) {
+            const Bounds2 card = trick->FindChild("Card")->WorldBounds();
+            Text& name = *trick->FindChild("TrickName")->Get<Text>();
+            const Bounds2 label = name.node().WorldBounds();
+            EXPECT_GE(card.Size().y / unit, kit::CardHeight / 2) << name.GetText() << " on a card too small";
+            EXPECT_GE(label.min.x, card.max.x) << name.GetText() << " is not beside its card";
+            EXPECT_TRUE(label.min.y >= card.min.y && label.max.y <= card.max.y) << name.GetText();
+            EXPECT_GE(name.Fitted().size, 22) << name.GetText() << " shrinks past reading";
+        }
+    }
+    LocalizationManager::ChangeLanguage("en");
 }
 
 TEST_F(CompetitionScreens, AShortBalanceStopsAnEntryBeforeItIsSent) {

@@ -14,9 +14,10 @@ namespace QovGameLogic {
 
 namespace {
 
-// A cup's tricks stand in a row of this height: a small card over its name. The card is too small to carry a name
-// that reads, so the name is written under it at full size, in a column wider than the card.
-constexpr float TrickCardScale = 0.48f, TrickColumnWidth = 142, TrickNameHeight = 34, TrickNameSize = 24;
+// A cup's tricks stand two to a row, each a card with its name beside it at full size, as the match's bar shows a
+// trick: a card big enough to carry its name would leave no room for the others.
+constexpr float TrickCardHeight = 164, TrickCardWidth = kit::CardWidth * TrickCardHeight / kit::CardHeight;
+constexpr float TrickNameGap = 14, TrickNameSize = 30;
 
 } // namespace
 
@@ -76,19 +77,19 @@ void TournamentUI::ShowTricks() {
         const CardPtr card = GameSettings::GetCardModel(id);
         if (!card) continue;
         const TrickData& trick = *card->trick;
-        Node& column = TricksParent->AddChild(
-            "Trick", Place::Size(TrickColumnWidth, kit::CardHeight * TrickCardScale + TrickNameHeight));
-        kit::CardView& view = kit::Card(
-            column, {.place = Place::Top(0, kit::CardWidth * TrickCardScale, kit::CardHeight * TrickCardScale),
-                     .rarity = static_cast<kit::Rarity>(std::min(trick.rarity, RarityType::Legendary)),
-                     .art = TrickIllustration(trick.spriteFilename)});
-        view.title->node().SetActive(false);
-        kit::Caption(column, {.name = "TrickName",
-                              .place = Place::BottomBand(0, TrickNameHeight),
-                              .text = LocalizationManager::GetValue(card->Description).value_or(trick.name),
-                              .size = TrickNameSize,
-                              .color = kit::White,
-                              .outlined = true});
+        Node& cell = TricksParent->AddChild("Trick");
+        kit::Card(cell, {.place = Place::Left(0, TrickCardWidth, TrickCardHeight),
+                         .rarity = static_cast<kit::Rarity>(std::min(trick.rarity, RarityType::Legendary)),
+                         .art = TrickIllustration(trick.spriteFilename),
+                         .nameplate = false});
+        kit::Caption(cell, {.name = "TrickName",
+                            .place = Place::Fill(TrickCardWidth + TrickNameGap, 0, 0, 0),
+                            .text = LocalizationManager::GetValue(card->Description).value_or(trick.name),
+                            .size = TrickNameSize,
+                            .color = kit::White,
+                            .align = TextAlign::Left,
+                            .wrap = true,
+                            .outlined = true});
     }
 }
 

@@ -17,7 +17,7 @@ public:
     using Model = Tournament::TournamentModel;
     using State = Enums::TournamentUITypes;
 
-    static constexpr float Height = 540;
+    static constexpr float Height = 680;
 
     /// A card without buttons heads the ranking.
     static TournamentUI& Create(Node& parent, const Placement& place, bool withButtons);

@@ -9,6 +9,8 @@ namespace {
 constexpr float FooterHeight = 150;
 constexpr float Inset = 36;
 constexpr float StarSide = 380;
+// Two rows of a card and its name, between the clock and the footer.
+constexpr Vec2 TrickCell{300, 164};
 constexpr Fill Sunset{Color::Hex(0x7A35C9), Color::Hex(0xF0559A), Color::Hex(0xFF9A62)};
 
 void BuildButtons(Node& footer, TournamentUI& card) {
@@ -58,9 +60,14 @@ TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool wi
     card.m_finishedTag =
         kit::Tag(panel, {.place = Place::TopLeft(Inset, 114, 250, 56), .key = "TournamentFinished", .color = kit::Volt})
             .node();
-    card.TricksParent = kit::Row(
-        panel,
-        {.name = "Tricks", .place = Place::TopLeft(Inset, 192, 600, 180), .spacing = 12, .along = Justify::Start});
+    Node& tricks = kit::Grid(panel, {.name = "Tricks",
+                                     .place = Place::TopLeft(Inset, 186, 2 * TrickCell.x + 12, 0),
+                                     .cell = TrickCell,
+                                     .spacing = {12, 12},
+                                     .columns = 2,
+                                     .padding = {}});
+    tricks.Get<GridLayout>()->style.across = Justify::Start;
+    card.TricksParent = tricks;
 
     Node& footer = panel.AddChild("Footer", Place::BottomBand(0, FooterHeight));
     footer.Add<Shape>(kit::Inked({kit::PanelColor, kit::Night}, kit::PanelRadius));

@@ -30,6 +30,8 @@ public:
     Rarity rarity = Rarity::Common;
     /// In its own colour, in place of the shadow.
     bool glows = false;
+    /// Left out, the picture takes the nameplate's room too.
+    bool nameplate = true;
     /// Holds the parts, and is `CardWidth` by `CardHeight` whatever the card's size: add extras here.
     Ref<Node> face;
     Ref<Image> art;
