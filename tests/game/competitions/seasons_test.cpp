@@ -9,6 +9,7 @@
 #include "game/competitions/seasons/season_manager.h"
 #include "game/competitions/seasons/season_prize_behaviour.h"
 #include "game/data/constants.h"
+#include "game/kit/views/bar_view.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
@@ -78,7 +79,10 @@ TEST_F(Seasons, EachPrizeCountsThePointsOfItsOwnThatTheServiceCounts) {
         EXPECT_EQ(CheckCount(*tiles[index]), std::get<0>(expected[index]));
         EXPECT_EQ(tiles[index]->m_checkAllCompleted->IsActive(), std::get<1>(expected[index]));
     }
-    EXPECT_EQ(FindComponent<SeasonController>()->m_points->GetText(), std::to_string(perPrize + 1));
+    const SeasonController& screen = *FindComponent<SeasonController>();
+    EXPECT_EQ(screen.m_points->GetText(), std::to_string(perPrize + 1));
+    // The bar's count beside its fill: the prizes won of the season's prizes.
+    EXPECT_EQ(screen.m_seasonSlider->count->GetText(), Format("1/{0}", tiles.size()));
 }
 
 TEST_F(Seasons, BelowTheGoalsLevelANoteStandsInTheGoalsPlace) {

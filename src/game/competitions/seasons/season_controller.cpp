@@ -73,12 +73,16 @@ void SeasonController::Draw(const SeasonModel& season, const AddSeasonPrizeResul
 
     const auto record = std::ranges::find(records.PlayerPrizes, season._id.oid, &PlayerSeason::SeasonId);
     int points = 0;
+    std::int64_t won = 0;
     if (record != records.PlayerPrizes.end()) {
         points = record->Points;
+        won = std::ssize(record->Prizes);
         m_seasonSlider->fillAmount =
-            season.Prizes.empty() ? 0.0f : static_cast<float>(record->Prizes.size()) / season.Prizes.size();
+            season.Prizes.empty() ? 0.0f : static_cast<float>(won) / static_cast<float>(season.Prizes.size());
     }
     m_points->SetText(LocalizedDigits(points));
+    // The bar measures prizes won against the season's prizes, and says so beside its fill.
+    m_seasonSlider->count->SetText(Format("{0}/{1}", LocalizedDigits(won), LocalizedDigits(std::ssize(season.Prizes))));
     DrawPrizes(season, points);
 }
 
