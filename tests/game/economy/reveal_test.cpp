@@ -6,9 +6,11 @@
 #include "game/data/constants.h"
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/rewards/app_reward_feedback.h"
+#include "game/economy/rewards/collected_rewards.h"
 #include "game/economy/rewards/reward_entries.h"
 #include "game/economy/rewards/reward_pictures.h"
 #include "game/economy/rewards/reward_stage.h"
+#include "game/kit/views/card_view.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
 #include "support/frames.h"
@@ -94,6 +96,14 @@ TEST_F(RevealTest, TheLastPageKeepsWhatWasCollectedClearOfTheOpenBag) {
     }
 }
 
+/// A screen wider than the drawn one, for as long as it lives.
+struct TabletScreen {
+    TabletScreen() { ScreenShape::Fit({1536, 2048}); }
+    ~TabletScreen() { ScreenShape::Fit({540, 960}); }
+    TabletScreen(const TabletScreen&) = delete;
+    TabletScreen& operator=(const TabletScreen&) = delete;
+};
+
 /// What inspect finds too small to read in the first frame that has any, within that many seconds.
 std::vector<std::string> SmallWordsWithin(float seconds) {
     std::vector<std::string> small;
@@ -124,6 +134,37 @@ TEST_F(RevealTest, WhatWasCollectedShowsNoWordTooSmallToReadAsItSpringsInAndFlie
     }
     driver.Tap("DoneButton");
     EXPECT_THAT(SmallWordsWithin(1), testing::IsEmpty()) << "flying off";
+}
+
+TEST_F(RevealTest, TheBagAndItsPrizeStandInTheMiddleOfATabletsWiderScreen) {
+    const TabletScreen tablet;
+    Bags().ShowPrizes(RewardBagPrize{.rolls = {{.id = "46", .quantity = 1}}}, "");
+    Settle();
+    driver.Tap("NextButton");
+    driver.Wait(1.6f);
+    const float middle = FindNode("RewardList")->Parent()->WorldBounds().Centre().x;
+    for (const char* part : {"BagView", "Prize"})
+        EXPECT_NEAR(FindNode(part)->WorldBounds().Centre().x, middle, 1) << part;
+}
+
+TEST_F(RevealTest, OnATabletTheCopiesLandOnTheStatusBarsCoinsAndTheTricksTab) {
+    const TabletScreen tablet;
+    Open("MainMenu", LoadMode::Single);
+    driver.Tap("NewStarsButton");
+    driver.Until("a free menu", [] { return !FindNode("ClickBlocker"); });
+    Bags().ShowPrizes(RewardBagPrize{.rolls = {{.id = "46", .quantity = 1}}, .coins = 50}, "");
+    Settle();
+    driver.Tap("SkipButton");
+    driver.Wait(1);
+    driver.Tap("DoneButton");
+    const std::vector<Node*> copies = FindNodes([](const Node& node) { return node.name == "Collected"; });
+    ASSERT_EQ(copies.size(), 2u);
+    testing_support::StepSeconds(CollectedRewards::FlightSeconds + 0.1f);
+    for (const Node* copy : copies) {
+        const bool isCard = copy->GetInChildren<kit::CardView>() != nullptr;
+        const Node& target = *FindNode(isCard ? "TricksButton" : "CoinsButton");
+        EXPECT_TRUE(target.WorldBounds().Contains(Vec2{copy->Position()})) << target.name;
+    }
 }
 
 TEST_F(RevealTest, TheCardsRevealedAreTheCardsThatTheServiceHolds) {

@@ -3,7 +3,9 @@
 #include "game/economy/rewards/reward_pictures.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/readable_words.h"
+#include "game/ui/menu/menu_navigation.h"
 #include "game/ui/sound/sound_manager.h"
+#include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic {
 namespace {
@@ -57,11 +59,17 @@ void CollectedRewards::Show(const RewardList& entries) {
     }
 }
 
+Vec3 CollectedRewards::LandingOf(bool isCard) const {
+    const Node* const shown = isCard ? FindMenuButton(MenuTab::Tricks) : static_cast<Node*>(ProfileView::coinsTranform);
+    if (shown && shown->IsActiveInHierarchy()) return shown->Position();
+    return (isCard ? cardsPositionReference : coinsPositionReference)->Position();
+}
+
 void CollectedRewards::FlyAway() {
     float delay = 0;
     for (Node* copy : node().Children()) {
         const bool isCard = copy->GetInChildren<kit::CardView>() != nullptr;
-        const Vec3 target = (isCard ? cardsPositionReference : coinsPositionReference)->Position();
+        const Vec3 target = LandingOf(isCard);
         Tween::CancelOn(copy);
         Tween::Move(*copy, target, FlightSeconds).With(Ease::OutCubic).Delay(delay).Unscaled();
         Tween::Scale(*copy, Vec3{0}, FlightSeconds).Delay(delay).Unscaled();

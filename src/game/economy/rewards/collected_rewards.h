@@ -16,7 +16,12 @@ public:
     /// The one collected last leaves first.
     void FlyAway();
 
+    /// Where the copies land when the status bar's coins or the navigation's tricks are not shown.
     Ref<Node> coinsPositionReference, cardsPositionReference;
+
+private:
+    /// On the coins or the tricks tab themselves, wherever the screen's shape has put them.
+    [[nodiscard]] Vec3 LandingOf(bool isCard) const;
 };
 
 } // namespace QovGameLogic

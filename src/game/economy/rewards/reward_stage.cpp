@@ -14,7 +14,8 @@
 namespace QovGameLogic {
 namespace {
 
-// Points from the top left of the screen.
+// Points from the top left of a column of the drawn width in the middle of the screen, which a wider screen leaves
+// with room on both sides.
 constexpr Vec2 PrizeCentre{540, 770}, BagMouth{540, 1490}, BagFoot{540, 1725};
 constexpr Vec2 CardSize{500, 652}, BagViewSize{900, 760};
 /// A closed bag waits nearer the middle of the screen, and larger.
@@ -37,7 +38,14 @@ float EaseOut(float ratio) {
 }
 
 Placement Around(Vec2 centre, Vec2 size) {
-    return Place::TopLeft(centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y);
+    Placement place = Place::Top(centre.y - size.y / 2, size.x, size.y);
+    place.position.x += centre.x - ScreenWidth / 2;
+    return place;
+}
+
+/// Paints in the middle column, whatever the width of the screen.
+void InTheMiddle(Painter& painter, Vec2 size) {
+    painter.Translate({(size.x - ScreenWidth) / 2, 0});
 }
 
 } // namespace
@@ -45,8 +53,10 @@ Placement Around(Vec2 centre, Vec2 size) {
 RewardStage& RewardStage::Build(Node& parent) {
     Node& root = parent.AddChild("Stage", Place::Fill());
     auto& stage = root.Add<RewardStage>();
-    kit::Sketch(root, "Light", Place::Fill(),
-                Guard(&stage, [&stage](Painter& painter, Vec2) { stage.PaintLight(painter); }));
+    kit::Sketch(root, "Light", Place::Fill(), Guard(&stage, [&stage](Painter& painter, Vec2 size) {
+                    InTheMiddle(painter, size);
+                    stage.PaintLight(painter);
+                }));
     stage.m_confetti = kit::Confetti(root, {.place = Place::Fill(0, 300, 0, 420)}).node();
     kit::Sparkles(*stage.m_confetti);
     stage.m_confetti->SetActive(false);
@@ -56,8 +66,10 @@ RewardStage& RewardStage::Build(Node& parent) {
     stage.m_picture = kit::Picture(*stage.m_prize, {.place = Place::Centre(0, -50, 620, 560)});
     kit::Bob(stage.m_picture->node());
     stage.BuildCard();
-    kit::Sketch(root, "Burst", Place::Fill(),
-                Guard(&stage, [&stage](Painter& painter, Vec2) { stage.PaintBurst(painter); }));
+    kit::Sketch(root, "Burst", Place::Fill(), Guard(&stage, [&stage](Painter& painter, Vec2 size) {
+                    InTheMiddle(painter, size);
+                    stage.PaintBurst(painter);
+                }));
 
     stage.details = root.AddChild("Details", Place::Fill());
     kit::Enter(*stage.details, kit::Entrance::Fade);
