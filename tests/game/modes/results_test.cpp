@@ -386,6 +386,46 @@ TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfEveryKindOfResults) {
     ScreenShape::Fit({540, 960});
 }
 
+// The replay behind the results plays the whole run again, passes to the star and back included: the camera keeps both
+// figures whole in the frame all the while, where it used to turn to the star and leave the player half cut.
+TEST_F(ResultsTest, BothFiguresStayWhollyInTheFrameThroughTheReplaysPasses) {
+    constexpr int StarTrick = 170;
+    struct Case {
+        std::vector<int> tricks;
+        Vec2 shape;
+    };
+    // The star's trick in the middle, first (the match ends on the player's), and last (the match ends turned to it).
+    for (const auto& [tricks, shape] : std::initializer_list<Case>{
+             {{46, StarTrick, 47}, {540, 960}}, {{StarTrick, 46}, {1080, 2340}}, {{46, StarTrick}, {540, 960}}}) {
+        SCOPED_TRACE(Format("{0} first, {1}x{2}", tricks.front(), shape.x, shape.y));
+        ScreenShape::Fit(shape);
+        driving::OpenExhibition(tricks);
+        AwaitMatch();
+        PlayToResults(Skill::Good);
+        // Until the camera has backed away.
+        driver.Wait(4.5f);
+        ASSERT_EQ(Match().actors.size(), 2u);
+        const Bounds2 screen{{0, 0}, ScreenShape::Size()};
+        std::string outside;
+        bool starPlayed = false;
+        // Longer than the replay of any of these runs.
+        for (int frame = 0; frame < 60 * 20 && outside.empty(); ++frame) {
+            for (const Actor& actor : Match().actors) {
+                const Bounds2 outline = OutlineOnScreen(*actor.body);
+                if (!screen.Contains(outline.min) || !screen.Contains(outline.max))
+                    outside =
+                        Format("{0} from {1} to {2} points across while {3} plays", EnumName(actor.type), outline.min.x,
+                               outline.max.x, EnumName(Match().actors[Match().selectedActor].type));
+            }
+            starPlayed = starPlayed || Match().selectedActor != 0;
+            driver.Step();
+        }
+        EXPECT_EQ(outside, "");
+        EXPECT_TRUE(starPlayed) << "the replay never passed to the star";
+    }
+    ScreenShape::Fit({540, 960});
+}
+
 // A tall phone has more room than the 9:16 screen that the results were laid out on: the scores and the prizes keep
 // to the buttons, and the room left over goes to the star above them.
 TEST_F(ResultsTest, OnATallScreenTheScoresAndPrizesSitOnTheButtons) {

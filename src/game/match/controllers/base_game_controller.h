@@ -94,6 +94,9 @@ public:
     GameState currentState = GameState::WaitingForPlayer;
     GameMode currentMode = GameMode::SeeingChallengeResult;
     bool isReplay = false;
+    /// Behind the results the camera turns only halfway to a summoned star, towards the middle of the two figures, so
+    /// that the player stays in the frame as well.
+    bool cameraKeepsPlayer = false;
     /// The record has already tapped for the ball's present flight.
     bool replayInputProcessed = false;
     bool checkGroudCollision = true;
@@ -137,6 +140,8 @@ public:
     [[nodiscard]] bool CurrentMovementIs(MovementType type) const;
     /// The body of the star that has the ball.
     [[nodiscard]] Node* GetCurrentActorGO() const;
+    /// The camera rig's turn at `eye` towards a star who stands at `star` (see `cameraKeepsPlayer`).
+    [[nodiscard]] Vec3 CameraTurnTowards(Vec3 eye, Vec3 star) const;
     /// A target point of the star that has the ball, or null.
     [[nodiscard]] Node* FindBodyPart(const std::string& name) const;
     /// Where the current movement meets the ball, on the star that plays it.

@@ -140,8 +140,14 @@ void BaseGameController::LookAtActor() {
     });
 
     Node& rig = *InspectorVariables->cameraParent;
-    const Vec3 toStar = body.Position() - rig.Position();
-    Tween::Rotate(rig, {0, Degrees(std::atan2(toStar.x, toStar.z)), 0}, ball->totalFlightTime).With(Ease::InOutCubic);
+    Tween::Rotate(rig, CameraTurnTowards(rig.Position(), body.Position()), ball->totalFlightTime)
+        .With(Ease::InOutCubic);
+}
+
+Vec3 BaseGameController::CameraTurnTowards(Vec3 eye, Vec3 star) const {
+    const Vec3 target = cameraKeepsPlayer ? (star + actors.front().body->Position()) / 2.0f : star;
+    const Vec3 toTarget = target - eye;
+    return {0, Degrees(std::atan2(toTarget.x, toTarget.z)), 0};
 }
 
 void BaseGameController::ShowActorName(const Node& body) {

@@ -183,12 +183,22 @@ void AppGameStatus::ColourRibbons(bool win) {
 
 void AppGameStatus::StartReplay() {
     m_match->StartRoutine(m_match->StartReplay(ReplayDelay));
-    Tween::MoveLocal(*m_match->InspectorVariables->cameraParent, m_layout->replayCameraPosition, CameraMoveSeconds)
+    Node& rig = *m_match->InspectorVariables->cameraParent;
+    Tween::MoveLocal(rig, m_layout->replayCameraPosition, CameraMoveSeconds)
         .Delay(CameraMoveDelay)
         .With(Ease::InOutSine);
     Node& summon = *m_match->InspectorVariables->summonPosition;
     const Vec3 place = SummonPlaceInFrame(summon.LocalPosition(), m_layout->replayCameraPosition);
     Tween::MoveLocal(summon, place, CameraMoveSeconds).Delay(CameraMoveDelay).With(Ease::InOutSine);
+
+    // Backed away, the camera holds both figures; turned wholly to a summoned star, as the match turns it, it would
+    // leave the player half off the frame's edge. A match that ended on the star's trick has left it so turned.
+    m_match->cameraKeepsPlayer = true;
+    const Vec3 player = m_match->actors.front().body->Position();
+    const Vec3 star = m_match->selectedActor == 0 ? player : Vec3{summon.Parent()->WorldMatrix() * Vec4{place, 1}};
+    Tween::Rotate(rig, m_match->CameraTurnTowards(m_layout->replayCameraPosition, star), CameraMoveSeconds)
+        .Delay(CameraMoveDelay)
+        .With(Ease::InOutSine);
 }
 
 void AppGameStatus::ShowMenuButtonLater() {
