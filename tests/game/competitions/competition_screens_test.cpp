@@ -9,6 +9,7 @@
 #include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/rankings/app_ranking.h"
 #include "game/competitions/rankings/ranking_item.h"
+#include "game/competitions/rankings/ranking_screen.h"
 #include "game/competitions/social/social_network_controller.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/tournaments/tournament_controller.h"
@@ -122,6 +123,24 @@ TEST_F(CompetitionScreens, APlayerBelowTheRowsShownComesLastWithItsPlace) {
     // Scrolled to the foot, where the player's row lies clear of the note of the place over it.
     const Bounds2 row = content.Children().back()->WorldBounds();
     EXPECT_GT(row.min.y, FindNode("YourPlace")->WorldBounds().max.y - 1);
+}
+
+TEST_F(CompetitionScreens, BestRunsEndWithThePlayersOwnRunWhenItIsBelowTheRowsShown) {
+    std::vector<LeaderboardEntry> entries;
+    for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
+    AnswerBoardWith(entries);
+    BackendController::UpdateStatistic({"All-Time Distance", 358});
+    Run({"wait 1"});
+    RankingScreen::Show();
+    Run({"until target TableRow", "wait 1"});
+
+    const Node& content = *FindComponent<RankingScreen>()->allScrollView;
+    ASSERT_EQ(content.Children().size(), 41u);
+    const Node& own = *content.Children().back();
+    EXPECT_EQ(own.FindDescendant("Score")->Get<Text>()->GetText(), "358");
+    // The service's own place for it, among the bots' runs too.
+    EXPECT_THAT(own.FindDescendant("Position")->Get<Text>()->GetText(), testing::MatchesRegex("[0-9]+(st|nd|rd|th)"));
+    EXPECT_EQ(spy.Sent(Route::OwnPlace).at(0)["statistic"].Text(), "All-Time Distance");
 }
 
 TEST_F(CompetitionScreens, OneStyleOffersOneTabForOneOpening) {

@@ -81,12 +81,12 @@ void RankingScreen::ToggleScreen(const std::string& screen) {
 
 void RankingScreen::LoadWeekly() {
     if (!weeklyScrollView->Children().empty()) return;
-    NetworkManager::instance()->GetLeaderBoard(WeeklyStatistic, BuildScreen(*weeklyScrollView));
+    NetworkManager::instance()->GetLeaderBoard(WeeklyStatistic, BuildScreen(*weeklyScrollView, WeeklyStatistic));
 }
 
 void RankingScreen::LoadAll() {
     if (!allScrollView->Children().empty()) return;
-    NetworkManager::instance()->GetLeaderBoard(AllTimeStatistic, BuildScreen(*allScrollView));
+    NetworkManager::instance()->GetLeaderBoard(AllTimeStatistic, BuildScreen(*allScrollView, AllTimeStatistic));
 }
 
 void RankingScreen::LoadSocialNetwork() {
@@ -98,13 +98,27 @@ void RankingScreen::LoadSocialNetwork() {
     BackendController::GetFriendsLeaderboard(AllTimeStatistic, BuildScreen(*socialNetworkScrollView));
 }
 
-std::function<void(const RankingScreen::Entries&, bool)> RankingScreen::BuildScreen(Node& container) {
-    return Guard(&container, [&container](const Entries& entries, bool error) {
+std::function<void(const RankingScreen::Entries&, bool)> RankingScreen::BuildScreen(Node& container,
+                                                                                    std::string ownPlaceStatistic) {
+    return Guard(&container, [&container, ownPlaceStatistic](const Entries& entries, bool error) {
         if (error) return Log::Info("[Social Ranking List]: Error Loading Friends List");
         if (entries.empty()) return Log::Info("[Social Ranking List]: No Data to Load Friends List");
         container.DestroyChildren();
         for (const LeaderboardEntry& entry : entries) AddRankingBlock(container, entry);
+        const bool playerShown = std::any_of(entries.begin(), entries.end(), [](const LeaderboardEntry& entry) {
+            return entry.BackendId == BackendController::BackendId;
+        });
+        if (!playerShown && !ownPlaceStatistic.empty()) AddOwnRow(container, ownPlaceStatistic);
     });
+}
+
+void RankingScreen::AddOwnRow(Node& container, const std::string& statistic) {
+    // Below the rows shown, the player's own run comes last, with its place.
+    const auto addOwn = [&container](const Entries& own, bool error) {
+        if (error || own.size() != 1 || own.front().BackendId != BackendController::BackendId) return;
+        AddRankingBlock(container, own.front());
+    };
+    NetworkManager::instance()->GetOwnPlace(statistic, Guard(&container, addOwn));
 }
 
 } // namespace QovGameLogic

@@ -38,8 +38,11 @@ public:
 private:
     using Entries = std::vector<protocol::LeaderboardEntry>;
 
-    /// The callback that fills `container` with a board.
-    static std::function<void(const Entries&, bool error)> BuildScreen(Node& container);
+    /// The callback that fills `container` with a board. With a statistic, a player below the rows shown gets a row of
+    /// their own at the end.
+    static std::function<void(const Entries&, bool error)> BuildScreen(Node& container,
+                                                                       std::string ownPlaceStatistic = {});
+    static void AddOwnRow(Node& container, const std::string& statistic);
 };
 
 } // namespace QovGameLogic
