@@ -1,4 +1,5 @@
 #include "driver/screen_reader.h"
+#include "engine/core/screen_shape.h"
 #include "engine/ui/text.h"
 #include "game/app/news/new_star_modal_controller.h"
 #include "game/app/news/new_version_controller.h"
@@ -121,6 +122,23 @@ TEST_F(AppScreensTest, TheOwnProfileShowsFiguresStarsAndTheNextToWin) {
         const float scale = title->node().WorldBounds().Size().x / title->node().Size().x;
         EXPECT_GE(title->Fitted().size * scale, 28) << title->GetText();
     }
+}
+
+// On a tablet the identity's panel is wider than on the phone that it was laid out on: the level's bar still runs up
+// to the next level's number.
+TEST_F(AppScreensTest, OnATabletTheProfilesLevelBarRunsUpToTheNextLevel) {
+    ScreenShape::Fit({1536, 2048});
+    ProfileManager::ShowOwnProfile();
+    driver.Wait(1);
+    const Node& panel = *FindNode("Identity");
+    const Bounds2 bar = panel.FindChild("XpBar")->WorldBounds();
+    // The next level's number is the rightmost of the three.
+    float next = bar.min.x;
+    for (const Node* label : panel.Children())
+        if (label->name == "LevelLabel") next = std::max(next, label->WorldBounds().min.x);
+    EXPECT_GE(next - bar.max.x, 0) << "the bar runs under the next level";
+    EXPECT_LT(next - bar.max.x, panel.WorldBounds().Size().x * 0.05f) << "the bar stops short of the next level";
+    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(AppScreensTest, AnotherPlayersProfileToleratesGapsAndPlacesEachStarOnce) {

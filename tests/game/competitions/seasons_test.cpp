@@ -1,4 +1,5 @@
 #include "base/package.h"
+#include "engine/core/screen_shape.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
@@ -108,6 +109,25 @@ TEST_F(Seasons, BelowTheGoalsLevelANoteStandsInTheGoalsPlace) {
             EXPECT_EQ(rows, 2U);
         }
     }
+}
+
+// The screen covers the status bar, so nothing stands in its place; and on a tablet, wider than the phone that the
+// screen was laid out on, the season's bar and each goal's run on across their panels.
+TEST_F(Seasons, OnATabletTheScreenBeginsAtTheTopAndItsBarsReachAcross) {
+    ScreenShape::Fit({1536, 2048});
+    DailyChallengeController::taskList = {{.Name = "Daily_PerformJuggle", .QuantityToComplete = 30}};
+    GameSettings::user->SetLevel(Constants::DailyGoalsLevel());
+    SeasonController::Show({});
+    Settle();
+    const Node& screen = FindComponent<SeasonController>()->node();
+    const Bounds2 header = screen.FindDescendant("Header")->WorldBounds();
+    EXPECT_LT(screen.WorldBounds().max.y - header.max.y, header.Size().y) << "an empty band above the header";
+    for (const auto& [bar, panel] : {std::pair{"SeasonProgress", "Track"}, {"Progress", "TaskRow"}}) {
+        const Bounds2 room = screen.FindDescendant(panel)->WorldBounds();
+        const float gap = room.max.x - screen.FindDescendant(bar)->WorldBounds().max.x;
+        EXPECT_LT(gap, room.Size().x * 0.15f) << bar << " stops short of the end of " << panel;
+    }
+    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(Seasons, WithoutMonetizationGemPrizesAreNeitherShownNorClaimed) {

@@ -13,6 +13,7 @@ namespace {
 /// Three to a row: four would shrink a star's full name on the card below reading on a small phone.
 constexpr Vec2 StarCardSize{300, 396};
 constexpr int StarColumns = 3;
+constexpr float IdentityHeight = 410;
 
 void AddStarCard(Node& container, const CardModel& card) {
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
@@ -29,15 +30,17 @@ void BuildLevelTrack(Node& panel, ProfileManager& profile) {
     profile.levelLabels = {label(Place::BottomLeft(30, 34, 60, 70), 44, kit::Dim),
                            label(Place::BottomLeft(90, 34, 80, 70), 66, kit::Volt),
                            label(Place::BottomRight(30, 34, 80, 70), 52, kit::Mute)};
-    kit::BarView& bar = kit::Bar(
-        panel,
-        {.name = "XpBar", .place = Place::BottomLeft(186, 44, 684, 50), .tone = kit::Tone::Alert, .count = "0/0"});
+    // Between the levels' labels, however wide the screen makes the panel.
+    kit::BarView& bar = kit::Bar(panel, {.name = "XpBar",
+                                         .place = Place::Fill(186, IdentityHeight - 44 - 50, 130, 44),
+                                         .tone = kit::Tone::Alert,
+                                         .count = "0/0"});
     profile.xpBar = bar;
     profile.xpLabel = bar.count;
 }
 
 void BuildIdentity(Node& page, ProfileManager& profile) {
-    Node& panel = kit::Panel(page, {.name = "Identity", .place = kit::FullWidth(page, 410)});
+    Node& panel = kit::Panel(page, {.name = "Identity", .place = kit::FullWidth(page, IdentityHeight)});
     profile.avatar = kit::Avatar(panel, {.place = Place::TopLeft(40, 36, 230, 230)});
     profile.levelText =
         kit::Badge(panel, {.name = "Level", .place = Place::TopLeft(200, 190, 88, 88), .color = kit::Volt});

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float RowHeight = 150;
 constexpr float IconSide = 96;
+// The bar stops short of the right end only by the room of the check that replaces it.
+constexpr float BarLeft = 140, BarRight = 140, BarBottom = 22, BarHeight = 46;
 
 } // namespace
 
@@ -35,7 +37,8 @@ TaskDataUI& TaskDataUI::Create(Node& parent) {
         {.name = "PrizeIcon", .place = Place::Left(24, IconSide, IconSide), .sprite = Sprites::Load("Bags/dailyGoal")});
     ui.tName = kit::Label(row, {.name = "Title", .place = Place::TopLeft(140, 18, 640, 56), .align = TextAlign::Left});
 
-    Node& progress = row.AddChild("Progress", Place::BottomLeft(140, 22, 560, 46));
+    Node& progress =
+        row.AddChild("Progress", Place::Fill(BarLeft, RowHeight - BarBottom - BarHeight, BarRight, BarBottom));
     ui.rewardProgressContent = progress;
     ui.FillBar = kit::Bar(progress, {.name = "FillBar", .place = Place::Fill(), .tone = kit::Tone::Gem, .count = " "});
     ui.FillBar->glides = false;

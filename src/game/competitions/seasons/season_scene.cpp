@@ -10,9 +10,9 @@ namespace QovGameLogic {
 
 namespace {
 
-constexpr float StatusBarHeight = 140;
 constexpr float TrackTop = kit::HeaderHeight + 30, TrackHeight = 560;
 constexpr float PrizesHeight = 320;
+constexpr float SliderTop = 148, SliderHeight = 46;
 constexpr float GoalsTop = TrackTop + TrackHeight + kit::Gap;
 
 Ref<CountdownUI> AddCountdown(Node& parent, const Placement& place, std::string name) {
@@ -31,7 +31,10 @@ void BuildTrack(Node& page, SeasonController& season) {
     kit::Icon(panel, {.place = Place::TopLeft(36, 136, 64, 64), .emoji = "🏅"});
     season.m_points = kit::Number(
         panel, {.name = "Points", .place = Place::TopLeft(112, 128, 120, 80), .text = "0", .align = TextAlign::Left});
-    season.m_seasonSlider = kit::Bar(panel, {.name = "SeasonProgress", .place = Place::TopLeft(240, 148, 680, 46)});
+    // The bar runs on to the panel's margin, however wide the screen makes the panel.
+    season.m_seasonSlider = kit::Bar(
+        panel,
+        {.name = "SeasonProgress", .place = Place::Fill(240, SliderTop, 36, TrackHeight - SliderTop - SliderHeight)});
     season.m_seasonSlider->glides = false;
 
     season.m_seasonPrizeParent = kit::ScrollList(panel, {.name = "Prizes",
@@ -62,7 +65,8 @@ void BuildSeason(Scene& scene) {
     screen.Add<kit::TakesTurns>().isScreen = true;
     kit::Enter(screen, kit::Entrance::Slide);
 
-    Node& page = screen.AddChild("Page", Place::Fill(0, StatusBarHeight, 0, 0));
+    // The screen covers the status bar, so its header stands at the top as the other screens' do.
+    Node& page = screen.AddChild("Page", Place::Fill());
     const kit::HeaderParts header = kit::Header(
         page,
         {.key = "SeasonScreenTitle", .backName = "SeasonBackButton", .onBack = Bind(season, &SeasonController::Close)});
