@@ -193,7 +193,8 @@ void AppCrackManager::ActivateSelectedActor() {
 
 void AppCrackManager::HandleCrackLevel(const CardPtr& card) {
     m_crackLevel->node().SetActive(card != nullptr);
-    if (card) m_crackLevel->SetText(Localized("Level: {0}", card->level));
+    // Written as the star's card writes it.
+    if (card) m_crackLevel->SetText(Localized("KitLevel", card->level));
 }
 
 void AppCrackManager::EnableBuyButton(bool active) {
