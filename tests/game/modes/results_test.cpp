@@ -11,6 +11,7 @@
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
+#include "game/match/ball/ball_feedback.h"
 #include "game/match/ball/grade_effect.h"
 #include "game/match/ball/screen_spot.h"
 #include "game/match/game_controller_inspector.h"
@@ -278,6 +279,25 @@ TEST_F(ResultsTest, TheLastGradeLeavesTheStarAsTheResultsOpen) {
     PlayOn({.skill = Skill::Miss});
     driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
     EXPECT_EQ(FindComponent<GradeEffect>(), nullptr);
+}
+
+// The replay behind the results shows no timing ring, and each grade's burst keeps round the ball as it flies on.
+TEST_F(ResultsTest, TheReplaysGradesBurstRoundTheBall) {
+    Answer(Rival(20), Skill::Good);
+    driver.Until("the replay", [] { return Match().isReplay; });
+    int bursts = 0;
+    float farthest = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        driver.Step();
+        const BallBehaviour& ball = *Match().ball;
+        EXPECT_EQ(ball.ballFeedback->RingOpacity(), 0) << "at frame " << frame;
+        for (const GradeEffect* burst : Instances<GradeEffect>::Active()) {
+            farthest = std::max(farthest, glm::distance(burst->Centre(), ball.Position()));
+            ++bursts;
+        }
+    }
+    EXPECT_GT(bursts, 0);
+    EXPECT_LT(farthest, BallBehaviour::Radius) << "metres between a burst's middle and the ball";
 }
 
 TEST_F(ResultsTest, ADraggedListComesToRestOnWholeRowsInBothColumns) {

@@ -63,10 +63,9 @@ void GradeEffect::Create(Node& parent, BallHitRange grade, Vec3 position) {
 
 void GradeEffect::Update() {
     m_age += Time::Delta();
-    // The ball is usually still a little short of the limb when the tap comes.
-    constexpr float totalDuration = 0.06f;
-    if (const BallBehaviour* ball = BallBehaviour::instance(); ball && m_age < totalDuration)
-        m_position = ball->Position();
+    // It stays round the ball while it fades: left where the tap came, it would hang in the air above the limb, or
+    // round a knee that the ball has already left.
+    if (const BallBehaviour* ball = BallBehaviour::instance()) m_position = ball->Position();
     if (m_age >= BurstSeconds) node().Destroy();
 }
 

@@ -10,7 +10,7 @@ namespace QovGameLogic {
 
 [[nodiscard]] kit::Mark MarkOf(BallHitRange grade);
 
-/// The burst where a movement was judged: the better the grade, the more of it. It removes itself.
+/// The burst round the ball as a movement is judged: the better the grade, the more of it. It removes itself.
 class GradeEffect : public Graphic {
 public:
     /// `parent` covers the screen.
@@ -18,6 +18,8 @@ public:
 
     void Update() override;
     void Paint(Painter& painter, Vec2 size) override;
+    /// Where, in the world, it is drawn round.
+    [[nodiscard]] Vec3 Centre() const { return m_position; }
 
 private:
     BallHitRange m_grade = BallHitRange::Good;
