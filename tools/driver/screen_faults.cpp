@@ -23,6 +23,7 @@
 #include "game/kit/views/takes_turns.h"
 #include "game/kit/views/windows_give_way.h"
 #include "game/tutorial/views/forward_target.h"
+#include "game/tutorial/views/pointing_hand.h"
 
 namespace QovGameLogic::driving::ScreenFaults {
 namespace {
@@ -258,6 +259,48 @@ std::vector<std::string> HiddenUnderStrips() {
     return hidden;
 }
 
+/// The part of a pointing hand's picture that its palm and finger fill, the emoji's clear margins left out.
+std::optional<Bounds2> HandArea(const Node& node) {
+    // A screen opened over the one that holds the hand hides the hand too.
+    if (!node.Get<PointingHand>() || !IsOverScreen(node) || IsUnderAnotherScreen(node)) return std::nullopt;
+    const Bounds2 box = node.WorldBounds();
+    const Vec2 margin = box.Size() * 0.2f;
+    return Bounds2{box.min + margin, box.max - margin};
+}
+
+float ShareCovered(const Bounds2& ink, const Bounds2& over) {
+    const Vec2 low = glm::max(ink.min, over.min), high = glm::min(ink.max, over.max);
+    const float area = ink.Size().x * ink.Size().y;
+    if (high.x <= low.x || high.y <= low.y || area <= 0) return 0;
+    return (high.x - low.x) * (high.y - low.y) / area;
+}
+
+bool IsRead(Node& node) {
+    const Text* const text = node.Get<Text>();
+    return text && !text->GetText().empty() && text->IsEnabled() && text->color.a >= 0.05f && IsOverScreen(node) &&
+           !Screen::IsScrolledAway(node) && !IsUnderAnotherScreen(node) && !IsBehindAWindow(node);
+}
+
+/// The texts that a hint's or a lesson's hand hides: it shows where to tap, and should leave what is there readable.
+std::vector<std::string> HiddenUnderHands() {
+    // Most of the text hidden, not a corner of it touched as the finger comes down.
+    constexpr float Hidden = 0.4f;
+    std::vector<Bounds2> hands;
+    for (Node* node : Screen::ShownNodes()) {
+        if (const std::optional<Bounds2> hand = HandArea(*node)) hands.push_back(*hand);
+    }
+    if (hands.empty()) return {};
+    std::vector<std::string> hidden;
+    for (Node* node : Screen::ShownNodes()) {
+        if (!IsRead(*node)) continue;
+        const Bounds2 ink = InkBounds(*node, *node->Get<Text>());
+        if (std::any_of(hands.begin(), hands.end(),
+                        [&ink](const Bounds2& hand) { return ShareCovered(ink, hand) > Hidden; }))
+            hidden.push_back(Describe(*node));
+    }
+    return hidden;
+}
+
 } // namespace
 
 Bounds2 InkBounds(Node& node, Text& text) {
@@ -324,6 +367,7 @@ std::vector<std::string> Find() {
         if (text) CheckText(*node, *text, faults);
     }
     for (const std::string& hidden : HiddenUnderStrips()) faults.push_back(hidden + " lies under the coach's strip");
+    for (const std::string& hidden : HiddenUnderHands()) faults.push_back(hidden + " lies under a pointing hand");
     if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
         faults.push_back("windows open at once: " + Join(windows, ", "));
     for (std::string& fault : MatchFaults::Find()) faults.push_back(std::move(fault));

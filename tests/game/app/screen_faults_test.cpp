@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/takes_turns.h"
+#include "game/tutorial/views/tapping_hand.h"
 #include "support/game_test.h"
 
 namespace QovGameLogic {
@@ -89,6 +90,17 @@ TEST_F(ScreenFaultsTest, ATextKeepsToItsColumnAndToThePanelThatItStandsIn) {
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"A WIDE CLOCK\" (Clock) runs past its column"),
                                     HasSubstr("\"TOO LONG\" (TOO LONG) runs past its column"),
                                     HasSubstr("\"WIDE TITLE\" (Title) runs past its box")));
+}
+
+TEST_F(ScreenFaultsTest, APointingHandLeavesWhatItPointsAtReadable) {
+    Node& screen = Screen();
+    // The hand hangs below its fingertip: over a clock just under it, and clear of a label above.
+    Label(screen, "Clock", Place::TopLeft(330, 700, 100, 80), "45");
+    AddTappingHand(screen, Place::TopLeft(340, 660, 0, 0));
+    Label(screen, "Start", Place::TopLeft(730, 500, 100, 80), "GO");
+    AddTappingHand(screen, Place::TopLeft(740, 660, 0, 0), 0.5f);
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"45\" (Clock) lies under a pointing hand")));
 }
 
 TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/kit/kit.h"
+#include "game/tutorial/views/pointing_hand.h"
 
 namespace QovGameLogic {
 
@@ -16,6 +17,7 @@ Node& AddTappingHand(Node& parent, const Placement& placement, float phase) {
                        .Add<Shape>(ShapeStyle{
                            .fill = kit::White.WithAlpha(0.25f), .radius = 75, .border = 9, .borderColor = kit::White});
     Node& hand = kit::Icon(root, {.name = "Hand", .place = Place::Centre(160, 160), .emoji = "👆"}).node();
+    hand.Add<PointingHand>();
 
     auto& animator = root.Add<Animator>();
     animator.unscaledTime = true;

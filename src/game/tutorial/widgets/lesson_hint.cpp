@@ -5,10 +5,18 @@
 #include "game/tutorial/views/tapping_hand.h"
 
 namespace QovGameLogic {
+namespace {
+
+constexpr float HandScale = 0.7f;
+
+} // namespace
 
 void LessonHint::AddIfUnplayed(Node& target, std::string lesson, std::function<bool()> leadsThere) {
     if (TutorialManager::IsTutorialAlreadyPlayed(lesson)) return;
-    Node& hand = AddTappingHand(target, Place::Centre(36, -50, 0, 0));
+    // Smaller than a lesson's hand, and with the finger on the top of what it points at, so that the hand leaves
+    // what the target writes at its foot (a bag's countdown) readable.
+    Node& hand = AddTappingHand(target, Place::Centre(40, -80, 0, 0));
+    hand.SetLocalScale(Vec3{HandScale});
     hand.name = "LessonHint";
     hand.SetActive(false);
 
