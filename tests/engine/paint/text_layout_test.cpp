@@ -31,6 +31,21 @@ TEST(TextLayout, ShrinksOnlyWhatWouldOverflow) {
     }
 }
 
+TEST(TextLayout, CapitalsLeaveTheUnitsAfterAFigureAsWritten) {
+    const std::pair<const char*, const char*> cases[] = {{"Ends in 00d 11h 59m 48s", "ENDS IN 00d 11h 59m 48s"},
+                                                         {"Start 30min", "START 30min"},
+                                                         {"40th place", "40th PLACE"},
+                                                         {"Sky Kick x3", "SKY KICK X3"},
+                                                         {"Coração 2", "CORAÇÃO 2"}};
+    for (const auto& [written, shown] : cases) {
+        const TextLayout raised = LayOutText(written, {.capitals = true}, {});
+        const TextLayout expected = LayOutText(shown, {}, {});
+        ASSERT_EQ(raised.letters.size(), expected.letters.size()) << written;
+        for (std::size_t at = 0; at < raised.letters.size(); ++at)
+            EXPECT_EQ(raised.letters[at].glyph, expected.letters[at].glyph) << written << " at " << at;
+    }
+}
+
 TEST(TextLayout, BorrowsEmojiAndMarksUnknownCharacters) {
     const TextLayout layout = LayOutText("🏆\uFE0F漢\xff", {.font = Font::Number}, {});
     ASSERT_EQ(layout.letters.size(), 3u);

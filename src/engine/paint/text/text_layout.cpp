@@ -31,10 +31,26 @@ bool IsInvisible(char32_t character) {
     return variationSelector || zeroWidth || (character < U' ' && character != U'\n');
 }
 
+/// In capitals, the letters that follow a figure are a unit and keep their case: "START 3h", "ENDS IN 5h 20m".
+std::u32string Capitals(std::string_view text) {
+    const std::u32string written = Utf8::Decode(text);
+    std::u32string shown = Utf8::Decode(ToUpper(text));
+    if (shown.size() != written.size()) return shown;
+    bool unit = false;
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        const bool figure = written[at] >= U'0' && written[at] <= U'9';
+        // A small letter changes when raised; a capital is already one.
+        const bool letter = shown[at] != written[at] || (written[at] >= U'A' && written[at] <= U'Z');
+        unit = figure || (unit && letter);
+        if (unit && !figure) shown[at] = written[at];
+    }
+    return shown;
+}
+
 std::vector<Piece> Measure(std::string_view text, const TextStyle& style) {
     Typeface& face = Typeface::Of(style.font);
     std::vector<Piece> pieces;
-    for (const char32_t character : style.capitals ? Utf8::Decode(ToUpper(text)) : Utf8::Decode(text)) {
+    for (const char32_t character : style.capitals ? Capitals(text) : Utf8::Decode(text)) {
         if (IsInvisible(character)) continue;
         Glyph& glyph = face.Find(character == U'\n' ? U' ' : character);
         const float spacing = face.Traits().letterSpacing + (character == U' ' ? face.Traits().wordSpacing : 0);
