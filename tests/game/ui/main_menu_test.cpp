@@ -1,5 +1,6 @@
 #include "driver/screen_faults.h"
 #include "engine/core/screen_shape.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/backend/backend_controller.h"
@@ -146,6 +147,33 @@ TEST_P(ArrivalTest, EndsInAMenuThatResponds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ArrivalTest, testing::Values("net slow", "net down", "refusing"));
+
+// The credits roll through a window whose edges would slice a line's letters: a line that they cut is not drawn.
+TEST_F(MainMenuTest, TheCreditsShowNoLineThatTheWindowsEdgesCut) {
+    Start();
+    OpenMenu();
+    WaitUntilFree();
+    driver.Tap("SettingsButton");
+    driver.Run("until target CreditsButton");
+    driver.Tap("CreditsButton");
+    driver.Wait(0.3f);
+    const Node& window = *FindNode("Credits")->FindDescendant("List");
+    int cut = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        driver.Step();
+        const Bounds2 shown = window.WorldBounds();
+        for (const Node* line : window.FindDescendant("Content")->Children()) {
+            const Bounds2 box = line->WorldBounds();
+            const float height = box.max.y - box.min.y;
+            const float inside = std::min(box.max.y, shown.max.y) - std::max(box.min.y, shown.min.y);
+            if (inside <= 0.5f || inside >= height * 0.9f) continue;
+            ++cut;
+            const Group* group = line->Get<Group>();
+            EXPECT_TRUE(group && group->alpha == 0) << line->name << ": " << inside << " of " << height;
+        }
+    }
+    EXPECT_GT(cut, 0) << "the credits never rolled past an edge";
+}
 
 TEST_F(MainMenuTest, TheExperienceBarNeverOutgrowsItsFrame) {
     Start();

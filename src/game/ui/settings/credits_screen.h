@@ -22,6 +22,8 @@ public:
 
 private:
     void Rewind();
+    void Roll();
+    void FadeCutLines();
 
     float timeCount = 0;
 };
