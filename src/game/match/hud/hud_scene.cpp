@@ -24,6 +24,10 @@ namespace QovGameLogic {
 namespace {
 
 constexpr int OpponentCardSlots = 8;
+// The opponent's cards are small: each writes its name under it at a size that reads, and its nameplate carries the
+// level's tag, drawn large enough to read at the card's size.
+constexpr Vec2 OpponentCard{112, 146};
+constexpr float OpponentColumnWidth = 136, OpponentNameHeight = 58, OpponentNameSize = 23, OpponentLevelSize = 52;
 
 void BuildTopBar(Node& gameUi, UIController& hud, GameControllerInspector& inspector) {
     auto& pause = kit::IconButton(
@@ -89,9 +93,25 @@ void BuildSwipeGrid(Node& gameUi, GameControllerInspector& inspector, InputContr
     inspector.TutorialHandSwipe = AddPointingHand(area, "TutorialHandSwipe", Place::Centre(0, 0));
 }
 
+void AddOpponentCard(Node& row, UIController& hud) {
+    Node& column = row.AddChild("OpponentTrick", Place::Size(OpponentColumnWidth, OpponentCard.y + OpponentNameHeight));
+    kit::CardView& card = kit::Card(column, {.place = Place::Top(0, OpponentCard.x, OpponentCard.y)});
+    card.title->node().SetActive(false);
+    card.level->node().SetPlacement(Place::TopLeft(28, 226, 174, 58));
+    card.level->style.size = OpponentLevelSize;
+    hud.cardList.emplace_back(card);
+    hud.cardNameList.emplace_back(kit::Caption(column, {.name = "TrickName",
+                                                        .place = Place::BottomBand(0, OpponentNameHeight),
+                                                        .size = OpponentNameSize,
+                                                        .color = kit::White,
+                                                        .wrap = true,
+                                                        .outlined = true}));
+}
+
 /// Lies low, so that the star stays in view while the opponent's run plays.
 void BuildOpponentPanel(Node& gameUi, UIController& hud) {
-    Node& panel = kit::Panel(gameUi, {.name = "PreGameReplayScreen", .place = Place::BottomBand(28, 330, 28)});
+    Node& panel = kit::Panel(
+        gameUi, {.name = "PreGameReplayScreen", .place = Place::BottomBand(28, 350 + OpponentNameHeight, 28)});
     hud.preGameReplayScreen = panel;
     hud.avatarImage = kit::Avatar(panel, {.place = Place::TopLeft(26, 22, 120, 120), .rival = true});
     hud.userNameText =
@@ -109,9 +129,10 @@ void BuildOpponentPanel(Node& gameUi, UIController& hud) {
     skip.wired.Add(&skip, Bind(skip.node().Add<SkipButton>(), &SkipButton::OnClickSkip));
     hud.skipButton = skip;
 
-    hud.cardInfoPanel = kit::Row(panel, {.name = "Cards", .place = Place::BottomBand(20, 148, 16), .spacing = 12});
-    for (int slot = 0; slot < OpponentCardSlots; ++slot)
-        hud.cardList.emplace_back(kit::Card(*hud.cardInfoPanel, {.place = Place::Size(112, 146)}));
+    hud.cardInfoPanel = kit::Row(
+        panel,
+        {.name = "Cards", .place = Place::BottomBand(16, OpponentCard.y + OpponentNameHeight, 16), .spacing = 4});
+    for (int slot = 0; slot < OpponentCardSlots; ++slot) AddOpponentCard(*hud.cardInfoPanel, hud);
     panel.SetActive(false);
     kit::Enter(panel, kit::Entrance::Rise);
 }

@@ -94,6 +94,8 @@ public:
     Ref<Text> userNameText, userScoreText, locationText;
     Ref<Node> cardInfoPanel;
     std::vector<Ref<kit::CardView>> cardList;
+    /// Under each card of `cardList`, its trick's name.
+    std::vector<Ref<Text>> cardNameList;
     Ref<Button> skipButton;
 
     Ref<Text> debugText, currentStateText, currentInputStateText;
