@@ -19,6 +19,8 @@ namespace {
 
 /// How far from its middle a swipe's point is drawn, in points, with the ring that marks the next one.
 constexpr float SwipePointRadius = 81;
+/// How far from its line the hint of a swipe's route is drawn, in points: the light that runs along it, with its ink.
+constexpr float RouteHalfWidth = 30;
 /// Metres round an ankle or the toes that a shoe takes up, a little less than it reaches, so that a shoe that only
 /// grazes the bar's outline passes.
 constexpr float ShoeRadius = 0.05f;
@@ -74,6 +76,28 @@ void CheckBall(const std::optional<Disc>& ball, const UIController& hud, std::ve
     }
 }
 
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = glm::dot(along, along);
+    const float share = length > 0 ? Clamp01(glm::dot(point - from, along) / length) : 0;
+    return glm::distance(point, from + along * share);
+}
+
+/// The hint runs from point to point of the movement's route, and the finger's line after it.
+void CheckRoute(const Disc& ball, const GridBehaviour& grid, const std::vector<int>& route,
+                std::vector<std::string>& faults) {
+    for (size_t i = 1; i < route.size(); ++i) {
+        const int from = route[i - 1], to = route[i];
+        if (from < 0 || to < 0 || from >= GridBehaviour::PointCount || to >= GridBehaviour::PointCount) continue;
+        const float distance = DistanceToSegment(ball.centre, grid.ScreenPosition(from), grid.ScreenPosition(to));
+        if (distance < ball.radius + RouteHalfWidth)
+            return faults.push_back(
+                Format("the swipe's route from its step {0} to step {1} runs over the ball, {2} "
+                       "points from its middle",
+                       i, i + 1, std::lround(distance)));
+    }
+}
+
 void CheckSwipe(const std::optional<Disc>& ball, const BaseGameController& match, std::vector<std::string>& faults) {
     const GridBehaviour* grid = match.InspectorVariables ? match.InspectorVariables->grid.Get() : nullptr;
     if (!grid || !IsShown(&grid->node())) return;
@@ -82,6 +106,7 @@ void CheckSwipe(const std::optional<Disc>& ball, const BaseGameController& match
             return faults.push_back(Format("the swipe's point {0} lies under the ball, {1} points from it", id + 1,
                                            std::lround(glm::distance(ball->centre, grid->ScreenPosition(id)))));
     }
+    if (match.currentMovement) CheckRoute(*ball, *grid, match.currentMovement->swipeDirection, faults);
 }
 
 void CheckStall(std::vector<std::string>& faults) {

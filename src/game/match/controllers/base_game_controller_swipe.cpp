@@ -33,7 +33,8 @@ void BaseGameController::StartSwipe() {
     InspectorVariables->grid->node().SetActive(true);
     const ScreenSpot held = ScreenSpot::Of(ball->Position(), BallBehaviour::Radius);
     if (held.radius > 0)
-        InspectorVariables->grid->KeepClearOf({held.centre.x, ScreenShape::Height() - held.centre.y}, held.radius);
+        InspectorVariables->grid->KeepClearOf({held.centre.x, ScreenShape::Height() - held.centre.y}, held.radius,
+                                              currentMovement->swipeDirection);
     m_newLightTravel = StartRoutine(newLightTravel());
 }
 

@@ -75,17 +75,19 @@ ButtonFeedback& AddTapButton(Node& gameUi, std::string name, const Placement& pl
 
 void BuildSwipeGrid(Node& gameUi, GameControllerInspector& inspector, InputController& input) {
     constexpr float Side = 2 * GridBehaviour::Spacing;
-    // The hint and its hand move in the grid's own space, but must be found while the grid is hidden.
-    Node& area = gameUi.AddChild("SwipeArea", Place::Top(1090, Side, Side));
+    // The hint and its hand move in the grid's own space, but must be found while the grid is hidden. The grid keeps
+    // its place from the screen's middle, as the star does on a taller screen.
+    Node& area = gameUi.AddChild("SwipeArea", Place::Centre(0, 1090 + Side / 2 - ScreenHeight / 2, Side, Side));
     Node& grid = area.AddChild("Grid", Place::Fill());
     inspector.grid = grid.Add<GridBehaviour>();
     grid.SetActive(false);
-    kit::Enter(kit::Tag(grid, {.name = "SwipeTag",
-                               .place = Place::TopRight(-262, -640, 290, 104),
-                               .key = "MatchSwipe",
-                               .color = kit::Volt})
-                   .node(),
-               kit::Entrance::Burst);
+    Node& tag = kit::Tag(grid, {.name = "SwipeTag",
+                                .place = Place::TopRight(-262, -640, 290, 104),
+                                .key = "MatchSwipe",
+                                .color = kit::Volt})
+                    .node();
+    kit::Enter(tag, kit::Entrance::Burst);
+    inspector.grid->tag = tag;
 
     area.AddChild("gridTrail", Place::Centre(0, 0)).Add<LightTrail>().color = kit::White;
     input.mouseTrail = area.AddChild("mouseTrail", Place::Centre(0, 0));

@@ -1,5 +1,8 @@
 #include "game/match/input/grid_behaviour.h"
 
+#include <cmath>
+
+#include "engine/core/screen_shape.h"
 #include "engine/paint/painter.h"
 #include "game/kit/theme.h"
 #include "game/match/ball/grade_effect.h"
@@ -18,14 +21,45 @@ constexpr float bumpFactor = 1.3f;
 constexpr Ease showCircleCurve = Ease::OutBack;
 constexpr float circleTimeIn = 0.15f;
 constexpr float circleOverBumpTime = 0.2f;
-/// Points between the ball and a point's circle.
+/// Points between the ball and a point's circle, or the hint that runs along the route.
 constexpr float BallGap = 24;
-/// How far the grid may slide, in points, and by what steps. Sideways and up there is room to spare; below it lie the
-/// trick cards.
-constexpr float SlideSideways = 175, SlideUp = 175, SlideDown = 25, SlideStep = 25;
+/// How far from its line the hint of the route is drawn: the light that runs along it, with its ink.
+constexpr float RouteHalfWidth = 30;
+/// How far the grid may slide on a screen of the drawn size, in points, and by what steps. Up there is room to spare;
+/// below it lie the trick cards.
+constexpr float SlideUp = 175, SlideDown = 25, SlideStep = 25;
+/// Points between the screen's safe edge and the outer circles of a grid slid sideways.
+constexpr float EdgeGap = 24;
 
 Vec2 PaintPosition(int id) {
     return GridBehaviour::PointPosition(id) * Vec2{1, -1};
+}
+
+bool IsPoint(int id) {
+    return id >= 0 && id < GridBehaviour::PointCount;
+}
+
+struct SlideRange {
+    float sideways = 0, up = 0, down = 0;
+};
+
+/// Sideways, until the outer circles near the screen's safe edges; up and down, also half of what a taller screen adds
+/// on each side of the star, which keeps the middle.
+SlideRange RangeOnThisScreen() {
+    const SafeInsets safe = ScreenShape::Safe();
+    const float half = ScreenShape::Width() / 2 - std::max(safe.left, safe.right);
+    const float outer = GridBehaviour::Spacing + CircleRadius * NextRingScale + NextRingInk + EdgeGap;
+    const float taller = std::max(0.0f, ScreenShape::Height() - ScreenHeight) / 2;
+    // Whole steps, so that every slide tried is a step's multiple and staying put is among them.
+    const auto steps = [](float room) { return std::floor(std::max(0.0f, room) / SlideStep) * SlideStep; };
+    return {.sideways = steps(half - outer), .up = steps(SlideUp + taller), .down = steps(SlideDown + taller)};
+}
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = glm::dot(along, along);
+    const float share = length > 0 ? Clamp01(glm::dot(point - from, along) / length) : 0;
+    return glm::distance(point, from + along * share);
 }
 
 } // namespace
@@ -56,25 +90,47 @@ std::vector<int> GridBehaviour::PointsAlong(const std::vector<Vec2>& path) const
     return touched;
 }
 
-void GridBehaviour::KeepClearOf(Vec2 ball, float radius) {
+bool GridBehaviour::PointsClearOf(Vec2 ball, float radius, Vec2 slide) const {
+    const float wanted = radius + CircleRadius * NextRingScale + NextRingInk + BallGap;
+    for (int id = 0; id < PointCount; ++id) {
+        if (glm::distance(ScreenPosition(id) + slide, ball) < wanted) return false;
+    }
+    return true;
+}
+
+bool GridBehaviour::RouteClearOf(Vec2 ball, float radius, Vec2 slide, const std::vector<int>& route) const {
+    for (size_t i = 1; i < route.size(); ++i) {
+        if (!IsPoint(route[i - 1]) || !IsPoint(route[i])) continue;
+        const float distance =
+            DistanceToSegment(ball, ScreenPosition(route[i - 1]) + slide, ScreenPosition(route[i]) + slide);
+        if (distance < radius + RouteHalfWidth + BallGap) return false;
+    }
+    return true;
+}
+
+void GridBehaviour::KeepClearOf(Vec2 ball, float radius, const std::vector<int>& route) {
     Node& area = *node().Parent();
     if (!m_restingPlace) m_restingPlace = area.AnchoredPosition();
     const Vec2 slid = area.AnchoredPosition() - *m_restingPlace;
-    const float wanted = radius + CircleRadius * NextRingScale + NextRingInk + BallGap;
-    const auto isClear = [&](Vec2 offset) {
-        for (int id = 0; id < PointCount; ++id) {
-            if (glm::distance(ScreenPosition(id) - slid + offset, ball) < wanted) return false;
+    const SlideRange range = RangeOnThisScreen();
+    const auto nearest = [&](const auto& isClear) {
+        std::optional<Vec2> best;
+        for (float x = -range.sideways; x <= range.sideways; x += SlideStep) {
+            for (float y = -range.down; y <= range.up; y += SlideStep) {
+                const Vec2 offset{x, y};
+                if ((!best || glm::length(offset) < glm::length(*best)) && isClear(offset - slid)) best = offset;
+            }
         }
-        return true;
+        return best;
     };
-    std::optional<Vec2> best;
-    for (float x = -SlideSideways; x <= SlideSideways; x += SlideStep) {
-        for (float y = -SlideDown; y <= SlideUp; y += SlideStep) {
-            const Vec2 offset{x, y};
-            if ((!best || glm::length(offset) < glm::length(*best)) && isClear(offset)) best = offset;
-        }
-    }
+    // A route that has to cross the ball is better than a point under it.
+    std::optional<Vec2> best = nearest(
+        [&](Vec2 slide) { return PointsClearOf(ball, radius, slide) && RouteClearOf(ball, radius, slide, route); });
+    if (!best) best = nearest([&](Vec2 slide) { return PointsClearOf(ball, radius, slide); });
     area.SetAnchoredPosition(*m_restingPlace + best.value_or(Vec2{0}));
+    if (!tag) return;
+    if (!m_tagPlace) m_tagPlace = tag->AnchoredPosition();
+    tag->SetAnchoredPosition(*m_tagPlace - best.value_or(Vec2{0}));
 }
 
 GridBehaviour::Point* GridBehaviour::Find(int id) {

@@ -27,9 +27,10 @@ public:
     [[nodiscard]] std::vector<int> PointsAlong(const std::vector<Vec2>& path) const;
 
     void ResetGrid();
-    /// Slides the grid, with the hint that runs over it, the least way that leaves every point clear of the ball:
-    /// a disc of the screen, in points from the bottom left.
-    void KeepClearOf(Vec2 ball, float radius);
+    /// Slides the grid, with the hint that runs over it, the least way that leaves every point and the route's hint
+    /// between them clear of the ball: a disc of the screen, in points from the bottom left. Where no slide clears the
+    /// route too, the points alone are kept clear.
+    void KeepClearOf(Vec2 ball, float radius, const std::vector<int>& route);
     void ChangeColor(Color newColor) { color = newColor; }
     /// Moves the colour this share of the way to the grade's.
     void ShowGrade(BallHitRange grade, float share);
@@ -44,6 +45,8 @@ public:
 
     /// Seconds in which the targets appear.
     float targetTimeIn = 0.2f;
+    /// The call to swipe, which keeps its place near the screen's edge however far the grid slides.
+    Ref<Node> tag;
 
 private:
     /// Each runs between 0 and 1.
@@ -57,12 +60,15 @@ private:
     };
 
     Point* Find(int id);
+    /// Whether the grid, slid this far from where it stands, leaves the ball clear.
+    [[nodiscard]] bool PointsClearOf(Vec2 ball, float radius, Vec2 slide) const;
+    [[nodiscard]] bool RouteClearOf(Vec2 ball, float radius, Vec2 slide, const std::vector<int>& route) const;
     void PaintRoute(Painter& painter, const std::vector<int>& path, size_t done) const;
     void PaintCircle(Painter& painter, int id, const std::vector<int>& path, size_t done) const;
 
     std::array<Point, PointCount> m_points;
-    /// Where the grid's area stands when nothing is in the way.
-    std::optional<Vec2> m_restingPlace;
+    /// Where the grid's area, and the tag in the grid, stand when nothing is in the way.
+    std::optional<Vec2> m_restingPlace, m_tagPlace;
 };
 
 } // namespace QovGameLogic
