@@ -26,7 +26,9 @@ CardCarousel& BuildCarousel(Node& window, UI& ui) {
     auto& carousel = ring.Add<CardCarousel>();
     carousel.radii = RingRadii;
     for (int i = 0; i <= CharacterProgressManager::MAX_ACTOR_LIST_CONT; ++i) {
-        auto& slot = kit::Card(ring, {.name = "StarSlot", .rarity = kit::Rarity::Legendary});
+        // The ring's cards are drawn too small for a name that reads: they show their stars' pictures only, and the
+        // offered star's card in front carries the name.
+        auto& slot = kit::Card(ring, {.name = "StarSlot", .rarity = kit::Rarity::Legendary, .nameplate = false});
         ui.actorImageGoList.push_back(slot);
         carousel.cards.push_back(slot.node());
     }
