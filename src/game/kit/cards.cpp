@@ -128,6 +128,12 @@ CardView& Card(Node& parent, const CardDesc& desc) {
     return card;
 }
 
+void ShowLevelOnNameplate(CardView& card, float letters) {
+    card.title->node().SetActive(false);
+    card.level->node().SetPlacement(Over(Nameplate.Inset(8, 4)));
+    card.level->style.size = letters;
+}
+
 SpritePtr CardBackSprite() {
     return Sprite::FromDrawing("CardBack", Frame.Size(), PaintCardBack);
 }

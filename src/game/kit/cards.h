@@ -25,6 +25,9 @@ struct CardDesc {
 };
 
 CardView& Card(Node& parent, const CardDesc& desc = {});
+/// For a card drawn too small for its name to be read: its nameplate carries the level's tag instead, in letters of
+/// that many of the card's points, and the name is for its caller to write beside it.
+void ShowLevelOnNameplate(CardView& card, float letters);
 /// The back of a card, for one that is face down.
 SpritePtr CardBackSprite();
 

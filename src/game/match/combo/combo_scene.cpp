@@ -11,15 +11,18 @@ namespace QovGameLogic {
 namespace {
 
 constexpr Vec2 BarSize{72, 440};
+constexpr float StarCardLevelSize = 56;
 
 void PaintFlameDisc(Painter& painter, Vec2 size, const Fill& fill) {
     painter.Circle(size / 2.0f, size.x / 2, kit::Inked(fill, 0));
     painter.Emoji("🔥", size / 2.0f, 58);
 }
 
-/// Under the bar: whose combo it is.
+/// Under the bar: whose combo it is. The card is small, so its nameplate gives only its level, in letters that read.
 void AddStarCard(Node& bar, const CardModel& card) {
-    ShowTrickOnCard(kit::Card(bar, {.place = Place::Bottom(-146, 100, 130)}), *card.trick, card.level);
+    kit::CardView& view = kit::Card(bar, {.place = Place::Bottom(-146, 100, 130)});
+    ShowTrickOnCard(view, *card.trick, std::max(1, card.level));
+    kit::ShowLevelOnNameplate(view, StarCardLevelSize);
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
     if (name == Constants::ACTOR_TO_STRING.end()) return;
     kit::Heading(bar, {.name = "StarName",

@@ -98,9 +98,7 @@ void BuildSwipeGrid(Node& gameUi, GameControllerInspector& inspector, InputContr
 void AddOpponentCard(Node& row, UIController& hud) {
     Node& column = row.AddChild("OpponentTrick", Place::Size(OpponentColumnWidth, OpponentCard.y + OpponentNameHeight));
     kit::CardView& card = kit::Card(column, {.place = Place::Top(0, OpponentCard.x, OpponentCard.y)});
-    card.title->node().SetActive(false);
-    card.level->node().SetPlacement(Place::TopLeft(28, 226, 174, 58));
-    card.level->style.size = OpponentLevelSize;
+    kit::ShowLevelOnNameplate(card, OpponentLevelSize);
     hud.cardList.emplace_back(card);
     hud.cardNameList.emplace_back(kit::Caption(column, {.name = "TrickName",
                                                         .place = Place::BottomBand(0, OpponentNameHeight),
