@@ -3,6 +3,8 @@
 #include "engine/scene/look_up.h"
 #include "engine/ui/text.h"
 #include "game/match/ball/ball_feedback.h"
+#include "game/match/ball/grade_effect.h"
+#include "game/match/ball/tap_marker.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/game_configs.h"
 #include "game/match/hud/ui_controller.h"
@@ -206,6 +208,33 @@ TEST_F(MatchTest, TheRingAppearsWithTheFallAndClosesInThePerfectWindow) {
     fallsTo(ring.circleFeedbackOffset);
     EXPECT_GT(ring.RingOpacity(), 0.9f);
     EXPECT_EQ(ball.getHitRange(), BallHitRange::Perfect);
+}
+
+// The ring, the grade's burst and the tap marker paint in the screen's points, from its top left: a notch must not
+// move their drawing off the ball and the limb that they ring.
+TEST_F(MatchTest, UnderANotchTheRingsAreDrawnWhereTheBallIs) {
+    ScreenShape::Fit({1080, 2340});
+    ScreenShape::SetSafePixels({.top = 132, .bottom = 68});
+    const Vec2 screen = ScreenShape::Size();
+    std::set<std::string> drawn;
+    std::string misplaced;
+    Play({46, 47}, {.beforeFrame = [&] {
+             CloseComboBar();
+             std::vector<const Component*> graphics{Match().ball->ballFeedback.Get()};
+             for (const GradeEffect* burst : Instances<GradeEffect>::Active()) graphics.push_back(burst);
+             for (const TapMarker* marker : Instances<TapMarker>::Active()) graphics.push_back(marker);
+             for (const Component* graphic : graphics) {
+                 const Bounds2 bounds = graphic->node().WorldBounds();
+                 // Its top left, where its drawing's origin lies, against the screen's.
+                 const float off = glm::distance(Vec2{bounds.min.x, bounds.max.y}, Vec2{0, screen.y});
+                 drawn.insert(graphic->node().name);
+                 if (off > 1 && misplaced.empty()) misplaced = Format("{0} by {1} points", graphic->node().name, off);
+             }
+         }});
+    ScreenShape::SetSafePixels({});
+    ScreenShape::Fit({540, 960});
+    EXPECT_EQ(misplaced, "");
+    EXPECT_TRUE(drawn.contains("GradeEffect"));
 }
 
 TEST_F(MatchTest, AJuggleIsAnsweredInTheFrameOfItsTap) {

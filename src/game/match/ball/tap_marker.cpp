@@ -1,6 +1,7 @@
 #include "game/match/ball/tap_marker.h"
 
 #include "engine/paint/painter.h"
+#include "engine/ui/canvas.h"
 #include "game/kit/theme.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/screen_spot.h"
@@ -12,6 +13,8 @@ Node& TapMarker::Create(Node& canvas, const MovementData& movement, Node* bodyPa
     const std::string kind = movement.type == MovementType::Juggle ? "" : EnumName(movement.type);
     Node& node = canvas.AddChild("TapToleranceFeedback" + kind, Place::Fill());
     node.MoveToFirst();
+    // Its spot is in the screen's points, which a canvas kept to the safe area would shift under a notch.
+    node.Add<ScreenEdges>();
     auto& marker = node.Add<TapMarker>();
     marker.m_bodyPart = bodyPart;
     marker.m_type = movement.type;

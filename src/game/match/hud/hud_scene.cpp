@@ -173,6 +173,9 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
     Node& overPitch =
         kit::Screen(scene, {.name = "TapCanvas", .backdrop = kit::Backdrop::None, .order = kit::Order::Screen - 1});
     ball.ballFeedback = overPitch.AddChild("BallFeedback", Place::Fill()).Add<BallFeedback>();
+    // It paints where the camera shows the ball, in the screen's points: it must start at the screen's corner, not at
+    // the safe area's under a notch.
+    ball.ballFeedback->node().Add<ScreenEdges>();
     ball.ballFeedback->ballBehaviour = ball;
     overPitch.AddChild("WarmUp", Place::Centre(8, 8)).Add<HudWarmUp>();
 
