@@ -77,17 +77,11 @@ void AppGameStatus::HandleModeTesting() {
 }
 
 void AppGameStatus::SetTrainingFeedbackScreen() {
-    const int goal = PracticeGoal();
-    const bool reached = m_score >= goal;
+    const bool reached = m_score >= PracticeGoal();
     ShowHeadline(reached ? "WELL DONE!" : "ALMOST THERE!");
     SetLabelResult(reached);
     ShowPlayer(GameSettings::user->name, m_score);
-    // The headline measures the score against the goal, so the goal is written beside the score; without goals in the
-    // configuration there is nothing to write.
-    if (goal > 0)
-        ShowRival(Localized("GOAL"), LocalizedDigits(goal));
-    else
-        ShowRival("", "");
+    ShowRival(Localized("GOAL"), "...");
     PlayEndEffect(true);
     StartReplay();
 }
