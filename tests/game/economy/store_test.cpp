@@ -18,6 +18,7 @@
 #include "game/economy/store/app_store_menu.h"
 #include "game/economy/store/generic_modal_helper.h"
 #include "game/economy/store/intense_training_consumable_item.h"
+#include "game/kit/views/card_view.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
@@ -109,6 +110,23 @@ TEST_F(StoreTest, EveryDealLeavesTheInventoryEqualToTheServices) {
 
 // A shown balance that was wrong before, as after a grant whose reply was lost, is put right by the purchase's reply:
 // the game copies both balances from it rather than taking the price off its own.
+// A card deal's tile writes the trick's name under its card, clear of it, at a size that reads.
+TEST_F(StoreTest, ACardDealsNameStandsUnderItsCard) {
+    Start();
+    OpenStore();
+    int cards = 0;
+    for (const kit::CardView* card : Instances<kit::CardView>::Active()) {
+        if (!card->node().IsActiveInHierarchy() || !card->node().Parent()->name.starts_with("DealTile")) continue;
+        ++cards;
+        Text& name = *card->node().Parent()->FindChild("Name")->Get<Text>();
+        EXPECT_LE(name.node().WorldBounds().max.y, card->node().WorldBounds().min.y)
+            << name.GetText() << " on its card";
+        EXPECT_FALSE(card->nameplate) << name.GetText() << " has an empty nameplate";
+        EXPECT_GE(name.Fitted().size, 22) << name.GetText();
+    }
+    EXPECT_GT(cards, 0) << "no card deal in the store";
+}
+
 TEST_F(StoreTest, APurchaseShowsBothBalancesAsTheServiceHoldsThem) {
     Start();
     GetRich();

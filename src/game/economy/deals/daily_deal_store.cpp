@@ -66,7 +66,6 @@ void DailyDealStore::ShowCard() {
     if (!card || !m_card) return;
     StoreTiles::ShowCard(*m_card, *card);
     // The tile's card is too small for its own nameplate to read: the tile writes the name under it at full size.
-    m_card->title->node().SetActive(false);
     SetDisplayName(m_card->title->GetText());
 }
 

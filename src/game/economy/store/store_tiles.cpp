@@ -129,7 +129,8 @@ DailyDealStore& Deal(Node& parent, int index, FlashDealType kind) {
     kit::Tappable(tile, Bind(deal, &DailyDealStore::OnClick));
     deal.m_flashDealType = kind;
 
-    deal.m_card = kit::Card(tile, {.place = Place::Top(24, 184, 240)});
+    // The name is written under the card, so the card has no nameplate of its own and ends above the name.
+    deal.m_card = kit::Card(tile, {.place = Place::Top(14, 160, 208), .nameplate = false});
     deal.m_offerImage = kit::Picture(tile, {.name = "Offer", .place = Place::Top(14, 240, 210)});
     deal.m_gemImage =
         kit::Picture(tile, {.name = "Gems", .place = Place::Top(40, 250, 180), .sprite = StoreArt::Gems(1)}).node();
