@@ -1,4 +1,5 @@
 #include "engine/scene/node.h"
+#include "engine/ui/group.h"
 #include "game/data/game_settings.h"
 #include "game/kit/views/card_view.h"
 #include "game/match/hud/ingame_card_info.h"
@@ -32,6 +33,24 @@ TEST_F(TrickStripTest, TheCurrentCardCarriesItsLevelAsTheLineUpShowsIt) {
         EXPECT_TRUE(tag.node().IsActiveInHierarchy()) << trick->name;
         EXPECT_EQ(tag.GetText(), Localized("KitLevel", level)) << trick->name;
     }
+    strip.Destroy();
+}
+
+// The card of a finished trick drops out of the strip; on a tall phone the room under the strip would show it vanish.
+TEST_F(TrickStripTest, ACardThatLeavesFadesOutAsItDrops) {
+    Start();
+    Node& strip = Node::Create("Strip");
+    IngameCardInfo& leaving = IngameCardInfo::Create(strip, *TrickData::LoadOnDemandTrickList({OwnedTrick}).at(0));
+    leaving.FadeIn();
+    driver.Wait(1);
+    const Vec2 shown = leaving.card->node().WorldBounds().Centre();
+    leaving.SlideOut();
+    driver.Wait(0.23f);
+    ASSERT_FALSE(leaving.node().IsDoomed()) << "it went before it had dropped";
+    EXPECT_LT(leaving.card->node().WorldBounds().Centre().y, shown.y - 150) << "it drops";
+    const Group* fading = leaving.node().Get<Group>();
+    ASSERT_TRUE(fading);
+    EXPECT_LT(fading->alpha, 0.25f);
     strip.Destroy();
 }
 

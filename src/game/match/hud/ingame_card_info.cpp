@@ -77,6 +77,9 @@ void IngameCardInfo::SlideUp() {
 void IngameCardInfo::SlideOut() {
     HideTrickData();
     Tween::MoveAnchored(card->node(), CurrentPlace - Vec2{0, 280}, MoveSeconds).With(Ease::InCubic);
+    // A taller screen leaves room below the bar, where a card that only dropped would vanish in sight.
+    Group& fading = node().GetOrAdd<Group>();
+    Tween::Value(this, fading.alpha, 0, MoveSeconds, [&fading](float alpha) { fading.alpha = alpha; });
     node().DestroyAfter(MoveSeconds);
 }
 
