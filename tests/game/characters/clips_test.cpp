@@ -183,8 +183,7 @@ TEST(Clips, TheFittingRoomsFigureStandsAtEaseAndBreathes) {
     athlete.Pose(FittingRoom::IdleClip, 0);
     const Vec3 leftElbow = athlete.Joint("LeftForearm"), rightElbow = athlete.Joint("RightForearm");
     const Vec3 hips = athlete.Joint("Hips"), feet = (athlete.Joint("LeftFoot") + athlete.Joint("RightFoot")) / 2.0f;
-    // A hand on the hip and an arm that hangs, rather than two that mirror each other; the ready stance of a match
-    // keeps its elbows within 8 cm of that.
+    // A hand on the hip and an arm that hangs, rather than two that mirror each other.
     EXPECT_GT(glm::distance(leftElbow, Vec3{-rightElbow.x, rightElbow.y, rightElbow.z}), 0.12f);
     EXPECT_GT(std::abs(hips.x - feet.x), 0.05f) << "the weight rests on one leg";
 
@@ -196,6 +195,24 @@ TEST(Clips, TheFittingRoomsFigureStandsAtEaseAndBreathes) {
             {moved, glm::distance(athlete.Joint("RightHand"), hand), glm::distance(athlete.Joint("Head"), head)});
     }
     EXPECT_GT(moved, 0.015f) << "a figure that stands still looks like a statue";
+}
+
+// The ready stance that waits for the kick-off, as the look asks of every pose in a match: the knees bent and the arms
+// unlike, one hand open, rather than two fists that mirror each other.
+TEST(Clips, TheMatchsReadyStanceKeepsItsArmsUnlike) {
+    Athlete athlete{CosmeticGender::Male};
+    const FigureClip& idle = *FindFigureClip(IdleState);
+    float least = 9;
+    for (float time = 0; time < idle.length; time += 0.05f) {
+        athlete.Pose(IdleState, time);
+        const Vec3 left = athlete.Joint("LeftHand"), right = athlete.Joint("RightHand");
+        least = std::min(least, glm::distance(left, Vec3{-right.x, right.y, right.z}));
+    }
+    EXPECT_GT(least, 0.1f) << "the hands mirror each other";
+    for (float time = 0; time < idle.length; time += 0.05f) {
+        const Pose pose = idle.PoseAt(time);
+        EXPECT_GT(std::abs(pose.arms[0].hand.z - pose.arms[1].hand.z), 0.2f) << "two fists alike at " << time << " s";
+    }
 }
 
 TEST(Clips, NoJointJumpsBetweenFrames) {
