@@ -1,4 +1,5 @@
 #include "base/crypto.h"
+#include "engine/core/screen_shape.h"
 #include "engine/paint/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -222,6 +223,19 @@ TEST_F(CompetitionScreens, ACupsTricksAreCardsWithTheirNamesBesideThem) {
         }
     }
     LocalizationManager::ChangeLanguage("en");
+}
+
+// A tablet's screen is wider than the phone that the arena was laid out on: each ticket's first prize still runs
+// across it.
+TEST_F(CompetitionScreens, OnATabletAnArenaTicketsPrizeRunsAcrossIt) {
+    ScreenShape::Fit({1536, 2048});
+    Open("Tournament", LoadMode::Single);
+    Run({"until target FirstPrize"});
+    for (const Node* well : FindNodes([](const Node& node) { return node.name == "FirstPrize"; })) {
+        const Bounds2 ticket = well->Parent()->WorldBounds();
+        EXPECT_LT(ticket.max.x - well->WorldBounds().max.x, ticket.Size().x * 0.05f) << well->Parent()->name;
+    }
+    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(CompetitionScreens, AShortBalanceStopsAnEntryBeforeItIsSent) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float TicketHeight = 490, FinishedHeight = 170;
 constexpr float TextLeft = 330;
+// The title and the first prize run on to this margin, however wide the screen makes the ticket.
+constexpr float TextRight = 30, TitleTop = 26, TitleHeight = 96, PrizeTop = 210, PrizeHeight = 108;
 // A run posted lights up as the main action does.
 constexpr Color PlayedRun = kit::Volt;
 constexpr Fill ForCoins{Color::Hex(0xF0559A), Color::Hex(0x7A35C9), kit::PanelColor};
@@ -53,13 +55,17 @@ Node& AddTicket(Node& list, const TournamentModel& tournament, DateTime end, con
                                     .rays = true});
     kit::Glow(panel, {.place = Place::TopLeft(-20, -10, 380, 380), .color = kit::Sun.WithAlpha(0.55f)});
     kit::Picture(panel, {.place = Place::TopLeft(36, 26, 266, 304), .sprite = TrophySprite(1)});
-    kit::Title(panel, {.place = Place::TopLeft(TextLeft, 26, 640, 96),
+    kit::Title(panel, {.place = Place::Fill(TextLeft, TitleTop, TextRight, TicketHeight - TitleTop - TitleHeight),
                        .text = CupName(tournament._id.oid, tournament.name),
                        .size = 68,
                        .align = TextAlign::Left});
     Node& clock = kit::Pill(panel, Place::TopLeft(TextLeft, 128, 230, 60), "Clock").node();
     kit::Countdown(clock, Place::Fill(12, 4, 12, 4)).SetText(GetTimeLeftLabel(TournamentManager::serverDate, end));
-    Node& well = kit::ListRow(panel, {.name = "FirstPrize", .place = Place::TopLeft(TextLeft, 210, 640, 108)}).node();
+    Node& well =
+        kit::ListRow(panel,
+                     {.name = "FirstPrize",
+                      .place = Place::Fill(TextLeft, PrizeTop, TextRight, TicketHeight - PrizeTop - PrizeHeight)})
+            .node();
     AddPrizes(kit::Row(well, {.spacing = 8}), tournament, 1, {170, 66});
     return panel;
 }
