@@ -16,6 +16,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
+#include "game/kit/views/bar_view.h"
 #include "game/kit/views/modal_layout.h"
 #include "game/kit/views/plated_text.h"
 #include "game/kit/views/readable_words.h"
@@ -301,6 +302,18 @@ std::vector<std::string> HiddenUnderHands() {
     return hidden;
 }
 
+/// A bar of progress says how far it has come and where it ends, on it or beside its fill. A bar of stars counts by
+/// its stars, and one made without a count says its figures elsewhere.
+bool CarriesNoCount(Node& node) {
+    const kit::BarView* const bar = node.Get<kit::BarView>();
+    if (!bar || bar->form != kit::BarView::Form::Straight || !bar->stars.empty() || !bar->count) return false;
+    const std::vector<Text*> texts = node.GetAllInChildren<Text>();
+    return std::none_of(texts.begin(), texts.end(), [](const Text* text) {
+        return text->IsEnabled() && text->node().IsActiveInHierarchy() &&
+               text->GetText().find_first_not_of(' ') != std::string::npos;
+    });
+}
+
 } // namespace
 
 Bounds2 InkBounds(Node& node, Text& text) {
@@ -365,6 +378,7 @@ std::vector<std::string> Find() {
         if (StopsShortOfTheScreensEdge(*node))
             faults.push_back(Describe(*node) + " stops at the safe edge, short of the screen's edge");
         if (text) CheckText(*node, *text, faults);
+        if (CarriesNoCount(*node)) faults.push_back(Describe(*node) + " is a bar that carries no count");
     }
     for (const std::string& hidden : HiddenUnderStrips()) faults.push_back(hidden + " lies under the coach's strip");
     for (const std::string& hidden : HiddenUnderHands()) faults.push_back(hidden + " lies under a pointing hand");

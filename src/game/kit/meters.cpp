@@ -26,6 +26,7 @@ void PaintPlus(Painter& painter, Vec2 size) {
 
 BarView& Bar(Node& parent, const BarDesc& desc) {
     BarView& bar = AddBar(parent, desc, FullWidth(parent, 46), BarView::Form::Straight);
+    if (!desc.counted) return bar;
     bar.count = Number(bar.node(), {.name = "Count", .text = desc.count, .size = bar.node().Size().y * 0.8f});
     bar.count->padding.x = 4;
     return bar;

@@ -17,6 +17,8 @@ struct BarDesc {
     Tone tone = Tone::Primary;
     /// Shown right of the fill. It can also be set later, through `count` or `SetProgress`.
     std::string count;
+    /// Off for a bar whose figures stand beside it in a counter of their own: it then has no `count`.
+    bool counted = true;
     /// Makes it a star bar: where the stars lie, from 0 to 1.
     std::vector<float> stars;
 };

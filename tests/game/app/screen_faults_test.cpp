@@ -103,6 +103,16 @@ TEST_F(ScreenFaultsTest, APointingHandLeavesWhatItPointsAtReadable) {
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"45\" (Clock) lies under a pointing hand")));
 }
 
+TEST_F(ScreenFaultsTest, ABarOfProgressSaysHowFarItHasCome) {
+    Node& screen = Screen();
+    kit::Bar(screen, {.name = "Bare", .place = Place::Top(200, 600, 46), .value = 0.3f});
+    kit::Bar(screen, {.name = "Counted", .place = Place::Top(300, 600, 46)}).SetProgress(3, 10);
+    kit::Bar(screen, {.name = "Stars", .place = Place::Top(400, 600, 46), .stars = {0.3f, 0.6f, 0.9f}});
+    kit::Bar(screen, {.name = "CountedAbove", .place = Place::Top(500, 600, 46), .counted = false});
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("Bare is a bar that carries no count")));
+}
+
 TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {
     Node& screen = Screen();
     kit::Modal(screen, {.name = "First", .titleText = "ONE"});

@@ -73,7 +73,9 @@ void BuildStarsPage(Node& screen, AppChampionsMap& map) {
         total,
         {.place = Place::TopLeft(0, 18, 480, 60), .key = "ChampionsYourStars", .size = 46, .align = TextAlign::Left});
     map.m_mapStars = AddStarCounter(total, Place::TopRight(10, 12, 280, 70));
-    map.m_fillTotalStarsImage = kit::Bar(total, {.place = Place::TopBand(88, 40), .tone = kit::Tone::Video});
+    // The counter above its end writes the stars won and the stars there are.
+    map.m_fillTotalStarsImage =
+        kit::Bar(total, {.place = Place::TopBand(88, 40), .tone = kit::Tone::Video, .counted = false});
 
     Node& ranking = kit::IconButton(row, {.name = "RankingButton",
                                           .icon = "trophy",
