@@ -203,7 +203,8 @@ TEST(Server, AtItsConnectionLimitItServesNoMoreSaysWhyAndLeaksNoDescriptor) {
     EXPECT_EQ(statuses[503], 250 - statuses[200]);
 
     clients.clear();
-    EXPECT_EQ(server.SettlesAt(openAtRest), openAtRest);
+    // A file that the start-up held may have closed since: only more than at rest would be a socket left open.
+    EXPECT_LE(server.SettlesAt(openAtRest), openAtRest);
     RawHttpClient client{server.port};
     EXPECT_EQ(client.Send({"GET", Route::Health}).status, 200);
 }
@@ -238,7 +239,8 @@ TEST(Server, SaturatedAndChurnedRoundAfterRoundEveryThreadStillAnswersAndEverySo
         churning = false;
     }
 
-    EXPECT_EQ(server.SettlesAt(openAtRest), openAtRest);
+    // A file that the start-up held may have closed since: only more than at rest would be a socket left open.
+    EXPECT_LE(server.SettlesAt(openAtRest), openAtRest);
     // Idle threads take new connections in turn, so these reach every one of them several times over.
     std::deque<RawHttpClient> clients;
     for (int i = 0; i < 64; ++i) clients.emplace_back(server.port).Write(health);
