@@ -440,6 +440,20 @@ TEST_F(ResultsTest, BothFiguresStayWhollyInTheFrameThroughTheReplaysPasses) {
     ScreenShape::Fit({540, 960});
 }
 
+// The winner's star stands over its column's corner, clear of the name beside the face, however long.
+TEST_F(ResultsTest, TheWinnersStarLeavesALongNameClear) {
+    GameSettings::user->name = "Maximiliano Freestyle";
+    Answer(Rival(20), Skill::Perfect);
+    driver.Wait(6);
+    GameStatusTricksBehaviour& column = *Results().m_LeftTrickStatus;
+    ASSERT_TRUE(column.m_winnerStar->IsActiveInHierarchy());
+    Text& name = *column.m_playerName;
+    ASSERT_EQ(name.GetText(), "Maximiliano Freestyle");
+    // The name is written from its box's left edge.
+    const float inkEnd = name.node().WorldBounds().min.x + name.Fitted().extent.x;
+    EXPECT_LE(inkEnd, column.m_winnerStar->WorldBounds().min.x);
+}
+
 // A tall phone has more room than the 9:16 screen that the results were laid out on: the scores and the prizes keep
 // to the buttons, and the room left over goes to the star above them.
 TEST_F(ResultsTest, OnATallScreenTheScoresAndPrizesSitOnTheButtons) {

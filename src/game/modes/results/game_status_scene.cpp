@@ -198,8 +198,9 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
         rival ? Sprites::Load("UI/defaultAvatar") : LookAvatar(CosmeticProfile{CosmeticController::LoadProfile()});
     column.m_playerImage =
         kit::Avatar(info, {.place = Place::TopLeft(22, 20, 116, 116), .sprite = face, .rival = rival});
+    // The name ends where the winner's star begins, over the column's corner.
     column.m_playerName = kit::Label(info, {.name = "Name",
-                                            .place = Place::TopLeft(154, 16, 260, 42),
+                                            .place = Place::TopLeft(154, 16, 226, 42),
                                             .size = 32,
                                             .color = kit::Mute,
                                             .align = TextAlign::Left});
