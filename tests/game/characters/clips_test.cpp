@@ -3,6 +3,7 @@
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/figure.h"
 #include "game/characters/shop/fitting_room.h"
+#include "game/progression/roster/app_crack_manager.h"
 
 namespace QovGameLogic {
 namespace {
@@ -178,23 +179,27 @@ TEST(Clips, ACarriedBallNeverPassesThroughTheBody) {
     }
 }
 
-TEST(Clips, TheFittingRoomsFigureStandsAtEaseAndBreathes) {
-    Athlete athlete{CosmeticGender::Female};
-    athlete.Pose(FittingRoom::IdleClip, 0);
-    const Vec3 leftElbow = athlete.Joint("LeftForearm"), rightElbow = athlete.Joint("RightForearm");
-    const Vec3 hips = athlete.Joint("Hips"), feet = (athlete.Joint("LeftFoot") + athlete.Joint("RightFoot")) / 2.0f;
-    // A hand on the hip and an arm that hangs, rather than two that mirror each other.
-    EXPECT_GT(glm::distance(leftElbow, Vec3{-rightElbow.x, rightElbow.y, rightElbow.z}), 0.12f);
-    EXPECT_GT(std::abs(hips.x - feet.x), 0.05f) << "the weight rests on one leg";
+// The clips of figures that stand on show in the menus, between whatever else they play.
+TEST(Clips, TheMenusFiguresStandAtEaseAndBreathe) {
+    for (const char* clip : {FittingRoom::IdleClip, AppCrackManager::IdleClip}) {
+        Athlete athlete{CosmeticGender::Female};
+        athlete.Pose(clip, 0);
+        const Vec3 leftElbow = athlete.Joint("LeftForearm"), rightElbow = athlete.Joint("RightForearm");
+        const Vec3 hips = athlete.Joint("Hips"), feet = (athlete.Joint("LeftFoot") + athlete.Joint("RightFoot")) / 2.0f;
+        // A hand on the hip and an arm that hangs, rather than two that mirror each other: two hands on the hips keep
+        // their elbows within 7 cm of that.
+        EXPECT_GT(glm::distance(leftElbow, Vec3{-rightElbow.x, rightElbow.y, rightElbow.z}), 0.12f) << clip;
+        EXPECT_GT(std::abs(hips.x - feet.x), 0.05f) << clip << ": the weight rests on one leg";
 
-    const Vec3 hand = athlete.Joint("RightHand"), head = athlete.Joint("Head");
-    float moved = 0;
-    for (float time = 0.5f; time < FindFigureClip(FittingRoom::IdleClip)->length; time += 0.5f) {
-        athlete.Pose(FittingRoom::IdleClip, time);
-        moved = std::max(
-            {moved, glm::distance(athlete.Joint("RightHand"), hand), glm::distance(athlete.Joint("Head"), head)});
+        const Vec3 hand = athlete.Joint("RightHand"), head = athlete.Joint("Head");
+        float moved = 0;
+        for (float time = 0.5f; time < FindFigureClip(clip)->length; time += 0.5f) {
+            athlete.Pose(clip, time);
+            moved = std::max(
+                {moved, glm::distance(athlete.Joint("RightHand"), hand), glm::distance(athlete.Joint("Head"), head)});
+        }
+        EXPECT_GT(moved, 0.015f) << clip << ": a figure that stands still looks like a statue";
     }
-    EXPECT_GT(moved, 0.015f) << "a figure that stands still looks like a statue";
 }
 
 // The ready stance that waits for the kick-off, as the look asks of every pose in a match: the knees bent and the arms

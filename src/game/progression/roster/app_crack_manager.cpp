@@ -169,7 +169,7 @@ void AppCrackManager::ShowModel(Actor& actor) {
         CosmeticCharacterSettings::SetLightColorRamp(GameSettings::user->profileSceneId);
     }
     actor.body->SetActive(true);
-    actor.body->Get<ActorAnimation>()->Play("Pose_Proud");
+    actor.body->Get<ActorAnimation>()->Play(IdleClip);
 }
 
 void AppCrackManager::ActivateSelectedActor() {

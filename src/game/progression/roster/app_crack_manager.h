@@ -21,6 +21,8 @@ class TrialStarButton;
 class AppCrackManager : public Component {
 public:
     static constexpr const char* SceneName = "CrackManager";
+    /// The star on show stands proud but at ease: chin up, a hand on the hip, the weight on one leg.
+    static constexpr const char* IdleClip = "Pose_Proud";
 
     /// Makes the next roster open on `specificActor`, once.
     static inline bool showSpecificActor = false;
