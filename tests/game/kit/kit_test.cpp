@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/kit/cut_to_fit.h"
 #include "support/frames.h"
 
 namespace QovGameLogic {
@@ -69,6 +70,20 @@ TEST(Kit, AKeyedTextFollowsTheLanguageUntilCodeRewordsIt) {
     LocalizationManager::ChangeLanguage("pt-BR");
     EXPECT_EQ(hidden.GetText(), "Treinador");
     EXPECT_EQ(reworded.GetText(), "Velka");
+}
+
+TEST(Kit, ATextTooLongForItsRoomAtAReadableSizeIsCutWithAnEllipsis) {
+    const TextStyle style{.size = 38};
+    const std::string name = "Kairo Lu\u00edsa Fernandes da";
+    const float room = MeasureText("Kairo Lu\u00edsa", {.size = 30}).x;
+    EXPECT_EQ(kit::CutToFit("Kairo", style, room, 30), "Kairo");
+    EXPECT_EQ(kit::CutToFit(name, style, 0, 30), name) << "a room not yet laid out cuts nothing";
+
+    const std::string cut = kit::CutToFit(name, style, room, 30);
+    EXPECT_TRUE(cut.ends_with("\u2026")) << cut;
+    EXPECT_TRUE(name.starts_with(cut.substr(0, cut.size() - 3))) << cut;
+    EXPECT_LE(MeasureText(cut, {.size = 30}).x, room);
+    EXPECT_GT(MeasureText(kit::CutToFit(name, style, room * 1.5f, 30), {.size = 30}).x, room) << "it takes the room";
 }
 
 TEST(Kit, ABarStartsAtItsValueGlidesToTheNextAndSurvivesAnyRatio) {

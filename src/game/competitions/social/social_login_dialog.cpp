@@ -2,6 +2,7 @@
 
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
 #include "platform/web_address.h"
 #include "protocol/display_name.h"
@@ -23,6 +24,7 @@ void BuildSocialLogin(Scene& scene) {
     kit::Body(modal.body, {.key = "SocialLoginText"});
     dialog->nameField = kit::TextInput(
         modal.body, {.name = "SocialName", .hintKey = "SocialNameHint", .characterLimit = protocol::LongestName});
+    dialog->nameCount = kit::Caption(modal.body, {.name = "SocialNameCount", .text = " "});
     dialog->pictureField = kit::TextInput(
         modal.body, {.name = "SocialPicture", .hintKey = "SocialPictureHint", .characterLimit = LongestAddress});
     dialog->connectButton = kit::Button(modal.actions, {.name = "LoginButton",
@@ -52,6 +54,7 @@ platform::SocialAccount SocialLoginDialog::Entered() const {
 
 void SocialLoginDialog::Update() {
     const platform::SocialAccount account = Entered();
+    nameCount->SetText(Localized("SocialNameCount", Utf8::Length(nameField->Value()), protocol::LongestName));
     connectButton->interactable = Utf8::Length(account.name) >= protocol::ShortestName &&
                                   (account.picture.empty() || platform::IsWebAddress(account.picture));
 }

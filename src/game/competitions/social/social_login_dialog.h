@@ -6,6 +6,7 @@
 namespace nd {
 class Button;
 class InputField;
+class Text;
 } // namespace nd
 
 namespace QovGameLogic {
@@ -26,6 +27,8 @@ public:
     void Cancel();
 
     Ref<InputField> nameField, pictureField;
+    /// How long the name is and may be, since the field takes no letter past that.
+    Ref<Text> nameCount;
     Ref<Button> connectButton;
 
 private:
