@@ -1,5 +1,6 @@
 #include "base/package.h"
 #include "engine/core/screen_shape.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
@@ -12,6 +13,7 @@
 #include "game/data/constants.h"
 #include "game/kit/views/bar_view.h"
 #include "platform/preferences.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
 #include "support/test_owner.h"
@@ -176,6 +178,32 @@ TEST_F(Seasons, ASeasonIsAnnouncedOnceWhicheverOfTheOpenOnesWasSeen) {
     Settle();
     EXPECT_TRUE(Scenes::IsPresent(FeatureInterstitialController::SCENE_NAME));
     EXPECT_EQ(Preferences::GetString(SeasonManager::AnnouncedKey), season._id.oid);
+}
+
+/// How strongly a node shows, through the fades of every group above it.
+float ShownAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (const Group* group = at->Get<Group>()) alpha *= group->alpha;
+    }
+    return alpha;
+}
+
+// The announcement's backdrop is as purple as the menu under it: words that faded in with it would stand out over
+// the menu before the backdrop hid it.
+TEST_F(Seasons, AnAnnouncementsBackdropCoversTheMenuBeforeItsWordsShow) {
+    FeatureInterstitialController::Show("Season 31", "Kings of the rooftops", "Finish daily goals", "Season/Rooftops");
+    for (int frame = 0; frame < 60; ++frame) {
+        testing_support::StepFrames();
+        const auto* overlay = FindComponent<FeatureInterstitialController>();
+        if (!overlay) continue;
+        const float backdrop = ShownAlpha(*overlay->node().FindChild("Backdrop"));
+        for (const Text* text : overlay->node().GetAllInChildren<Text>()) {
+            EXPECT_LE(ShownAlpha(text->node()), backdrop * backdrop)
+                << '"' << text->GetText() << "\" at frame " << frame;
+        }
+    }
+    EXPECT_TRUE(FindComponent<FeatureInterstitialController>());
 }
 
 TEST_F(Seasons, APointRunsEveryCheckBeforeItsOwnCallback) {

@@ -6,6 +6,10 @@
 namespace QovGameLogic {
 namespace {
 
+// The backdrop is as purple as the menu under it, so words that faded in with it would stand out over the menu first:
+// they come once it has all but covered the menu.
+constexpr float WordsDelay = 0.2f;
+
 void BuildFeatureInterstitial(Scene& scene) {
     Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::Reveal, .order = kit::Order::Overlay});
     auto& overlay = screen.Add<FeatureInterstitialController>();
@@ -13,19 +17,23 @@ void BuildFeatureInterstitial(Scene& scene) {
     kit::Enter(screen, kit::Entrance::Fade);
 
     overlay.m_title = kit::Hero(screen, {.name = "Title", .place = Place::TopBand(150, 150, kit::Margin)});
-    kit::Enter(overlay.m_title->node(), kit::Entrance::Burst);
+    kit::Enter(overlay.m_title->node(), kit::Entrance::Burst, WordsDelay);
     overlay.m_subTitle =
         kit::Title(screen, {.name = "SubTitle", .place = Place::TopBand(300, 80, kit::Margin), .size = 60});
+    kit::Enter(overlay.m_subTitle->node(), kit::Entrance::Fade, WordsDelay);
 
     overlay.m_featureParent = screen.AddChild("Artwork", Place::Top(400, 1000, 860));
-    kit::Enter(*overlay.m_featureParent, kit::Entrance::Pop, 0.1f);
+    kit::Enter(*overlay.m_featureParent, kit::Entrance::Pop, WordsDelay);
 
     Node& panel = kit::Panel(screen, {.place = Place::BottomBand(290, 370, kit::Margin)});
+    kit::Enter(panel, kit::Entrance::Fade, WordsDelay);
     overlay.m_description = kit::Body(panel, {.name = "Description", .place = Place::Fill(kit::Margin), .size = 44});
-    AddBackKey(kit::Button(screen, {.name = "CloseButton",
-                                    .place = Place::Bottom(90, 560, 150),
-                                    .key = "AnnouncementClose",
-                                    .onClick = Bind(overlay, &FeatureInterstitialController::Close)}));
+    auto& close = kit::Button(screen, {.name = "CloseButton",
+                                       .place = Place::Bottom(90, 560, 150),
+                                       .key = "AnnouncementClose",
+                                       .onClick = Bind(overlay, &FeatureInterstitialController::Close)});
+    kit::Enter(close.node(), kit::Entrance::Fade, WordsDelay);
+    AddBackKey(close);
 }
 
 const SceneRegistration registration{FeatureInterstitialController::SCENE_NAME, BuildFeatureInterstitial};
