@@ -1,5 +1,7 @@
 #include "driver/match_faults.h"
 
+#include <algorithm>
+
 #include "engine/ui/group.h"
 #include "engine/ui/text.h"
 #include "game/characters/animation/animation_controller.h"
@@ -12,6 +14,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/input/grid_behaviour.h"
+#include "game/match/input/light_trail.h"
 #include "game/match/stall/stall_controller.h"
 
 namespace QovGameLogic::driving::MatchFaults {
@@ -21,6 +24,8 @@ namespace {
 constexpr float SwipePointRadius = 81;
 /// How far from its line the hint of a swipe's route is drawn, in points: the light that runs along it, with its ink.
 constexpr float RouteHalfWidth = 30;
+/// Points round a swipe's point that its number or its tick takes up.
+constexpr float NumberRadius = 34;
 /// Metres round an ankle or the toes that a shoe takes up, a little less than it reaches, so that a shoe that only
 /// grazes the bar's outline passes.
 constexpr float ShoeRadius = 0.05f;
@@ -98,6 +103,25 @@ void CheckRoute(const Disc& ball, const GridBehaviour& grid, const std::vector<i
     }
 }
 
+/// The light that runs along the route passes through each circle that it lights; painted after the grid, its white
+/// streak would wipe out the circle's number or tick.
+void CheckLight(const GridBehaviour& grid, const std::vector<int>& route, std::vector<std::string>& faults) {
+    const Node* area = grid.node().Parent();
+    const Node* light = area ? area->FindChild("gridTrail") : nullptr;
+    const LightTrail* trail = light ? light->Get<LightTrail>() : nullptr;
+    if (!trail || !IsShown(light)) return;
+    const std::vector<Node*>& order = area->Children();
+    if (std::find(order.begin(), order.end(), light) < std::find(order.begin(), order.end(), &grid.node())) return;
+    for (const Vec2 place : trail->Streak()) {
+        for (size_t step = 0; step < route.size(); ++step) {
+            if (route[step] < 0 || route[step] >= GridBehaviour::PointCount) continue;
+            if (glm::distance(place, grid.ScreenPosition(route[step])) < NumberRadius)
+                return faults.push_back(
+                    Format("the hint's light is drawn over the number of the swipe's step {0}", step + 1));
+        }
+    }
+}
+
 void CheckSwipe(const std::optional<Disc>& ball, const BaseGameController& match, std::vector<std::string>& faults) {
     const GridBehaviour* grid = match.InspectorVariables ? match.InspectorVariables->grid.Get() : nullptr;
     if (!grid || !IsShown(&grid->node())) return;
@@ -106,7 +130,9 @@ void CheckSwipe(const std::optional<Disc>& ball, const BaseGameController& match
             return faults.push_back(Format("the swipe's point {0} lies under the ball, {1} points from it", id + 1,
                                            std::lround(glm::distance(ball->centre, grid->ScreenPosition(id)))));
     }
-    if (match.currentMovement) CheckRoute(*ball, *grid, match.currentMovement->swipeDirection, faults);
+    if (!match.currentMovement) return;
+    CheckRoute(*ball, *grid, match.currentMovement->swipeDirection, faults);
+    CheckLight(*grid, match.currentMovement->swipeDirection, faults);
 }
 
 void CheckStall(std::vector<std::string>& faults) {

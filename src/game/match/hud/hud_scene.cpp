@@ -78,6 +78,9 @@ void BuildSwipeGrid(Node& gameUi, GameControllerInspector& inspector, InputContr
     // The hint and its hand move in the grid's own space, but must be found while the grid is hidden. The grid keeps
     // its place from the screen's middle, as the star does on a taller screen.
     Node& area = gameUi.AddChild("SwipeArea", Place::Centre(0, 1090 + Side / 2 - ScreenHeight / 2, Side, Side));
+    // The hint's light runs under the grid, whose circles it lights: over them, its white streak would wipe out their
+    // numbers and ticks.
+    area.AddChild("gridTrail", Place::Centre(0, 0)).Add<LightTrail>().color = kit::White;
     Node& grid = area.AddChild("Grid", Place::Fill());
     inspector.grid = grid.Add<GridBehaviour>();
     grid.SetActive(false);
@@ -89,7 +92,6 @@ void BuildSwipeGrid(Node& gameUi, GameControllerInspector& inspector, InputContr
     kit::Enter(tag, kit::Entrance::Burst);
     inspector.grid->tag = tag;
 
-    area.AddChild("gridTrail", Place::Centre(0, 0)).Add<LightTrail>().color = kit::White;
     input.mouseTrail = area.AddChild("mouseTrail", Place::Centre(0, 0));
     input.mouseTrail->Add<LightTrail>().color = kit::Volt;
     inspector.TutorialHandSwipe = AddPointingHand(area, "TutorialHandSwipe", Place::Centre(0, 0));

@@ -11,6 +11,12 @@ void LightTrail::LateUpdate() {
     while (Time::Now() - m_samples.front().at > time) m_samples.pop_front();
 }
 
+std::vector<Vec2> LightTrail::Streak() const {
+    std::vector<Vec2> streak;
+    for (const Sample& sample : m_samples) streak.push_back(sample.position);
+    return streak;
+}
+
 void LightTrail::Paint(Painter& painter, Vec2 size) {
     const Vec2 head = size / 2.0f;
     const auto place = [&](const Sample& sample) {

@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include <deque>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 
@@ -16,6 +17,8 @@ public:
     void OnEnable() override { Clear(); }
     void LateUpdate() override;
     void Paint(Painter& painter, Vec2 size) override;
+    /// Where the streak runs now, the oldest place first, in the screen's points.
+    [[nodiscard]] std::vector<Vec2> Streak() const;
 
     /// How long the streak lingers, in seconds.
     float time = 0.25f;
