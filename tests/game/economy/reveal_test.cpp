@@ -147,6 +147,33 @@ TEST_F(RevealTest, TheBagAndItsPrizeStandInTheMiddleOfATabletsWiderScreen) {
         EXPECT_NEAR(FindNode(part)->WorldBounds().Centre().x, middle, 1) << part;
 }
 
+/// Points between the foot of the bag and the top of what lies under it, on the page that a bag opens on.
+float BagToFoot(const char* below) {
+    return FindNode("BagView")->WorldBounds().min.y - FindNode(below)->WorldBounds().max.y;
+}
+
+// A tall notched phone has more room than the 9:16 screen that the reveal was laid out on: the bag keeps standing on
+// the caption and on DONE, as on that screen, rather than leave an empty band between them.
+TEST_F(RevealTest, OnATallScreenTheBagStandsOnItsCaptionAndOnDone) {
+    std::vector<float> tap, done;
+    for (const glm::ivec2 shape : {glm::ivec2{540, 960}, glm::ivec2{1080, 2340}}) {
+        ScreenShape::Fit(shape);
+        ScreenShape::SetSafePixels(shape.y > 2000 ? SafeInsets{.top = 132, .bottom = 68} : SafeInsets{});
+        Bags().ShowPrizes(RewardBagPrize{.rolls = {{.id = "46", .quantity = 1}}}, "");
+        Settle();
+        tap.push_back(BagToFoot("Hint"));
+        driver.Tap("SkipButton");
+        driver.Wait(1);
+        done.push_back(BagToFoot("DoneButton"));
+        driver.Tap("DoneButton");
+        driver.Wait(1);
+    }
+    ScreenShape::Fit({540, 960});
+    ScreenShape::SetSafePixels({});
+    EXPECT_NEAR(tap[1], tap[0], 2) << "between the bag and the tap's caption";
+    EXPECT_NEAR(done[1], done[0], 2) << "between the open bag and DONE";
+}
+
 TEST_F(RevealTest, OnATabletTheCopiesLandOnTheStatusBarsCoinsAndTheTricksTab) {
     const TabletScreen tablet;
     Open("MainMenu", LoadMode::Single);

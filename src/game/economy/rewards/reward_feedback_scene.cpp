@@ -59,7 +59,11 @@ void BuildNextButton(AppRewardFeedback& screen, Node& parent) {
 }
 
 void BuildFrame(AppRewardFeedback& screen, Node& page) {
-    screen.title = kit::Hero(page, {.name = "Title", .place = Place::Top(170, 980, 140), .size = 112});
+    // Half of a taller screen's extra room lies above the title and half below it, which keeps the title nearer the
+    // show than the top of a tall screen would.
+    constexpr float TitleTop = 170, TitleHeight = 140;
+    const Placement title = Place::Centre(0, TitleTop + TitleHeight / 2 - ScreenHeight / 2, 980, TitleHeight);
+    screen.title = kit::Hero(page, {.name = "Title", .place = title, .size = 112});
     kit::Enter(screen.title->node(), kit::Entrance::Drop);
 
     Node& content = page.AddChild("Content", Place::Fill());
@@ -100,10 +104,11 @@ void BuildRewardFeedback(Scene& scene) {
     BuildDetails(screen, *screen.stage->details);
     BuildFrame(screen, page);
 
-    // Below the title, and clear of the bag.
+    // Below the title, and clear of the bag, which stands on the screen's foot.
     constexpr float ListTop = 320, BagGap = 40;
+    const float listBottom = RewardStage::OpenBagTop - BagGap;
     screen.rewardList =
-        canvas.AddChild("RewardList", Place::Top(ListTop, 1080, RewardStage::OpenBagTop - BagGap - ListTop))
+        canvas.AddChild("RewardList", Place::Bottom(ScreenHeight - listBottom, 1080, listBottom - ListTop))
             .Add<CollectedRewards>();
     // The status bar's coins, and the navigation bar's tricks.
     screen.rewardList->coinsPositionReference = canvas.AddChild("CoinsTarget", Place::TopLeft(510, 95, 0, 0));

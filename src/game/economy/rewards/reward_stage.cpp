@@ -51,7 +51,9 @@ void InTheMiddle(Painter& painter, Vec2 size) {
 } // namespace
 
 RewardStage& RewardStage::Build(Node& parent) {
-    Node& root = parent.AddChild("Stage", Place::Fill());
+    // The bag stands on the tap's caption at the foot of the screen, as on the drawn one: a taller screen leaves its
+    // extra room above the show rather than between the bag and the caption.
+    Node& root = parent.AddChild("Stage", Place::BottomBand(0, ScreenHeight));
     auto& stage = root.Add<RewardStage>();
     kit::Sketch(root, "Light", Place::Fill(), Guard(&stage, [&stage](Painter& painter, Vec2 size) {
                     InTheMiddle(painter, size);

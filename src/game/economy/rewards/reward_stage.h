@@ -22,8 +22,8 @@ class BarView;
 /// on real time, whatever the screen below has done to the clock.
 class RewardStage : public Component {
 public:
-    /// In points from the screen's top: where the handle of the open bag reaches, which what is shown above it keeps
-    /// clear of.
+    /// In points from the top of the drawn height, which stands on the screen's foot: where the handle of the open bag
+    /// reaches, which what is shown above it keeps clear of.
     static constexpr float OpenBagTop = 1270;
 
     /// Fills `parent`, which covers the screen.
