@@ -5,17 +5,14 @@
 #include "base/random.h"
 #include "base/record.h"
 #include "game/tricks/data/trick_data.h"
-#include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
 namespace {
 
-/// In the player's language, as the name that the player is asked to choose is suggested.
 std::string GuestName(const std::string& playerId) {
+    constexpr std::array<const char*, 4> Stems = {"Rookie", "Nutmeg", "Volley", "Flick"};
     constexpr std::size_t IdLetters = 6;
-    if (!playerId.empty()) return Localized("GuestName", playerId.substr(0, IdLetters));
-    const std::vector<std::string> words = Split(Localized("GuestNameWords"), ' ');
-    return Localized("GuestName", Random::Shared().Pick(words));
+    return "Guest_" + (playerId.empty() ? std::string(Random::Shared().Pick(Stems)) : playerId.substr(0, IdLetters));
 }
 
 } // namespace

@@ -70,12 +70,8 @@ PurchaseService::PurchaseService(Configuration products, Listener listener)
 }
 
 const Product* PurchaseService::Find(const std::string& id) const {
-    return m_products.contains(id) ? OnShelf(id) : nullptr;
-}
-
-const Product* PurchaseService::OnShelf(const std::string& id) {
     const auto product = std::ranges::find(Shelf(), id, &Product::id);
-    return product != Shelf().end() ? &*product : nullptr;
+    return product != Shelf().end() && m_products.contains(id) ? &*product : nullptr;
 }
 
 bool PurchaseService::InitiatePurchase(const Product& product) const {

@@ -22,6 +22,7 @@ struct Product {
 
     /// "4.99", or "4,99" on a device that writes numbers so.
     [[nodiscard]] std::string Price() const;
+    [[nodiscard]] std::string PriceText() const { return "$" + Price(); }
 };
 
 /// Writes a number's point as the device's language does.
@@ -47,8 +48,6 @@ public:
 
     /// Null for a product that was not configured, or that the store does not sell.
     [[nodiscard]] const Product* Find(const std::string& id) const;
-    /// What the store sells under that id, configured or not, for a screen that only shows its price; null when none.
-    [[nodiscard]] static const Product* OnShelf(const std::string& id);
     /// True when the player has to be asked: show the sheet, and pass its answer on.
     [[nodiscard]] bool InitiatePurchase(const Product& product) const;
 

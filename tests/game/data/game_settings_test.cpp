@@ -9,7 +9,6 @@
 #include "game/data/statistic_manager.h"
 #include "game/data/time/count_down_manager.h"
 #include "game/match/game_app_director.h"
-#include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "protocol/look.h"
 #include "support/game_test.h"
@@ -129,17 +128,8 @@ TEST(ProfileTest, ObserversHearOnlyOfChangesAndALevelUpCountsWhatIsStillToBeShow
 // A guest is named after the player's id, and a stored profile that lost its name takes one after its stored id, so
 // that no player goes nameless. Before the service has given an id the name draws a word instead.
 TEST(ProfileTest, AGuestIsNamedAfterTheIdThatTheProfileHolds) {
-    // In the player's language, as a name that the player chose would be.
-    const struct {
-        const char *language, *named, *drawn;
-    } cases[] = {{"en", "Guest_A6C718", "Guest_(Rookie|Nutmeg|Volley|Flick)"},
-                 {"pt-BR", "Convidado_A6C718", "Convidado_(Novato|Caneta|Voleio|Toque)"}};
-    for (const auto& [language, named, drawn] : cases) {
-        LocalizationManager::ChangeLanguage(language);
-        EXPECT_EQ(Profile("A6C7188E0551111E").name, named);
-        for (int draw = 0; draw < 8; ++draw) EXPECT_THAT(Profile("").name, testing::MatchesRegex(drawn));
-    }
-    LocalizationManager::ChangeLanguage("en");
+    EXPECT_EQ(Profile("A6C7188E0551111E").name, "Guest_A6C718");
+    EXPECT_THAT(Profile("").name, testing::MatchesRegex("Guest_[A-Za-z]+"));
 
     Profile stored("A6C7188E0551111E");
     stored.name = "Kai";

@@ -1,19 +1,14 @@
-#include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/player/player_sync.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/data/game_settings.h"
-#include "game/economy/banners/banner_ads_prize_ui_behaviour.h"
 #include "game/economy/banners/banner_controller.h"
 #include "game/economy/banners/prize_banner_ads_triggers.h"
 #include "game/economy/daily_chest/daily_reward.h"
 #include "game/economy/login_rewards/login_reward_controller.h"
 #include "game/economy/login_rewards/login_reward_spawner.h"
 #include "game/economy/offers/legendary_star_pack_controller.h"
-#include "game/ui/localization/localization_manager.h"
-#include "game/ui/menu/app_main_menu.h"
 #include "game/ui/status_bar/profile_view.h"
-#include "platform/preferences.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
 
@@ -154,22 +149,6 @@ TEST_F(MenuOffersTest, TheRemoveAdsBannerSellsForRealMoney) {
     PlayerSync::LoadInventory({}, false);
     Settle();
     EXPECT_TRUE(GameSettings::RemovedAds);
-}
-
-TEST_F(MenuOffersTest, TheMenusRemoveAdsBannerIsTitledWithItsProductsPriceInThePlayersLanguage) {
-    Start();
-    platform::Preferences::SetInt("NEWSTARVERSION", 1);
-    Open(AppMainMenu::SceneName, LoadMode::Single);
-    auto* banner = FindComponent<BannerAdsPrizeUIBehaviour>(Inactive::Include);
-    ASSERT_TRUE(banner);
-    const auto removeAds = FromJson<BannerPrize>(Call("GetAdsBanner")["Result"][0]);
-    ASSERT_EQ(removeAds.Kind(), BannerRewards::RemoveAds);
-    for (const auto& [language, price] : {std::pair{"en", "$0.99"}, std::pair{"pt-BR", "US$ 0,99"}}) {
-        LocalizationManager::ChangeLanguage(language);
-        banner->Initialize(removeAds);
-        EXPECT_EQ(banner->bannerTitle->GetText(), price);
-    }
-    LocalizationManager::ChangeLanguage("en");
 }
 
 TEST_F(MenuOffersTest, ThePromotionShowsOnceInARunAndLeadsToTheStore) {

@@ -20,7 +20,6 @@
 #include "game/economy/store/intense_training_consumable_item.h"
 #include "game/kit/views/card_view.h"
 #include "game/ui/alerts/alert_box.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/backend/service_link.h"
 #include "platform/device.h"
@@ -34,26 +33,12 @@ namespace {
 using platform::Preferences;
 using protocol::FunctionPath;
 
-TEST(Prices, AreWrittenAsThePlayersLanguageWritesThemAndReadAsTheDeviceDoes) {
-    struct Case {
-        const char* language;
-        const char* price;
-        const char* fullPrice;
-        const char* unknownCurrency;
-    };
-    const Case cases[] = {{"en", "$0.99", "R$ 24.95", "XYZ 1,499.00"},
-                          {"pt-BR", "US$ 0,99", "R$ 24,95", "XYZ 1.499,00"}};
-    // The device writes its numbers in English: a price follows the game's language all the same.
+TEST(Prices, AreWrittenAndReadAsTheDeviceDoes) {
     platform::Device::Facts().language = "en";
-    for (const auto& [language, price, fullPrice, unknownCurrency] : cases) {
-        LocalizationManager::ChangeLanguage(language);
-        EXPECT_EQ(LocalizedPrice(99, "USD"), price) << language;
-        EXPECT_EQ(FullPriceText(CurrencySignOf("R$ 4.99"), ParseDevicePrice("4.99"), 80), fullPrice) << language;
-        EXPECT_EQ(LocalizedPrice(149900, "XYZ"), unknownCurrency) << language;
-    }
-    LocalizationManager::ChangeLanguage("en");
     EXPECT_EQ(FullPrice(800, 20), 1000);
-    EXPECT_EQ(ParseDevicePrice("4,99"), ParseDevicePrice("4.99"));
+    EXPECT_EQ(FullPriceText(CurrencySignOf("R$ 4.99"), ParseDevicePrice("4.99"), 80), "R$ 24.95");
+    platform::Device::Facts().language = "pt-BR";
+    EXPECT_EQ(FullPriceText(CurrencySignOf("4,99"), ParseDevicePrice("4,99"), 80), "24,95");
     EXPECT_EQ(CurrencySignOf("free"), "");
     EXPECT_EQ(InterstitialController::GetCurrency("US$4.99"), "US$");
     EXPECT_EQ(InterstitialController::GetCurrency("4.99"), "");

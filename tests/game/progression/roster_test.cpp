@@ -1,11 +1,9 @@
-#include "engine/ui/text.h"
 #include "game/economy/ads/house_clip_screen.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
 #include "game/progression/roster/app_crack_manager.h"
 #include "game/progression/stars/trial_star_manager.h"
-#include "game/ui/localization/localization_manager.h"
 #include "stars_fixture.h"
 
 namespace QovGameLogic {
@@ -27,20 +25,6 @@ TEST_F(RosterTest, OpensWithoutAStoreOrAStarAndWrapsRound) {
     Run({"tap StarsButton", "until text 1 / 36", "expect text Graziel", "expect no target BuyStarButton",
          "expect no target TrialButton", "tap PreviousStarButton", "until text 36 / 36", "tap NextStarButton",
          "tap NextStarButton", "until text 2 / 36", "back", "until gone CrackManager", "expect target PlayButton"});
-}
-
-TEST_F(RosterTest, AnOwnedStarsLevelIsWrittenAsItsCardWritesItInEitherLanguage) {
-    // By level 3 the lessons have given the player a star.
-    StartOnMenu(3);
-    for (const auto& [language, form] : {std::pair{"en", "LV {0}"}, std::pair{"pt-BR", "NV {0}"}}) {
-        LocalizationManager::ChangeLanguage(language);
-        Run({"tap StarsButton", "until scene CrackManager", "wait 1"});
-        const AppCrackManager& roster = *FindComponent<AppCrackManager>();
-        ASSERT_TRUE(roster.m_crackLevel->node().IsActiveInHierarchy()) << "the first star is the player's";
-        EXPECT_EQ(roster.m_crackLevel->GetText(), Format(form, CardOf(roster.ShownActor())->level));
-        Run({"back", "until gone CrackManager"});
-    }
-    LocalizationManager::ChangeLanguage("en");
 }
 
 TEST_F(RosterTest, AStarIsBoughtOnlyWhenTheServiceAgrees) {

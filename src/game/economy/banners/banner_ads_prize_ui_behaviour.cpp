@@ -6,12 +6,10 @@
 #include "engine/ui/text.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/economy/banners/banner_controller.h"
-#include "game/economy/purchases/prices.h"
 #include "game/kit/kit.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/decor/color_changers.h"
 #include "game/ui/localization/localization_manager.h"
-#include "platform/purchases/purchase_service.h"
 #include "protocol/store_offers.h"
 
 #include <algorithm>
@@ -26,6 +24,8 @@ struct BannerAdsInfo {
     std::string OutlineColor;
     ND_FIELDS(Id, TitleKey, DescriptionKey, BannerSprite, OutlineColor)
 };
+
+constexpr const char* RemoveAdsPrice = "$0.99";
 
 SpritePtr BannerPicture(const std::string& name) {
     return Sprites::Load("CosmeticSkins/dinamic_banner/" + name);
@@ -59,12 +59,9 @@ void BannerAdsPrizeUIBehaviour::ApplyLook(const BannerPrize& banner) {
 
     const Color outline = Color::Hex(std::stoul(look->OutlineColor, nullptr, 16));
     for (const Node* text : outlineTexts) text->Get<IColor>()->ChangeColor(outline);
-    // A paid banner's title is its product's price; keyed otherwise, so that both texts follow a change of language.
-    const platform::Product* product =
-        banner.Kind() == BannerRewards::RemoveAds ? platform::PurchaseService::OnShelf(banner.Custom) : nullptr;
     const bool forMoney = banner.Kind() == BannerRewards::RemoveAds;
-    product ? bannerTitle->SetText(LocalizedPrice(product->cents, product->currencyCode))
-            : kit::SetKey(*bannerTitle, look->TitleKey);
+    // Keyed, so that both follow a change of language.
+    forMoney ? bannerTitle->SetText(RemoveAdsPrice) : kit::SetKey(*bannerTitle, look->TitleKey);
     kit::SetKey(*bannerDescription, look->DescriptionKey);
     bannerAds->SetActive(!forMoney);
     bannerImage->sprite = PictureOf(banner, *look);

@@ -9,7 +9,7 @@ namespace QovGameLogic {
 using platform::ProductType;
 
 struct ProductInfo {
-    /// With its currency's sign, as the player's language writes it (LocalizedPrice).
+    /// With its currency's sign.
     std::string priceText;
     std::string title, description;
     /// As in ISO 4217.

@@ -1,6 +1,6 @@
 #include "game/economy/purchases/prices.h"
 
-#include "game/ui/localization/localization_manager.h"
+#include "platform/purchases/purchase_service.h"
 
 #include <cmath>
 
@@ -10,15 +10,9 @@ float FullPrice(float price, float rate) {
     return price * 100 / (100 - rate);
 }
 
-std::string LocalizedPrice(int cents, std::string_view currencyCode) {
-    const std::string amount = LocalizedDecimal(cents / 100.0, 2);
-    const std::optional<std::string> written = LocalizationManager::GetValue("Price" + std::string(currencyCode));
-    return written ? Format(*written, amount) : std::string(currencyCode) + " " + amount;
-}
-
 std::string FullPriceText(std::string_view currencySign, float price, float rate) {
     const float rounded = std::nearbyint(FullPrice(price, rate) * 100) / 100;
-    return std::string{currencySign} + LocalizedDecimal(rounded, 2);
+    return std::string{currencySign} + platform::InDeviceCulture(ToText(rounded));
 }
 
 std::string CurrencySignOf(std::string_view priceText) {

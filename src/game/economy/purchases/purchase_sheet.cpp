@@ -1,6 +1,5 @@
 #include "game/economy/purchases/purchase_sheet.h"
 
-#include "game/economy/purchases/prices.h"
 #include "game/kit/kit.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
@@ -20,10 +19,7 @@ void BuildPurchaseSheet(Scene& scene) {
         kit::Heading(modal.body, {.name = "Product",
                                   .text = LocalizationManager::GetValue("Pack_" + product->id).value_or(product->title),
                                   .size = 60});
-        kit::Number(modal.body, {.name = "Price",
-                                 .text = LocalizedPrice(product->cents, product->currencyCode),
-                                 .size = 130,
-                                 .color = kit::Volt});
+        kit::Number(modal.body, {.name = "Price", .text = product->PriceText(), .size = 130, .color = kit::Volt});
     }
     kit::Body(modal.body, {.name = "Notice", .key = "PurchaseSheetNotice"});
     kit::Button(modal.body, {.name = "FailPurchaseButton",

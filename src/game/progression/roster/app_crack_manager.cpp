@@ -193,8 +193,7 @@ void AppCrackManager::ActivateSelectedActor() {
 
 void AppCrackManager::HandleCrackLevel(const CardPtr& card) {
     m_crackLevel->node().SetActive(card != nullptr);
-    // Written as the star's card writes it.
-    if (card) m_crackLevel->SetText(Localized("KitLevel", card->level));
+    if (card) m_crackLevel->SetText(Localized("Level: {0}", card->level));
 }
 
 void AppCrackManager::EnableBuyButton(bool active) {
