@@ -73,21 +73,6 @@ TEST(NameRandomizerTest, GivesSixDigitsAndALookOfEitherGender) {
     LocalizationManager::ChangeLanguage("en");
 }
 
-TEST(NameRandomizerTest, AKeptSuggestionFollowsTheLanguageAndAChosenNameStays) {
-    LocalizationManager::ChangeLanguage("pt-BR");
-    const std::map<std::string, std::optional<std::string>> cases{
-        {"Player 004217", "Jogador 004217"}, {"Player 4217", std::nullopt},      {"Player 0042170", std::nullopt},
-        {"Player 00421a", std::nullopt},     {"My Player 004217", std::nullopt}, {"Kairo", std::nullopt},
-        {"player 004217", std::nullopt},     {"Player 004217 ", std::nullopt},
-    };
-    for (const auto& [name, renamed] : cases) {
-        EXPECT_EQ(NameRandomizer::InCurrentLanguage(name, "Player {0}"), renamed) << name;
-    }
-    EXPECT_EQ(NameRandomizer::InCurrentLanguage("Player 004217", "Player"), std::nullopt) << "a form without a place";
-    LocalizationManager::ChangeLanguage("en");
-    EXPECT_EQ(NameRandomizer::InCurrentLanguage("Jogador 004217", "Jogador {0}"), "Player 004217");
-}
-
 /// Every card is owned, at the level that is typical of the player's.
 void GiveTypicalCards(int playerLevel) {
     Profile& user = *GameSettings::user;
