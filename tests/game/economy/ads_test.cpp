@@ -1,9 +1,6 @@
-#include "driver/screen_reader.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/economy/ads/advertising_controller.h"
 #include "game/economy/ads/ombrel_ads_broker.h"
-#include "game/ui/alerts/alert_box.h"
-#include "game/ui/localization/localization_manager.h"
 #include "platform/ads/house_clip.h"
 #include "support/game_test.h"
 
@@ -54,27 +51,6 @@ TEST_F(AdsTest, ALaterBrokerTakesOverAndDoesTheSame) {
     driver.Step();
     ASSERT_TRUE(AdvertisingController::Broker.Is(&broker));
     ExpectOneAnswerForEachVideo();
-}
-
-TEST_F(AdsTest, AVideoClosedEarlySaysThatTheRewardNeedsAllOfItRatherThanThatSomethingFailed) {
-    // The caller's own failure answer shows the failure alert, as most callers' do.
-    Ads().CallInterstitialRewardedVideo(Note("paid "), [this] {
-        answers += "failed ";
-        AdvertisingController::ShowErrorMessage();
-    });
-    driver.Wait(1);
-    driver.Tap("CloseAdButton");
-    driver.Until("an alert", [] { return driving::Screen::ShowsText(Localized("VideoClosedEarlyTitle")); });
-    EXPECT_EQ(answers, "failed ");
-    EXPECT_TRUE(driving::Screen::ShowsText(Localized("VideoClosedEarlyText")));
-    EXPECT_FALSE(driving::Screen::ShowsText(Localized("ErrorOnWatchVideoTitle")));
-
-    // A video that cannot be shown at all is still a failure.
-    driver.Tap("BotaoOk");
-    driver.Until("the alert's end", [] { return !AlertBox::ModalAlertIsOpen(); });
-    HouseClip::inStock = false;
-    Ads().CallInterstitialRewardedVideo(Note("paid "), [] { AdvertisingController::ShowErrorMessage(); });
-    driver.Until("an alert", [] { return driving::Screen::ShowsText(Localized("ErrorOnWatchVideoTitle")); });
 }
 
 TEST_F(AdsTest, AnInterstitialSucceedsAsItAppearsAndHoldsTheGameAcrossScenes) {

@@ -59,7 +59,7 @@ void AdNetworkBroker::ShowInterstitial(Action onSuccess, Action onFail) {
     onSuccess();
 }
 
-void AdNetworkBroker::ShowRewardAd(Action onSuccess, Action onFail, Action onClosedEarly) {
+void AdNetworkBroker::ShowRewardAd(Action onSuccess, Action onFail) {
     Log::Info("Call Rewarded");
     if (!m_isInitialized) return onFail();
     if (!m_rewarded->IsLoaded()) {
@@ -68,13 +68,13 @@ void AdNetworkBroker::ShowRewardAd(Action onSuccess, Action onFail, Action onClo
         return onFail();
     }
 
-    // Every ad ends in `closed`, which means the player left early only for one that has earned nothing.
+    // Every ad ends in `closed`, which is a failure only for one that has earned nothing.
     const auto answer = [answered = std::make_shared<bool>(false)](const Action& callback) {
         if (!std::exchange(*answered, true)) Dispatcher::InvokeAsync(callback);
     };
     const std::shared_ptr<AdUnit> ad = m_rewarded;
     ad->earned.Add(this, [=] { answer(onSuccess); });
-    ad->closed.Add(this, [=] { answer(onClosedEarly); });
+    ad->closed.Add(this, [=] { answer(onFail); });
     ad->failedToShow.Add(this, [=, this](const std::string& why) {
         Log::Info("Fail to show rewarded! - should call fail: " + why);
         InitializeNetworks();

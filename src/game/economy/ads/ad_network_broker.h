@@ -20,7 +20,7 @@ public:
     [[nodiscard]] bool IsInitialized() const override { return m_isInitialized; }
     /// Succeeds as the ad appears.
     void ShowInterstitial(Action onSuccess, Action onFail) override;
-    void ShowRewardAd(Action onSuccess, Action onFail, Action onClosedEarly) override;
+    void ShowRewardAd(Action onSuccess, Action onFail) override;
 
     void Start() override;
 

@@ -36,12 +36,7 @@ void AdvertisingController::CallInterstitialAd(Action OnOk, Action OnError) {
 void AdvertisingController::CallInterstitialRewardedVideo(Action cbOk, Action cbError) {
     if (IsAdsDisabled()) return;
     AnalyticsController::CustomEvent("ads", "rewarded_viewed");
-    if (!Broker) return OrNothing(cbError)();
-    const Action closedEarly = [cbError] {
-        ShowClosedEarlyMessage();
-        OrNothing(cbError)();
-    };
-    Broker->ShowRewardAd(OrNothing(cbOk), OrNothing(cbError), closedEarly);
+    Broker ? Broker->ShowRewardAd(OrNothing(cbOk), OrNothing(cbError)) : OrNothing(cbError)();
 }
 
 void AdvertisingController::DispatchAdEvent(Enums::AdType adType, Enums::AdsEventType adsEventType) {
@@ -60,10 +55,6 @@ bool AdvertisingController::IsAdsDisabled() {
 void AdvertisingController::ShowErrorMessage(Action callback) {
     AlertBox::Alert(Localized("ErrorOnWatchVideoTitle"), Localized("ErrorOnWatchVideoText"), AlertBox::ALERT_OK,
                     std::move(callback));
-}
-
-void AdvertisingController::ShowClosedEarlyMessage() {
-    AlertBox::Alert(Localized("VideoClosedEarlyTitle"), Localized("VideoClosedEarlyText"), AlertBox::ALERT_OK);
 }
 
 } // namespace QovGameLogic

@@ -23,9 +23,7 @@ public:
 
     /// `OnOk` runs as the ad appears, and at once when the player or the edition has no ads.
     void CallInterstitialAd(Action OnOk = {}, Action OnError = {});
-    /// `cbOk` when it was watched to its end, otherwise `cbError`. In an edition without ads neither runs. A video
-    /// that the player closed early says first that the reward needs all of it; `cbError` still runs to undo the
-    /// caller's wait, and its failure alert is dropped behind that one.
+    /// `cbOk` when it was watched to its end, otherwise `cbError`. In an edition without ads neither runs.
     void CallInterstitialRewardedVideo(Action cbOk, Action cbError);
     /// A video is always offered; whether there is one shows when it is asked for.
     [[nodiscard]] bool RewardedVideoIsAvailable() const { return true; }
@@ -36,8 +34,6 @@ public:
 
     /// The alert for any request that failed. It is dropped, with `callback`, while another alert is open.
     static void ShowErrorMessage(Action callback = {});
-    /// The alert for a rewarded video that the player closed before its end.
-    static void ShowClosedEarlyMessage();
 
     /// With the ad's tag. The house ads lead nowhere, so they never raise it.
     Event<const std::string&> OnAdClickedCallback;

@@ -9,10 +9,8 @@ using platform::AdShowResult;
 
 class OmbrelAdsListener : public platform::PlacementListener {
 public:
-    OmbrelAdsListener(Action onSuccess, Action onFail, Action onClosedEarly = {})
-        : m_onSuccess{std::move(onSuccess)},
-          m_onFail{std::move(onFail)},
-          m_onClosedEarly{onClosedEarly ? std::move(onClosedEarly) : m_onFail} {}
+    OmbrelAdsListener(Action onSuccess, Action onFail)
+        : m_onSuccess{std::move(onSuccess)}, m_onFail{std::move(onFail)} {}
 
     void OnError(const std::string& message) override {
         Log::Info("Fail to display ads: " + message);
@@ -21,13 +19,12 @@ public:
 
     void OnFinished(AdShowResult result) override {
         if (result == AdShowResult::Finished) return m_onSuccess();
-        if (result == AdShowResult::Skipped) return m_onClosedEarly();
         Log::Info(Format("Fail to show {0}", EnumName(result)));
         m_onFail();
     }
 
 private:
-    Action m_onSuccess, m_onFail, m_onClosedEarly;
+    Action m_onSuccess, m_onFail;
 };
 
 } // namespace
@@ -48,12 +45,12 @@ void OmbrelAdsBroker::ShowInterstitial(Action onSuccess, Action onFail) {
     m_network.Show(platform::PlacementAds::DefaultPlacement, std::make_shared<OmbrelAdsListener>(onSuccess, onFail));
 }
 
-void OmbrelAdsBroker::ShowRewardAd(Action onSuccess, Action onFail, Action onClosedEarly) {
+void OmbrelAdsBroker::ShowRewardAd(Action onSuccess, Action onFail) {
     if (!m_network.IsReady(m_adPlacement)) {
         m_network.Load(m_adPlacement);
         return onFail();
     }
-    m_network.Show(m_adPlacement, std::make_shared<OmbrelAdsListener>(onSuccess, onFail, onClosedEarly));
+    m_network.Show(m_adPlacement, std::make_shared<OmbrelAdsListener>(onSuccess, onFail));
 }
 
 } // namespace QovGameLogic

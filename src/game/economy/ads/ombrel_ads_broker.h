@@ -17,7 +17,7 @@ public:
     /// This network never says.
     [[nodiscard]] bool IsInitialized() const override { return false; }
     void ShowInterstitial(Action onSuccess, Action onFail) override;
-    void ShowRewardAd(Action onSuccess, Action onFail, Action onClosedEarly) override;
+    void ShowRewardAd(Action onSuccess, Action onFail) override;
 
     void Start() override;
 
