@@ -10,6 +10,7 @@
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/kit/kit.h"
 #include "game/match/controllers/tournament_game_controller.h"
+#include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/effects/juiciness_utility.h"
@@ -140,6 +141,9 @@ void TournamentController::OnSubscription(const TournamentModel& tournament,
 void TournamentController::Play(const TournamentModel& tournament, const PlayerTournament& entry) {
     BaseGameController::isTutorial = false;
     GameManager::GameControllerType = GameControllerTypes::Tournament;
+    // The mode that the last match asked for would otherwise stay, and a champions' challenge before this match would
+    // have its results lead to the champions' map and spend an energy.
+    GameAppDirector::currentModeToSet = GameMode::Tournament;
     TournamentGameController::TournamentState = TournamentGameController::TournamentStates::Showing;
     TournamentManager::RunningTournament = std::make_shared<TournamentModel>(tournament);
     TournamentManager::RunningPlayerTournament = std::make_shared<PlayerTournament>(entry);
