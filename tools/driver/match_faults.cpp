@@ -22,8 +22,6 @@ namespace {
 
 /// How far from its middle a swipe's point is drawn, in points, with the ring that marks the next one.
 constexpr float SwipePointRadius = 81;
-/// How far from its line the hint of a swipe's route is drawn, in points: the light that runs along it, with its ink.
-constexpr float RouteHalfWidth = 30;
 /// Points round a swipe's point that its number or its tick takes up.
 constexpr float NumberRadius = 34;
 /// Metres round an ankle or the toes that a shoe takes up, a little less than it reaches, so that a shoe that only
@@ -81,13 +79,6 @@ void CheckBall(const std::optional<Disc>& ball, const UIController& hud, std::ve
     }
 }
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float length = glm::dot(along, along);
-    const float share = length > 0 ? Clamp01(glm::dot(point - from, along) / length) : 0;
-    return glm::distance(point, from + along * share);
-}
-
 /// The hint runs from point to point of the movement's route, and the finger's line after it.
 void CheckRoute(const Disc& ball, const GridBehaviour& grid, const std::vector<int>& route,
                 std::vector<std::string>& faults) {
@@ -95,7 +86,7 @@ void CheckRoute(const Disc& ball, const GridBehaviour& grid, const std::vector<i
         const int from = route[i - 1], to = route[i];
         if (from < 0 || to < 0 || from >= GridBehaviour::PointCount || to >= GridBehaviour::PointCount) continue;
         const float distance = DistanceToSegment(ball.centre, grid.ScreenPosition(from), grid.ScreenPosition(to));
-        if (distance < ball.radius + RouteHalfWidth)
+        if (distance < ball.radius + GridBehaviour::RouteHalfWidth)
             return faults.push_back(
                 Format("the swipe's route from its step {0} to step {1} runs over the ball, {2} "
                        "points from its middle",

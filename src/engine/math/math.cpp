@@ -39,6 +39,13 @@ Vec3 CubicBezier(Vec3 start, Vec3 firstPull, Vec3 secondPull, Vec3 end, float ra
     return rest * rest * (rest * start + 3 * ratio * firstPull) + ratio * ratio * (3 * rest * secondPull + ratio * end);
 }
 
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = glm::dot(along, along);
+    const float share = length > 0 ? Clamp01(glm::dot(point - from, along) / length) : 0;
+    return glm::distance(point, from + along * share);
+}
+
 Quat AngleAxis(float degrees, Vec3 axis) {
     return glm::length(axis) > Tiny ? glm::angleAxis(Radians(degrees), glm::normalize(axis)) : NoRotation;
 }

@@ -55,6 +55,8 @@ constexpr float InverseLerp(float from, float to, float value) {
 [[nodiscard]] Vec2 Normalized(Vec2 vector);
 [[nodiscard]] Vec3 Normalized(Vec3 vector);
 [[nodiscard]] Vec3 CubicBezier(Vec3 start, Vec3 firstPull, Vec3 secondPull, Vec3 end, float ratio);
+/// To the nearest point of the straight line between the two ends; where they meet, to that one point.
+[[nodiscard]] float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to);
 
 /// Turns about z, then x, then y.
 [[nodiscard]] Quat FromEuler(Vec3 degrees);

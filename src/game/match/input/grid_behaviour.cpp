@@ -23,8 +23,6 @@ constexpr float circleTimeIn = 0.15f;
 constexpr float circleOverBumpTime = 0.2f;
 /// Points between the ball and a point's circle, or the hint that runs along the route.
 constexpr float BallGap = 24;
-/// How far from its line the hint of the route is drawn: the light that runs along it, with its ink.
-constexpr float RouteHalfWidth = 30;
 /// How far the grid may slide on a screen of the drawn size, in points, and by what steps. Up there is room to spare;
 /// below it lie the trick cards.
 constexpr float SlideUp = 175, SlideDown = 25, SlideStep = 25;
@@ -53,13 +51,6 @@ SlideRange RangeOnThisScreen() {
     // Whole steps, so that every slide tried is a step's multiple and staying put is among them.
     const auto steps = [](float room) { return std::floor(std::max(0.0f, room) / SlideStep) * SlideStep; };
     return {.sideways = steps(half - outer), .up = steps(SlideUp + taller), .down = steps(SlideDown + taller)};
-}
-
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float length = glm::dot(along, along);
-    const float share = length > 0 ? Clamp01(glm::dot(point - from, along) / length) : 0;
-    return glm::distance(point, from + along * share);
 }
 
 } // namespace
@@ -103,7 +94,7 @@ bool GridBehaviour::RouteClearOf(Vec2 ball, float radius, Vec2 slide, const std:
         if (!IsPoint(route[i - 1]) || !IsPoint(route[i])) continue;
         const float distance =
             DistanceToSegment(ball, ScreenPosition(route[i - 1]) + slide, ScreenPosition(route[i]) + slide);
-        if (distance < radius + RouteHalfWidth + BallGap) return false;
+        if (distance < radius + GridBehaviour::RouteHalfWidth + BallGap) return false;
     }
     return true;
 }

@@ -19,6 +19,8 @@ public:
     static constexpr int PointCount = 9;
     /// Between neighbouring points.
     static constexpr float Spacing = 250;
+    /// How far from its line the hint of the route is drawn, in points: the light that runs along it, with its ink.
+    static constexpr float RouteHalfWidth = 30;
 
     /// From the middle of the grid, y up.
     [[nodiscard]] static Vec2 PointPosition(int id);
