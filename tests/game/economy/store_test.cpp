@@ -93,8 +93,6 @@ TEST_F(StoreTest, EveryDealLeavesTheInventoryEqualToTheServices) {
     ExpectMirrored();
 }
 
-// A shown balance that was wrong before, as after a grant whose reply was lost, is put right by the purchase's reply:
-// the game copies both balances from it rather than taking the price off its own.
 // A card deal's tile writes the trick's name under its card, clear of it, at a size that reads.
 TEST_F(StoreTest, ACardDealsNameStandsUnderItsCard) {
     Start();
@@ -112,6 +110,8 @@ TEST_F(StoreTest, ACardDealsNameStandsUnderItsCard) {
     EXPECT_GT(cards, 0) << "no card deal in the store";
 }
 
+// A shown balance that was wrong before, as after a grant whose reply was lost, is put right by the purchase's reply:
+// the game copies both balances from it rather than taking the price off its own.
 TEST_F(StoreTest, APurchaseShowsBothBalancesAsTheServiceHoldsThem) {
     Start();
     GetRich();
