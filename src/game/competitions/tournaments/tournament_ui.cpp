@@ -16,7 +16,7 @@ namespace {
 
 // A cup's tricks stand two to a row, each a card with its name beside it at full size, as the match's bar shows a
 // trick: a card big enough to carry its name would leave no room for the others.
-constexpr float TrickCardHeight = 164, TrickCardWidth = kit::CardWidth * TrickCardHeight / kit::CardHeight;
+constexpr float TrickCardWidth = kit::CardWidth * TournamentUI::TrickCardHeight / kit::CardHeight;
 constexpr float TrickNameGap = 14, TrickNameSize = 30;
 
 } // namespace

@@ -18,6 +18,8 @@ public:
     using State = Enums::TournamentUITypes;
 
     static constexpr float Height = 680;
+    /// Of a row of the cup's tricks, and of the card that each trick shows in it.
+    static constexpr float TrickCardHeight = 164;
 
     /// A card without buttons heads the ranking.
     static TournamentUI& Create(Node& parent, const Placement& place, bool withButtons);

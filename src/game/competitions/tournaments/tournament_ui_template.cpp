@@ -10,7 +10,7 @@ constexpr float FooterHeight = 150;
 constexpr float Inset = 36;
 constexpr float StarSide = 380;
 // Two rows of a card and its name, between the clock and the footer.
-constexpr Vec2 TrickCell{300, 164};
+constexpr Vec2 TrickCell{300, TournamentUI::TrickCardHeight};
 constexpr Fill Sunset{Color::Hex(0x7A35C9), Color::Hex(0xF0559A), Color::Hex(0xFF9A62)};
 
 void BuildButtons(Node& footer, TournamentUI& card) {
