@@ -134,6 +134,12 @@ void ShowLevelOnNameplate(CardView& card, float letters) {
     card.level->style.size = letters;
 }
 
+void ShowNameplate(CardView& card, bool shown) {
+    card.nameplate = shown;
+    card.art->node().SetPlacement(Over(WindowOf(card)));
+    if (!shown) card.title->node().SetActive(false);
+}
+
 SpritePtr CardBackSprite() {
     return Sprite::FromDrawing("CardBack", Frame.Size(), PaintCardBack);
 }

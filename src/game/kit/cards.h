@@ -28,6 +28,9 @@ CardView& Card(Node& parent, const CardDesc& desc = {});
 /// For a card drawn too small for its name to be read: its nameplate carries the level's tag instead, in letters of
 /// that many of the card's points, and the name is for its caller to write beside it.
 void ShowLevelOnNameplate(CardView& card, float letters);
+/// Gives a card that is already made its nameplate back, or lets its picture take the nameplate's room, as a card does
+/// while it is drawn too small for anything on its nameplate to be read. Without the nameplate its title is hidden.
+void ShowNameplate(CardView& card, bool shown);
 /// The back of a card, for one that is face down.
 SpritePtr CardBackSprite();
 

@@ -61,6 +61,7 @@ void IngameCardInfo::FadeInNext() {
     card->node().SetLocalScale(NextScale);
     // At half size the level's tag would be too small to read: the next card shows its picture and the word only.
     card->corners->SetActive(false);
+    kit::ShowNameplate(*card, false);
     HideTrickData();
     kit::Enter(node(), kit::Entrance::Fade, MoveSeconds);
 }
@@ -68,6 +69,7 @@ void IngameCardInfo::FadeInNext() {
 void IngameCardInfo::SlideUp() {
     m_nextLabel->SetActive(false);
     card->corners->SetActive(true);
+    kit::ShowNameplate(*card, true);
     movsCountContainer->SetActive(true);
     kit::Enter(*movsCountContainer, kit::Entrance::Fade, MoveSeconds / 2);
     Tween::MoveAnchored(card->node(), CurrentPlace, MoveSeconds).With(Ease::OutCubic);

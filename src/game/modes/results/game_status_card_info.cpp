@@ -26,9 +26,9 @@ std::optional<kit::Mark> MarkOf(BallHitRange grade) {
 GameStatusCardInfo& GameStatusCardInfo::CreateRow(Node& list) {
     Node& row = kit::ListRow(list, {.name = "TrickRow", .place = kit::FullWidth(list, RowHeight)}).node();
     auto& info = row.Add<GameStatusCardInfo>();
-    info.card = kit::Card(row, {.place = Place::TopLeft(12, 7, 66, 86)});
+    // The row writes the trick's name and level beside the thumbnail, which is too small for a nameplate of its own.
+    info.card = kit::Card(row, {.place = Place::TopLeft(12, 7, 66, 86), .nameplate = false});
     info.card->corners->SetActive(false);
-    info.card->title->node().SetActive(false);
     info.m_title = kit::Label(
         row, {.name = "TrickName", .place = Place::TopLeft(92, 8, 250, 40), .size = 30, .align = TextAlign::Left});
     info.m_levelText = kit::Caption(
