@@ -17,6 +17,7 @@
 #include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
 #include "game/kit/views/bar_view.h"
+#include "game/kit/views/card_view.h"
 #include "game/kit/views/modal_layout.h"
 #include "game/kit/views/plated_text.h"
 #include "game/kit/views/readable_words.h"
@@ -314,6 +315,51 @@ bool CarriesNoCount(Node& node) {
     });
 }
 
+/// The band at a card's foot that carries its name, or a tag in the name's place, where the card's face shows it.
+Bounds2 NameplateArea(const kit::CardView& card) {
+    // As the card paints it: from 222 to 288 of the face's 300 points, counted from the top.
+    constexpr float Top = 222.0f / 300, Bottom = 288.0f / 300;
+    const Bounds2 face = card.face->WorldBounds();
+    const float height = face.Size().y;
+    return {{face.min.x, face.max.y - Bottom * height}, {face.max.x, face.max.y - Top * height}};
+}
+
+/// Where the card's own words lie while they are faded out on purpose, as those of a card drawn too small for them to
+/// be read are: they come back as it grows.
+std::vector<Bounds2> WordsFadedForSize(const kit::CardView& card) {
+    std::vector<Bounds2> inks;
+    if (!card.node().GetInParents<kit::ReadableWords>()) return inks;
+    for (Text* text : card.face->GetAllInChildren<Text>())
+        if (text->node().IsActiveInHierarchy() && !text->GetText().empty())
+            inks.push_back(InkBounds(text->node(), *text));
+    return inks;
+}
+
+/// The cards on show whose nameplate stands empty, a dark band with nothing on it: a card whose name is written
+/// elsewhere goes without one.
+std::vector<std::string> EmptyNameplates() {
+    std::vector<Bounds2> shown;
+    for (Node* node : Screen::ShownNodes())
+        if (IsRead(*node)) shown.push_back(InkBounds(*node, *node->Get<Text>()));
+    std::vector<std::string> empty;
+    for (const kit::CardView* card : Instances<kit::CardView>::Active()) {
+        const Node& node = card->node();
+        if (!card->nameplate || !card->face || !node.IsActiveInHierarchy() || !IsOverScreen(node) ||
+            Screen::IsScrolledAway(node) || IsUnderAnotherScreen(node) || IsBehindAWindow(node))
+            continue;
+        const Bounds2 plate = NameplateArea(*card);
+        // A card that a list's edge cuts shows its name once it scrolls into view.
+        const ScrollView* const list = node.GetInParents<ScrollView>();
+        if (list && ShareCovered(plate, list->node().WorldBounds()) < 0.99f) continue;
+        // Something written on it, most of it inside the band.
+        const auto onPlate = [&plate](const Bounds2& ink) { return ShareCovered(ink, plate) > 0.5f; };
+        const std::vector<Bounds2> faded = WordsFadedForSize(*card);
+        if (std::none_of(shown.begin(), shown.end(), onPlate) && std::none_of(faded.begin(), faded.end(), onPlate))
+            empty.push_back(node.name);
+    }
+    return empty;
+}
+
 } // namespace
 
 Bounds2 InkBounds(Node& node, Text& text) {
@@ -382,6 +428,7 @@ std::vector<std::string> Find() {
     }
     for (const std::string& hidden : HiddenUnderStrips()) faults.push_back(hidden + " lies under the coach's strip");
     for (const std::string& hidden : HiddenUnderHands()) faults.push_back(hidden + " lies under a pointing hand");
+    for (const std::string& card : EmptyNameplates()) faults.push_back(card + " shows an empty nameplate");
     if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
         faults.push_back("windows open at once: " + Join(windows, ", "));
     for (std::string& fault : MatchFaults::Find()) faults.push_back(std::move(fault));

@@ -2,9 +2,11 @@
 #include "engine/paint/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing.h"
+#include "engine/ui/group.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/readable_words.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/tutorial/views/tapping_hand.h"
 #include "support/game_test.h"
@@ -32,6 +34,14 @@ protected:
     static Text& Label(Node& parent, std::string name, const Placement& place, std::string text, bool shrink = true) {
         return parent.AddChild(std::move(name), place)
             .Add<Text>(std::move(text), TextStyle{.size = 60, .shrink = shrink});
+    }
+
+    /// A card drawn at a third of its size, as a prize in flight is, whose words fade while they cannot be read.
+    static kit::CardView& ShrunkCard(Node& parent, std::string name, float top) {
+        Node& flying = parent.AddChild("Flying" + name, Place::Top(top, kit::CardWidth, kit::CardHeight));
+        flying.Add<kit::ReadableWords>();
+        flying.SetLocalScale(0.3f);
+        return kit::Card(flying, {.name = std::move(name), .place = Place::Fill(), .title = "FLIP"});
     }
 };
 
@@ -111,6 +121,38 @@ TEST_F(ScreenFaultsTest, ABarOfProgressSaysHowFarItHasCome) {
     kit::Bar(screen, {.name = "CountedAbove", .place = Place::Top(500, 600, 46), .counted = false});
     driver.Step();
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("Bare is a bar that carries no count")));
+}
+
+TEST_F(ScreenFaultsTest, ACardsNameplateCarriesWordsOrTheCardGoesWithoutOne) {
+    Node& screen = Screen();
+    kit::Card(screen, {.name = "Named", .place = Place::TopLeft(40, 200, 230, 300), .title = "FLIP"});
+    kit::Card(screen, {.name = "Thumbnail", .place = Place::TopLeft(300, 200, 230, 300), .nameplate = false});
+    kit::CardView& bare = kit::Card(screen, {.name = "Bare", .place = Place::TopLeft(560, 200, 230, 300), .level = 3});
+    bare.title->node().SetActive(false);
+    kit::CardView& levelled =
+        kit::Card(screen, {.name = "Levelled", .place = Place::TopLeft(820, 200, 230, 300), .level = 3});
+    kit::ShowLevelOnNameplate(levelled, 48);
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("Bare shows an empty nameplate")));
+
+    // A card drawn too small for its nameplate gives the picture the room, and takes the nameplate back as it grows.
+    kit::ShowNameplate(bare, false);
+    driver.Step();
+    EXPECT_THAT(Find(), IsEmpty());
+    kit::ShowNameplate(bare, true);
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("Bare shows an empty nameplate")));
+}
+
+TEST_F(ScreenFaultsTest, ANameplateWhoseWordsFadeWhileTheCardIsSmallIsNotEmpty) {
+    Node& screen = Screen();
+    kit::CardView& named = ShrunkCard(screen, "Named", 300);
+    kit::CardView& untitled = ShrunkCard(screen, "Untitled", 900);
+    untitled.title->node().SetActive(false);
+    driver.Step();
+    driver.Step();
+    ASSERT_LT(named.title->node().GetOrAdd<Group>().alpha, 0.05f) << "the shrunk card's words are faded";
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("Untitled shows an empty nameplate")));
 }
 
 TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {
