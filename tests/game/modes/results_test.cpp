@@ -11,6 +11,7 @@
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
+#include "game/kit/views/readable_words.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/ball/grade_effect.h"
 #include "game/match/ball/screen_spot.h"
@@ -441,17 +442,24 @@ TEST_F(ResultsTest, BothFiguresStayWhollyInTheFrameThroughTheReplaysPasses) {
 }
 
 // The winner's star stands over its column's corner, clear of the name beside the face, however long.
-TEST_F(ResultsTest, TheWinnersStarLeavesALongNameClear) {
-    GameSettings::user->name = "Maximiliano Freestyle";
-    Answer(Rival(20), Skill::Perfect);
-    driver.Wait(6);
-    GameStatusTricksBehaviour& column = *Results().m_LeftTrickStatus;
-    ASSERT_TRUE(column.m_winnerStar->IsActiveInHierarchy());
-    Text& name = *column.m_playerName;
-    ASSERT_EQ(name.GetText(), "Maximiliano Freestyle");
-    // The name is written from its box's left edge.
-    const float inkEnd = name.node().WorldBounds().min.x + name.Fitted().extent.x;
-    EXPECT_LE(inkEnd, column.m_winnerStar->WorldBounds().min.x);
+TEST_F(ResultsTest, TheWinnersStarLeavesALongNameClearAndReadable) {
+    for (const std::string long_name : {"Maximiliano Freestyle", "Kairo Luísa Fernandes da"}) {
+        GameSettings::user->name = long_name;
+        Answer(Rival(20), Skill::Perfect);
+        driver.Wait(6);
+        GameStatusTricksBehaviour& column = *Results().m_LeftTrickStatus;
+        ASSERT_TRUE(column.m_winnerStar->IsActiveInHierarchy());
+        Text& name = *column.m_playerName;
+        // Whole, or cut with an ellipsis rather than shrunk past reading.
+        const std::string shown = name.GetText();
+        EXPECT_TRUE(shown == long_name || (shown.ends_with("\u2026") && long_name.starts_with(shown.substr(0, 4))))
+            << shown;
+        EXPECT_GE(name.Fitted().size, kit::SmallestReadable) << shown;
+        // The name is written from its box's left edge.
+        const float inkEnd = name.node().WorldBounds().min.x + name.Fitted().extent.x;
+        EXPECT_LE(inkEnd, column.m_winnerStar->WorldBounds().min.x) << shown;
+        TapWhenOffered("MenuButton");
+    }
 }
 
 // A tall phone has more room than the 9:16 screen that the results were laid out on: the scores and the prizes keep

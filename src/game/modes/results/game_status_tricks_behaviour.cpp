@@ -10,6 +10,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "game/backend/web_service.h"
+#include "game/kit/cut_to_fit.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/modes/results/game_status_card_info.h"
@@ -24,11 +25,13 @@ constexpr float SamePosition = 0.002f;
 constexpr float SnapSpeed = 12;
 /// The share of a row that the view must show before the row shows at all; it is wholly clear only when whole.
 constexpr float LeastShownShare = 0.9f;
+/// A column's name may shrink this far, and a longer one is cut, so that it reads on a small phone.
+constexpr float SmallestName = 26;
 
 } // namespace
 
 void GameStatusTricksBehaviour::UpdateInfo(const std::string& playername, int score) {
-    m_playerName->SetText(playername);
+    m_playerName->SetText(kit::CutToFit(playername, m_playerName->style, m_playerName->node().Size().x, SmallestName));
     m_playerPoint->SetText(LocalizedDigits(score));
     m_playerInfoPanel->SetActive(true);
 }
