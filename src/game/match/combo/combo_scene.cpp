@@ -21,7 +21,7 @@ void PaintFlameDisc(Painter& painter, Vec2 size, const Fill& fill) {
 /// Under the bar: whose combo it is. The card is small, so its nameplate gives only its level, in letters that read.
 void AddStarCard(Node& bar, const CardModel& card) {
     kit::CardView& view = kit::Card(bar, {.place = Place::Bottom(-146, 100, 130)});
-    ShowTrickOnCard(view, *card.trick, std::max(1, card.level));
+    ShowTrickOnCard(view, *card.trick, ShownLevel(card));
     kit::ShowLevelOnNameplate(view, StarCardLevelSize);
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
     if (name == Constants::ACTOR_TO_STRING.end()) return;

@@ -3,7 +3,6 @@
 #include "engine/ui/group.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/grade_effect.h"
-#include "game/tricks/cards/card_model.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -36,9 +35,7 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
     }
 
     kit::CardView& card = kit::Card(node, {.place = Place::Centre(142, 185)});
-    // A card that the player does not own yet stands at level 0; it is shown at 1, as the line-up shows it.
-    const CardPtr owned = trick.GetCardModel();
-    ShowTrickOnCard(card, trick, std::max(1, owned ? owned->level : 0));
+    ShowTrickOnCard(card, trick, ShownLevel(trick));
     // The name is written large beside the card: its nameplate carries the level's tag instead.
     card.title->node().SetActive(false);
     card.level->node().SetPlacement(Place::TopLeft(73, 238, 84, 48));

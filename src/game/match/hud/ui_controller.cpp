@@ -162,9 +162,7 @@ void UIController::ShowOpponentCards(TrickList cards, std::vector<int> levels) {
         kit::CardView& card = *cardList[slot];
         card.node().Parent()->SetActive(slot < cards.size());
         if (slot >= cards.size()) continue;
-        // A trick that the player has no card of yet stands at level 1, as the line-up shows it.
-        const CardPtr owned = cards[slot]->GetCardModel();
-        const int level = std::max(1, owned ? owned->level : 0);
+        const int level = ShownLevel(*cards[slot]);
         ShowTrickOnCard(card, *cards[slot], level);
         cardNameList[slot]->SetText(TitleOf(*cards[slot]));
         if (levels.size() == cards.size() && level != levels[slot])

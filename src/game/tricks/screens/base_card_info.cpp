@@ -16,6 +16,15 @@ void ShowTrickOnCard(kit::CardView& card, const TrickData& trick, int level) {
     if (level > 0) card.SetLevel(level);
 }
 
+int ShownLevel(const CardModel& card) {
+    return std::max(1, card.level);
+}
+
+int ShownLevel(const TrickData& trick) {
+    const CardPtr owned = trick.GetCardModel();
+    return owned ? ShownLevel(*owned) : 1;
+}
+
 void BaseCardInfo::SetData(const TrickPtr& shown, int trickLevel) {
     trick = shown;
     const CardPtr own = trick->GetCardModel();
@@ -28,7 +37,7 @@ void BaseCardInfo::SetData(const TrickPtr& shown, int trickLevel) {
 }
 
 void BaseCardInfo::SetData(const CardPtr& shown) {
-    SetData(shown->trick, std::max(shown->level, 1));
+    SetData(shown->trick, ShownLevel(*shown));
     HideMarksFrom(trick->movementList.size());
 }
 

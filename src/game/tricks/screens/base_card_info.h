@@ -20,6 +20,11 @@ class CardView;
 
 /// Dresses a card as this trick at this level; 0 shows no level.
 void ShowTrickOnCard(kit::CardView& card, const TrickData& trick, int level);
+/// The level that a card shows, as the line-up shows it: a card still at level 0, which the player does not own yet,
+/// at 1.
+[[nodiscard]] int ShownLevel(const CardModel& card);
+/// The level of the player's own card of this trick as a card shows it; 1 when the player has no such card yet.
+[[nodiscard]] int ShownLevel(const TrickData& trick);
 
 /// A card that takes no taps and has a mark for each movement, as the match and its results show a trick.
 class BaseCardInfo : public Component {
