@@ -28,6 +28,13 @@ constexpr float RowSpacing = 8, ListPadding = 4, InfoHeight = 150, ListBottom = 
 constexpr float ListHeight = RowsShown * GameStatusCardInfo::RowHeight + (RowsShown - 1) * RowSpacing + 2 * ListPadding;
 constexpr float ColumnsBottom = 1540, ColumnsHeight = InfoHeight + ListHeight + ListBottom, ColumnWidth = 496;
 constexpr float ColumnsTop = ColumnsBottom - ColumnsHeight;
+// The winner's star stands tilted over its column's top right corner, reaching past the column's edge and top.
+constexpr float WinnerStarSide = 112, WinnerStarOverhang = 10, WinnerStarRise = 40, WinnerStarTilt = -14;
+// Tilted, the star reaches a little further left than its upright box: this much keeps the name beside the face clear
+// of it.
+constexpr float WinnerStarClearance = 14;
+constexpr float NameLeft = 154;
+constexpr float NameWidth = ColumnWidth + WinnerStarOverhang - WinnerStarSide - WinnerStarClearance - NameLeft;
 constexpr float ScoreTop = 1250, ScoreHeight = 290;
 constexpr float SoloScoreTop = 1410;
 constexpr float ButtonHeight = 136;
@@ -200,17 +207,15 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
         kit::Avatar(info, {.place = Place::TopLeft(22, 20, 116, 116), .sprite = face, .rival = rival});
     // The name ends where the winner's star begins, over the column's corner.
     column.m_playerName = kit::Label(info, {.name = "Name",
-                                            .place = Place::TopLeft(154, 16, 226, 42),
+                                            .place = Place::TopLeft(NameLeft, 16, NameWidth, 42),
                                             .size = 32,
                                             .color = kit::Mute,
                                             .align = TextAlign::Left});
     column.m_playerPoint = kit::Number(
         info, {.name = "Score", .place = Place::TopLeft(152, 54, 300, 96), .size = 100, .align = TextAlign::Left});
-    column.m_winnerStar =
-        kit::Picture(info,
-                     {.name = "WinnerStar", .place = Place::TopRight(-10, -40, 112, 112), .sprite = kit::StarSprite()})
-            .node();
-    column.m_winnerStar->SetLocalEuler({0, 0, -14});
+    const Placement star = Place::TopRight(-WinnerStarOverhang, -WinnerStarRise, WinnerStarSide, WinnerStarSide);
+    column.m_winnerStar = kit::Picture(info, {.name = "WinnerStar", .place = star, .sprite = kit::StarSprite()}).node();
+    column.m_winnerStar->SetLocalEuler({0, 0, WinnerStarTilt});
     column.m_winnerStar->SetActive(false);
     kit::Enter(*column.m_winnerStar, kit::Entrance::Burst, 0.6f);
 
