@@ -36,7 +36,9 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
 
     kit::CardView& card = kit::Card(node, {.place = Place::Centre(142, 185)});
     ShowTrickOnCard(card, trick, ShownLevel(trick));
-    // The name is written large beside the card: its nameplate carries the level's tag instead.
+    // The name is written large beside the card: its nameplate carries the level's tag instead, a tag of its own size
+    // in the nameplate's middle that leaves the rarity's pips above it clear, where one across the whole nameplate
+    // would cut into them.
     card.title->node().SetActive(false);
     card.level->node().SetPlacement(Place::TopLeft(73, 238, 84, 48));
     info.card = card;
