@@ -317,11 +317,11 @@ bool CarriesNoCount(Node& node) {
 
 /// The band at a card's foot that carries its name, or a tag in the name's place, where the card's face shows it.
 Bounds2 NameplateArea(const kit::CardView& card) {
-    // As the card paints it: from 222 to 288 of the face's 300 points, counted from the top.
-    constexpr float Top = 222.0f / 300, Bottom = 288.0f / 300;
+    const float top = kit::CardNameplate.y / kit::CardHeight;
+    const float bottom = (kit::CardNameplate.y + kit::CardNameplate.height) / kit::CardHeight;
     const Bounds2 face = card.face->WorldBounds();
     const float height = face.Size().y;
-    return {{face.min.x, face.max.y - Bottom * height}, {face.max.x, face.max.y - Top * height}};
+    return {{face.min.x, face.max.y - bottom * height}, {face.max.x, face.max.y - top * height}};
 }
 
 /// Where the card's own words lie while they are faded out on purpose, as those of a card drawn too small for them to
@@ -335,6 +335,12 @@ std::vector<Bounds2> WordsFadedForSize(const kit::CardView& card) {
     return inks;
 }
 
+/// Whether a player sees the node: active, on screen, not scrolled away nor under another screen or a window.
+bool IsOnShow(const Node& node) {
+    return node.IsActiveInHierarchy() && IsOverScreen(node) && !Screen::IsScrolledAway(node) &&
+           !IsUnderAnotherScreen(node) && !IsBehindAWindow(node);
+}
+
 /// The cards on show whose nameplate stands empty, a dark band with nothing on it: a card whose name is written
 /// elsewhere goes without one.
 std::vector<std::string> EmptyNameplates() {
@@ -344,9 +350,7 @@ std::vector<std::string> EmptyNameplates() {
     std::vector<std::string> empty;
     for (const kit::CardView* card : Instances<kit::CardView>::Active()) {
         const Node& node = card->node();
-        if (!card->nameplate || !card->face || !node.IsActiveInHierarchy() || !IsOverScreen(node) ||
-            Screen::IsScrolledAway(node) || IsUnderAnotherScreen(node) || IsBehindAWindow(node))
-            continue;
+        if (!card->nameplate || !card->face || !IsOnShow(node)) continue;
         const Bounds2 plate = NameplateArea(*card);
         // A card that a list's edge cuts shows its name once it scrolls into view.
         const ScrollView* const list = node.GetInParents<ScrollView>();

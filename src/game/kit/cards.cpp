@@ -7,7 +7,7 @@
 namespace QovGameLogic::kit {
 namespace {
 
-constexpr Area Frame{0, 0, CardWidth, CardHeight}, Window{12, 12, 206, 222}, Nameplate{12, 222, 206, 66};
+constexpr Area Frame{0, 0, CardWidth, CardHeight}, Window{12, 12, 206, 222}, Nameplate = CardNameplate;
 // A card without a nameplate shows its picture down to the frame, and its pips at the foot of the picture.
 constexpr Area TallWindow{12, 12, 206, 276};
 constexpr float PipsY = 223, TallPipsY = 262;

@@ -2,6 +2,7 @@
 
 #include "game/prelude.h"
 
+#include "engine/paint/area.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "game/kit/views/bar_view.h"
@@ -12,6 +13,8 @@ namespace QovGameLogic::kit {
 inline constexpr float CardWidth = 230, CardHeight = 300;
 /// With the bar of copies below it.
 inline constexpr float CardHeightWithCopies = 358;
+/// The band at the card's foot that carries its name, in the points of its face.
+inline constexpr Area CardNameplate{12, 222, 206, 66};
 
 /// A trick's card. It scales to the width of its node and hangs from the node's top edge.
 class CardView : public Layout {
