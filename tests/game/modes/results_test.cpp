@@ -443,8 +443,8 @@ TEST_F(ResultsTest, BothFiguresStayWhollyInTheFrameThroughTheReplaysPasses) {
 
 // The winner's star stands over its column's corner, clear of the name beside the face, however long.
 TEST_F(ResultsTest, TheWinnersStarLeavesALongNameClearAndReadable) {
-    for (const std::string long_name : {"Maximiliano Freestyle", "Kairo Luísa Fernandes da"}) {
-        GameSettings::user->name = long_name;
+    for (const std::string longName : {"Maximiliano Freestyle", "Kairo Luísa Fernandes da"}) {
+        GameSettings::user->name = longName;
         Answer(Rival(20), Skill::Perfect);
         driver.Wait(6);
         GameStatusTricksBehaviour& column = *Results().m_LeftTrickStatus;
@@ -452,7 +452,7 @@ TEST_F(ResultsTest, TheWinnersStarLeavesALongNameClearAndReadable) {
         Text& name = *column.m_playerName;
         // Whole, or cut with an ellipsis rather than shrunk past reading.
         const std::string shown = name.GetText();
-        EXPECT_TRUE(shown == long_name || (shown.ends_with("\u2026") && long_name.starts_with(shown.substr(0, 4))))
+        EXPECT_TRUE(shown == longName || (shown.ends_with("\u2026") && longName.starts_with(shown.substr(0, 4))))
             << shown;
         EXPECT_GE(name.Fitted().size, kit::SmallestReadable) << shown;
         // The name is written from its box's left edge.
