@@ -26,6 +26,9 @@
 #include "game/kit/views/windows_give_way.h"
 #include "game/tutorial/views/forward_target.h"
 #include "game/tutorial/views/pointing_hand.h"
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/alerts/alert_view.h"
+#include "game/ui/modals/modal_message_controller.h"
 
 namespace QovGameLogic::driving::ScreenFaults {
 namespace {
@@ -400,11 +403,19 @@ bool HasLetterMultiplier(std::string_view text) {
     return false;
 }
 
+/// The alert, even where the coach's window covers it: the two stand over everything else, one over the other.
+bool IsTheAlert(const Node& node) {
+    const AlertView* const alert = FindComponent<AlertView>();
+    return alert && AlertBox::ModalAlertIsOpen() && node.GetScene() == alert->node().GetScene();
+}
+
 std::vector<std::string> WindowsAtOnce() {
     std::vector<std::string> modals, turns;
+    if (ModalMessageController::IsWindowOnScreen()) modals.push_back("the coach's message");
     for (Node* node : Screen::ShownNodes()) {
         const kit::ModalLayout* const modal = node->Get<kit::ModalLayout>();
-        if (modal && IsOverScreen(*node) && !IsUnderAnotherScreen(*node)) modals.push_back(ModalName(*modal));
+        if (modal && IsOverScreen(*node) && (!IsUnderAnotherScreen(*node) || IsTheAlert(*node)))
+            modals.push_back(ModalName(*modal));
         // One of these under another is as wrong as one beside it: they are meant to come one after the other.
         const kit::TakesTurns* const turn = node->Get<kit::TakesTurns>();
         if (turn && !turn->isScreen) turns.push_back(WindowName(*node));

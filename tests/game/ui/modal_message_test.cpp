@@ -1,6 +1,9 @@
 #include "game/ui/modals/modal_message_controller.h"
 
+#include "engine/ui/button.h"
 #include "game/tutorial/lesson_test.h"
+#include "game/ui/alerts/alert_box.h"
+#include "game/ui/alerts/alert_view.h"
 
 namespace QovGameLogic {
 namespace {
@@ -35,6 +38,28 @@ TEST_F(ModalMessageTest, AMessageRightAfterAHideIsShownAndClosesOnRealTime) {
     EXPECT_TRUE(driving::Screen::ShowsText("As it stands"));
     driver.Wait(1.5f);
     EXPECT_FALSE(Coach::IsVisible());
+}
+
+TEST_F(ModalMessageTest, TheCoachsWindowAndAnAlertTakeTurns) {
+    Coach::ShowInterstitial("OK", "tutorial_06");
+    driver.Wait(0.5f);
+    bool answered = false;
+    EXPECT_TRUE(AlertBox::Alert("Lost", "Try again", AlertBox::ALERT_OK, [&] { answered = true; }));
+    driver.Wait(1);
+    EXPECT_FALSE(driving::Screen::ShowsText("Try again")) << "the alert waits for the coach's window to close";
+    EXPECT_FALSE(AlertBox::Alert("Other", "Text")) << "and counts as open meanwhile";
+    GoOn();
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driving::Screen::ShowsText("Try again"));
+
+    Coach::ShowInterstitial("OK", "tutorial_01");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Says("tutorial_01")) << "the coach's next window waits for the alert";
+    EXPECT_TRUE(Coach::IsVisible());
+    FindComponent<AlertView>()->ok->Click();
+    driver.Wait(0.5f);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(Says("tutorial_01"));
 }
 
 } // namespace

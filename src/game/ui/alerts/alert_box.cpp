@@ -1,8 +1,10 @@
 #include "game/ui/alerts/alert_box.h"
 
+#include "engine/time/routine_scheduler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ui/alerts/alert_view.h"
+#include "game/ui/modals/modal_message_controller.h"
 #include "game/ui/sound/sound_manager.h"
 
 namespace QovGameLogic {
@@ -25,6 +27,23 @@ void Answer(const Action& callback, const char* sound) {
     stage = Stage::Closed;
 }
 
+/// One window at a time: the alert waits for the coach's window to close, and counts as open meanwhile.
+Routine Open(std::string title, std::string message, int modalType, Action cbok, Action cby, Action cbn,
+             bool showGoodFeedback, AlertCurrency currency) {
+    while (ModalMessageController::IsWindowOnScreen()) co_await NextFrame();
+    Scenes::LoadAdditive(SceneName).Then(Application::WholeRun(), [=] {
+        shownView = FindComponent<AlertView>();
+        stage = Stage::Shown;
+        if (!shownView) return Log::Error("AlertBox: didn't find object Pannel");
+
+        shownView->Show(title, message, modalType == AlertBox::ALERT_YN, currency);
+        shownView->ok->onClick.Add(shownView, [cbok] { Answer(cbok, "ui_select"); });
+        shownView->yes->onClick.Add(shownView, [cby] { Answer(cby, "ui_select"); });
+        shownView->no->onClick.Add(shownView, [cbn] { Answer(cbn, "ui_return"); });
+        SoundManager::instance()->PlaySound(showGoodFeedback ? "reward" : "ui_Alert");
+    });
+}
+
 } // namespace
 
 bool AlertBox::Alert(std::string title, std::string message, int modalType, Action cbok, Action cby, Action cbn,
@@ -32,17 +51,9 @@ bool AlertBox::Alert(std::string title, std::string message, int modalType, Acti
     if (ModalAlertIsOpen()) return false;
     Log::Info("AlertBox - Title: " + title + " | Message: " + message);
     stage = Stage::Loading;
-    Scenes::LoadAdditive(SceneName).Then(Application::WholeRun(), [=] {
-        shownView = FindComponent<AlertView>();
-        stage = Stage::Shown;
-        if (!shownView) return Log::Error("AlertBox: didn't find object Pannel");
-
-        shownView->Show(title, message, modalType == ALERT_YN, currency);
-        shownView->ok->onClick.Add(shownView, [cbok] { Answer(cbok, "ui_select"); });
-        shownView->yes->onClick.Add(shownView, [cby] { Answer(cby, "ui_select"); });
-        shownView->no->onClick.Add(shownView, [cbn] { Answer(cbn, "ui_return"); });
-        SoundManager::instance()->PlaySound(showGoodFeedback ? "reward" : "ui_Alert");
-    });
+    RoutineScheduler::Start(Application::WholeRun(),
+                            Open(std::move(title), std::move(message), modalType, std::move(cbok), std::move(cby),
+                                 std::move(cbn), showGoodFeedback, currency));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/data_controller.h"
 #include "game/kit/kit.h"
 #include "game/tutorial/views/tutorial_ui.h"
+#include "game/ui/alerts/alert_box.h"
 
 namespace QovGameLogic {
 namespace {
@@ -41,10 +42,18 @@ bool ModalMessageController::IsVisible() {
     return running || loading;
 }
 
+bool ModalMessageController::IsWindowOnScreen() {
+    return running && running->m_isWindow && !running->m_heldBack;
+}
+
 void ModalMessageController::Wake() {
     running = this;
     loading = false;
     OnChangeMessage();
+}
+
+void ModalMessageController::Update() {
+    if (m_heldBack && !AlertBox::ModalAlertIsOpen()) ShowPanel();
 }
 
 void ModalMessageController::OnDisable() {
@@ -69,8 +78,20 @@ void ModalMessageController::OnChangeMessage() {
         m_waitRoutine.Stop();
         m_waitRoutine = StartRoutine(CloseAfter(message.CloseOnTime));
     }
-    view.InfoPanel->SetActive(true);
-    view.PlayPopAnimation();
+    m_isWindow = message.ModalType != TutorialModalType::Normal &&
+                 (!m_currentModal->FowardButton->onClick.IsEmpty() || message.CloseOnTime > 0);
+    m_heldBack = AlertBox::ModalAlertIsOpen();
+    if (m_heldBack) {
+        view.InfoPanel->SetActive(false);
+    } else {
+        ShowPanel();
+    }
+}
+
+void ModalMessageController::ShowPanel() {
+    m_heldBack = false;
+    m_currentModal->InfoPanel->SetActive(true);
+    m_currentModal->PlayPopAnimation();
 }
 
 void ModalMessageController::AddAction(const ModalMessageStruct& message) {

@@ -36,8 +36,12 @@ public:
     static void Hide();
     /// From the request until the message has gone.
     [[nodiscard]] static bool IsVisible();
+    /// A window of the coach's on screen, which an alert waits for: one over the dimmed screen that a tap or its
+    /// timer closes. A strip over a match stays up for as long as its lesson wants, and lets an alert over it.
+    [[nodiscard]] static bool IsWindowOnScreen();
 
     void Wake() override;
+    void Update() override;
     void OnDisable() override;
 
     std::vector<Ref<TutorialUI>> m_modals;
@@ -45,9 +49,13 @@ public:
 private:
     void OnChangeMessage();
     void AddAction(const ModalMessageStruct& message);
+    void ShowPanel();
     Routine CloseAfter(float seconds);
 
     Ref<TutorialUI> m_currentModal;
+    /// The message waits while an alert is open: one window at a time.
+    bool m_heldBack = false;
+    bool m_isWindow = false;
     RoutineHandle m_waitRoutine;
 };
 
