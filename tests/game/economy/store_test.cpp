@@ -370,5 +370,33 @@ TEST_F(StoreTest, OneShopTabIsPressedAtATime) {
     expectPressed(tabs[1]);
 }
 
+// The store's lesson gives the bag that it points at, and no other: the rest of the screen keeps still even when a drag
+// of the list has taken the bag from under the finger, and a tile that is tapped all the same sells as ever.
+TEST_F(StoreTest, TheLessonGivesTheBagItPointsAtAndHoldsTheRest) {
+    lessons = true;
+    Launch();
+    Play({"onboard", "tap StoreButton", "until text unlock the store", "tap PlayTab", "tap BagSlot0", "settle",
+          "tap PlayButton", "settle", "tap StoreButton", "until text This is the store", "wait 1", "tap FowardButton",
+          "until text open on the spot", "wait 1", "tap 0.5 0.5", "until text Try the silver", "wait 1"});
+    const ServiceSpy spy;
+    const int gems = GameSettings::gems;
+    Play({"drag 0.5 0.3 0.5 0.9", "wait 1", "tap 0.5 0.65", "tap 0.5 0.45", "wait 1", "expect no scene AlertScreen"});
+
+    const std::string path = FunctionPath("PurchaseTraining");
+    for (IntenseTrainingConsumableItem* tile : Instances<IntenseTrainingConsumableItem>::Active()) {
+        if (tile->node().name == "TrainingTile2") tile->onClicButton();
+    }
+    Play({"until text Not enough gems", "tap BotaoOk"});
+    EXPECT_TRUE(spy.Sent(path).empty()) << "the gold bag went out for nothing";
+
+    Play({"tap TrainingTile1", "until scene RewardFeedbackScene", "settle"});
+    const std::vector<Json> sent = spy.Sent(path);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["trainingType"].Text(), "silver");
+    EXPECT_TRUE(sent[0]["isTutorial"].AsBool());
+    EXPECT_GE(GameSettings::gems, gems) << "the silver bag cost gems";
+    ExpectMirrored();
+}
+
 } // namespace
 } // namespace QovGameLogic

@@ -1,5 +1,6 @@
 #include "game/economy/store/intense_training_consumable_item.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/records.h"
@@ -9,6 +10,7 @@
 #include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/purchases/store_alerts.h"
 #include "game/tutorial/engine/tutorial_manager.h"
+#include "game/tutorial/views/forward_target.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/sound/sound_manager.h"
@@ -23,6 +25,12 @@ bool IsInShopLesson() {
     return TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 1") &&
            TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 2") &&
            !TutorialManager::IsTutorialAlreadyPlayed("Shop Tutorial 3");
+}
+
+/// The lesson gives the bag that its coach points at, and no other that a tap reaches meanwhile.
+bool IsLessonGift(const Node& tile) {
+    const Button* button = tile.Get<Button>();
+    return IsInShopLesson() && button && ForwardTarget::PointsAt(*button);
 }
 
 void EndPurchase() {
@@ -52,7 +60,7 @@ void IntenseTrainingConsumableItem::HandleAds() {
 
 void IntenseTrainingConsumableItem::onClicButton() {
     if (openingTrainingRightNow) return;
-    const bool free = _mCanUseAds || IsInShopLesson();
+    const bool free = _mCanUseAds || IsLessonGift(node());
     if (!free && GameSettings::gems < hcCost) return StoreAlerts::NotEnough(protocol::Currency::Gems);
 
     openingTrainingRightNow = true;

@@ -13,7 +13,7 @@ class Text;
 namespace QovGameLogic {
 
 /// The tile of a bag that is bought with gems and opened on the spot. One kind can be had for a video once a day, and
-/// any is free during the store's lesson.
+/// the one that the store's lesson points at is free.
 class IntenseTrainingConsumableItem : public Component {
 public:
     /// The preference that marks the day's video bag as taken.

@@ -1,5 +1,8 @@
 #include "game/tutorial/views/forward_target.h"
 
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "game/kit/kit.h"
@@ -31,6 +34,45 @@ Node& AddSpotlight(Node& parent) {
     return spotlight;
 }
 
+/// The canvases that take a touch at the target's centre before its own canvas does: what covers it, such as an
+/// alert, a window or the coach's strip, whose buttons must stay usable.
+std::vector<const Canvas*> CanvasesOver(const Node& target) {
+    const Canvas* own = target.GetInParents<Canvas>();
+    std::vector<const Canvas*> over;
+    for (const Node* hit : Pointer::AllAt(target.WorldBounds().Centre())) {
+        const Canvas* canvas = hit->GetInParents<Canvas>();
+        if (canvas == own) break;
+        over.push_back(canvas);
+    }
+    return over;
+}
+
+/// What came after the target's screen and is drawn over it, an alert or a prize's window say, even while it is still
+/// growing into its place.
+std::vector<const Canvas*> CanvasesSince(const Node& target, const std::vector<Ref<Canvas>>& present) {
+    const std::vector<Canvas*> sorted = Canvas::Sorted();
+    auto above = std::find(sorted.begin(), sorted.end(), target.GetInParents<Canvas>());
+    std::vector<const Canvas*> since;
+    for (above = above == sorted.end() ? above : above + 1; above != sorted.end(); ++above) {
+        const bool old = std::any_of(present.begin(), present.end(),
+                                     [canvas = *above](const Ref<Canvas>& known) { return known.Get() == canvas; });
+        if (!old) since.push_back(*above);
+    }
+    return since;
+}
+
+bool IsSilenced(const std::vector<ForwardTarget::Silenced>& silenced, const Button& button) {
+    return std::any_of(silenced.begin(), silenced.end(),
+                       [&button](const ForwardTarget::Silenced& other) { return other.button.Get() == &button; });
+}
+
+void Restore(const ForwardTarget::Silenced& other) {
+    if (!other.button) return;
+    other.button->wiredEnabled = other.wiredEnabled;
+    other.button->onClickEnabled = other.onClickEnabled;
+    if (auto* block = other.button->node().Get<TutorialClickUIBlock>()) block->HandleBlock();
+}
+
 } // namespace
 
 ForwardTarget& ForwardTarget::Create(Node& parent, Button& button) {
@@ -42,7 +84,16 @@ ForwardTarget& ForwardTarget::Create(Node& parent, Button& button) {
     cursor.m_hand = AddTappingHand(*cursor.m_pointer, Place::Centre(0, 0));
     button.afterClick.Add(&cursor, [&cursor] { cursor.Finish(cursor.onPressed); });
     if (auto* list = button.node().GetInParents<ScrollView>()) kit::ScrollClearOfStrips(*list, button.node());
+    for (Canvas* canvas : Instances<Canvas>::Active()) cursor.m_present.emplace_back(canvas);
+    // Before the next frame's touches, which come ahead of its updates.
+    cursor.HoldButtons();
     return cursor;
+}
+
+bool ForwardTarget::PointsAt(const Button& button) {
+    const std::vector<ForwardTarget*> cursors = Instances<ForwardTarget>::Active();
+    return std::any_of(cursors.begin(), cursors.end(),
+                       [&button](const ForwardTarget* cursor) { return cursor->m_target.Get() == &button; });
 }
 
 void ForwardTarget::LateUpdate() {
@@ -50,11 +101,11 @@ void ForwardTarget::LateUpdate() {
     m_unusableSeconds = usable ? 0 : m_unusableSeconds + Time::UnscaledDelta();
     const bool shown = m_target && m_target->IsActiveAndEnabled();
     if (m_unusableSeconds > (shown ? DisabledSeconds : HiddenSeconds)) return Finish(onLost);
+    if (!m_target) return ReleaseButtons();
 
-    // Whatever has come to lie over the target, an alert say, needs its own buttons to be closed.
+    HoldButtons();
     const bool reachable = usable && Pointer::ClickTargetAt(m_target->node().WorldBounds().Centre()) == m_target.Get();
     m_pointer->SetActive(reachable);
-    HandleButtons(!reachable);
     if (reachable) Follow();
 }
 
@@ -71,21 +122,29 @@ void ForwardTarget::Follow() {
         {Lerp(centre.x, bounds.max.x, 0.4f), Lerp(centre.y, fromAbove ? bounds.max.y : bounds.min.y, 0.5f), 0});
 }
 
-void ForwardTarget::HandleButtons(bool callState) {
-    if (callState) {
-        for (const Silenced& other : std::exchange(m_silenced, {})) {
-            if (!other.button) continue;
-            other.button->wiredEnabled = other.wiredEnabled;
-            other.button->onClickEnabled = other.onClickEnabled;
-            if (auto* block = other.button->node().Get<TutorialClickUIBlock>()) block->HandleBlock();
-        }
-    } else if (m_silenced.empty()) {
-        for (Button* button : Instances<Button>::Active()) {
-            if (button == m_target.Get()) continue;
-            m_silenced.push_back(
-                {button, std::exchange(button->wiredEnabled, false), std::exchange(button->onClickEnabled, false)});
-        }
+/// Every frame, for the screen below may add buttons (a list that loads late, a tile that is remade), and a window
+/// may come over the target or leave.
+void ForwardTarget::HoldButtons() {
+    std::vector<const Canvas*> over = CanvasesOver(m_target->node());
+    const std::vector<const Canvas*> since = CanvasesSince(m_target->node(), m_present);
+    over.insert(over.end(), since.begin(), since.end());
+    const auto coversTarget = [&over](const Button& button) {
+        return std::find(over.begin(), over.end(), button.node().GetInParents<Canvas>()) != over.end();
+    };
+    std::erase_if(m_silenced, [&coversTarget](const Silenced& other) {
+        if (other.button && !coversTarget(*other.button)) return false;
+        Restore(other);
+        return true;
+    });
+    for (Button* button : Instances<Button>::Active()) {
+        if (button == m_target.Get() || coversTarget(*button) || IsSilenced(m_silenced, *button)) continue;
+        m_silenced.push_back(
+            {button, std::exchange(button->wiredEnabled, false), std::exchange(button->onClickEnabled, false)});
     }
+}
+
+void ForwardTarget::ReleaseButtons() {
+    for (const Silenced& other : std::exchange(m_silenced, {})) Restore(other);
 }
 
 void ForwardTarget::Finish(const Action& outcome) {

@@ -4,37 +4,45 @@
 
 namespace nd {
 class Button;
-}
+class Canvas;
+} // namespace nd
 
 namespace QovGameLogic {
 
 /// Makes the player press one button of the screen below: puts it in a spotlight, points at it, and silences all the
-/// others until it is pressed or this goes away.
+/// others until it is pressed or this goes away. Only what comes to lie over the target keeps its buttons, so that it
+/// can be closed.
 class ForwardTarget : public Component {
 public:
     static ForwardTarget& Create(Node& parent, Button& button);
+    /// Whether a lesson waits for this button to be pressed.
+    [[nodiscard]] static bool PointsAt(const Button& button);
 
     [[nodiscard]] Button* Target() const { return m_target; }
 
     void LateUpdate() override;
-    void OnDisable() override { HandleButtons(true); }
+    void OnDisable() override { ReleaseButtons(); }
 
     /// One of the two runs, once. The button is lost when it goes away or stays unusable.
     Action onPressed, onLost;
 
-private:
+    /// A button put to sleep, with the state that it goes back to.
     struct Silenced {
         Ref<Button> button;
         bool wiredEnabled, onClickEnabled;
     };
 
-    void HandleButtons(bool callState);
+private:
+    void HoldButtons();
+    void ReleaseButtons();
     void Follow();
     void Finish(const Action& outcome);
 
     Ref<Button> m_target;
     Ref<Node> m_pointer, m_spotlight, m_hand;
     std::vector<Silenced> m_silenced;
+    /// The canvases that were there when the lesson came to its target.
+    std::vector<Ref<Canvas>> m_present;
     float m_unusableSeconds = 0;
 };
 
