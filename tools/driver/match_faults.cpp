@@ -122,7 +122,8 @@ void CheckSwipe(const std::optional<Disc>& ball, const BaseGameController& match
                                            std::lround(glm::distance(ball->centre, grid->ScreenPosition(id)))));
     }
     if (!match.currentMovement) return;
-    CheckRoute(*ball, *grid, match.currentMovement->swipeDirection, faults);
+    // Where the grid could not slide far enough to clear the route as well, it keeps only its points clear.
+    if (grid->RouteKeptClear()) CheckRoute(*ball, *grid, match.currentMovement->swipeDirection, faults);
     CheckLight(*grid, match.currentMovement->swipeDirection, faults);
 }
 
@@ -156,7 +157,9 @@ std::vector<std::string> Find() {
     const BallBehaviour& ball = *match->ball;
     CheckRing(ball, hud->inGameComboBonusText.Get(), faults);
     if (const std::optional<Disc> disc = OnScreen(ball.Position(), BallBehaviour::Radius)) {
-        CheckBall(disc, *hud, faults);
+        // The score hangs behind the ball, and a ball that a miss kicks away may fly past it once nothing counts.
+        const bool kickedAway = !ball.isStopped() && !ball.ballThrown;
+        if (!kickedAway) CheckBall(disc, *hud, faults);
         CheckSwipe(disc, *match, faults);
     }
     CheckStall(faults);

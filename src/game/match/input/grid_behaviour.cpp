@@ -117,6 +117,7 @@ void GridBehaviour::KeepClearOf(Vec2 ball, float radius, const std::vector<int>&
     // A route that has to cross the ball is better than a point under it.
     std::optional<Vec2> best = nearest(
         [&](Vec2 slide) { return PointsClearOf(ball, radius, slide) && RouteClearOf(ball, radius, slide, route); });
+    m_routeClear = best.has_value();
     if (!best) best = nearest([&](Vec2 slide) { return PointsClearOf(ball, radius, slide); });
     area.SetAnchoredPosition(*m_restingPlace + best.value_or(Vec2{0}));
     if (!tag) return;

@@ -33,6 +33,8 @@ public:
     /// between them clear of the ball: a disc of the screen, in points from the bottom left. Where no slide clears the
     /// route too, the points alone are kept clear.
     void KeepClearOf(Vec2 ball, float radius, const std::vector<int>& route);
+    /// Whether the last slide left the route clear as well: on a narrow screen no slide may.
+    [[nodiscard]] bool RouteKeptClear() const { return m_routeClear; }
     void ChangeColor(Color newColor) { color = newColor; }
     /// Moves the colour this share of the way to the grade's.
     void ShowGrade(BallHitRange grade, float share);
@@ -71,6 +73,7 @@ private:
     std::array<Point, PointCount> m_points;
     /// Where the grid's area, and the tag in the grid, stand when nothing is in the way.
     std::optional<Vec2> m_restingPlace, m_tagPlace;
+    bool m_routeClear = true;
 };
 
 } // namespace QovGameLogic
