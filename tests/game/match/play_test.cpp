@@ -237,6 +237,22 @@ TEST_F(MatchTest, UnderANotchTheRingsAreDrawnWhereTheBallIs) {
     EXPECT_TRUE(drawn.contains("GradeEffect"));
 }
 
+TEST_F(MatchTest, TheCallToStartKeepsClearOfTheComboBadges) {
+    std::string crossed;
+    Play({46}, {.beforeFrame = [&] {
+             const UIController& hud = *FindComponent<UIController>();
+             if (!hud.startFrame || !hud.startFrame->IsActiveInHierarchy() || !crossed.empty()) return;
+             const Bounds2 call = hud.startFrame->WorldBounds();
+             for (const ComboBadge* badge : {hud.GameComboBadge.Get(), hud.GamePerfectComboBadge.Get()}) {
+                 const Bounds2 side = badge->node().WorldBounds();
+                 const bool overlap = call.min.x < side.max.x && side.min.x < call.max.x && call.min.y < side.max.y &&
+                                      side.min.y < call.max.y;
+                 if (overlap) crossed = badge->node().name;
+             }
+         }});
+    EXPECT_EQ(crossed, "");
+}
+
 TEST_F(MatchTest, AJuggleIsAnsweredInTheFrameOfItsTap) {
     const auto sounding = [](std::string_view name) {
         return std::ranges::count_if(Instances<AudioSource>::Active(), [name](const AudioSource* channel) {

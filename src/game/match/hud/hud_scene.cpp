@@ -24,6 +24,10 @@ namespace QovGameLogic {
 namespace {
 
 constexpr int OpponentCardSlots = 8;
+constexpr float ComboBadgeSide = 100;
+// The call to start stands between the combo badges down the right edge and as far from the left, so that a long one
+// shrinks rather than run under them.
+constexpr float StartCallWidth = ScreenWidth - 2 * (kit::Margin + ComboBadgeSide + 20);
 // The opponent's cards are small: each writes its name under it at a size that reads, and its nameplate carries the
 // level's tag, drawn large enough to read at the card's size.
 constexpr Vec2 OpponentCard{112, 146};
@@ -188,9 +192,10 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
     hud.gameUIRoot = gameUi;
     BuildTopBar(gameUi, hud, inspector);
     Node& sky = BuildScore(gameUi, hud);
-    hud.GamePerfectComboBadge =
-        ComboBadge::Create(ui, Place::TopRight(kit::Margin, 182, 100, 100), ComboBadge::Kind::AllPerfect);
-    hud.GameComboBadge = ComboBadge::Create(ui, Place::TopRight(kit::Margin, 298, 100, 100), ComboBadge::Kind::NoMiss);
+    hud.GamePerfectComboBadge = ComboBadge::Create(
+        ui, Place::TopRight(kit::Margin, 182, ComboBadgeSide, ComboBadgeSide), ComboBadge::Kind::AllPerfect);
+    hud.GameComboBadge = ComboBadge::Create(ui, Place::TopRight(kit::Margin, 298, ComboBadgeSide, ComboBadgeSide),
+                                            ComboBadge::Kind::NoMiss);
 
     hud.m_leftButton = AddTapButton(gameUi, "LeftTap", Place::BottomLeft(46, 40, 200, 200), "MatchLeft");
     hud.m_rightButton = AddTapButton(gameUi, "RightTap", Place::BottomRight(46, 40, 200, 200), "MatchRight");
@@ -201,8 +206,9 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
     BuildOpponentPanel(gameUi, hud);
 
     hud.startFrame =
-        kit::Title(gameUi,
-                   {.name = "startFrame", .place = Place::Top(340, 900, 110), .key = "MatchTapToStart", .size = 76})
+        kit::Title(
+            gameUi,
+            {.name = "startFrame", .place = Place::Top(340, StartCallWidth, 110), .key = "MatchTapToStart", .size = 76})
             .node();
     kit::Pulse(*hud.startFrame, 0.05f);
     // Where the next high ball may pass, so it too hangs behind the ball.
