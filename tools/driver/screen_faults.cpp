@@ -174,20 +174,6 @@ std::optional<Room> RoomAcross(const Node& node) {
     return std::nullopt;
 }
 
-float HeightScale(const Node& node) {
-    const float own = node.Size().y;
-    return own > 0 ? node.WorldBounds().Size().y / own : 1;
-}
-
-/// How much smaller than its own points a node shows, against the screen's own scale: a card scaled down to a tile
-/// makes its name as small.
-float ShownScale(const Node& node) {
-    const Node* root = &node;
-    while (root->Parent()) root = root->Parent();
-    const float screen = HeightScale(*root);
-    return screen > 0 ? HeightScale(node) / screen : 1;
-}
-
 // Below this a node is drawn smaller than it was laid out, as a card's picture is in a tile.
 constexpr float ShrunkScale = 0.95f;
 
@@ -204,7 +190,7 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
     if (layout.extent.x > room.x + Slack || layout.splitsWord) faults.push_back(Describe(node) + " overflows its box");
     if (layout.size < SmallestReadable && layout.size < text.style.size * 0.75f)
         faults.push_back(Describe(node) + " shrinks to " + ToText(std::lround(layout.size)) + " points");
-    else if (const float scale = ShownScale(node), shown = layout.size * scale;
+    else if (const float scale = kit::ShownScale(node), shown = layout.size * scale;
              scale < ShrunkScale && shown < SmallestReadable)
         faults.push_back(Describe(node) + " shows at " + ToText(std::lround(shown)) + " points");
     if (!IsName(node) && HasBareCount(text.GetText()))

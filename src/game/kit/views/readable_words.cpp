@@ -14,15 +14,14 @@ float HeightScale(const Node& node) {
     return own > 0 ? node.WorldBounds().Size().y / own : 1;
 }
 
-/// How much smaller than its own points the node is drawn, against the scale of the whole screen.
+} // namespace
+
 float ShownScale(const Node& node) {
     const Node* root = &node;
     while (root->Parent()) root = root->Parent();
     const float screen = HeightScale(*root);
     return screen > 0 ? HeightScale(node) / screen : 1;
 }
-
-} // namespace
 
 void ReadableWords::LateUpdate() {
     for (Text* text : node().GetAllInChildren<Text>()) {
