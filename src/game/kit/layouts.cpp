@@ -1,6 +1,7 @@
 #include "game/kit/layouts.h"
 
 #include "engine/ui/clip.h"
+#include "game/kit/views/list_gives_way.h"
 
 namespace QovGameLogic::kit {
 namespace {
@@ -25,6 +26,7 @@ ScrollParts Scroller(Node& parent, const std::string& name, const Where& place, 
     ScrollView& view = window.Add<ScrollView>();
     view.vertical = axis == Axis::Vertical;
     view.horizontal = !view.vertical;
+    if (view.vertical) window.Add<ListGivesWay>();
     const Placement alongTop{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}};
     const Placement alongLeft{.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}};
     Node& content = window.AddChild("Content", view.vertical ? alongTop : alongLeft);

@@ -1,4 +1,6 @@
+#include "engine/ui/scroll_view.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/windows_give_way.h"
 #include "game/tricks/data/deck_data.h"
 #include "game/tutorial/lesson_test.h"
 #include "game/tutorial/widgets/tutorial_click_ui_block.h"
@@ -192,6 +194,55 @@ TEST_F(TutorialManagerTest, ALessonThatTakesNoTapsBlocksNothingAndCountsAtOnce) 
     driver.Tap("Other");
     EXPECT_THAT(events, ElementsAre("loaded", "wired", "added"));
     EXPECT_TRUE(Played("Sample"));
+}
+
+/// A list with a title at its top and, far down, a button that a lesson on the coach's strip points at.
+class ListLessonTest : public TutorialManagerTest {
+protected:
+    void SetUp() override {
+        TutorialManagerTest::SetUp();
+        auto lesson = std::make_shared<TutorialData>(TutorialData{.mode = TutorialMode::Other, .name = "Listed"});
+        lesson->AddDialogItem({.dialogLines = {Second}, .dialogButtonList = {"Listed"}});
+        TutorialManager::AddToTutorialList(lesson);
+
+        const kit::ScrollParts parts =
+            kit::ScrollList(kit::Screen(Scenes::Active()), {.place = Place::Fill(0, 160, 0, 200)});
+        list = parts.view;
+        title = kit::Title(parts.content, {.place = kit::FullWidth(parts.content, 96), .text = "Title"}).node();
+        for (int panel = 0; panel < 8; ++panel)
+            kit::Panel(parts.content, {.place = kit::FullWidth(parts.content, 300)});
+        kit::Button(parts.content, {.name = "Listed", .place = kit::FullWidth(parts.content, 120)});
+        driver.Wait(0.5f);
+        listTop = list->node().WorldBounds().max.y;
+    }
+
+    static float StripBottom() { return Instances<kit::WindowsGiveWay>::Active().at(0)->node().WorldBounds().min.y; }
+
+    /// Pulls the list down, far past its top.
+    void PullDown() {
+        for (int pull = 0; pull < 3; ++pull) driver.DragBetween({540, 1300}, {540, 300});
+        driver.Wait(1.5f);
+    }
+
+    Ref<ScrollView> list;
+    Ref<Node> title;
+    float listTop = 0;
+};
+
+TEST_F(ListLessonTest, AListThatALessonPointsIntoKeepsItsTitleBelowTheStripUntilTheLessonEnds) {
+    Request("Listed");
+    driver.Wait(1);
+    ASSERT_GT(listTop, StripBottom()) << "the strip must stand over the list's top for this test";
+    EXPECT_LT(FindNode("Listed")->WorldBounds().max.y, StripBottom());
+
+    PullDown();
+    const Bounds2 shown = title->WorldBounds();
+    EXPECT_LT(shown.max.y, StripBottom()) << "the title rests under the strip";
+    EXPECT_LE(shown.max.y, list->node().WorldBounds().max.y + 1) << "the title is cut off at the list's top";
+
+    Scenes::Unload("Tutorial");
+    driver.Wait(0.5f);
+    EXPECT_FLOAT_EQ(list->node().WorldBounds().max.y, listTop);
 }
 
 TEST_F(TutorialManagerTest, ALockedButtonExplainsItselfUntilItsLevel) {

@@ -43,12 +43,14 @@ std::pair<const Node*, const Node*> PartAndOneBefore(const Node& content, const 
 
 void ScrollClearOfStrips(ScrollView& list, const Node& target) {
     list.ScrollTo(target);
-    const std::optional<float> stripBottom = StripsBottom(list.node());
-    if (!stripBottom || !list.content || !target.IsInside(*list.content)) return;
+    if (!list.content || !target.IsInside(*list.content)) return;
+    // Below a strip that stands over the list's top, else at the top of the list, which may have given way to it.
+    const Bounds2 view = list.node().WorldBounds();
+    const float top = StripsBottom(list.node()).value_or(view.max.y + Gap) - Gap;
 
     // In the list's own points, which the scrolling counts in.
     const auto height = [&list](float worldY) { return list.node().ToLocal(Vec3{0, worldY, 0}).y; };
-    const float bandTop = height(*stripBottom - Gap), listBottom = height(list.node().WorldBounds().min.y);
+    const float bandTop = height(top), listBottom = height(view.min.y);
     const float targetBottom = height(target.WorldBounds().min.y);
     const auto [part, before] = PartAndOneBefore(*list.content, target);
     // How far the content must rise to bring a node's top to the band's top, and whether the target then still shows.

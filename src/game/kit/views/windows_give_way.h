@@ -12,9 +12,9 @@ namespace QovGameLogic::kit {
 /// as far as the screen lets it, so that the strip does not hide its title.
 class WindowsGiveWay : public Component {};
 
-/// Brings a node of the list into view. Where such a strip stands over the list's top, the node comes below it, and
+/// Brings a node of the list into view. The node comes below such a strip where one stands over the list's top, and
 /// so does the top of the part of the list before the node's own, when there is room for both: no title is left half
-/// under the strip.
+/// under the strip, nor half cut off at the top of a list that has made room below one.
 void ScrollClearOfStrips(ScrollView& list, const Node& target);
 
 } // namespace QovGameLogic::kit

@@ -6,6 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/list_gives_way.h"
 #include "game/kit/views/windows_give_way.h"
 #include "game/tutorial/views/tapping_hand.h"
 #include "game/tutorial/widgets/tutorial_click_ui_block.h"
@@ -83,7 +84,11 @@ ForwardTarget& ForwardTarget::Create(Node& parent, Button& button) {
     cursor.m_spotlight = AddSpotlight(*cursor.m_pointer);
     cursor.m_hand = AddTappingHand(*cursor.m_pointer, Place::Centre(0, 0));
     button.afterClick.Add(&cursor, [&cursor] { cursor.Finish(cursor.onPressed); });
-    if (auto* list = button.node().GetInParents<ScrollView>()) kit::ScrollClearOfStrips(*list, button.node());
+    if (auto* list = button.node().GetInParents<ScrollView>()) {
+        // The coach's strip has just come: the list makes room below it before it is scrolled.
+        if (auto* room = list->node().Get<kit::ListGivesWay>()) room->Apply();
+        kit::ScrollClearOfStrips(*list, button.node());
+    }
     for (Canvas* canvas : Instances<Canvas>::Active()) cursor.m_present.emplace_back(canvas);
     // Before the next frame's touches, which come ahead of its updates.
     cursor.HoldButtons();
