@@ -10,7 +10,21 @@
 namespace QovGameLogic {
 namespace {
 
-using CountDownTest = GameTest;
+class CountDownTest : public GameTest {
+protected:
+    /// A button that counts its clicks, guarded by the key "Ads", which goes on the list that the daily reset clears.
+    static kit::StyledButton& GuardedButton(int& clicks) {
+        kit::StyledButton& button = kit::Button(kit::Screen(Scenes::Active()), {.onClick = [&clicks] { ++clicks; }});
+        {
+            const WakeBarrier barrier;
+            CountDownButton& guard = button.node().Add<CountDownButton>();
+            guard.Key = "Ads";
+            guard.m_countDownText = button.label;
+        }
+        CountDownManager::AddToRemove("Ads");
+        return button;
+    }
+};
 
 TEST(CountDownFormatTest, PadsButNeverShortens) {
     const TimeSpan span = TimeSpan::FromSeconds(((24 + 2) * 60 + 3) * 60 + 4);
@@ -37,14 +51,7 @@ TEST_F(CountDownTest, TheRoutineTicksInRealSecondsToJustBelowZero) {
 TEST_F(CountDownTest, AButtonIsBlockedFromItsKeysListingUntilItsTimeIsUp) {
     Start();
     int clicks = 0;
-    kit::StyledButton& button = kit::Button(kit::Screen(Scenes::Active()), {.onClick = [&] { ++clicks; }});
-    {
-        const WakeBarrier barrier;
-        CountDownButton& guard = button.node().Add<CountDownButton>();
-        guard.Key = "Ads";
-        guard.m_countDownText = button.label;
-    }
-    CountDownManager::AddToRemove("Ads");
+    kit::StyledButton& button = GuardedButton(clicks);
     driver.Wait(0.5f);
     button.Click();
     EXPECT_EQ(clicks, 0);
@@ -63,17 +70,10 @@ TEST_F(CountDownTest, AButtonIsBlockedFromItsKeysListingUntilItsTimeIsUp) {
 
 TEST_F(CountDownTest, AFailedTimeReadIsAskedAgainSoThatTheButtonComesBack) {
     Start();
-    int clicks = 0;
-    kit::StyledButton& button = kit::Button(kit::Screen(Scenes::Active()), {.onClick = [&] { ++clicks; }});
     ServiceSpy spy;
     spy.Refuse(protocol::Route::Time);
-    {
-        const WakeBarrier barrier;
-        CountDownButton& guard = button.node().Add<CountDownButton>();
-        guard.Key = "Ads";
-        guard.m_countDownText = button.label;
-    }
-    CountDownManager::AddToRemove("Ads");
+    int clicks = 0;
+    kit::StyledButton& button = GuardedButton(clicks);
     driver.Wait(3);
     button.Click();
     EXPECT_EQ(clicks, 0) << "still blocked";
