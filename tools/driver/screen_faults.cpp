@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "driver/figure_faults.h"
 #include "driver/match_faults.h"
 #include "driver/screen_reader.h"
 #include "engine/paint/draw_list.h"
@@ -433,6 +434,7 @@ std::vector<std::string> Find() {
     if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
         faults.push_back("windows open at once: " + Join(windows, ", "));
     for (std::string& fault : MatchFaults::Find()) faults.push_back(std::move(fault));
+    for (std::string& fault : FigureFaults::Find()) faults.push_back(std::move(fault));
     return faults;
 }
 

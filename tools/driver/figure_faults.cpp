@@ -1,0 +1,71 @@
+#include "driver/figure_faults.h"
+
+#include <limits>
+
+#include "game/characters/skeleton.h"
+#include "game/match/ball/screen_spot.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_manager.h"
+#include "game/modes/results/app_game_status.h"
+
+namespace QovGameLogic::driving::FigureFaults {
+namespace {
+
+/// Metres round a joint: a little more than the thickest limb's radius and its ink.
+constexpr float Flesh = 0.12f;
+/// Points of the outline that may pass the edge unseen: its ink fades at the rim.
+constexpr float Slack = 4;
+
+bool ResultsAreOpen() {
+    const AppGameStatus* results = FindComponent<AppGameStatus>();
+    return results && results->node().IsActiveInHierarchy();
+}
+
+/// The edge that cuts the outline, or nothing when the outline lies wholly inside the screen or wholly outside it.
+std::optional<std::string> EdgeThatCuts(const Bounds2& outline) {
+    const Vec2 screen = ScreenShape::Size();
+    const bool seen = outline.max.x > 0 && outline.min.x < screen.x && outline.max.y > 0 && outline.min.y < screen.y;
+    if (!seen) return std::nullopt;
+    if (outline.min.x < -Slack) return "left";
+    if (outline.max.x > screen.x + Slack) return "right";
+    if (outline.min.y < -Slack) return "bottom";
+    if (outline.max.y > screen.y + Slack) return "top";
+    return std::nullopt;
+}
+
+} // namespace
+
+Bounds2 OutlineOnScreen(const Node& figure) {
+    Bounds2 outline{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const BoneInfo& bone : Skeleton()) {
+        const Node* joint = figure.FindDescendant(bone.name);
+        if (!joint) continue;
+        const ScreenSpot spot = ScreenSpot::Of(joint->Position(), Flesh);
+        if (spot.radius <= 0) continue;
+        const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
+        outline.min = glm::min(outline.min, centre - spot.radius);
+        outline.max = glm::max(outline.max, centre + spot.radius);
+    }
+    return outline;
+}
+
+std::vector<std::string> Find() {
+    std::vector<std::string> faults;
+    const BaseGameController* match = GameManager::Instance();
+    if (!match || !ResultsAreOpen()) return faults;
+    for (const Actor& actor : match->actors) {
+        const Node* body = actor.body.Get();
+        if (!body || !body->IsActiveInHierarchy()) continue;
+        const Bounds2 outline = OutlineOnScreen(*body);
+        if (outline.min.x > outline.max.x) continue;
+        if (const std::optional<std::string> edge = EdgeThatCuts(outline))
+            faults.push_back(
+                Format("the figure of {0} is cut by the screen's {1} edge: its outline from {2} to {3} "
+                       "points across, {4} to {5} up",
+                       EnumName(actor.type), *edge, std::lround(outline.min.x), std::lround(outline.max.x),
+                       std::lround(outline.min.y), std::lround(outline.max.y)));
+    }
+    return faults;
+}
+
+} // namespace QovGameLogic::driving::FigureFaults

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/prelude.h"
+
+/// What a player would see as wrong with the figures behind the results: one of them cut by the screen's edge.
+namespace QovGameLogic::driving::FigureFaults {
+
+/// Where a figure shows on the screen, in points from the bottom left: each of its joints with the flesh and the
+/// outline round it.
+[[nodiscard]] Bounds2 OutlineOnScreen(const Node& figure);
+
+/// One line for each figure of the match that the screen's edge cuts while the results are open: one wholly out of
+/// sight passes, as one that has walked off does. Empty elsewhere.
+[[nodiscard]] std::vector<std::string> Find();
+
+} // namespace QovGameLogic::driving::FigureFaults
