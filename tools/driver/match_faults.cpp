@@ -49,6 +49,10 @@ bool Overlap(const Disc& one, const Disc& other) {
     return glm::distance(one.centre, other.centre) < one.radius + other.radius;
 }
 
+bool HasRoomBeyondTheDrawnShape() {
+    return ScreenShape::Width() > ScreenWidth + 1 || ScreenShape::Height() > ScreenHeight + 1;
+}
+
 bool IsShown(const Node* node) {
     return node && node->IsActiveInHierarchy();
 }
@@ -122,8 +126,10 @@ void CheckSwipe(const std::optional<Disc>& ball, const BaseGameController& match
                                            std::lround(glm::distance(ball->centre, grid->ScreenPosition(id)))));
     }
     if (!match.currentMovement) return;
-    // Where the grid could not slide far enough to clear the route as well, it keeps only its points clear.
-    if (grid->RouteKeptClear()) CheckRoute(*ball, *grid, match.currentMovement->swipeDirection, faults);
+    // Where the grid could not slide far enough to clear the route as well, it keeps only its points clear: on a screen
+    // of the drawn shape only, as a taller or a wider one gives it room to.
+    if (grid->RouteKeptClear() || HasRoomBeyondTheDrawnShape())
+        CheckRoute(*ball, *grid, match.currentMovement->swipeDirection, faults);
     CheckLight(*grid, match.currentMovement->swipeDirection, faults);
 }
 

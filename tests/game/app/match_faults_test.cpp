@@ -1,0 +1,77 @@
+#include "driver/match_faults.h"
+#include "driver/play/exhibition.h"
+#include "game/match/ball/ball_behaviour.h"
+#include "game/match/ball/screen_spot.h"
+#include "game/match/game_controller_inspector.h"
+#include "game/match/input/grid_behaviour.h"
+#include "game/match/match_test.h"
+
+namespace QovGameLogic {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+using MatchFaultsTest = MatchTest;
+
+/// The ball as the screen shows it, in points from the bottom left.
+Vec2 BallOnScreen() {
+    const ScreenSpot spot = ScreenSpot::Of(GameManager::Instance()->ball->Position(), BallBehaviour::Radius);
+    return {spot.centre.x, ScreenShape::Height() - spot.centre.y};
+}
+
+/// A place on the route between two of its points that lies farther than `clear` from every point of the grid.
+std::optional<Vec2> BetweenThePoints(const GridBehaviour& grid, const std::vector<int>& route, float clear) {
+    for (size_t step = 1; step < route.size(); ++step) {
+        for (float share = 0.1f; share < 1; share += 0.05f) {
+            const Vec2 place = Lerp(grid.ScreenPosition(route[step - 1]), grid.ScreenPosition(route[step]), share);
+            bool apart = true;
+            for (int id = 0; id < GridBehaviour::PointCount; ++id)
+                apart = apart && glm::distance(place, grid.ScreenPosition(id)) > clear;
+            if (apart) return place;
+        }
+    }
+    return std::nullopt;
+}
+
+// A swipe's grid that cannot slide its route clear of the ball keeps its points clear, which on a screen of the drawn
+// shape is the most it can do; a taller or a wider screen gives it room, so a route over the ball is a fault there
+// whatever the grid thought of it.
+TEST_F(MatchFaultsTest, ASwipesRouteOverTheBallIsAFaultWhereTheScreenGaveRoomToClearIt) {
+    struct Case {
+        Vec2 shape;
+        bool fault;
+    };
+    for (const auto& [shape, fault] :
+         std::initializer_list<Case>{{{540, 960}, false}, {{1080, 2340}, true}, {{1536, 2048}, true}}) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
+        ScreenShape::Fit(shape);
+        driving::OpenExhibition({5, 6});
+        AwaitMatch();
+        driver.Run("tap 0.5 0.5");
+        driver.Run("until target SwipeTag");
+        driver.Wait(0.3f);
+        GridBehaviour& grid = *Match().InspectorVariables->grid;
+        const std::vector<int>& route = Match().currentMovement->swipeDirection;
+        // No slide clears a ball this big, so the grid owns up to a route it could not keep clear.
+        grid.KeepClearOf(BallOnScreen(), 10 * ScreenShape::Height(), route);
+        ASSERT_FALSE(grid.RouteKeptClear());
+        // Then the route, and none of the points, runs over the ball.
+        const float ballRadius = ScreenSpot::Of(Match().ball->Position(), BallBehaviour::Radius).radius;
+        const std::optional<Vec2> place = BetweenThePoints(grid, route, ballRadius + 100);
+        ASSERT_TRUE(place.has_value());
+        Node& area = *grid.node().Parent();
+        area.SetAnchoredPosition(area.AnchoredPosition() + BallOnScreen() - *place);
+        const std::string faults = testing::PrintToString(driving::MatchFaults::Find());
+        EXPECT_THAT(faults, Not(HasSubstr("lies under the ball")));
+        if (fault) {
+            EXPECT_THAT(faults, HasSubstr("route"));
+        } else {
+            EXPECT_THAT(faults, Not(HasSubstr("route")));
+        }
+    }
+    ScreenShape::Fit({540, 960});
+}
+
+} // namespace
+} // namespace QovGameLogic
