@@ -17,6 +17,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
+#include "game/competitions/games_service/achievement_toast.h"
 #include "game/kit/views/bar_view.h"
 #include "game/kit/views/card_view.h"
 #include "game/kit/views/modal_layout.h"
@@ -408,6 +409,13 @@ std::vector<std::string> WindowsAtOnce() {
         if (turn && !turn->isScreen) turns.push_back(WindowName(*node));
     }
     if (turns.size() >= 2) return turns;
+    // The toast takes no touches, but over a window it hides the window's title, or what stands beside it.
+    if (AchievementToast::IsOnShow() && (!modals.empty() || !turns.empty())) {
+        std::vector<std::string> windows{"the achievement toast"};
+        windows.insert(windows.end(), modals.begin(), modals.end());
+        windows.insert(windows.end(), turns.begin(), turns.end());
+        return windows;
+    }
     if (modals.size() < 2) modals.clear();
     return modals;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/ui/group.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/modal_layout.h"
+#include "game/kit/views/takes_turns.h"
+#include "game/ui/modals/modal_message_controller.h"
 
 namespace QovGameLogic {
 namespace {
@@ -28,7 +31,21 @@ Node& BuildToast(Node& parent, const platform::GamesAchievement& achievement) {
     return canvas;
 }
 
+/// A window that the toast would stand over: a panel over a scrim (an alert's too), a reveal or a level's window, or
+/// the coach. The toast is news that can wait; what the player is asked to read or answer cannot.
+bool AWindowIsOpen() {
+    const auto turns = Instances<kit::TakesTurns>::Active();
+    const bool windowTakesItsTurn =
+        std::any_of(turns.begin(), turns.end(), [](const kit::TakesTurns* turn) { return !turn->isScreen; });
+    return windowTakesItsTurn || !Instances<kit::ModalLayout>::Active().empty() || ModalMessageController::IsVisible();
+}
+
 } // namespace
+
+bool AchievementToast::IsOnShow() {
+    const AchievementToast* const toast = FindComponent<AchievementToast>();
+    return toast && toast->m_shown;
+}
 
 void AchievementToast::Wake() {
     platform::GamesService::OnUnlocked().Add(this, Bind(this, &AchievementToast::Enqueue));
@@ -40,10 +57,16 @@ void AchievementToast::Enqueue(const platform::GamesAchievement& achievement) {
 }
 
 Routine AchievementToast::ShowWaiting() {
-    for (; !m_waiting.empty(); m_waiting.pop_front()) {
-        const Ref<Node> toast = BuildToast(node(), m_waiting.front());
-        co_await RealSeconds(ShownSeconds);
-        toast->Destroy();
+    while (!m_waiting.empty()) {
+        co_await While(AWindowIsOpen);
+        m_shown = BuildToast(node(), m_waiting.front());
+        const double until = Time::RealNow() + ShownSeconds;
+        co_await Until([&until] { return Time::RealNow() >= until || AWindowIsOpen(); });
+        // A window that opens takes the toast down, and it comes back in full once the window has closed.
+        const bool seen = !AWindowIsOpen();
+        m_shown->Destroy();
+        m_shown = nullptr;
+        if (seen) m_waiting.pop_front();
     }
 }
 

@@ -11,6 +11,9 @@ namespace QovGameLogic {
 /// Shows each unlocked achievement at the top of the screen for a moment, one after another. It takes no touches.
 class AchievementToast : public Component {
 public:
+    /// Whether a toast stands on the screen now.
+    [[nodiscard]] static bool IsOnShow();
+
     void Wake() override;
 
 private:
@@ -19,6 +22,7 @@ private:
 
     /// The first is on screen.
     std::deque<platform::GamesAchievement> m_waiting;
+    Ref<Node> m_shown;
 };
 
 } // namespace QovGameLogic

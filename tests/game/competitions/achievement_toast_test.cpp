@@ -1,0 +1,80 @@
+#include "game/competitions/games_service/achievement_toast.h"
+
+#include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
+#include "game/ui/modals/modal_message_controller.h"
+#include "support/game_test.h"
+
+namespace QovGameLogic {
+namespace {
+
+const SceneRegistration road{"ToastRoad", [](Scene& scene) { kit::Screen(scene, {.name = "Road"}); }};
+
+class AchievementToastTest : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        Scenes::Load("ToastRoad");
+        Settle();
+    }
+
+    static void Unlock() {
+        platform::GamesService::OnUnlocked()({.id = "road", .name = "Achievement_UnlockChampionMode", .emoji = "🗺"});
+    }
+
+    static Node& OpenEnergyWindow() {
+        return kit::Modal(*FindNode("Road"), {.name = "Energy", .titleText = "ENERGY"}).root;
+    }
+};
+
+TEST_F(AchievementToastTest, WaitsForTheOpenWindowToCloseAndThenShowsInFull) {
+    Node& window = OpenEnergyWindow();
+    Unlock();
+    driver.Wait(5);
+    EXPECT_FALSE(AchievementToast::IsOnShow());
+    window.Destroy();
+    driver.Wait(2);
+    EXPECT_TRUE(AchievementToast::IsOnShow());
+    driver.Wait(1);
+    EXPECT_FALSE(AchievementToast::IsOnShow());
+}
+
+TEST_F(AchievementToastTest, AWindowThatOpensTakesTheToastDownUntilItCloses) {
+    Unlock();
+    driver.Wait(2);
+    ASSERT_TRUE(AchievementToast::IsOnShow());
+    Node& window = OpenEnergyWindow();
+    driver.Step();
+    EXPECT_FALSE(AchievementToast::IsOnShow()) << "from the window's first frame";
+    window.Destroy();
+    driver.Wait(2);
+    EXPECT_TRUE(AchievementToast::IsOnShow()) << "it shows again from the start";
+}
+
+TEST_F(AchievementToastTest, WaitsForARevealAndForTheCoach) {
+    Node& reveal = FindNode("Road")->AddChild("Reveal", Place::Fill());
+    reveal.Add<kit::TakesTurns>();
+    ModalMessageController::ShowMessage({.Message = "tutorial_01"});
+    Unlock();
+    driver.Wait(3);
+    reveal.Destroy();
+    driver.Wait(3);
+    EXPECT_FALSE(AchievementToast::IsOnShow());
+    ModalMessageController::Hide();
+    driver.Wait(1);
+    EXPECT_TRUE(AchievementToast::IsOnShow());
+}
+
+TEST_F(AchievementToastTest, ShowsOneAfterAnotherOverAScreen) {
+    Unlock();
+    Unlock();
+    driver.Wait(2);
+    EXPECT_TRUE(AchievementToast::IsOnShow());
+    driver.Wait(2);
+    EXPECT_TRUE(AchievementToast::IsOnShow()) << "the second";
+    driver.Wait(3);
+    EXPECT_FALSE(AchievementToast::IsOnShow());
+}
+
+} // namespace
+} // namespace QovGameLogic
