@@ -1,4 +1,5 @@
 #include "challenge_test.h"
+#include "engine/core/screen_shape.h"
 #include "engine/ui/text.h"
 #include "game/modes/pre_match/cards_shuffle_controller.h"
 #include "game/modes/pre_match/pre_game_controller.h"
@@ -95,6 +96,43 @@ TEST_F(PreMatchTest, TheCardsOpenOnceAndAgainAfterBeingLeftAnotherWay) {
     CardsShuffleController::Show([&] { ran += "second "; });
     driver.Tap("StartButton");
     EXPECT_EQ(ran, "first ");
+}
+
+// The cards grow into the room between the hint and the start button until its width or its height holds them, so
+// that no shape leaves an empty band round a small block of cards.
+TEST_F(PreMatchTest, OnEveryShapeTheLineUpsCardsFillTheirRoom) {
+    struct Shape {
+        glm::ivec2 pixels;
+        SafeInsets safe;
+    };
+    const Shape shapes[] = {{{540, 960}, {}}, {{1080, 2340}, {.top = 132, .bottom = 68}}, {{1536, 2048}, {}}};
+    for (const std::vector<int>& tricks : {std::vector{46, 47, 166, 167}, std::vector{166, 47, 167}}) {
+        for (const auto& [pixels, safe] : shapes) {
+            ScreenShape::Fit(pixels);
+            ScreenShape::SetSafePixels(safe);
+            Challenge challenge = Rival(50);
+            challenge.tricklist = tricks;
+            Accept(challenge);
+            driver.Run("until scene CardShuffle");
+            driver.Wait(1.5f);
+            Bounds2 block = FindNode("Holder")->WorldBounds();
+            for (const Node* holder : FindNodes([](const Node& node) { return node.name == "Holder"; })) {
+                const Bounds2 card = holder->WorldBounds();
+                block = {glm::min(block.min, card.min), glm::max(block.max, card.max)};
+            }
+            const float top = FindNode("Hint")->WorldBounds().min.y;
+            const float bottom = FindNode("StartButton")->WorldBounds().max.y;
+            const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y) + ", " + ToText(tricks.size());
+            EXPECT_GT(block.min.y, bottom) << shape << ": the cards run into the start button";
+            EXPECT_LT(block.max.y, top) << shape << ": the cards run into the hint";
+            EXPECT_GT(block.min.x, 0) << shape;
+            EXPECT_LT(block.max.x, ScreenShape::Width()) << shape;
+            const float height = block.Size().y / (top - bottom), width = block.Size().x / ScreenShape::Width();
+            EXPECT_GT(std::max(height, width), 0.75f) << shape << ": the cards leave empty room round them";
+        }
+    }
+    ScreenShape::SetSafePixels({});
+    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(PreMatchTest, TheSelectionPanelGoesRoundThePlayersStars) {

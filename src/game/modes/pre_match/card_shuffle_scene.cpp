@@ -1,6 +1,7 @@
 #include "game/app/transition/loading_controller.h"
 #include "game/kit/kit.h"
 #include "game/modes/pre_match/cards_shuffle_controller.h"
+#include "game/modes/pre_match/line_up_fit.h"
 #include "game/ui/shell/back_handler.h"
 
 namespace QovGameLogic {
@@ -8,13 +9,18 @@ namespace {
 
 constexpr int Slots = 8, SlotsInARow = 3;
 constexpr Vec2 CardSize{290, 378};
+constexpr Vec2 CardSpacing{44, 64};
+// The play order's badge hangs this far below a card.
+constexpr float BadgeOverhang = 26;
 constexpr float SecondsBetweenCards = 0.12f;
 
 Node& AddSlot(Node& row, int index) {
     Node& holder = row.AddChild("Holder", Place::Size(CardSize.x, CardSize.y));
     Node& slot = holder.AddChild("Slot", Place::Fill());
-    kit::Badge(holder,
-               {.name = "Order", .place = Place::Bottom(-26, 56, 56), .text = ToText(index + 1), .color = kit::Volt});
+    kit::Badge(holder, {.name = "Order",
+                        .place = Place::Bottom(-BadgeOverhang, 56, 56),
+                        .text = ToText(index + 1),
+                        .color = kit::Volt});
     kit::Enter(holder, kit::Entrance::Burst, 0.2f + SecondsBetweenCards * static_cast<float>(index));
     return slot;
 }
@@ -35,12 +41,19 @@ void BuildCardShuffle(Scene& scene) {
     auto& reveal = screen.Add<CardsShuffleController>();
     kit::Enter(screen, kit::Entrance::Fade);
     kit::Title(screen, {.place = Place::Top(110, 980, 120), .key = "PreMatchTricksTitle", .size = 100});
-    kit::Body(screen, {.place = Place::Top(232, 940, 60), .key = "PreMatchTricksHint", .color = kit::Mute});
+    kit::Body(screen,
+              {.name = "Hint", .place = Place::Top(232, 940, 60), .key = "PreMatchTricksHint", .color = kit::Mute});
 
+    Node& room = screen.AddChild("CardsRoom", Place::Fill(0, 320, 0, 300));
     Node& rows = kit::Column(
-        screen, {.name = "Cards", .place = Place::Fill(0, 320, 0, 300), .spacing = 64, .along = Justify::Centre});
+        room, {.name = "Cards", .place = Place::Fill(), .spacing = CardSpacing.y, .along = Justify::Centre});
+    auto& fit = room.Add<LineUpFit>();
+    fit.cards = rows;
+    fit.cardSize = CardSize;
+    fit.spacing = CardSpacing;
+    fit.overhang = BadgeOverhang;
     for (int first = 0; first < Slots; first += SlotsInARow) {
-        Node& row = kit::Row(rows, {.place = kit::FullWidth(rows, CardSize.y), .spacing = 44});
+        Node& row = kit::Row(rows, {.place = kit::FullWidth(rows, CardSize.y), .spacing = CardSpacing.x});
         for (int index = first; index < std::min(first + SlotsInARow, Slots); ++index)
             reveal.cardsImages.emplace_back(AddSlot(row, index));
     }
