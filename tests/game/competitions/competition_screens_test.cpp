@@ -225,6 +225,38 @@ TEST_F(CompetitionScreens, ACupsTricksAreCardsWithTheirNamesBesideThem) {
     LocalizationManager::ChangeLanguage("en");
 }
 
+// On a wider screen a cup's card is drawn larger as a whole, in the list and at the head of its ranking, so that its
+// tricks stand beside its star as they do on a phone, and the ranking's table begins below the card.
+TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
+    const Json joined = Call("TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
+    Call("AddPlayerTournamentScore",
+         Json::Object({{"score", BestOf(joined["Tournament"])},
+                       {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
+    GameSettings::coins = ServerBalance("SC");
+    // Taken only of a card that runs across the screen, as the list's width allows.
+    const auto gapToTheStar = [](const Node& tile) {
+        const float width = tile.WorldBounds().Size().x;
+        EXPECT_GT(width, ScreenShape::Width() * 0.9f) << "a card kept to a phone's width";
+        const Bounds2 tricks = tile.FindDescendant("Tricks")->WorldBounds();
+        return (tile.FindChild("Star")->WorldBounds().min.x - tricks.max.x) / width;
+    };
+    for (const glm::ivec2 pixels : {glm::ivec2{540, 960}, {1536, 2048}}) {
+        ScreenShape::Fit(pixels);
+        Open("EventsScene", LoadMode::Single);
+        Run({"until target TrickName", "wait 1"});
+        const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y);
+        for (const Node* tile : FindNodes([](const Node& node) { return node.name == "TournamentCard"; }))
+            EXPECT_LT(gapToTheStar(*tile), 0.05f) << shape << ": a gap between the tricks and the star";
+
+        Run({"tap RankingButton", "until target TableRow", "wait 1"});
+        const Node& ranking = *FindNode("RankingPanel");
+        const Node& head = *ranking.FindDescendant("TournamentCard");
+        EXPECT_LT(gapToTheStar(head), 0.05f) << shape << ": a gap at the head of the ranking";
+        EXPECT_LT(ranking.FindDescendant("Ranking")->WorldBounds().max.y, head.WorldBounds().min.y) << shape;
+    }
+    ScreenShape::Fit({540, 960});
+}
+
 // A tablet's screen is wider than the phone that the arena was laid out on: each ticket's first prize still runs
 // across it.
 TEST_F(CompetitionScreens, OnATabletAnArenaTicketsPrizeRunsAcrossIt) {

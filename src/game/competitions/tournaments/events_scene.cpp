@@ -20,10 +20,13 @@ TournamentRankingController& BuildRankingPanel(Node& screen) {
                                     .backName = "RankingBackButton",
                                     .onBack = Bind(ranking, &TournamentRankingController::Hide)})
                     .back);
-    ranking.m_tournamentUI =
-        TournamentUI::Create(panel, Place::TopBand(kit::HeaderHeight, TournamentUI::Height, kit::Margin), false);
-    const float tableTop = kit::HeaderHeight + TournamentUI::Height + kit::Gap + 8;
-    ranking.grid = BuildTable(panel, "Ranking", Place::Fill(kit::Margin, tableTop, kit::Margin, kit::Margin)).view;
+    // The table takes what the cup's card, drawn larger on a wider screen, leaves of the height.
+    Node& column = kit::Column(panel, {.name = "Column",
+                                       .place = Place::Fill(kit::Margin, kit::HeaderHeight, kit::Margin, kit::Margin),
+                                       .spacing = kit::Gap + 8});
+    ranking.m_tournamentUI = TournamentUI::Create(column, kit::FullWidth(column, TournamentUI::Height), false);
+    ranking.grid = BuildTable(column, "Ranking", kit::FullWidth(column, 0)).view;
+    kit::Flexible(*ranking.grid->node().Parent());
     kit::Enter(panel, kit::Entrance::Slide);
     panel.SetActive(false);
     return ranking;

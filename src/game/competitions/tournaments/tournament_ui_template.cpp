@@ -1,4 +1,5 @@
 #include "game/app/widgets/countdown_ui.h"
+#include "game/competitions/tournaments/scaled_to_width.h"
 #include "game/competitions/tournaments/tournament_ui.h"
 #include "game/kit/kit.h"
 
@@ -47,7 +48,10 @@ void BuildButtons(Node& footer, TournamentUI& card) {
 } // namespace
 
 TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool withButtons) {
-    Node& panel = kit::Panel(parent, {.name = "TournamentCard", .place = place, .fill = Sunset, .rays = true});
+    // The slot grows down from its top, as the card grows with the screen's width.
+    Node& slot = parent.AddChild("TournamentSlot", place.Pivot(0.5f, 1));
+    Node& panel = kit::Panel(slot, {.name = "TournamentCard", .fill = Sunset, .rays = true});
+    slot.Add<Tournament::ScaledToWidth>().Hold(panel, {Width, Height});
     auto& card = panel.Add<TournamentUI>();
     card.m_eventImage =
         kit::Picture(panel, {.name = "Star", .place = Place::BottomRight(8, FooterHeight - 4, StarSide, StarSide)});
