@@ -1,3 +1,4 @@
+#include "base/package.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,7 @@
 #include "game/economy/offers/store_legendary_package.h"
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/purchases/prices.h"
+#include "game/economy/purchases/purchase_sheet.h"
 #include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/shop_tabs/shop_nav_controller.h"
 #include "game/economy/shop_tabs/shop_screen_controller.h"
@@ -20,6 +22,7 @@
 #include "game/economy/store/intense_training_consumable_item.h"
 #include "game/kit/views/card_view.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/backend/service_link.h"
 #include "platform/device.h"
@@ -298,6 +301,15 @@ TEST_F(StoreTest, TheWrapperReportsOnlyItsOwnPurchaseAndKeepsOneThatNobodyHeard)
     Settle();
     EXPECT_EQ(answers, (std::vector{false, false, true}));
     EXPECT_FALSE(Scenes::IsPresent("PurchaseSheet"));
+}
+
+// The stand-in store knows its products by English titles alone, where a device's store would speak the player's
+// language.
+TEST_F(StoreTest, TheSheetNamesEveryProductInTheGamesLanguage) {
+    Start();
+    LocalizationManager::ChangeLanguage("pt-BR");
+    for (const auto& product : FromJson<std::vector<platform::Product>>(Package::ReadJson("purchases/products.json")))
+        EXPECT_NE(PurchaseSheet::ProductName(product), product.title) << product.id;
 }
 
 TEST_F(StoreTest, TheFeaturedPackIsRevealedOnlyWhenGranted) {

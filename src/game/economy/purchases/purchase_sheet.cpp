@@ -16,9 +16,7 @@ void BuildPurchaseSheet(Scene& scene) {
         kit::Modal(scene, {.title = "PurchaseSheetTitle", .tone = kit::Tone::Gem, .order = kit::Order::Cover + 1});
     const Ref<PurchaseSheet> sheet = modal.Add<PurchaseSheet>();
     if (const platform::Product* product = PurchaseService::ProductOnSheet()) {
-        kit::Heading(modal.body, {.name = "Product",
-                                  .text = LocalizationManager::GetValue("Pack_" + product->id).value_or(product->title),
-                                  .size = 60});
+        kit::Heading(modal.body, {.name = "Product", .text = PurchaseSheet::ProductName(*product), .size = 60});
         kit::Number(modal.body, {.name = "Price", .text = product->PriceText(), .size = 130, .color = kit::Volt});
     }
     kit::Body(modal.body, {.name = "Notice", .key = "PurchaseSheetNotice"});
@@ -38,6 +36,10 @@ void BuildPurchaseSheet(Scene& scene) {
 const SceneRegistration registration{PurchaseSheet::SceneName, BuildPurchaseSheet};
 
 } // namespace
+
+std::string PurchaseSheet::ProductName(const platform::Product& product) {
+    return LocalizationManager::GetValue("Pack_" + product.id).value_or(product.title);
+}
 
 void PurchaseSheet::Answer(PurchaseService::SheetAnswer answer) {
     if (std::exchange(m_answered, true)) return;

@@ -12,6 +12,8 @@ public:
     static constexpr const char* SceneName = "PurchaseSheet";
 
     static void Show() { Scenes::LoadAdditive(SceneName); }
+    /// In the game's language: the stand-in store's own titles are in English only.
+    [[nodiscard]] static std::string ProductName(const platform::Product& product);
 
     void Answer(platform::PurchaseService::SheetAnswer answer);
     /// A sheet that is taken away unanswered cancels its purchase.
