@@ -397,12 +397,22 @@ bool IsTheAlert(const Node& node) {
     return alert && AlertBox::ModalAlertIsOpen() && node.GetScene() == alert->node().GetScene();
 }
 
+/// A window that another one covers, but for the alert: the one below still shows round the edges of the one above,
+/// its close button and its title beside them.
+bool IsUnderAnotherWindow(const Node& node) {
+    const Node* const top = Pointer::TopAt(node.WorldBounds().Centre());
+    if (!top || !IsUnderAnotherScreen(node) || IsTheAlert(*top)) return false;
+    const Canvas* const canvas = top->GetInParents<Canvas>();
+    return canvas && canvas->node().GetInChildren<kit::ModalLayout>();
+}
+
 std::vector<std::string> WindowsAtOnce() {
     std::vector<std::string> modals, turns;
     if (ModalMessageController::IsWindowOnScreen()) modals.push_back("the coach's message");
     for (Node* node : Screen::ShownNodes()) {
         const kit::ModalLayout* const modal = node->Get<kit::ModalLayout>();
-        if (modal && IsOverScreen(*node) && (!IsUnderAnotherScreen(*node) || IsTheAlert(*node)))
+        if (modal && IsOverScreen(*node) &&
+            (!IsUnderAnotherScreen(*node) || IsTheAlert(*node) || IsUnderAnotherWindow(*node)))
             modals.push_back(ModalName(*modal));
         // One of these under another is as wrong as one beside it: they are meant to come one after the other.
         const kit::TakesTurns* const turn = node->Get<kit::TakesTurns>();

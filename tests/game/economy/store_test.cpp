@@ -21,6 +21,7 @@
 #include "game/economy/store/generic_modal_helper.h"
 #include "game/economy/store/intense_training_consumable_item.h"
 #include "game/kit/views/card_view.h"
+#include "game/kit/views/modal_layout.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
@@ -310,6 +311,20 @@ TEST_F(StoreTest, TheSheetNamesEveryProductInTheGamesLanguage) {
     LocalizationManager::ChangeLanguage("pt-BR");
     for (const auto& product : FromJson<std::vector<platform::Product>>(Package::ReadJson("purchases/products.json")))
         EXPECT_NE(PurchaseSheet::ProductName(product), product.title) << product.id;
+}
+
+TEST_F(StoreTest, TheWindowThatOpensASheetStepsBackUntilItIsAnswered) {
+    Start();
+    Preferences::DeleteKey(FeaturedPackStore::FEATURE_PACK_ONCE);
+    InterstitialController::Show("Rooftop Pack", WallClock::UtcNow().AddHours(5), 50);
+    Play({"until text $5.98", "tap PurchaseButton", "until scene PurchaseSheet"});
+    const std::vector<kit::ModalLayout*> windows = Instances<kit::ModalLayout>::Active();
+    ASSERT_EQ(windows.size(), 1U);
+    EXPECT_EQ(windows.front()->node().GetScene()->Name(), PurchaseSheet::SceneName);
+
+    Play({"tap CancelPurchaseButton", "until gone PurchaseSheet", "tap BotaoOk", "tap PurchaseButton",
+          "until scene PurchaseSheet", "back", "until gone PurchaseSheet"});
+    EXPECT_TRUE(FindNode("PurchaseButton")->IsActiveInHierarchy());
 }
 
 TEST_F(StoreTest, TheFeaturedPackIsRevealedOnlyWhenGranted) {

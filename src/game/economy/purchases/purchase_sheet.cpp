@@ -1,6 +1,7 @@
 #include "game/economy/purchases/purchase_sheet.h"
 
 #include "game/kit/kit.h"
+#include "game/kit/views/modal_layout.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
 #include "platform/purchases/purchase_service.h"
@@ -41,6 +42,14 @@ std::string PurchaseSheet::ProductName(const platform::Product& product) {
     return LocalizationManager::GetValue("Pack_" + product.id).value_or(product.title);
 }
 
+void PurchaseSheet::Wake() {
+    for (kit::ModalLayout* window : Instances<kit::ModalLayout>::Active()) {
+        if (window->node().GetScene() == node().GetScene()) continue;
+        window->node().SetActive(false);
+        m_heldBack.emplace_back(window->node());
+    }
+}
+
 void PurchaseSheet::Answer(PurchaseService::SheetAnswer answer) {
     if (std::exchange(m_answered, true)) return;
     PurchaseService::AnswerSheet(answer);
@@ -48,6 +57,9 @@ void PurchaseSheet::Answer(PurchaseService::SheetAnswer answer) {
 }
 
 void PurchaseSheet::OnDestroy() {
+    for (const Ref<Node>& window : m_heldBack) {
+        if (window) window->SetActive(true);
+    }
     if (!m_answered) PurchaseService::AnswerSheet(Cancel);
 }
 

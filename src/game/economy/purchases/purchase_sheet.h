@@ -16,11 +16,14 @@ public:
     [[nodiscard]] static std::string ProductName(const platform::Product& product);
 
     void Answer(platform::PurchaseService::SheetAnswer answer);
+    /// The windows already open step back while the sheet is up, as under a device's own sheet, and come back after.
+    void Wake() override;
     /// A sheet that is taken away unanswered cancels its purchase.
     void OnDestroy() override;
 
 private:
     bool m_answered = false;
+    std::vector<Ref<Node>> m_heldBack;
 };
 
 } // namespace QovGameLogic
