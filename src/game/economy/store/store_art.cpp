@@ -86,7 +86,8 @@ SpritePtr NoAds() {
     return Sprite::FromDrawing("no_ads", {200, 200}, [](Painter& painter, Vec2 size) {
         const Vec2 centre = size / 2.0f;
         painter.Circle(centre, 92, kit::Inked(kit::Paper, 0));
-        painter.TextAt("ADS", centre, kit::Type(Font::Display, 66, kit::Ink));
+        // The advert's own sign rather than a word, which would stay in one language.
+        painter.Icon("video", centre, 104, kit::Ink);
         painter.Ring(centre, 80, 18, kit::Pink);
         painter.Line(Painter::Polar(centre, 78, 45), Painter::Polar(centre, 78, 225), 14, kit::Pink);
     });
