@@ -3,6 +3,7 @@
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/figure.h"
 #include "game/characters/shop/fitting_room.h"
+#include "game/modes/mini_games/mini_game_speed_parameters.h"
 #include "game/progression/roster/app_crack_manager.h"
 
 namespace QovGameLogic {
@@ -217,6 +218,79 @@ TEST(Clips, TheMatchsReadyStanceKeepsItsArmsUnlike) {
     for (float time = 0; time < idle.length; time += 0.05f) {
         const Pose pose = idle.PoseAt(time);
         EXPECT_GT(std::abs(pose.arms[0].hand.z - pose.arms[1].hand.z), 0.2f) << "two fists alike at " << time << " s";
+    }
+}
+
+/// How far the arms are from mirroring each other, as a picture from the front shows them: each elbow and hand of the
+/// left arm against the mirror image of the right one's, in the chest's own space, so that a turn or a lean of the
+/// whole body does not count and an arm that only reaches towards the camera does not either.
+float ArmsApart(const Pose& pose) {
+    const Joints joints{pose};
+    const Quat inverse = glm::inverse(joints.Rotation(Bone::Chest));
+    const auto seen = [&](Bone bone) { return Vec2{inverse * (joints.Position(bone) - joints.Position(Bone::Chest))}; };
+    float apart = 0;
+    for (const auto& [left, right] :
+         {std::pair{Bone::LeftForearm, Bone::RightForearm}, {Bone::LeftHand, Bone::RightHand}}) {
+        const Vec2 mirrored = seen(right) * Vec2{-1, 1};
+        apart = std::max(apart, glm::distance(seen(left), mirrored));
+    }
+    return apart;
+}
+
+/// Where the hands and the head are, in the figure's space.
+std::array<Vec3, 3> Extremities(const Pose& pose) {
+    const Joints joints{pose};
+    return {joints.Position(Bone::LeftHand), joints.Position(Bone::RightHand), joints.Position(Bone::Head)};
+}
+
+/// The clips that show a figure as it is rather than play the ball: the rests of the menus and the match, the
+/// celebrations, the regret and the trap that ends a match. The speed mini-game's loop plays the ball.
+std::vector<const FigureClip*> ShowClips() {
+    std::vector<const FigureClip*> shows;
+    for (const FigureClip& clip : FigureClips()) {
+        const bool ofNoTrick = clip.state.tag.empty() || clip.state.tag == StateTag::Kickout;
+        if (!ofNoTrick || clip.mirrored || clip.isKickoff || clip.name.ends_with(AntecipationSuffix)) continue;
+        if (clip.name != MiniGameSpeedParameters{}.animationName) shows.push_back(&clip);
+    }
+    return shows;
+}
+
+// The look asks for arms unlike each other: two that mirror each other stand like a tin soldier. A figure at rest never
+// holds them so, and a show may only pass through such a pose, never stay in it or end on it, as its last frame is
+// held while what follows fades in.
+TEST(Clips, AFigureOnShowNeverHoldsItsArmsMirrored) {
+    constexpr float Mirrored = 0.08f, Step = 0.02f, LongestPassing = 0.5f;
+    const std::vector<const FigureClip*> shows = ShowClips();
+    ASSERT_GE(shows.size(), 10u);
+    for (const FigureClip* clip : shows) {
+        const float length = clip->stop - clip->start;
+        float stretch = 0, longest = 0, from = 0;
+        for (float time = 0; time <= length + Step / 2; time += Step) {
+            stretch = ArmsApart(clip->PoseAt(std::min(time, length))) < Mirrored ? stretch + Step : 0;
+            if (stretch > longest) from = time - stretch + Step;
+            longest = std::max(longest, stretch);
+        }
+        EXPECT_EQ(stretch, 0) << clip->name << " ends with its arms mirrored";
+        EXPECT_LE(longest, clip->loops ? 0 : LongestPassing)
+            << clip->name << " holds its arms mirrored for " << longest << " s from " << from << " s";
+    }
+}
+
+// Nobody stands stock still: a rest breathes over each loop, and a show never freezes for a second on the way.
+TEST(Clips, AFigureOnShowNeverFreezes) {
+    constexpr float Moves = 0.015f, Step = 0.05f, Still = 1;
+    for (const FigureClip* clip : ShowClips()) {
+        const float length = clip->stop - clip->start, window = clip->loops ? length : Still;
+        for (float from = 0; from + window <= length + Step / 2; from += Step) {
+            const std::array<Vec3, 3> start = Extremities(clip->PoseAt(from));
+            float moved = 0;
+            for (float time = from; time <= from + window; time += Step) {
+                const std::array<Vec3, 3> now = Extremities(clip->PoseAt(time));
+                for (std::size_t i = 0; i < now.size(); ++i) moved = std::max(moved, glm::distance(now[i], start[i]));
+            }
+            EXPECT_GT(moved, Moves) << clip->name << " stands still from " << from << " s";
+            if (moved <= Moves) break;
+        }
     }
 }
 
