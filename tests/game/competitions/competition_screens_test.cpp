@@ -82,6 +82,43 @@ protected:
         return entry["_id"]["$oid"].Text();
     }
 
+    /// The tallest band of the room that none of the parts cover, as a share of the room's height.
+    static float LargestEmptyBand(const Bounds2& room, const std::vector<const Node*>& parts) {
+        std::vector<std::pair<float, float>> spans;
+        for (const Node* part : parts) spans.emplace_back(part->WorldBounds().min.y, part->WorldBounds().max.y);
+        std::sort(spans.begin(), spans.end(), std::greater{});
+        float largest = 0, reached = room.max.y;
+        for (const auto& [low, high] : spans) {
+            largest = std::max(largest, reached - high);
+            reached = std::min(reached, low);
+        }
+        largest = std::max(largest, reached - room.min.y);
+        return largest / room.Size().y;
+    }
+
+    static std::vector<const Node*> Named(std::string_view name) {
+        const std::vector<Node*> found = FindNodes([&](const Node& node) { return node.name == name; });
+        return {found.begin(), found.end()};
+    }
+
+    struct Shape {
+        glm::ivec2 pixels;
+        SafeInsets safe;
+    };
+    /// A small phone, a tall notched phone and a tablet.
+    static inline const std::array Shapes{Shape{{540, 960}, {}}, Shape{{1080, 2340}, {.top = 132, .bottom = 68}},
+                                          Shape{{1536, 2048}, {}}};
+    static void Fit(const Shape& shape) {
+        ScreenShape::Fit(shape.pixels);
+        ScreenShape::SetSafePixels(shape.safe);
+    }
+    static std::string Describe(const Shape& shape) { return ToText(shape.pixels.x) + "x" + ToText(shape.pixels.y); }
+    void TearDown() override {
+        ScreenShape::SetSafePixels({});
+        ScreenShape::Fit({540, 960});
+        GameTest::TearDown();
+    }
+
     void AnswerBoardWith(std::vector<LeaderboardEntry> entries) {
         spy.Answer(Route::Leaderboard, ToJson(protocol::LeaderboardResult{std::move(entries)}).Dump());
     }
@@ -201,6 +238,52 @@ TEST_F(CompetitionScreens, AnEmptyTrophyRoomShowsNoPlacesTrophy) {
     EXPECT_THAT(shown, testing::Contains(blank));
     for (const int place : {1, 2, 3})
         EXPECT_THAT(shown, testing::Not(testing::Contains(Sprites::Load("Art/Trophies/Trophy_" + ToText(place)))));
+}
+
+// An empty trophy room stands its trophy and its words in the middle of the room below its header, larger where
+// there is room, rather than leave the lower half of a tall screen empty.
+TEST_F(CompetitionScreens, OnEveryShapeAnEmptyTrophyRoomFillsItsRoom) {
+    for (const Shape& shape : Shapes) {
+        Fit(shape);
+        Open("Tournament", LoadMode::Single);
+        Run({"until target TrophiesButton", "tap TrophiesButton", "until text No trophies yet", "wait 1"});
+        const Node& page = *FindNode("NoTrophyRoom");
+        const Node& header = *page.FindDescendant("Header");
+        std::vector<const Node*> parts;
+        for (const Node* part : FindNodes([&](const Node& node) {
+                 return node.IsInside(page) && !node.IsInside(header) && (node.Get<Text>() || node.Get<Image>());
+             }))
+            parts.push_back(part);
+        const Bounds2 room{page.WorldBounds().min, {page.WorldBounds().max.x, header.WorldBounds().min.y}};
+        EXPECT_LT(LargestEmptyBand(room, parts), 0.3f) << Describe(shape);
+    }
+}
+
+// The notes of the challenges' empty lists share the room that the list leaves, with one challenge listed or none,
+// and the challenges' rows come first.
+TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
+    for (const bool oneListed : {false, true}) {
+        spy.Answer(FunctionPath("GetUnreadChallenges"),
+                   oneListed ? R"({"result": [{"status": 9, "friend": false, "challenger": {"name": "Me"},
+                                   "challenged": {"name": "Dex"}}]})"
+                             : R"({"result": []})");
+        for (const Shape& shape : Shapes) {
+            Fit(shape);
+            Open("MainMenu", LoadMode::Single);
+            AppActivities::Show();
+            Run({"until target FriendsButton", "wait 1"});
+            std::vector<const Node*> parts = Named("EmptyNote");
+            for (const Node* part : Named("Section")) parts.push_back(part);
+            for (const Node* part : Named("ChallengeRow")) parts.push_back(part);
+            const Bounds2 list = FindComponent<AppActivities>()->node().FindDescendant("List")->WorldBounds();
+            const float buttonTop = FindNode("FriendsButton")->WorldBounds().max.y;
+            const Bounds2 room{{list.min.x, buttonTop}, list.max};
+            EXPECT_LT(LargestEmptyBand(room, parts), 0.2f) << Describe(shape) << (oneListed ? ", one listed" : "");
+            EXPECT_EQ(Named("ChallengeRow").size(), oneListed ? 1u : 0u);
+            AppActivities::Close();
+            Settle();
+        }
+    }
 }
 
 // A cup's tricks are cards big enough to make out, each with its name beside it at a size that reads, in both

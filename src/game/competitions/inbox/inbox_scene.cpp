@@ -1,6 +1,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/inbox/challenge_activity.h"
+#include "game/competitions/inbox/empty_notes_fill.h"
 #include "game/competitions/social/social_network_manager.h"
 #include "game/kit/kit.h"
 #include "game/ui/shell/back_key.h"
@@ -9,12 +10,16 @@ namespace QovGameLogic {
 
 namespace {
 
-Node& AddEmptyNote(Node& list, std::string key, std::string emoji) {
-    Node& well = kit::ListRow(list, {.name = "EmptyNote", .place = kit::FullWidth(list, 220)}).node();
-    kit::Icon(well, {.place = Place::Left(44, 120, 120), .emoji = std::move(emoji)});
-    kit::Body(
+constexpr float NoteHeight = 220;
+
+/// Its picture and its words are placed by the list's `EmptyNotesFill`, which lets it grow.
+Node& AddEmptyNote(Node& list, EmptyNotesFill& fill, std::string key, std::string emoji) {
+    Node& well = kit::ListRow(list, {.name = "EmptyNote", .place = kit::FullWidth(list, NoteHeight)}).node();
+    Image& picture = kit::Icon(well, {.place = Place::Left(44, 120, 120), .emoji = std::move(emoji)});
+    Text& words = kit::Body(
         well,
         {.place = Place::Fill(200, 20, 36, 20), .key = std::move(key), .color = kit::Mute, .align = TextAlign::Left});
+    fill.notes.push_back({.root = well, .picture = picture.node(), .words = words.node()});
     return well;
 }
 
@@ -28,14 +33,18 @@ void BuildInbox(Scene& scene) {
     AddBackKey(
         *kit::Header(screen, {.key = "InboxTitle", .backName = "InboxBackButton", .onBack = AppActivities::Close})
              .back);
-    Node& list = kit::ScrollList(screen, {.place = Place::Fill(28, kit::HeaderHeight, 28, 230)}).content;
+    const kit::ScrollParts scroll = kit::ScrollList(screen, {.place = Place::Fill(28, kit::HeaderHeight, 28, 230)});
+    Node& list = scroll.content;
+    auto& fill = scroll.view.node().Add<EmptyNotesFill>();
+    fill.content = list;
+    fill.rowHeight = NoteHeight;
 
     kit::Section(list, {.key = "InboxFriends"});
-    inbox.m_friendText = AddEmptyNote(list, "InboxNoFriends", "🤝");
+    inbox.m_friendText = AddEmptyNote(list, fill, "InboxNoFriends", "🤝");
     inbox.m_socialNetworkFriendsContainer = AddRows(list, "FriendRows");
 
     kit::Section(list, {.key = "InboxRivals"});
-    inbox.m_unreadText = AddEmptyNote(list, "InboxNoRivals", "📭");
+    inbox.m_unreadText = AddEmptyNote(list, fill, "InboxNoRivals", "📭");
     inbox.m_tutorialFakeChallenge = ChallengeActivity::Create(list);
     inbox.m_tutorialFakeChallenge->node().SetActive(false);
     inbox.m_unreadMessagesContainer = AddRows(list, "RivalRows");

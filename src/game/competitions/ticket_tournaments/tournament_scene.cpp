@@ -1,5 +1,6 @@
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
+#include "game/competitions/widgets/grows_into_room.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/ui/shell/back_key.h"
 
@@ -10,6 +11,8 @@ namespace {
 using Windows = TournamentUIManager;
 
 constexpr float StatusBarHeight = 140;
+// How much larger than on a phone the trophy room's few things are drawn where there is room.
+constexpr float LargestGrowth = 1.3f;
 
 struct Page {
     Node& root;
@@ -73,6 +76,39 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
     kit::Pulse(*windows.playButton);
 }
 
+/// A block in the middle of what the page's header leaves.
+Node& AddBlock(Node& page, std::string name, Vec2 laidOut) {
+    Node& room = page.AddChild("Room", Place::Fill(0, kit::HeaderHeight, 0, 0));
+    Node& block = room.AddChild(std::move(name), Place::Centre(laidOut.x, laidOut.y));
+    room.Add<GrowsIntoRoom>().Hold(block, laidOut, LargestGrowth);
+    return block;
+}
+
+void BuildTrophyShowcase(Node& page, Windows& windows) {
+    Node& showcase = AddBlock(page, "Showcase", {ScreenWidth, 1140});
+    kit::Glow(showcase, {.place = Place::Top(0, 1000, 1000), .color = kit::Sun.WithAlpha(0.5f)});
+    kit::Sparkles(showcase, {.place = Place::Top(100, 900, 800)});
+    windows.trophyList = showcase.AddChild("Trophies", Place::TopBand(180, 960, kit::Margin));
+    kit::IconButton(showcase, {.name = "LastTrophyButton",
+                               .place = Place::TopLeft(kit::Margin, 440, 116, 122),
+                               .icon = "chevron-left",
+                               .sound = "",
+                               .onClick = Bind(windows, &Windows::LastTrophy)});
+    kit::IconButton(showcase, {.name = "NextTrophyButton",
+                               .place = Place::TopRight(kit::Margin, 440, 116, 122),
+                               .icon = "chevron-right",
+                               .sound = "",
+                               .onClick = Bind(windows, &Windows::NextTrophy)});
+}
+
+void BuildNoTrophies(Node& page) {
+    Node& note = AddBlock(page, "NoTrophies", {900, 860});
+    kit::Picture(
+        note, {.place = Place::Top(0, 480, 550), .sprite = Sprites::Load("Art/Trophies/Trophy_0"), .tint = kit::Dim});
+    kit::Title(note, {.place = Place::Top(600, 820, 110), .key = "NoTrophiesTitle"});
+    kit::Body(note, {.place = Place::Top(720, 820, 140), .key = "NoTrophiesText", .color = kit::Mute});
+}
+
 void BuildTrophyRoom(Node& screen, Windows& windows) {
     const kit::HeaderDesc heading{.key = "TrophyRoomTitle",
                                   .backName = "TrophyBackButton",
@@ -80,29 +116,13 @@ void BuildTrophyRoom(Node& screen, Windows& windows) {
 
     Node& room = AddPage(screen, "TrophyRoom", heading).root;
     windows.trophyRoomWindow = room;
-    kit::Glow(room, {.place = Place::Top(180, 1000, 1000), .color = kit::Sun.WithAlpha(0.5f)});
-    kit::Sparkles(room, {.place = Place::Top(280, 900, 800)});
-    windows.trophyList = room.AddChild("Trophies", Place::TopBand(360, 960, kit::Margin));
-    kit::IconButton(room, {.name = "LastTrophyButton",
-                           .place = Place::TopLeft(kit::Margin, 620, 116, 122),
-                           .icon = "chevron-left",
-                           .sound = "",
-                           .onClick = Bind(windows, &Windows::LastTrophy)});
-    kit::IconButton(room, {.name = "NextTrophyButton",
-                           .place = Place::TopRight(kit::Margin, 620, 116, 122),
-                           .icon = "chevron-right",
-                           .sound = "",
-                           .onClick = Bind(windows, &Windows::NextTrophy)});
+    BuildTrophyShowcase(room, windows);
 
     kit::HeaderDesc emptyHeading = heading;
     emptyHeading.onBack = Bind(windows, &Windows::CloseNoTrophyRoomWindow);
     Node& empty = AddPage(screen, "NoTrophyRoom", emptyHeading).root;
     windows.noTrophyRoomWindow = empty;
-    kit::Picture(
-        empty,
-        {.place = Place::Top(400, 480, 550), .sprite = Sprites::Load("Art/Trophies/Trophy_0"), .tint = kit::Dim});
-    kit::Title(empty, {.place = Place::TopBand(1000, 110, kit::Margin), .key = "NoTrophiesTitle"});
-    kit::Body(empty, {.place = Place::Top(1120, 820, 140), .key = "NoTrophiesText", .color = kit::Mute});
+    BuildNoTrophies(empty);
 }
 
 void BuildModals(Scene& scene, Windows& windows) {

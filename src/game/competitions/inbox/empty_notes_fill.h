@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <vector>
+
+#include "engine/ui/layout.h"
+
+namespace QovGameLogic {
+
+/// Lets the notes that stand in a list's empty sections share whatever room the list leaves below its content, so that
+/// a list with little in it fills its screen. A note that grows well past a row's height stands its picture above its
+/// words, larger.
+class EmptyNotesFill : public Layout {
+public:
+    struct Note {
+        Ref<Node> root, picture, words;
+    };
+
+    void Arrange() override;
+
+    /// The list's content, which this node shows.
+    Ref<Node> content;
+    std::vector<Note> notes;
+    /// Of a note when it has no room to spare.
+    float rowHeight = 0;
+
+private:
+    void Compose(const Note& note, float height) const;
+};
+
+} // namespace QovGameLogic
