@@ -8,6 +8,7 @@
 #include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/rewards/app_reward_feedback.h"
 #include "game/ui/analytics/analytics_controller.h"
+#include "game/ui/shell/window_turns.h"
 #include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic {
@@ -38,8 +39,11 @@ int FreeRewardsInterstitialController::GiftCoins() {
 void FreeRewardsInterstitialController::Show(Action onClose) {
     if (std::exchange(IsActive, true)) return;
     m_onClose = std::move(onClose);
-    ProfileView::ToggleVisible(false);
-    Scenes::LoadAdditive(SceneName);
+    // The question whether to rate the game may have come first.
+    WindowTurns::Open([] {
+        ProfileView::ToggleVisible(false);
+        Scenes::LoadAdditive(SceneName);
+    });
 }
 
 void FreeRewardsInterstitialController::GrantGift() {

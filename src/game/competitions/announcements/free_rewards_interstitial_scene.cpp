@@ -2,6 +2,7 @@
 #include "game/competitions/announcements/free_rewards_interstitial_controller.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
 
@@ -29,6 +30,7 @@ void BuildContents(Node& screen) {
 void BuildGift(Scene& scene) {
     Node& screen = kit::Screen(scene, {.backdrop = kit::Backdrop::Reveal, .order = kit::Order::Overlay});
     auto& gift = screen.Add<Gift>();
+    screen.Add<kit::TakesTurns>();
     kit::Confetti(screen);
     kit::Hero(screen, {.place = Place::TopBand(230, 150, kit::Margin), .key = "GiftTitle"});
     kit::Body(screen, {.place = Place::TopBand(390, 120, 100), .key = "GiftText", .size = 46, .outlined = true});

@@ -2,6 +2,7 @@
 #include "game/economy/login_rewards/login_reward_item.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -35,6 +36,7 @@ void BuildLoginRewards(Scene& scene) {
                                                      .width = 960,
                                                      .onClose = LoginRewardController::Close});
     AddBackKey(*modal.close);
+    modal.root.Add<kit::TakesTurns>();
     const Ref<LoginRewardController> calendar = modal.Add<LoginRewardController>();
     kit::Body(modal.body, {.key = "LoginRewardText", .size = 36, .color = kit::Mute});
 

@@ -10,6 +10,7 @@
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/notifications/push_notification_controller.h"
+#include "game/ui/shell/window_turns.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/preferences.h"
 
@@ -76,7 +77,7 @@ void LoginRewardSpawner::OpenLoginReward() {
         NetworkManager::instance()->ResetLoginReward(Keep(this, [this](const std::int64_t* began) { OnReset(began); }));
     } else if (day >= claimed) {
         reminders.ScheduleLocalNotification(Reminder);
-        Scenes::LoadAdditive(LoginRewardController::SceneName);
+        WindowTurns::Open([] { Scenes::LoadAdditive(LoginRewardController::SceneName); });
     }
 }
 

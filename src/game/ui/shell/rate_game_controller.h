@@ -2,6 +2,8 @@
 
 #include "game/prelude.h"
 
+#include "game/ui/shell/window_turns.h"
+
 namespace QovGameLogic {
 
 /// The question whether the player would rate the game.
@@ -9,7 +11,10 @@ class RateGameController {
 public:
     static constexpr const char* SceneName = "RateGame";
 
-    static void Show() { Scenes::LoadAdditive(SceneName); }
+    /// After whatever else the menu has opened of its own accord, as the gift that comes as the game starts.
+    static void Show() {
+        WindowTurns::Open([] { Scenes::LoadAdditive(SceneName); });
+    }
     static void Hide() { Scenes::Unload(SceneName); }
 };
 

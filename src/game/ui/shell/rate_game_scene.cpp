@@ -1,4 +1,5 @@
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/ui/shell/back_key.h"
 #include "game/ui/shell/external_access_btn.h"
 #include "game/ui/shell/rate_game_controller.h"
@@ -13,6 +14,7 @@ void Rate() {
 
 void BuildRateGame(Scene& scene) {
     const kit::ModalParts modal = kit::Modal(scene, {.title = "RateTitle"});
+    modal.root.Add<kit::TakesTurns>();
     kit::Rating(modal.body, {.place = Place::Size(620, 130), .count = 5}).Award(5);
     kit::Body(modal.body, {.key = "RateText"});
     AddBackKey(kit::SecondaryButton(modal.actions,

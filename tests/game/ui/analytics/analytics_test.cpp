@@ -68,6 +68,8 @@ TEST_F(AnalyticsTest, TheRatePromptOpensOnceFromLevelFour) {
     Start();
     for (const auto& [level, opens] : {std::pair{3, false}, {4, true}, {5, false}, {15, false}}) {
         EnhanceController::CallRateThisGame(level);
+        // It waits its turn behind whatever else the game opens of its own accord.
+        Settle();
         EXPECT_EQ(Scenes::IsPresent("RateGame"), opens) << level;
         Scenes::Unload("RateGame");
     }
