@@ -304,6 +304,39 @@ TEST_F(StoreTest, TheWrapperReportsOnlyItsOwnPurchaseAndKeepsOneThatNobodyHeard)
     EXPECT_FALSE(Scenes::IsPresent("PurchaseSheet"));
 }
 
+// A wider screen draws the store's tiles larger, each shelf of three and each wide offer spanning the list as on a
+// phone, where they kept to a phone-wide block in the middle; none is stretched.
+TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
+    Start();
+    std::map<std::string, float> phoneShapes;
+    for (const glm::ivec2 pixels : {glm::ivec2{540, 960}, {1080, 2340}, {1536, 2048}}) {
+        ScreenShape::Fit(pixels);
+        OpenStore();
+        const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y);
+        const float listWidth = FindNode("List")->WorldBounds().Size().x;
+        std::map<std::string, Bounds2> rows;
+        for (const Node* tile : FindNodes([](const Node& node) {
+                 return node.name.ends_with("Tile") || node.name.starts_with("DealTile") ||
+                        node.name.starts_with("GemTile") || node.name.starts_with("TrainingTile") ||
+                        node.name.starts_with("CoinTile");
+             })) {
+            const Bounds2 box = tile->WorldBounds();
+            const std::string kind = tile->name.substr(0, tile->name.find_first_of("0123456789"));
+            const float shapeOfTile = box.Size().y / box.Size().x;
+            const auto [phone, first] = phoneShapes.try_emplace(kind, shapeOfTile);
+            EXPECT_NEAR(shapeOfTile, phone->second, 0.01f) << shape << ": " << tile->name << " is stretched";
+            Bounds2& row = rows.try_emplace(kind, box).first->second;
+            row = {glm::min(row.min, box.min), glm::max(row.max, box.max)};
+        }
+        EXPECT_GE(rows.size(), 6U) << shape;
+        for (const auto& [kind, row] : rows)
+            EXPECT_GT(row.Size().x, listWidth * 0.9f) << shape << ": the " << kind << "s keep to the middle";
+        Scenes::Unload(AppStoreMenu::SceneName);
+        Settle();
+    }
+    ScreenShape::Fit({540, 960});
+}
+
 // The stand-in store knows its products by English titles alone, where a device's store would speak the player's
 // language.
 TEST_F(StoreTest, TheSheetNamesEveryProductInTheGamesLanguage) {

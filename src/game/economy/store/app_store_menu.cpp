@@ -151,7 +151,8 @@ void AppStoreMenu::CallShopLessons() {
 }
 
 void AppStoreMenu::ShowSection(const Node& content) {
-    content.Parent()->SetActive(true);
+    // The tiles stand in a slot that draws them larger on a wider screen, and the slot in the section.
+    content.Parent()->Parent()->SetActive(true);
 }
 
 void AppStoreMenu::Update() {

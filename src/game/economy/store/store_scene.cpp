@@ -1,6 +1,7 @@
 #include "game/economy/deals/daily_deal_store.h"
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/store/app_store_menu.h"
+#include "game/economy/store/scaled_slot.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
 #include "game/ui/menu/menu_navigation.h"
@@ -25,10 +26,14 @@ Shelf AddShelf(Node& list, const std::string& name, std::string key) {
         kit::Column(list, {.name = name + "Section", .spacing = 0, .across = Justify::Stretch, .fitsContent = true});
     section.SetActive(false);
     Text& note = kit::Section(section, {.key = std::move(key)}).note;
-    return {kit::Grid(
-                section,
-                {.name = name, .cell = StoreTiles::Size, .spacing = {29, 28}, .columns = 3, .padding = {0, 16, 0, 0}}),
-            note};
+    Node& slot = section.AddChild(name + "Slot", kit::FullWidth(section, 0));
+    Node& tiles = kit::Grid(slot, {.name = name,
+                                   .cell = StoreTiles::Size,
+                                   .spacing = StoreTiles::Spacing,
+                                   .columns = StoreTiles::ShelfColumns,
+                                   .padding = {0, 16, 0, 0}});
+    slot.Add<ScaledSlot>().Hold(tiles, StoreTiles::ShelfWidth);
+    return {tiles, note};
 }
 
 void BuildDeals(Node& list, AppStoreMenu& store) {

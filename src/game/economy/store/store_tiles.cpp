@@ -13,6 +13,7 @@
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/store/in_app_consumable_item.h"
 #include "game/economy/store/intense_training_consumable_item.h"
+#include "game/economy/store/scaled_slot.h"
 #include "game/economy/store/store_art.h"
 #include "game/kit/kit.h"
 #include "game/tricks/cards/card_model.h"
@@ -77,6 +78,15 @@ InAppConsumableItem& Pack(Node& tile, SpritePtr picture, Color glow) {
     pack.title =
         kit::Caption(tile, {.name = "Name", .place = Place::Top(242, 280, 32), .size = 24, .color = kit::Paper});
     return pack;
+}
+
+/// The room of one wide offer, at a phone's width and that height. A wider screen draws it larger as a whole, as it
+/// does the shelves of tiles.
+Node& Room(Node& parent, const std::string& name, float height) {
+    Node& slot = parent.AddChild(name + "Slot", kit::FullWidth(parent, 0));
+    Node& room = slot.AddChild(name + "Room", Place::Size(ShelfWidth, height));
+    slot.Add<ScaledSlot>().Hold(room, ShelfWidth);
+    return room;
 }
 
 struct WideParts {
@@ -181,7 +191,8 @@ InAppConsumableItem& GemPack(Node& parent, int index, bool bestValue) {
 }
 
 DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle) {
-    const auto [tile, title, figure] = Wide(parent, "FeaturedTile", FeaturedFill, kit::FullWidth(parent, WideHeight));
+    const auto [tile, title, figure] =
+        Wide(Room(parent, "FeaturedTile", WideHeight), "FeaturedTile", FeaturedFill, Place::Fill());
     auto& deal = tile.Add<DailyDealStore>();
     kit::Tappable(tile, Bind(deal, &DailyDealStore::OnClick));
     deal.m_displayText = title;
@@ -205,7 +216,7 @@ DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle) {
 FeaturedPackStore& FeaturedPack(Node& parent) {
     const WakeBarrier barrier;
     const auto [tile, title, figure] =
-        Wide(parent, "FeaturedPackTile", FeaturedFill, kit::FullWidth(parent, WideHeight));
+        Wide(Room(parent, "FeaturedPackTile", WideHeight), "FeaturedPackTile", FeaturedFill, Place::Fill());
     auto& pack = tile.Add<FeaturedPackStore>();
     kit::Tappable(tile, Bind(pack, &FeaturedPackStore::PurchaseItem));
     kit::SetKey(title, "FEATURED PACK");
@@ -223,7 +234,7 @@ FeaturedPackStore& FeaturedPack(Node& parent) {
 
 Node& Supporter(Node& parent, IAPController& iap) {
     constexpr float Headroom = 76;
-    Node& container = parent.AddChild("Supporter", kit::FullWidth(parent, WideHeight + Headroom));
+    Node& container = Room(parent, "Supporter", WideHeight + Headroom);
     const auto [tile, title, figure] =
         Wide(container, "SupporterTile", SupporterFill, Place::BottomBand(0, WideHeight));
     auto& pack = tile.Add<StoreLegendaryPackage>();
@@ -244,7 +255,7 @@ Node& Supporter(Node& parent, IAPController& iap) {
 }
 
 void RemoveAds(Node& parent, IAPController& iap) {
-    Node& tile = kit::Panel(parent, {.name = "RemoveAdsTile", .place = kit::FullWidth(parent, 210)});
+    Node& tile = kit::Panel(Room(parent, "RemoveAdsTile", 210), {.name = "RemoveAdsTile", .place = Place::Fill()});
     auto& offer = tile.Add<StoreRemoveAds>();
     kit::Tappable(tile, Bind(offer, &StoreRemoveAds::Purchase));
     offer.iapController = iap;

@@ -28,6 +28,10 @@ enum class FlashDealType;
 namespace StoreTiles {
 
 inline constexpr Vec2 Size{314, 390};
+/// A shelf of tiles and a wide offer as a phone's screen lays them out. A wider screen draws them larger as a whole.
+inline constexpr int ShelfColumns = 3;
+inline constexpr Vec2 Spacing{29, 28};
+inline constexpr float ShelfWidth = ShelfColumns * Size.x + (ShelfColumns - 1) * Spacing.x;
 inline constexpr Fill FeaturedFill = Fill::Across({Color::Hex(0xF02D63), Color::Hex(0xFF7A45), Color::Hex(0xFFB648)});
 inline constexpr Fill SupporterFill = Fill::Across({Color::Hex(0x5A2FD8), Color::Hex(0x8A2FE8), Color::Hex(0xF0559A)});
 
@@ -37,7 +41,7 @@ IntenseTrainingConsumableItem& Training(Node& parent, int index, const std::stri
 InAppConsumableItem& CoinPack(Node& parent, int index);
 InAppConsumableItem& GemPack(Node& parent, int index, bool bestValue);
 
-// These fill the list's width.
+// These fill the list's width, each in a slot of its own (see `ScaledSlot`).
 DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle);
 FeaturedPackStore& FeaturedPack(Node& parent);
 Node& Supporter(Node& parent, IAPController& iap);
