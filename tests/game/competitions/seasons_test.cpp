@@ -132,6 +132,49 @@ TEST_F(Seasons, OnATabletTheScreenBeginsAtTheTopAndItsBarsReachAcross) {
     ScreenShape::Fit({540, 960});
 }
 
+// A taller screen gives the room that the day's goals leave to the track, whose prizes are drawn larger, whole, inside
+// it, so that no tall band stays empty below the goals.
+TEST_F(Seasons, OnEveryShapeTheTrackTakesTheRoomThatTheGoalsLeave) {
+    DailyChallengeController::taskList = {{.Name = "Daily_PerformJuggle", .QuantityToComplete = 30},
+                                          {.Name = "Daily_PerformKnee", .QuantityToComplete = 10},
+                                          {.Name = "Daily_PerformFoot", .QuantityToComplete = 10},
+                                          {.Name = "Daily_PerfectTaps", .QuantityToComplete = 20}};
+    GameSettings::user->SetLevel(Constants::DailyGoalsLevel());
+    struct Shape {
+        glm::ivec2 pixels;
+        SafeInsets safe;
+    };
+    for (const auto& [pixels, safe] :
+         {Shape{{540, 960}, {}}, Shape{{1080, 2340}, {.top = 132, .bottom = 68}}, Shape{{1536, 2048}, {}}}) {
+        ScreenShape::Fit(pixels);
+        ScreenShape::SetSafePixels(safe);
+        SeasonController::Show({});
+        Settle();
+        driver.Wait(1);
+        const Node& screen = FindComponent<SeasonController>()->node();
+        const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y);
+        float lowest = screen.WorldBounds().max.y;
+        const Node& goals = *screen.FindDescendant("GoalList");
+        for (const Node* row :
+             FindNodes([&](const Node& node) { return node.name == "TaskRow" && node.IsInside(goals); }))
+            lowest = std::min(lowest, row->WorldBounds().min.y);
+        const Bounds2 page = screen.FindDescendant("Page")->WorldBounds();
+        const float below = (lowest - page.min.y) / page.Size().y;
+        EXPECT_LT(below, 0.23f) << shape << ": an empty band below the goals";
+        const Bounds2 track = screen.FindDescendant("Track")->WorldBounds();
+        for (const SeasonPrizeBehaviour* tile : Tiles()) {
+            const Bounds2 drawn = tile->node().WorldBounds();
+            if (drawn.max.x > track.max.x) continue;
+            EXPECT_TRUE(drawn.min.y >= track.min.y && drawn.max.y <= track.max.y)
+                << shape << ": a prize cut by the track";
+        }
+        FindComponent<SeasonController>()->Close();
+        Settle();
+    }
+    ScreenShape::SetSafePixels({});
+    ScreenShape::Fit({540, 960});
+}
+
 TEST_F(Seasons, WithoutMonetizationGemPrizesAreNeitherShownNorClaimed) {
     AppEventsController::Settings().DisableMonetization = true;
     const SeasonModel season = OpenSeason();

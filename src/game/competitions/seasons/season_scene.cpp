@@ -2,6 +2,7 @@
 #include "game/competitions/daily_goals/daily_challenge_popup.h"
 #include "game/competitions/missions/missions_screen.h"
 #include "game/competitions/seasons/season_controller.h"
+#include "game/competitions/seasons/season_fit.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/ui/shell/back_key.h"
@@ -11,7 +12,7 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float TrackTop = kit::HeaderHeight + 30, TrackHeight = 560;
-constexpr float PrizesHeight = 320;
+constexpr float PrizesHeight = 320, PrizesBottom = 24, PrizesInset = 12;
 constexpr float SliderTop = 148, SliderHeight = 46;
 constexpr float GoalsTop = TrackTop + TrackHeight + kit::Gap;
 
@@ -22,8 +23,9 @@ Ref<CountdownUI> AddCountdown(Node& parent, const Placement& place, std::string 
     return countdown;
 }
 
-void BuildTrack(Node& page, SeasonController& season) {
+void BuildTrack(Node& page, SeasonController& season, SeasonFit& fit) {
     Node& panel = kit::Panel(page, {.name = "Track", .place = Place::TopBand(TrackTop, TrackHeight, kit::Margin)});
+    fit.track = panel;
     season.m_seasonName =
         kit::Title(panel, {.name = "SeasonName", .place = Place::TopLeft(36, 24, 560, 90), .align = TextAlign::Left});
     season.m_countDown = AddCountdown(panel, Place::TopRight(36, 40, 300, 60), "SeasonClock");
@@ -31,32 +33,37 @@ void BuildTrack(Node& page, SeasonController& season) {
     kit::Icon(panel, {.place = Place::TopLeft(36, 136, 64, 64), .emoji = "🏅"});
     season.m_points = kit::Number(
         panel, {.name = "Points", .place = Place::TopLeft(112, 128, 120, 80), .text = "0", .align = TextAlign::Left});
-    // The bar runs on to the panel's margin, however wide the screen makes the panel.
-    season.m_seasonSlider = kit::Bar(
-        panel,
-        {.name = "SeasonProgress", .place = Place::Fill(240, SliderTop, 36, TrackHeight - SliderTop - SliderHeight)});
+    // The bar runs on to the panel's margin, however wide the screen makes the panel, and keeps its height however
+    // tall.
+    Node& band = panel.AddChild("ProgressBand", Place::TopBand(SliderTop, SliderHeight, 0));
+    season.m_seasonSlider = kit::Bar(band, {.name = "SeasonProgress", .place = Place::Fill(240, 0, 36, 0)});
     season.m_seasonSlider->glides = false;
 
-    season.m_seasonPrizeParent = kit::ScrollList(panel, {.name = "Prizes",
-                                                         .place = Place::BottomBand(24, PrizesHeight, 12),
-                                                         .axis = Axis::Horizontal,
-                                                         .spacing = 20})
-                                     .content;
+    const kit::ScrollParts prizes =
+        kit::ScrollList(panel, {.name = "Prizes",
+                                .place = Place::BottomBand(PrizesBottom, PrizesHeight, PrizesInset),
+                                .axis = Axis::Horizontal,
+                                .spacing = 20});
+    season.m_seasonPrizeParent = prizes.content;
+    fit.prizes = prizes.view.node();
 }
 
-void BuildGoals(Node& page, SeasonController& season) {
+void BuildGoals(Node& page, SeasonController& season, SeasonFit& fit) {
     auto section = kit::Section(page, {.place = Place::TopBand(GoalsTop, 60, kit::Margin), .key = "DailyGoalsSection"});
     season.m_countDownDailyGoals = AddCountdown(section.root, Place::Right(0, 420, 56), "GoalsClock");
-    kit::Caption(page, {.name = "Hint",
-                        .place = Place::TopBand(GoalsTop + 70, 44, kit::Margin),
-                        .key = "DailyGoalsHint",
-                        .align = TextAlign::Left});
+    Text& hint = kit::Caption(page, {.name = "Hint",
+                                     .place = Place::TopBand(GoalsTop + 70, 44, kit::Margin),
+                                     .key = "DailyGoalsHint",
+                                     .align = TextAlign::Left});
+    fit.between = {section.root, hint.node()};
 
     Node& list = page.AddChild("Goals", Place::Fill(0, GoalsTop + 120, 0, 0));
     auto& popup = list.Add<DailyChallengePopup>();
     popup.taskListParent =
         kit::ScrollList(list, {.name = "GoalList", .place = Place::Fill(28, 0, 28, kit::Margin)}).content;
     season.m_dailyChallengeTasks = popup;
+    fit.goals = list;
+    fit.goalRows = popup.taskListParent;
 }
 
 void BuildSeason(Scene& scene) {
@@ -76,8 +83,16 @@ void BuildSeason(Scene& scene) {
                                            .key = "MissionsTitle",
                                            .icon = "clipboard-check",
                                            .onClick = MissionsScreen::Show});
-    BuildTrack(page, season);
-    BuildGoals(page, season);
+    auto& fit = page.Add<SeasonFit>();
+    fit.trackTop = TrackTop;
+    fit.trackHeight = TrackHeight;
+    fit.goalsTop = GoalsTop + 120;
+    fit.prizesHeight = PrizesHeight;
+    fit.prizesBottom = PrizesBottom;
+    fit.prizesInset = PrizesInset;
+    fit.goalsTail = kit::Margin;
+    BuildTrack(page, season, fit);
+    BuildGoals(page, season, fit);
 }
 
 const SceneRegistration registration{SeasonController::SceneName, BuildSeason};
