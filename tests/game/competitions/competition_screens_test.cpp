@@ -309,7 +309,8 @@ TEST_F(CompetitionScreens, ACupsTricksAreCardsWithTheirNamesBesideThem) {
 }
 
 // On a wider screen a cup's card is drawn larger as a whole, in the list and at the head of its ranking, so that its
-// tricks stand beside its star as they do on a phone, and the ranking's table begins below the card.
+// tricks stand beside its star as they do on a phone, and the ranking's table begins below the card and ends below
+// its last row.
 TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
     const Json joined = Call("TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
     Call("AddPlayerTournamentScore",
@@ -335,9 +336,31 @@ TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
         const Node& ranking = *FindNode("RankingPanel");
         const Node& head = *ranking.FindDescendant("TournamentCard");
         EXPECT_LT(gapToTheStar(head), 0.05f) << shape << ": a gap at the head of the ranking";
-        EXPECT_LT(ranking.FindDescendant("Ranking")->WorldBounds().max.y, head.WorldBounds().min.y) << shape;
+        const Node& table = *ranking.FindDescendant("Ranking");
+        EXPECT_LT(table.WorldBounds().max.y, head.WorldBounds().min.y) << shape;
+        // A ranking of a few rows stands in a panel of their size.
+        float lowest = table.WorldBounds().max.y;
+        for (const Node* row :
+             FindNodes([&](const Node& node) { return node.name == "TableRow" && node.IsInside(table); }))
+            lowest = std::min(lowest, row->WorldBounds().min.y);
+        EXPECT_LT(lowest - table.WorldBounds().min.y, TableRowPitch) << shape << ": the table runs on below its rows";
     }
     ScreenShape::Fit({540, 960});
+}
+
+// The table of an arena ticket's few runs stands in a panel of their size, not at the top of one as tall as the screen.
+TEST_F(CompetitionScreens, AShortTableStandsInAPanelOfItsSize) {
+    Fit(Shapes[1]);
+    Open("Tournament", LoadMode::Single);
+    Run({"until target BuyTicketButton", "tap BuyTicketButton", "until target EnterButton", "tap EnterButton",
+         "until target PlayRunButton", "wait 1"});
+    const Node& table = *FindNode("Table");
+    const auto rows = FindNodes([&](const Node& node) { return node.name == "TableRow" && node.IsInside(table); });
+    ASSERT_FALSE(rows.empty());
+    float lowest = table.WorldBounds().max.y;
+    for (const Node* row : rows) lowest = std::min(lowest, row->WorldBounds().min.y);
+    EXPECT_GT(lowest, table.WorldBounds().min.y) << "the rows run past the panel";
+    EXPECT_LT(lowest - table.WorldBounds().min.y, TableRowPitch) << "the panel runs on below its rows";
 }
 
 // A tablet's screen is wider than the phone that the arena was laid out on: each ticket's first prize still runs

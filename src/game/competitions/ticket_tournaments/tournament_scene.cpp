@@ -60,12 +60,15 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
     windows.leaderboardGrid =
         BuildTable(page.root, "Table", Place::Fill(kit::Margin, kit::HeaderHeight + 146, kit::Margin, 230)).content;
 
+    // The two buttons share the row's width as they do on a phone, however wide the screen.
     Node& actions = kit::Row(page.root, {.name = "Actions", .place = Place::BottomBand(50, 150, kit::Margin)});
-    kit::SecondaryButton(actions, {.name = "InfoButton",
-                                   .place = Place::Size(360, 140),
-                                   .key = "TournamentPrizes",
-                                   .sound = "",
-                                   .onClick = Bind(windows, &Windows::ShowTournamentInfo)});
+    kit::Flexible(kit::SecondaryButton(actions, {.name = "InfoButton",
+                                                 .place = Place::Size(360, 140),
+                                                 .key = "TournamentPrizes",
+                                                 .sound = "",
+                                                 .onClick = Bind(windows, &Windows::ShowTournamentInfo)})
+                      .node(),
+                  360);
     windows.playButton = kit::Button(actions, {.name = "PlayRunButton",
                                                .place = Place::Size(600, 140),
                                                .key = "MenuPlay",
@@ -73,6 +76,7 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
                                                .sound = "",
                                                .onClick = Windows::PlayTournament})
                              .node();
+    kit::Flexible(*windows.playButton, 600);
     kit::Pulse(*windows.playButton);
 }
 

@@ -26,7 +26,7 @@ TournamentRankingController& BuildRankingPanel(Node& screen) {
                                        .spacing = kit::Gap + 8});
     ranking.m_tournamentUI = TournamentUI::Create(column, kit::FullWidth(column, TournamentUI::Height), false);
     ranking.grid = BuildTable(column, "Ranking", kit::FullWidth(column, 0)).view;
-    kit::Flexible(*ranking.grid->node().Parent());
+    kit::Flexible(*column.FindChild("RankingRoom"));
     kit::Enter(panel, kit::Entrance::Slide);
     panel.SetActive(false);
     return ranking;

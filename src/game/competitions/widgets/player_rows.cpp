@@ -3,6 +3,7 @@
 #include "game/backend/web_service.h"
 #include "game/characters/cosmetics/cosmetic_profile.h"
 #include "game/characters/pictures/figure_pictures.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/ui/localization/localization_manager.h"
 #include "protocol/look.h"
 
@@ -42,11 +43,19 @@ TableRowParts BuildTableRow(Node& list) {
 }
 
 kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, float footRoom) {
-    Node& panel = kit::Panel(parent, {.name = std::move(name), .place = place});
+    Node& room = parent.AddChild(name + "Room", place);
+    Node& panel = kit::Panel(room, {.name = std::move(name)});
     constexpr float Edge = 12;
-    return kit::ScrollList(panel, {.place = Place::Fill(Edge),
-                                   .spacing = TableRowGap,
-                                   .padding = {.left = Edge, .top = Edge, .right = Edge, .bottom = Edge + footRoom}});
+    const kit::ScrollParts list =
+        kit::ScrollList(panel, {.place = Place::Fill(Edge),
+                                .spacing = TableRowGap,
+                                .padding = {.left = Edge, .top = Edge, .right = Edge, .bottom = Edge + footRoom}});
+    auto& fit = room.Add<FitsItsRows>();
+    fit.panel = panel;
+    fit.content = list.content;
+    fit.edge = Edge;
+    fit.smallest = TableRowPitch + 2 * Edge;
+    return list;
 }
 
 void Highlight(Shape& plate, Image& avatar) {

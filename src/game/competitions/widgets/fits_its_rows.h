@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "engine/ui/layout.h"
+
+namespace QovGameLogic {
+
+/// Makes a panel that scrolls a list only as tall as the list's rows, up to the whole of its room and down to one row,
+/// from the room's top: a short list then stands in a panel of its own size rather than at the top of an empty one.
+class FitsItsRows : public Layout {
+public:
+    void Arrange() override;
+
+    Ref<Node> panel, content;
+    /// Between the panel's edges and the list.
+    float edge = 0;
+    float smallest = 0;
+};
+
+} // namespace QovGameLogic
