@@ -1,3 +1,4 @@
+#include "engine/ui/group.h"
 #include "engine/ui/scroll_view.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/windows_give_way.h"
@@ -110,6 +111,25 @@ TEST_F(TutorialManagerTest, ALessonGoesLineByLineAndOnlyItsTargetAnswers) {
     driver.Tap("Other");
     driver.Tap("Target");
     EXPECT_THAT(events, ElementsAre("loaded", "target", "finished", "wired", "added", "target"));
+}
+
+TEST_F(TutorialManagerTest, TheSilencedButtonsAreGreyedUntilTheTargetIsPressed) {
+    const auto greyness = [](const Button& button) {
+        const Group* const look = button.node().Get<Group>();
+        return look ? look->greyness : 0;
+    };
+    // A part of the target that looks like a button, as a tile's price, is drawn as the target is, and a tile that
+    // answers a tap keeps its picture's colours.
+    kit::StyledButton& part = kit::Button(target->node(), {.name = "Part", .place = Place::Fill(20)});
+    part.node().GetOrAdd<Group>().catchesTouches = false;
+    const Button& tile = kit::Tappable(kit::Panel(*target->node().Parent(), {.place = Place::Top(100, 300, 300)}));
+    ReachTargetLine();
+    EXPECT_EQ(greyness(*other), 1);
+    EXPECT_EQ(greyness(*target), 0);
+    EXPECT_EQ(greyness(part), 0);
+    EXPECT_EQ(greyness(tile), 0);
+    driver.Tap("Target");
+    EXPECT_EQ(greyness(*other), 0);
 }
 
 TEST_F(TutorialManagerTest, ButtonsComeBackWhenTheLessonIsTakenAway) {

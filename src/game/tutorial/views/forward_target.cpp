@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "game/kit/kit.h"
@@ -67,10 +68,24 @@ bool IsSilenced(const std::vector<ForwardTarget::Silenced>& silenced, const Butt
                        [&button](const ForwardTarget::Silenced& other) { return other.button.Get() == &button; });
 }
 
+/// What is drawn as a button greys, as one that cannot be pressed does. A card or a tile that answers a tap keeps its
+/// picture's colours under the spotlight's shade, and so does a button inside the target, such as its price.
+bool Greys(const Button& button, const Button& target) {
+    const auto* const styled = dynamic_cast<const kit::StyledButton*>(&button);
+    return styled && styled->recolor && !button.node().IsInside(target.node());
+}
+
+ForwardTarget::Silenced Silence(Button& button, const Button& target) {
+    Group& look = button.node().GetOrAdd<Group>();
+    return {button, std::exchange(button.wiredEnabled, false), std::exchange(button.onClickEnabled, false),
+            std::exchange(look.greyness, Greys(button, target) ? 1.0f : look.greyness)};
+}
+
 void Restore(const ForwardTarget::Silenced& other) {
     if (!other.button) return;
     other.button->wiredEnabled = other.wiredEnabled;
     other.button->onClickEnabled = other.onClickEnabled;
+    other.button->node().GetOrAdd<Group>().greyness = other.greyness;
     if (auto* block = other.button->node().Get<TutorialClickUIBlock>()) block->HandleBlock();
 }
 
@@ -143,8 +158,7 @@ void ForwardTarget::HoldButtons() {
     });
     for (Button* button : Instances<Button>::Active()) {
         if (button == m_target.Get() || coversTarget(*button) || IsSilenced(m_silenced, *button)) continue;
-        m_silenced.push_back(
-            {button, std::exchange(button->wiredEnabled, false), std::exchange(button->onClickEnabled, false)});
+        m_silenced.push_back(Silence(*button, *m_target));
     }
 }
 

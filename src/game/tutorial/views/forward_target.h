@@ -26,10 +26,12 @@ public:
     /// One of the two runs, once. The button is lost when it goes away or stays unusable.
     Action onPressed, onLost;
 
-    /// A button put to sleep, with the state that it goes back to.
+    /// A button put to sleep, greyed so that it does not look as if it could be pressed, with the state that it goes
+    /// back to.
     struct Silenced {
         Ref<Button> button;
         bool wiredEnabled, onClickEnabled;
+        float greyness;
     };
 
 private:
