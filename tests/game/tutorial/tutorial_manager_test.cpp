@@ -132,6 +132,17 @@ TEST_F(TutorialManagerTest, TheSilencedButtonsAreGreyedUntilTheTargetIsPressed) 
     EXPECT_EQ(greyness(*other), 0);
 }
 
+TEST_F(TutorialManagerTest, FromTheFrameThatShowsTheLineOnlyItsTargetAnswers) {
+    // Over the lesson, where its backdrop takes no touches.
+    Node& above = kit::Screen(Scenes::Active(),
+                              {.name = "Overhead", .backdrop = kit::Backdrop::None, .order = kit::Order::Cover});
+    kit::Button(above, {.name = "Above", .place = Place::Top(200, 300, 120), .onClick = Note("above")});
+    Request("Sample");
+    GoOn();
+    for (int frame = 0; frame < 15; ++frame) driver.TapAt(FindNode("Above")->WorldBounds().Centre());
+    EXPECT_THAT(events, ElementsAre("loaded"));
+}
+
 TEST_F(TutorialManagerTest, ButtonsComeBackWhenTheLessonIsTakenAway) {
     ReachTargetLine();
     Scenes::Unload("Tutorial");

@@ -190,8 +190,9 @@ void TutorialManager::ConfigureDefaultInteraction() {
 
 Routine TutorialManager::WaitToLoadButton(std::string target) {
     Ref<Button> button;
-    for (int poll = 0; poll < TargetPolls && !button; ++poll) {
-        button = FindButton(target);
+    // A button that is there is pointed at in the frame that shows the line, so that no other answers meanwhile.
+    for (int poll = 0; poll < TargetPolls; ++poll) {
+        if ((button = FindButton(target))) break;
         co_await Seconds(TargetPollSeconds);
     }
     const auto goOnWithoutIt = [this, target] {
