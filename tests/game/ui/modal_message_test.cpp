@@ -62,5 +62,23 @@ TEST_F(ModalMessageTest, TheCoachsWindowAndAnAlertTakeTurns) {
     EXPECT_TRUE(Says("tutorial_01"));
 }
 
+TEST_F(ModalMessageTest, AWindowThatWaitsForAnAlertWhoseAnswerChangesTheScreenShowsOnTheNextOne) {
+    for (const bool takenAway : {false, true}) {
+        SCOPED_TRACE(takenAway ? "taken away by its caller meanwhile" : "left to show");
+        AlertBox::Alert("Lost", "Try again", AlertBox::ALERT_OK, [] { Scenes::Load("CleanScene"); });
+        driver.Wait(0.5f);
+        Coach::ShowInterstitial("OK", "tutorial_01");
+        driver.Wait(0.5f);
+        ASSERT_FALSE(Says("tutorial_01"));
+        if (takenAway) Coach::Hide();
+        driver.Tap("BotaoOk");
+        driver.Wait(1);
+        EXPECT_EQ(Says("tutorial_01"), !takenAway);
+        if (!takenAway) GoOn();
+        driver.Wait(0.5f);
+        EXPECT_FALSE(Coach::IsVisible());
+    }
+}
+
 } // namespace
 } // namespace QovGameLogic
