@@ -406,6 +406,10 @@ bool IsUnderAnotherWindow(const Node& node) {
     return canvas && canvas->node().GetInChildren<kit::ModalLayout>();
 }
 
+std::vector<std::string> UnderTheCoachsStrip() {
+    return HiddenUnderStrips();
+}
+
 std::vector<std::string> WindowsAtOnce() {
     std::vector<std::string> modals, turns;
     if (ModalMessageController::IsWindowOnScreen()) modals.push_back("the coach's message");

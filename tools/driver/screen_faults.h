@@ -18,6 +18,9 @@ namespace QovGameLogic::driving::ScreenFaults {
 /// The names of the windows on show, when there is more than one, or when the achievement toast stands over one.
 [[nodiscard]] std::vector<std::string> WindowsAtOnce();
 
+/// A window's title, a title in a list or the button that a lesson points at that the coach's strip hides.
+[[nodiscard]] std::vector<std::string> UnderTheCoachsStrip();
+
 /// Where the letters of a text lie on the screen, as its alignment puts them in its rectangle.
 [[nodiscard]] Bounds2 InkBounds(Node& node, Text& text);
 

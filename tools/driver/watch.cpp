@@ -7,20 +7,25 @@
 namespace QovGameLogic::driving {
 namespace {
 
-/// One window may fade out while the next comes in; two that stay open together are a fault.
+/// One window may fade out while the next comes in, and one may grow into its place below the coach's strip; two that
+/// stay open together, or a title that stays under the strip, are a fault.
 constexpr double LongestOverlap = 0.5;
 
 struct Watch {
     bool windows = false;
     bool match = false;
+    bool lessons = false;
     std::optional<double> twoWindowsSince;
+    std::optional<double> hiddenSince;
 };
 
 std::optional<Watch> watch;
 const StartState watchAtStart{[] { watch.reset(); }, [] { return !watch; }};
 
 /// `watch windows` fails from then on when more than one window stays open, `watch match` on the first frame of a
-/// match in which one part of its picture covers another, and `watch off` stops; `watch windows match` does both.
+/// match in which one part of its picture covers another, `watch lessons` when the coach's strip stays over a window's
+/// title, a title in a list or the button that the lesson points at, and `watch off` stops; `watch windows match`
+/// does both.
 void StartWatch(Driver&, Words& words) {
     watch.reset();
     if (words.Take("off")) return;
@@ -30,11 +35,14 @@ void StartWatch(Driver&, Words& words) {
             wanted.windows = true;
         } else if (words.Take("match")) {
             wanted.match = true;
+        } else if (words.Take("lessons")) {
+            wanted.lessons = true;
         } else {
-            throw Failure{"watch windows, watch match, or watch off"};
+            throw Failure{"watch windows, watch match, watch lessons, or watch off"};
         }
     }
-    if (!wanted.windows && !wanted.match) throw Failure{"watch windows, watch match, or watch off"};
+    if (!wanted.windows && !wanted.match && !wanted.lessons)
+        throw Failure{"watch windows, watch match, watch lessons, or watch off"};
     watch = wanted;
 }
 
@@ -49,6 +57,17 @@ void WatchWindows() {
         throw Failure{"windows open at once: " + Join(windows, ", ")};
 }
 
+void WatchLessons() {
+    const std::vector<std::string> hidden = ScreenFaults::UnderTheCoachsStrip();
+    if (hidden.empty()) {
+        watch->hiddenSince.reset();
+        return;
+    }
+    if (!watch->hiddenSince) watch->hiddenSince = Time::RealNow();
+    if (Time::RealNow() - *watch->hiddenSince > LongestOverlap)
+        throw Failure{"under the coach's strip: " + Join(hidden, ", ")};
+}
+
 const CommandRegistration command{"watch", StartWatch};
 
 } // namespace
@@ -56,6 +75,7 @@ const CommandRegistration command{"watch", StartWatch};
 void WatchFrame() {
     if (!watch) return;
     if (watch->windows) WatchWindows();
+    if (watch->lessons) WatchLessons();
     if (!watch->match) return;
     if (const std::vector<std::string> faults = MatchFaults::Find(); !faults.empty()) throw Failure{Join(faults, "; ")};
 }
