@@ -222,6 +222,33 @@ TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
 
 // On a tablet the screen is wider than the phone that the menu was laid out on, and Portuguese has the longest
 // captions.
+// On a wider screen CHAMPIONS and PLAY share the width as they do on a phone, a gap apart, and the bag slots below
+// them run as far across.
+TEST_F(MainMenuTest, OnEveryShapeTheActionsAndTheBagsShareTheWidth) {
+    Start();
+    OpenMenu();
+    WaitUntilFree();
+    for (const glm::ivec2 pixels : {glm::ivec2{540, 960}, {1080, 2340}, {1536, 2048}}) {
+        ScreenShape::Fit(pixels);
+        driver.Wait(0.1f);
+        const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y);
+        const Bounds2 champions = FindNode("ChampionsButton")->WorldBounds();
+        const Bounds2 play = FindNode("PlayButton")->WorldBounds();
+        // PLAY pulses by a few hundredths of its size.
+        const float pulse = play.Size().x * 0.03f;
+        EXPECT_NEAR(play.min.x - champions.max.x, kit::Gap, pulse) << shape << ": a gap between CHAMPIONS and PLAY";
+        const Node& row = *FindNode("BagSlots");
+        float left = row.WorldBounds().max.x, right = row.WorldBounds().min.x;
+        for (const Node* slot : row.Children()) {
+            left = std::min(left, slot->WorldBounds().min.x);
+            right = std::max(right, slot->WorldBounds().max.x);
+        }
+        EXPECT_NEAR(left, champions.min.x, 2) << shape << ": the bags begin apart from the actions";
+        EXPECT_NEAR(right, play.max.x, pulse) << shape << ": the bags end apart from the actions";
+    }
+    ScreenShape::Fit({540, 960});
+}
+
 TEST_F(MainMenuTest, OnATabletTheCaptionsKeepToTheirColumnsAndTheBagSlotsStandInTheMiddle) {
     ScreenShape::Fit({1536, 2048});
     LocalizationManager::ChangeLanguage("pt-BR");

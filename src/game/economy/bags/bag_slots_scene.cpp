@@ -24,10 +24,8 @@ constexpr CardLine CardLines[] = {{"commonCardsInfo", "Common", kit::Rarity::Com
                                   {"rareCardsInfo", "Rare", kit::Rarity::Rare},
                                   {"epicCardsInfo", "Epic", kit::Rarity::Epic}};
 
-Node& BuildEmptySlot(Node& row, int index) {
-    // The slots stand as one group in the middle, which a wider screen leaves with room on both sides.
-    const float fromMiddle = (index - (protocol::BagSlotCount - 1) / 2.0f) * (SlotWidth + kit::Gap);
-    Node& slot = row.AddChild("Slot", Place::Centre(fromMiddle, 0, SlotWidth, row.GetPlacement().size.y));
+Node& BuildEmptySlot(Node& row) {
+    Node& slot = kit::Flexible(row.AddChild("Slot", Place::Size(SlotWidth, row.GetPlacement().size.y)));
     kit::Sketch(slot, "Well", Place::Fill(), [](Painter& painter, Vec2 size) {
         painter.Box(
             {0, 0, size.x, size.y},
@@ -140,7 +138,9 @@ LootboxModalView& BuildModal(Scene& scene) {
 
 void BuildBagSlots(Scene& scene, Node& row) {
     LootboxController& bags = *LootboxController::instance();
-    for (int i = 0; i < protocol::BagSlotCount; ++i) bags.boxContainers[i] = BuildEmptySlot(row, i);
+    // The slots share the row's width, as the menu's buttons above them do on a screen of any width.
+    row.Add<StackLayout>(StackStyle{.axis = Axis::Horizontal, .spacing = kit::Gap});
+    for (int i = 0; i < protocol::BagSlotCount; ++i) bags.boxContainers[i] = BuildEmptySlot(row);
     bags.lootboxModal = BuildModal(scene);
 }
 

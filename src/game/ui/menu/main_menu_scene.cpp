@@ -43,6 +43,8 @@ constexpr Vec3 PlayerAngles{0, 170, 0};
 // height a column of five, one of them with a caption of two lines, narrows its gaps to fit.
 constexpr float SideTop = 300, SideMargin = 28, SideWidth = 150, SideSpacing = 74;
 constexpr float ActionsBottom = 456, ActionsHeight = 186;
+// Their share of the actions' row, whose gap takes the rest of a phone's width.
+constexpr float ChampionsWidth = 316, PlayWidth = 660;
 constexpr float SideBottom = ActionsBottom + ActionsHeight + 38;
 constexpr float SlotsBottom = 214, SlotsHeight = 216;
 
@@ -150,11 +152,12 @@ void BuildRightButtons(Node& screen) {
 
 kit::StyledButton& BuildPlayButton(Node& actions, AppMainMenu& menu) {
     auto& play = kit::Button(actions, {.name = "PlayButton",
-                                       .place = Place::Right(0, 660, ActionsHeight),
+                                       .place = Place::Size(PlayWidth, ActionsHeight),
                                        .key = "MenuPlay",
                                        .icon = "play",
                                        .sound = "",
                                        .onClick = [] { AppMainMenu::QuicklyChallengeConfig("CrackManager"); }});
+    kit::Flexible(play.node(), PlayWidth);
     kit::Pulse(play.node());
 
     Node& levelUp =
@@ -171,13 +174,14 @@ void BuildChampionsButton(Node& actions) {
         SceneCallBTN::Call({.scene = "ChampionsMap", .newScene = true, .useLoadingScreen = true});
     };
     auto& button = kit::Button(actions, {.name = "ChampionsButton",
-                                         .place = Place::Left(0, 316, ActionsHeight),
+                                         .place = Place::Size(ChampionsWidth, ActionsHeight),
                                          .key = "MenuChampions",
                                          .tone = kit::Tone::Alert,
                                          .icon = "crown",
                                          .stacked = true,
                                          .sound = "",
                                          .onClick = open});
+    kit::Flexible(button.node(), ChampionsWidth);
     kit::Badge(button.node(), {.name = "NewBadge"}).node().Add<ButtonNotification>().Level = Constants::ChampionsLevel;
 
     auto& block = button.node().Add<TutorialClickUIBlock>();
@@ -217,7 +221,10 @@ void BuildMainMenu(Scene& scene) {
     BuildTopRow(screen, *menu.flyIns, BuildSettingsPanel(scene));
     BuildLeftButtons(screen, menu, *services.Get<DailyChallengeController>());
     BuildRightButtons(screen);
-    Node& actions = screen.AddChild("Actions", Place::BottomBand(ActionsBottom, ActionsHeight, kit::Margin));
+    // The two buttons share the width in the same proportion on any screen, so that a wider one opens no gap between.
+    Node& actions = kit::Row(screen, {.name = "Actions",
+                                      .place = Place::BottomBand(ActionsBottom, ActionsHeight, kit::Margin),
+                                      .along = Justify::Start});
     BuildChampionsButton(actions);
     menu.flyIns->playButton = BuildPlayButton(actions, menu);
 
