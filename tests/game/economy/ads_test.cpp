@@ -64,6 +64,24 @@ TEST_F(AdsTest, AnInterstitialSucceedsAsItAppearsAndHoldsTheGameAcrossScenes) {
     EXPECT_EQ(Time::Scale(), 0.5f);
 }
 
+// The clip's picture, from the logo down to the slogan, keeps to the middle of a taller screen, where it used to leave
+// the extra height as an empty band at the bottom.
+TEST_F(AdsTest, AClipsPictureSharesATallScreensExtraHeightAboveAndBelowIt) {
+    const auto lopsidedness = [this](Vec2 shape) {
+        ScreenShape::Fit(shape);
+        Ads().CallInterstitialAd({}, {});
+        driver.Wait(0.5f);
+        const Bounds2 logo = FindNode("Logo")->WorldBounds(), slogan = FindNode("Slogan")->WorldBounds();
+        driver.Tap("CloseAdButton");
+        driver.Step();
+        // Points from the bottom: the room above the logo less the room below the slogan.
+        return (ScreenShape::Height() - logo.max.y) - slogan.min.y;
+    };
+    const float drawn = lopsidedness({540, 960});
+    EXPECT_NEAR(lopsidedness({1080, 2340}), drawn, 2);
+    ScreenShape::Fit({540, 960});
+}
+
 TEST_F(AdsTest, MomentsLeadToAnAdEverySoOften) {
     std::vector<int> shownAt;
     for (int call = 1; call <= 7; ++call) {

@@ -31,9 +31,10 @@ void HouseClipScreen::Build(HouseClip& clip) {
     screen.m_clip = clip;
 
     kit::Scenery(root, kit::Backdrop::Celebration);
-    kit::Logo(root, Place::Top(220, 690, 280));
-    screen.m_art = kit::Picture(root, {.name = "Trick", .place = Place::Top(540, 744, 800)});
-    screen.m_slogan = kit::Banner(root, {.name = "Slogan", .place = Place::Top(1380, 900, 150)});
+    // From the middle, so that a taller screen shares its extra height above and below them.
+    kit::Logo(root, Place::Centre(0, -600, 690, 280));
+    screen.m_art = kit::Picture(root, {.name = "Trick", .place = Place::Centre(0, -20, 744, 800)});
+    screen.m_slogan = kit::Banner(root, {.name = "Slogan", .place = Place::Centre(0, 495, 900, 150)});
     kit::Enter(screen.m_art->node(), kit::Entrance::Slide);
     kit::Enter(screen.m_slogan->node(), kit::Entrance::Burst);
     if (clip.Kind() == platform::AdKind::Rewarded)
