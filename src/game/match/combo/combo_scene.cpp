@@ -1,6 +1,8 @@
 #include "engine/paint/painter.h"
 #include "game/data/constants.h"
+#include "game/kit/cut_to_fit.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/readable_words.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/combo/combo_ui_bar.h"
 #include "game/match/hud/ingame_card_info.h"
@@ -11,25 +13,43 @@ namespace QovGameLogic {
 namespace {
 
 constexpr Vec2 BarSize{72, 440};
+constexpr Vec2 StarCard{100, 130};
+/// How far below the bar the card's foot comes.
+constexpr float StarCardFoot = 146;
 constexpr float StarCardLevelSize = 56;
+constexpr float StarNameSize = 26;
+/// Room for the name's two lines.
+constexpr float StarNameHeight = 76;
 
 void PaintFlameDisc(Painter& painter, Vec2 size, const Fill& fill) {
     painter.Circle(size / 2.0f, size.x / 2, kit::Inked(fill, 0));
     painter.Emoji("🔥", size / 2.0f, 58);
 }
 
+/// The star's name under its card, the given name over the rest, each line no wider than the card: a name too long
+/// for it even at the smallest size that reads is cut short there rather than run past the card.
+std::string StarNameLines(std::string_view name, const TextStyle& style) {
+    const std::size_t gap = name.find(' ');
+    const std::string first{name.substr(0, gap)};
+    const std::string rest = gap == std::string_view::npos ? "" : Trim(name.substr(gap + 1));
+    const std::string cutFirst = kit::CutToFit(first, style, StarCard.x, kit::SmallestReadable);
+    if (rest.empty()) return cutFirst;
+    return cutFirst + "\n" + kit::CutToFit(rest, style, StarCard.x, kit::SmallestReadable);
+}
+
 /// Under the bar: whose combo it is. The card is small, so its nameplate gives only its level, in letters that read.
 void AddStarCard(Node& bar, const CardModel& card) {
-    kit::CardView& view = kit::Card(bar, {.place = Place::Bottom(-146, 100, 130)});
+    kit::CardView& view = kit::Card(bar, {.place = Place::Bottom(-StarCardFoot, StarCard.x, StarCard.y)});
     ShowTrickOnCard(view, *card.trick, ShownLevel(card));
     kit::ShowLevelOnNameplate(view, StarCardLevelSize);
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
     if (name == Constants::ACTOR_TO_STRING.end()) return;
-    kit::Heading(bar, {.name = "StarName",
-                       .place = Place::Bottom(-188, 164, 36),
-                       .text = name->second,
-                       .size = 26,
-                       .outlined = true});
+    Text& label = kit::Heading(bar, {.name = "StarName",
+                                     .place = Place::Bottom(-StarCardFoot - StarNameHeight, StarCard.x, StarNameHeight),
+                                     .size = StarNameSize,
+                                     .anchor = TextAnchor::Top,
+                                     .outlined = true});
+    label.SetText(StarNameLines(name->second, label.style));
 }
 
 void BuildComboScene(Scene& scene) {
