@@ -45,8 +45,8 @@ void CheckTranslated(Driver&, Words&) {
     if (language == "en") throw Failure{"the game speaks English"};
     const WordSet own = WordsOfLanguage(language);
     WordSet englishOnly;
-    // Short words such as "ok" or "vs" are shared by many languages.
-    constexpr std::size_t ShortestWord = 4;
+    // Words of two letters such as "ok" or "vs" are shared by many languages; three, as in "NO ADS", give a text away.
+    constexpr std::size_t ShortestWord = 3;
     for (const std::string& word : WordsOfLanguage("en")) {
         if (word.size() >= ShortestWord && !own.contains(word)) englishOnly.insert(word);
     }
