@@ -182,6 +182,24 @@ TEST_F(ScreenFaultsTest, WindowsThatTakeTurnsAreTooManyEvenWhenOneCoversTheOther
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once: Reveal, Announcement")));
 }
 
+// The windows that open of their own accord as the game starts are among those that take turns, so that two of them at
+// once, the gift over the question whether to rate the game as it was, are found.
+TEST_F(ScreenFaultsTest, TheRatingQuestionTheGiftAndTheLoginRewardTakeTurns) {
+    Start();
+    for (const char* window : {"RateGame", "ChristmasGiftInterstitial", "LoginRewardScreen"}) {
+        SCOPED_TRACE(window);
+        Scenes::LoadAdditive(window);
+        Settle();
+        EXPECT_THAT(driving::ScreenFaults::WindowsAtOnce(), IsEmpty());
+        Scenes::LoadAdditive("RewardFeedbackScene");
+        Settle();
+        EXPECT_THAT(driving::ScreenFaults::WindowsAtOnce(), testing::Contains(window));
+        Scenes::Unload("RewardFeedbackScene");
+        Scenes::Unload(window);
+        Settle();
+    }
+}
+
 TEST_F(ScreenFaultsTest, AShadeReachesPastANotchAndAHomeBarToTheScreensEdge) {
     Node& screen = Screen();
     screen.AddChild("Short", Place::TopBand(0, 340)).Add<Shape>();
