@@ -11,6 +11,7 @@
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
+#include "game/kit/theme.h"
 #include "game/kit/views/readable_words.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/ball/grade_effect.h"
@@ -472,6 +473,30 @@ TEST_F(ResultsTest, OnATallScreenTheScoresAndPrizesSitOnTheButtons) {
     // The prizes' lower edge and the buttons' upper edge, in points from the bottom of a 9:16 screen.
     const float designed = (ScreenHeight - 1618 - 100) - (46 + 136);
     EXPECT_NEAR(prizes - buttons, designed, 1) << "an empty band opens between the prizes and the buttons";
+    ScreenShape::Fit({540, 960});
+}
+
+// A wider screen than a phone's widens the two columns of scores rather than the floor between them, and the prizes'
+// row spans the buttons' width as it does on a phone.
+TEST_F(ResultsTest, OnEveryShapeTheScoresShareTheWidthAndThePrizesSpanTheButtons) {
+    // A third win in a row would reach the next level, whose news takes the columns' place.
+    for (const glm::ivec2 shape : {glm::ivec2{540, 960}, glm::ivec2{1536, 2048}}) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
+        ScreenShape::Fit(shape);
+        Answer(Rival(20), Skill::Perfect);
+        driver.Wait(6);
+        ASSERT_TRUE(FindNode("LeftColumn") && FindNode("RightColumn") && FindNode("Buttons") && FindNode("Prizes"));
+        const Bounds2 left = FindNode("LeftColumn")->WorldBounds(), right = FindNode("RightColumn")->WorldBounds();
+        EXPECT_NEAR(right.min.x - left.max.x, kit::Gap, 1) << "points between the columns";
+        EXPECT_NEAR(left.min.x, ScreenShape::Width() - right.max.x, 1) << "the pair stands off the middle";
+        EXPECT_LE(left.min.x, kit::Margin) << "points of bare floor beside the columns";
+
+        const Bounds2 buttons = FindNode("Buttons")->WorldBounds();
+        const Node& prizes = *FindNode("Prizes");
+        ASSERT_EQ(prizes.Children().size(), 3u);
+        EXPECT_NEAR(prizes.Children().front()->WorldBounds().min.x, buttons.min.x, 1);
+        EXPECT_NEAR(prizes.Children().back()->WorldBounds().max.x, buttons.max.x, 1);
+    }
     ScreenShape::Fit({540, 960});
 }
 

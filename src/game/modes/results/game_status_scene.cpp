@@ -28,17 +28,20 @@ constexpr float RowSpacing = 8, ListPadding = 4, InfoHeight = 150, ListBottom = 
 constexpr float ListHeight = RowsShown * GameStatusCardInfo::RowHeight + (RowsShown - 1) * RowSpacing + 2 * ListPadding;
 constexpr float ColumnsBottom = 1540, ColumnsHeight = InfoHeight + ListHeight + ListBottom, ColumnWidth = 496;
 constexpr float ColumnsTop = ColumnsBottom - ColumnsHeight;
+// The two columns share the width between these margins, the look's gap between them: 496 wide each on a phone.
+constexpr float ColumnsMargin = (ScreenWidth - kit::Gap) / 2 - ColumnWidth, ColumnsGap = kit::Gap;
 // The winner's star stands tilted over its column's top right corner, reaching past the column's edge and top.
 constexpr float WinnerStarSide = 112, WinnerStarOverhang = 10, WinnerStarRise = 40, WinnerStarTilt = -14;
 // Tilted, the star reaches a little further left than its upright box: this much keeps the name beside the face clear
 // of it.
 constexpr float WinnerStarClearance = 14;
-constexpr float NameLeft = 154;
-constexpr float NameWidth = ColumnWidth + WinnerStarOverhang - WinnerStarSide - WinnerStarClearance - NameLeft;
+constexpr float NameLeft = 154, NameRight = WinnerStarSide - WinnerStarOverhang + WinnerStarClearance;
 constexpr float ScoreTop = 1250, ScoreHeight = 290;
 constexpr float SoloScoreTop = 1410;
 constexpr float ButtonHeight = 136;
 constexpr float BarTop = 1560, BarHeight = 44, PrizesTop = 1618, PrizesHeight = 100;
+// The prizes' row is as wide as the buttons' under it, its plates as far apart.
+constexpr float ButtonsMargin = kit::Margin + 6, PlateHeight = 96;
 
 const SceneCall ToMenu{.scene = "MainMenu", .newScene = true, .useLoadingScreen = true};
 const SceneCall ToMatch{.scene = "GameScene", .newScene = true, .useLoadingScreen = true};
@@ -142,15 +145,16 @@ Node& BuildScorePanel(GameResultsModel& layout, float top) {
 }
 
 void BuildPrizes(AppGameStatus& status, Node& parent) {
-    Node& prizes = parent.AddChild("Prizes", Place::TopBand(PrizesTop, PrizesHeight, kit::Margin));
-    const auto prize = [&](const char* name, float column, SpritePtr sprite) -> Text& {
-        Node& plate = prizes.AddChild(name, Place::Centre(column * 336, 0, 316, 96));
+    Node& prizes =
+        kit::Row(parent, {.name = "Prizes", .place = Place::TopBand(PrizesTop, PrizesHeight, ButtonsMargin)});
+    const auto prize = [&](const char* name, SpritePtr sprite) -> Text& {
+        Node& plate = kit::Flexible(prizes.AddChild(name, Place::Size(0, PlateHeight)));
         plate.Add<Shape>().style = kit::Inked(kit::PanelColor, kit::RowRadius, kit::Lean);
         return kit::Amount(plate, {.place = Place::Centre(280, 84), .sprite = std::move(sprite), .text = "0"}).amount;
     };
-    Text& coins = prize("Coins", -1, kit::CoinSprite());
-    Text& experience = prize("Experience", 0, kit::ExperienceSprite());
-    status.reputationText = prize("Reputation", 1, kit::StarSprite());
+    Text& coins = prize("Coins", kit::CoinSprite());
+    Text& experience = prize("Experience", kit::ExperienceSprite());
+    status.reputationText = prize("Reputation", kit::StarSprite());
     kit::Stagger(prizes);
     for (GameResultsModel* layout : {status.singleMode.Get(), status.versusMode.Get(), status.championMode.Get()}) {
         layout->prizeResults = prizes;
@@ -184,10 +188,28 @@ void BuildLayouts(AppGameStatus& status, Node& parent) {
     BuildPrizes(status, parent);
 }
 
+/// A half of the room between the margins, less half the gap: the pair fills the width of any screen.
+Placement ColumnPlace(bool rival) {
+    const float left = rival ? ColumnsGap / 2 : ColumnsMargin, right = rival ? ColumnsMargin : ColumnsGap / 2;
+    Placement place = Place::TopBand(ColumnsTop, ColumnsHeight);
+    place.anchorMin.x = rival ? 0.5f : 0;
+    place.anchorMax.x = rival ? 1 : 0.5f;
+    place.position.x = (left - right) / 2;
+    place.size.x = -left - right;
+    return place;
+}
+
+/// From beside the face to where the winner's star begins, over the column's corner.
+Placement NamePlace() {
+    constexpr float Top = 16, Height = 42;
+    Placement place = Place::TopBand(Top, Height);
+    place.position.x = (NameLeft - NameRight) / 2;
+    place.size.x = -NameLeft - NameRight;
+    return place;
+}
+
 GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
-    const Placement place = rival ? Place::TopRight(34, ColumnsTop, ColumnWidth, ColumnsHeight)
-                                  : Place::TopLeft(34, ColumnsTop, ColumnWidth, ColumnsHeight);
-    Node& root = parent.AddChild(rival ? "RightColumn" : "LeftColumn", place);
+    Node& root = parent.AddChild(rival ? "RightColumn" : "LeftColumn", ColumnPlace(rival));
     root.SetActive(false);
     auto& column = root.Add<GameStatusTricksBehaviour>();
     column.m_background = root.AddChild("Background", Place::Fill()).Add<Shape>();
@@ -206,11 +228,8 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
     column.m_playerImage =
         kit::Avatar(info, {.place = Place::TopLeft(22, 20, 116, 116), .sprite = face, .rival = rival});
     // The name ends where the winner's star begins, over the column's corner.
-    column.m_playerName = kit::Label(info, {.name = "Name",
-                                            .place = Place::TopLeft(NameLeft, 16, NameWidth, 42),
-                                            .size = 32,
-                                            .color = kit::Mute,
-                                            .align = TextAlign::Left});
+    column.m_playerName = kit::Label(
+        info, {.name = "Name", .place = NamePlace(), .size = 32, .color = kit::Mute, .align = TextAlign::Left});
     column.m_playerPoint = kit::Number(
         info, {.name = "Score", .place = Place::TopLeft(152, 54, 300, 96), .size = 100, .align = TextAlign::Left});
     const Placement star = Place::TopRight(-WinnerStarOverhang, -WinnerStarRise, WinnerStarSide, WinnerStarSide);
@@ -276,7 +295,7 @@ void BuildDoubleCoinButton(AppGameStatus& status, Node& row) {
 void BuildButtons(AppGameStatus& status, Node& parent) {
     Node& row = kit::Row(
         parent,
-        {.name = "Buttons", .place = Place::BottomBand(46, ButtonHeight, kit::Margin + 6), .along = Justify::Start});
+        {.name = "Buttons", .place = Place::BottomBand(46, ButtonHeight, ButtonsMargin), .along = Justify::Start});
     BuildRetryButtons(status, row);
     BuildDoubleCoinButton(status, row);
 
