@@ -8,10 +8,12 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/window/window.h"
 #include "support/frames.h"
+#include "support/screen_shapes.h"
 
 namespace nd {
 namespace {
 
+using testing_support::ShapedScreen;
 using testing_support::StepFrames;
 using testing_support::StepSeconds;
 
@@ -130,18 +132,6 @@ TEST(Camera, AgreesWithItsOwnProjection) {
         EXPECT_THAT(ray.origin + ray.direction * glm::distance(ray.origin, point), IsNear(point));
     }
 }
-
-/// Puts the screen back in the shape that the other tests expect.
-struct ShapedScreen {
-    explicit ShapedScreen(glm::ivec2 window, SafeInsets safe = {}) {
-        ScreenShape::Fit(window);
-        ScreenShape::SetSafePixels(safe);
-    }
-    ~ShapedScreen() {
-        ScreenShape::SetSafePixels({});
-        ScreenShape::Fit({540, 960});
-    }
-};
 
 TEST(ScreenShape, GrowsOnOneSideOnlyAndKeepsBarsBeyondItsRange) {
     struct Case {

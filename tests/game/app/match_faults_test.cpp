@@ -5,12 +5,14 @@
 #include "game/match/game_controller_inspector.h"
 #include "game/match/input/grid_behaviour.h"
 #include "game/match/match_test.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing_support::Shape;
 
 using MatchFaultsTest = MatchTest;
 
@@ -39,13 +41,13 @@ std::optional<Vec2> BetweenThePoints(const GridBehaviour& grid, const std::vecto
 // whatever the grid thought of it.
 TEST_F(MatchFaultsTest, ASwipesRouteOverTheBallIsAFaultWhereTheScreenGaveRoomToClearIt) {
     struct Case {
-        Vec2 shape;
+        Shape shape;
         bool fault;
     };
-    for (const auto& [shape, fault] :
-         std::initializer_list<Case>{{{540, 960}, false}, {{1080, 2340}, true}, {{1536, 2048}, true}}) {
-        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
-        ScreenShape::Fit(shape);
+    for (const auto& [shape, fault] : std::initializer_list<Case>{
+             {testing_support::Phone, false}, {testing_support::NotchedPhone, true}, {testing_support::Tablet, true}}) {
+        SCOPED_TRACE(shape.name);
+        const testing_support::ShapedScreen screen{shape};
         driving::OpenExhibition({5, 6});
         AwaitMatch();
         driver.Run("tap 0.5 0.5");
@@ -70,7 +72,6 @@ TEST_F(MatchFaultsTest, ASwipesRouteOverTheBallIsAFaultWhereTheScreenGaveRoomToC
             EXPECT_THAT(faults, Not(HasSubstr("route")));
         }
     }
-    ScreenShape::Fit({540, 960});
 }
 
 } // namespace

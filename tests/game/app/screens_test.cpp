@@ -12,6 +12,7 @@
 #include "game/tricks/data/trick_data.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -127,7 +128,7 @@ TEST_F(AppScreensTest, TheOwnProfileShowsFiguresStarsAndTheNextToWin) {
 // On a tablet the identity's panel is wider than on the phone that it was laid out on: the level's bar still runs up
 // to the next level's number.
 TEST_F(AppScreensTest, OnATabletTheProfilesLevelBarRunsUpToTheNextLevel) {
-    ScreenShape::Fit({1536, 2048});
+    const testing_support::ShapedScreen tablet{testing_support::Tablet};
     ProfileManager::ShowOwnProfile();
     driver.Wait(1);
     const Node& panel = *FindNode("Identity");
@@ -138,7 +139,6 @@ TEST_F(AppScreensTest, OnATabletTheProfilesLevelBarRunsUpToTheNextLevel) {
         if (label->name == "LevelLabel") next = std::max(next, label->WorldBounds().min.x);
     EXPECT_GE(next - bar.max.x, 0) << "the bar runs under the next level";
     EXPECT_LT(next - bar.max.x, panel.WorldBounds().Size().x * 0.05f) << "the bar stops short of the next level";
-    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(AppScreensTest, AnotherPlayersProfileToleratesGapsAndPlacesEachStarOnce) {

@@ -8,6 +8,7 @@
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
@@ -43,14 +44,14 @@ TEST_F(LocationShop, OnATallPhoneTheCardTakesTheHeightAndWhatIsUnderItKeepsToThe
     };
     Start();
     OpenShop();
-    const auto measure = [this](Vec2 pixels) {
-        ScreenShape::Fit(pixels);
+    // The tall window with no notch, so that all the height it adds is the screen's to give.
+    const auto measure = [this](glm::ivec2 pixels) {
+        const testing_support::ShapedScreen screen{pixels};
         driver.Step();
         return Layout{ScreenShape::Height(), FindNode("LocationCard")->WorldBounds().Size().y,
                       FindNode("Equipped")->WorldBounds().min.y};
     };
-    const Layout phone = measure({540, 960}), tall = measure({1080, 2340});
-    ScreenShape::Fit({540, 960});
+    const Layout phone = measure(testing_support::Phone.pixels), tall = measure(testing_support::NotchedPhone.pixels);
     ASSERT_GT(tall.screen, phone.screen + 200);
     EXPECT_GE(tall.card - phone.card, tall.screen - phone.screen - 1);
     EXPECT_NEAR(tall.gapUnderState, phone.gapUnderState, 1);

@@ -30,6 +30,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -37,6 +38,12 @@ namespace QovGameLogic {
 namespace {
 
 using protocol::FunctionPath;
+using testing_support::NotchedPhone;
+using testing_support::Phone;
+using testing_support::Shape;
+using testing_support::ShapedScreen;
+using testing_support::Shapes;
+using testing_support::Tablet;
 namespace Route = protocol::Route;
 
 class CompetitionScreens : public GameTest {
@@ -99,24 +106,6 @@ protected:
     static std::vector<const Node*> Named(std::string_view name) {
         const std::vector<Node*> found = FindNodes([&](const Node& node) { return node.name == name; });
         return {found.begin(), found.end()};
-    }
-
-    struct Shape {
-        glm::ivec2 pixels;
-        SafeInsets safe;
-    };
-    /// A small phone, a tall notched phone and a tablet.
-    static inline const std::array Shapes{Shape{{540, 960}, {}}, Shape{{1080, 2340}, {.top = 132, .bottom = 68}},
-                                          Shape{{1536, 2048}, {}}};
-    static void Fit(const Shape& shape) {
-        ScreenShape::Fit(shape.pixels);
-        ScreenShape::SetSafePixels(shape.safe);
-    }
-    static std::string Describe(const Shape& shape) { return ToText(shape.pixels.x) + "x" + ToText(shape.pixels.y); }
-    void TearDown() override {
-        ScreenShape::SetSafePixels({});
-        ScreenShape::Fit({540, 960});
-        GameTest::TearDown();
     }
 
     void AnswerBoardWith(std::vector<LeaderboardEntry> entries) {
@@ -244,7 +233,7 @@ TEST_F(CompetitionScreens, AnEmptyTrophyRoomShowsNoPlacesTrophy) {
 // there is room, rather than leave the lower half of a tall screen empty.
 TEST_F(CompetitionScreens, OnEveryShapeAnEmptyTrophyRoomFillsItsRoom) {
     for (const Shape& shape : Shapes) {
-        Fit(shape);
+        const ShapedScreen shaped{shape};
         Open("Tournament", LoadMode::Single);
         Run({"until target TrophiesButton", "tap TrophiesButton", "until text No trophies yet", "wait 1"});
         const Node& page = *FindNode("NoTrophyRoom");
@@ -255,7 +244,7 @@ TEST_F(CompetitionScreens, OnEveryShapeAnEmptyTrophyRoomFillsItsRoom) {
              }))
             parts.push_back(part);
         const Bounds2 room{page.WorldBounds().min, {page.WorldBounds().max.x, header.WorldBounds().min.y}};
-        EXPECT_LT(LargestEmptyBand(room, parts), 0.3f) << Describe(shape);
+        EXPECT_LT(LargestEmptyBand(room, parts), 0.3f) << shape.name;
     }
 }
 
@@ -268,7 +257,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
                                    "challenged": {"name": "Dex"}}]})"
                              : R"({"result": []})");
         for (const Shape& shape : Shapes) {
-            Fit(shape);
+            const ShapedScreen shaped{shape};
             Open("MainMenu", LoadMode::Single);
             AppActivities::Show();
             Run({"until target FriendsButton", "wait 1"});
@@ -278,7 +267,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
             const Bounds2 list = FindComponent<AppActivities>()->node().FindDescendant("List")->WorldBounds();
             const float buttonTop = FindNode("FriendsButton")->WorldBounds().max.y;
             const Bounds2 room{{list.min.x, buttonTop}, list.max};
-            EXPECT_LT(LargestEmptyBand(room, parts), 0.2f) << Describe(shape) << (oneListed ? ", one listed" : "");
+            EXPECT_LT(LargestEmptyBand(room, parts), 0.2f) << shape.name << (oneListed ? ", one listed" : "");
             EXPECT_EQ(Named("ChallengeRow").size(), oneListed ? 1u : 0u);
             AppActivities::Close();
             Settle();
@@ -324,11 +313,11 @@ TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
         const Bounds2 tricks = tile.FindDescendant("Tricks")->WorldBounds();
         return (tile.FindChild("Star")->WorldBounds().min.x - tricks.max.x) / width;
     };
-    for (const glm::ivec2 pixels : {glm::ivec2{540, 960}, {1536, 2048}}) {
-        ScreenShape::Fit(pixels);
+    for (const Shape& phoneOrTablet : {Phone, Tablet}) {
+        const ShapedScreen shaped{phoneOrTablet};
         Open("EventsScene", LoadMode::Single);
         Run({"until target TrickName", "wait 1"});
-        const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y);
+        const std::string_view shape = phoneOrTablet.name;
         for (const Node* tile : FindNodes([](const Node& node) { return node.name == "TournamentCard"; }))
             EXPECT_LT(gapToTheStar(*tile), 0.05f) << shape << ": a gap between the tricks and the star";
 
@@ -345,12 +334,11 @@ TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
             lowest = std::min(lowest, row->WorldBounds().min.y);
         EXPECT_LT(lowest - table.WorldBounds().min.y, TableRowPitch) << shape << ": the table runs on below its rows";
     }
-    ScreenShape::Fit({540, 960});
 }
 
 // The table of an arena ticket's few runs stands in a panel of their size, not at the top of one as tall as the screen.
 TEST_F(CompetitionScreens, AShortTableStandsInAPanelOfItsSize) {
-    Fit(Shapes[1]);
+    const ShapedScreen notched{NotchedPhone};
     Open("Tournament", LoadMode::Single);
     Run({"until target BuyTicketButton", "tap BuyTicketButton", "until target EnterButton", "tap EnterButton",
          "until target PlayRunButton", "wait 1"});
@@ -366,14 +354,13 @@ TEST_F(CompetitionScreens, AShortTableStandsInAPanelOfItsSize) {
 // A tablet's screen is wider than the phone that the arena was laid out on: each ticket's first prize still runs
 // across it.
 TEST_F(CompetitionScreens, OnATabletAnArenaTicketsPrizeRunsAcrossIt) {
-    ScreenShape::Fit({1536, 2048});
+    const ShapedScreen tablet{Tablet};
     Open("Tournament", LoadMode::Single);
     Run({"until target FirstPrize"});
     for (const Node* well : FindNodes([](const Node& node) { return node.name == "FirstPrize"; })) {
         const Bounds2 ticket = well->Parent()->WorldBounds();
         EXPECT_LT(ticket.max.x - well->WorldBounds().max.x, ticket.Size().x * 0.05f) << well->Parent()->name;
     }
-    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(CompetitionScreens, AShortBalanceStopsAnEntryBeforeItIsSent) {

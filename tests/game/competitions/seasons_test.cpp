@@ -1,5 +1,4 @@
 #include "base/package.h"
-#include "engine/core/screen_shape.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -15,6 +14,7 @@
 #include "platform/preferences.h"
 #include "support/frames.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 #include "support/test_owner.h"
 
@@ -23,6 +23,8 @@ namespace {
 
 using platform::Preferences;
 using protocol::FunctionPath;
+using testing_support::Shape;
+using testing_support::ShapedScreen;
 
 class Seasons : public GameTest {
 protected:
@@ -116,7 +118,7 @@ TEST_F(Seasons, BelowTheGoalsLevelANoteStandsInTheGoalsPlace) {
 // The screen covers the status bar, so nothing stands in its place; and on a tablet, wider than the phone that the
 // screen was laid out on, the season's bar and each goal's run on across their panels.
 TEST_F(Seasons, OnATabletTheScreenBeginsAtTheTopAndItsBarsReachAcross) {
-    ScreenShape::Fit({1536, 2048});
+    const ShapedScreen tablet{testing_support::Tablet};
     DailyChallengeController::taskList = {{.Name = "Daily_PerformJuggle", .QuantityToComplete = 30}};
     GameSettings::user->SetLevel(Constants::DailyGoalsLevel());
     SeasonController::Show({});
@@ -129,7 +131,6 @@ TEST_F(Seasons, OnATabletTheScreenBeginsAtTheTopAndItsBarsReachAcross) {
         const float gap = room.max.x - screen.FindDescendant(bar)->WorldBounds().max.x;
         EXPECT_LT(gap, room.Size().x * 0.15f) << bar << " stops short of the end of " << panel;
     }
-    ScreenShape::Fit({540, 960});
 }
 
 // A taller screen gives the room that the day's goals leave to the track, whose prizes are drawn larger, whole, inside
@@ -140,19 +141,13 @@ TEST_F(Seasons, OnEveryShapeTheTrackTakesTheRoomThatTheGoalsLeave) {
                                           {.Name = "Daily_PerformFoot", .QuantityToComplete = 10},
                                           {.Name = "Daily_PerfectTaps", .QuantityToComplete = 20}};
     GameSettings::user->SetLevel(Constants::DailyGoalsLevel());
-    struct Shape {
-        glm::ivec2 pixels;
-        SafeInsets safe;
-    };
-    for (const auto& [pixels, safe] :
-         {Shape{{540, 960}, {}}, Shape{{1080, 2340}, {.top = 132, .bottom = 68}}, Shape{{1536, 2048}, {}}}) {
-        ScreenShape::Fit(pixels);
-        ScreenShape::SetSafePixels(safe);
+    for (const Shape& shaped : testing_support::Shapes) {
+        const ShapedScreen screenShape{shaped};
         SeasonController::Show({});
         Settle();
         driver.Wait(1);
         const Node& screen = FindComponent<SeasonController>()->node();
-        const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y);
+        const std::string_view shape = shaped.name;
         float lowest = screen.WorldBounds().max.y;
         const Node& goals = *screen.FindDescendant("GoalList");
         for (const Node* row :
@@ -171,8 +166,6 @@ TEST_F(Seasons, OnEveryShapeTheTrackTakesTheRoomThatTheGoalsLeave) {
         FindComponent<SeasonController>()->Close();
         Settle();
     }
-    ScreenShape::SetSafePixels({});
-    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(Seasons, WithoutMonetizationGemPrizesAreNeitherShownNorClaimed) {

@@ -3,6 +3,7 @@
 #include "game/economy/ads/ombrel_ads_broker.h"
 #include "platform/ads/house_clip.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
@@ -67,8 +68,9 @@ TEST_F(AdsTest, AnInterstitialSucceedsAsItAppearsAndHoldsTheGameAcrossScenes) {
 // The clip's picture, from the logo down to the slogan, keeps to the middle of a taller screen, where it used to leave
 // the extra height as an empty band at the bottom.
 TEST_F(AdsTest, AClipsPictureSharesATallScreensExtraHeightAboveAndBelowIt) {
-    const auto lopsidedness = [this](Vec2 shape) {
-        ScreenShape::Fit(shape);
+    // The tall window with no notch, whose extra height is the screen's to share evenly.
+    const auto lopsidedness = [this](glm::ivec2 pixels) {
+        const testing_support::ShapedScreen screen{pixels};
         Ads().CallInterstitialAd({}, {});
         driver.Wait(0.5f);
         const Bounds2 logo = FindNode("Logo")->WorldBounds(), slogan = FindNode("Slogan")->WorldBounds();
@@ -77,9 +79,8 @@ TEST_F(AdsTest, AClipsPictureSharesATallScreensExtraHeightAboveAndBelowIt) {
         // Points from the bottom: the room above the logo less the room below the slogan.
         return (ScreenShape::Height() - logo.max.y) - slogan.min.y;
     };
-    const float drawn = lopsidedness({540, 960});
-    EXPECT_NEAR(lopsidedness({1080, 2340}), drawn, 2);
-    ScreenShape::Fit({540, 960});
+    const float drawn = lopsidedness(testing_support::Phone.pixels);
+    EXPECT_NEAR(lopsidedness(testing_support::NotchedPhone.pixels), drawn, 2);
 }
 
 TEST_F(AdsTest, MomentsLeadToAnAdEverySoOften) {

@@ -15,6 +15,7 @@
 #include "game/ui/localization/localization_manager.h"
 #include "support/frames.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -22,6 +23,7 @@ namespace {
 
 using Enums::LootBoxItens;
 using Enums::RewardsTypes;
+using testing_support::ShapedScreen;
 
 class RevealTest : public GameTest {
 protected:
@@ -96,14 +98,6 @@ TEST_F(RevealTest, TheLastPageKeepsWhatWasCollectedClearOfTheOpenBag) {
     }
 }
 
-/// A screen wider than the drawn one, for as long as it lives.
-struct TabletScreen {
-    TabletScreen() { ScreenShape::Fit({1536, 2048}); }
-    ~TabletScreen() { ScreenShape::Fit({540, 960}); }
-    TabletScreen(const TabletScreen&) = delete;
-    TabletScreen& operator=(const TabletScreen&) = delete;
-};
-
 /// What inspect finds too small to read in the first frame that has any, within that many seconds.
 std::vector<std::string> SmallWordsWithin(float seconds) {
     std::vector<std::string> small;
@@ -137,7 +131,7 @@ TEST_F(RevealTest, WhatWasCollectedShowsNoWordTooSmallToReadAsItSpringsInAndFlie
 }
 
 TEST_F(RevealTest, TheBagAndItsPrizeStandInTheMiddleOfATabletsWiderScreen) {
-    const TabletScreen tablet;
+    const ShapedScreen tablet{testing_support::Tablet};
     Bags().ShowPrizes(RewardBagPrize{.rolls = {{.id = "46", .quantity = 1}}}, "");
     Settle();
     driver.Tap("NextButton");
@@ -156,9 +150,8 @@ float BagToFoot(const char* below) {
 // the caption and on DONE, as on that screen, rather than leave an empty band between them.
 TEST_F(RevealTest, OnATallScreenTheBagStandsOnItsCaptionAndOnDone) {
     std::vector<float> tap, done;
-    for (const glm::ivec2 shape : {glm::ivec2{540, 960}, glm::ivec2{1080, 2340}}) {
-        ScreenShape::Fit(shape);
-        ScreenShape::SetSafePixels(shape.y > 2000 ? SafeInsets{.top = 132, .bottom = 68} : SafeInsets{});
+    for (const testing_support::Shape& shape : {testing_support::Phone, testing_support::NotchedPhone}) {
+        const ShapedScreen screen{shape};
         Bags().ShowPrizes(RewardBagPrize{.rolls = {{.id = "46", .quantity = 1}}}, "");
         Settle();
         tap.push_back(BagToFoot("Hint"));
@@ -168,14 +161,12 @@ TEST_F(RevealTest, OnATallScreenTheBagStandsOnItsCaptionAndOnDone) {
         driver.Tap("DoneButton");
         driver.Wait(1);
     }
-    ScreenShape::Fit({540, 960});
-    ScreenShape::SetSafePixels({});
     EXPECT_NEAR(tap[1], tap[0], 2) << "between the bag and the tap's caption";
     EXPECT_NEAR(done[1], done[0], 2) << "between the open bag and DONE";
 }
 
 TEST_F(RevealTest, OnATabletTheCopiesLandOnTheStatusBarsCoinsAndTheTricksTab) {
-    const TabletScreen tablet;
+    const ShapedScreen tablet{testing_support::Tablet};
     Open("MainMenu", LoadMode::Single);
     driver.Tap("NewStarsButton");
     driver.Until("a free menu", [] { return !FindNode("ClickBlocker"); });

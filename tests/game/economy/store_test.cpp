@@ -29,6 +29,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -309,10 +310,10 @@ TEST_F(StoreTest, TheWrapperReportsOnlyItsOwnPurchaseAndKeepsOneThatNobodyHeard)
 TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
     Start();
     std::map<std::string, float> phoneShapes;
-    for (const glm::ivec2 pixels : {glm::ivec2{540, 960}, {1080, 2340}, {1536, 2048}}) {
-        ScreenShape::Fit(pixels);
+    for (const testing_support::Shape& shaped : testing_support::Shapes) {
+        const testing_support::ShapedScreen screen{shaped};
         OpenStore();
-        const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y);
+        const std::string_view shape = shaped.name;
         const float listWidth = FindNode("List")->WorldBounds().Size().x;
         std::map<std::string, Bounds2> rows;
         for (const Node* tile : FindNodes([](const Node& node) {
@@ -334,7 +335,6 @@ TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
         Scenes::Unload(AppStoreMenu::SceneName);
         Settle();
     }
-    ScreenShape::Fit({540, 960});
 }
 
 // The stand-in store knows its products by English titles alone, where a device's store would speak the player's

@@ -12,6 +12,7 @@
 #include "game/tricks/data/trick_path_list.h"
 #include "match_test.h"
 #include "service/data/game_data.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
@@ -213,8 +214,7 @@ TEST_F(MatchTest, TheRingAppearsWithTheFallAndClosesInThePerfectWindow) {
 // The ring, the grade's burst and the tap marker paint in the screen's points, from its top left: a notch must not
 // move their drawing off the ball and the limb that they ring.
 TEST_F(MatchTest, UnderANotchTheRingsAreDrawnWhereTheBallIs) {
-    ScreenShape::Fit({1080, 2340});
-    ScreenShape::SetSafePixels({.top = 132, .bottom = 68});
+    const testing_support::ShapedScreen notched{testing_support::NotchedPhone};
     const Vec2 screen = ScreenShape::Size();
     std::set<std::string> drawn;
     std::string misplaced;
@@ -231,8 +231,6 @@ TEST_F(MatchTest, UnderANotchTheRingsAreDrawnWhereTheBallIs) {
                  if (off > 1 && misplaced.empty()) misplaced = Format("{0} by {1} points", graphic->node().name, off);
              }
          }});
-    ScreenShape::SetSafePixels({});
-    ScreenShape::Fit({540, 960});
     EXPECT_EQ(misplaced, "");
     EXPECT_TRUE(drawn.contains("GradeEffect"));
 }

@@ -4,6 +4,7 @@
 #include "game/modes/pre_match/cards_shuffle_controller.h"
 #include "game/modes/pre_match/pre_game_controller.h"
 #include "game/modes/results/game_status_card_info.h"
+#include "support/screen_shapes.h"
 #include "support/test_owner.h"
 
 namespace QovGameLogic {
@@ -101,15 +102,9 @@ TEST_F(PreMatchTest, TheCardsOpenOnceAndAgainAfterBeingLeftAnotherWay) {
 // The cards grow into the room between the hint and the start button until its width or its height holds them, so
 // that no shape leaves an empty band round a small block of cards.
 TEST_F(PreMatchTest, OnEveryShapeTheLineUpsCardsFillTheirRoom) {
-    struct Shape {
-        glm::ivec2 pixels;
-        SafeInsets safe;
-    };
-    const Shape shapes[] = {{{540, 960}, {}}, {{1080, 2340}, {.top = 132, .bottom = 68}}, {{1536, 2048}, {}}};
     for (const std::vector<int>& tricks : {std::vector{46, 47, 166, 167}, std::vector{166, 47, 167}}) {
-        for (const auto& [pixels, safe] : shapes) {
-            ScreenShape::Fit(pixels);
-            ScreenShape::SetSafePixels(safe);
+        for (const testing_support::Shape& shaped : testing_support::Shapes) {
+            const testing_support::ShapedScreen screen{shaped};
             Challenge challenge = Rival(50);
             challenge.tricklist = tricks;
             Accept(challenge);
@@ -122,7 +117,7 @@ TEST_F(PreMatchTest, OnEveryShapeTheLineUpsCardsFillTheirRoom) {
             }
             const float top = FindNode("Hint")->WorldBounds().min.y;
             const float bottom = FindNode("StartButton")->WorldBounds().max.y;
-            const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y) + ", " + ToText(tricks.size());
+            const std::string shape = std::string(shaped.name) + ", " + ToText(tricks.size());
             EXPECT_GT(block.min.y, bottom) << shape << ": the cards run into the start button";
             EXPECT_LT(block.max.y, top) << shape << ": the cards run into the hint";
             EXPECT_GT(block.min.x, 0) << shape;
@@ -131,8 +126,6 @@ TEST_F(PreMatchTest, OnEveryShapeTheLineUpsCardsFillTheirRoom) {
             EXPECT_GT(std::max(height, width), 0.75f) << shape << ": the cards leave empty room round them";
         }
     }
-    ScreenShape::SetSafePixels({});
-    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(PreMatchTest, TheSelectionPanelGoesRoundThePlayersStars) {

@@ -28,12 +28,15 @@
 #include "platform/analytics/analytics_log.h"
 #include "platform/games_service/games_service.h"
 #include "platform/preferences.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
 namespace {
 
 using platform::Preferences;
+using testing_support::Shape;
+using testing_support::ShapedScreen;
 
 /// Where a figure shows on the screen: each of its joints with the flesh and the outline round it.
 Bounds2 OutlineOnScreen(const Node& figure) {
@@ -367,15 +370,16 @@ TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfEveryKindOfResults) {
     };
     struct Case {
         const char* kind;
-        Vec2 shape;
+        Shape shape;
         std::function<void()> play;
     };
-    for (const auto& [kind, shape, play] : std::initializer_list<Case>{{"training", {540, 960}, training},
-                                                                       {"training, tall", {1080, 2340}, training},
-                                                                       {"rival", {540, 960}, rival},
-                                                                       {"rival, tablet", {1536, 2048}, rival}}) {
+    for (const auto& [kind, shape, play] :
+         std::initializer_list<Case>{{"training", testing_support::Phone, training},
+                                     {"training, tall", testing_support::NotchedPhone, training},
+                                     {"rival", testing_support::Phone, rival},
+                                     {"rival, tablet", testing_support::Tablet, rival}}) {
         SCOPED_TRACE(kind);
-        ScreenShape::Fit(shape);
+        const ShapedScreen screenShape{shape};
         play();
         driver.Wait(4.5f);
         ASSERT_EQ(Match().actors.size(), 2u);
@@ -399,7 +403,6 @@ TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfEveryKindOfResults) {
         EXPECT_EQ(outside, "");
         EXPECT_GT(framed, 30) << "the camera turned away before the star stood still";
     }
-    ScreenShape::Fit({540, 960});
 }
 
 // The replay behind the results plays the whole run again, passes to the star and back included: the camera keeps both
@@ -408,13 +411,14 @@ TEST_F(ResultsTest, BothFiguresStayWhollyInTheFrameThroughTheReplaysPasses) {
     constexpr int StarTrick = 170;
     struct Case {
         std::vector<int> tricks;
-        Vec2 shape;
+        Shape shape;
     };
     // The star's trick in the middle, first (the match ends on the player's), and last (the match ends turned to it).
-    for (const auto& [tricks, shape] : std::initializer_list<Case>{
-             {{46, StarTrick, 47}, {540, 960}}, {{StarTrick, 46}, {1080, 2340}}, {{46, StarTrick}, {540, 960}}}) {
-        SCOPED_TRACE(Format("{0} first, {1}x{2}", tricks.front(), shape.x, shape.y));
-        ScreenShape::Fit(shape);
+    for (const auto& [tricks, shape] : std::initializer_list<Case>{{{46, StarTrick, 47}, testing_support::Phone},
+                                                                   {{StarTrick, 46}, testing_support::NotchedPhone},
+                                                                   {{46, StarTrick}, testing_support::Phone}}) {
+        SCOPED_TRACE(Format("{0} first, {1}", tricks.front(), shape.name));
+        const ShapedScreen screenShape{shape};
         driving::OpenExhibition(tricks);
         AwaitMatch();
         PlayToResults(Skill::Good);
@@ -439,7 +443,6 @@ TEST_F(ResultsTest, BothFiguresStayWhollyInTheFrameThroughTheReplaysPasses) {
         EXPECT_EQ(outside, "");
         EXPECT_TRUE(starPlayed) << "the replay never passed to the star";
     }
-    ScreenShape::Fit({540, 960});
 }
 
 // The winner's star stands over its column's corner, clear of the name beside the face, however long.
@@ -466,14 +469,13 @@ TEST_F(ResultsTest, TheWinnersStarLeavesALongNameClearAndReadable) {
 // A tall phone has more room than the 9:16 screen that the results were laid out on: the scores and the prizes keep
 // to the buttons, and the room left over goes to the star above them.
 TEST_F(ResultsTest, OnATallScreenTheScoresAndPrizesSitOnTheButtons) {
-    ScreenShape::Fit({1080, 2340});
+    const ShapedScreen tall{testing_support::NotchedPhone};
     Answer(Rival(20), Skill::Perfect);
     driver.Wait(5);
     const float prizes = FindNode("Prizes")->WorldBounds().min.y, buttons = FindNode("Buttons")->WorldBounds().max.y;
     // The prizes' lower edge and the buttons' upper edge, in points from the bottom of a 9:16 screen.
     const float designed = (ScreenHeight - 1618 - 100) - (46 + 136);
     EXPECT_NEAR(prizes - buttons, designed, 1) << "an empty band opens between the prizes and the buttons";
-    ScreenShape::Fit({540, 960});
 }
 
 // A wider screen than a phone's widens the two columns of scores rather than the floor between them, and the prizes'

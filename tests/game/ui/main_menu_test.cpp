@@ -21,10 +21,14 @@
 #include "platform/notifications/notification_center.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
 namespace {
+
+using testing_support::Shape;
+using testing_support::ShapedScreen;
 
 class MainMenuTest : public GameTest {
 protected:
@@ -228,10 +232,10 @@ TEST_F(MainMenuTest, OnEveryShapeTheActionsAndTheBagsShareTheWidth) {
     Start();
     OpenMenu();
     WaitUntilFree();
-    for (const glm::ivec2 pixels : {glm::ivec2{540, 960}, {1080, 2340}, {1536, 2048}}) {
-        ScreenShape::Fit(pixels);
+    for (const Shape& shaped : testing_support::Shapes) {
+        const ShapedScreen screen{shaped};
         driver.Wait(0.1f);
-        const std::string shape = ToText(pixels.x) + "x" + ToText(pixels.y);
+        const std::string_view shape = shaped.name;
         const Bounds2 champions = FindNode("ChampionsButton")->WorldBounds();
         const Bounds2 play = FindNode("PlayButton")->WorldBounds();
         // PLAY pulses by a few hundredths of its size.
@@ -246,11 +250,10 @@ TEST_F(MainMenuTest, OnEveryShapeTheActionsAndTheBagsShareTheWidth) {
         EXPECT_NEAR(left, champions.min.x, 2) << shape << ": the bags begin apart from the actions";
         EXPECT_NEAR(right, play.max.x, pulse) << shape << ": the bags end apart from the actions";
     }
-    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(MainMenuTest, OnATabletTheCaptionsKeepToTheirColumnsAndTheBagSlotsStandInTheMiddle) {
-    ScreenShape::Fit({1536, 2048});
+    const ShapedScreen tablet{testing_support::Tablet};
     LocalizationManager::ChangeLanguage("pt-BR");
     Start();
     OpenMenu();
@@ -277,22 +280,14 @@ TEST_F(MainMenuTest, OnATabletTheCaptionsKeepToTheirColumnsAndTheBagSlotsStandIn
     }
     EXPECT_NEAR(left - row.WorldBounds().min.x, row.WorldBounds().max.x - right, 1) << "the slots lean to one side";
     LocalizationManager::ChangeLanguage("en");
-    ScreenShape::Fit({540, 960});
 }
-
-struct Shape {
-    const char* name;
-    glm::ivec2 window;
-    SafeInsets safe;
-};
 
 class SideColumnsTest : public MainMenuTest, public testing::WithParamInterface<Shape> {};
 
 // A player of level 6 on a new day gets the chest too, which fills the left column with five buttons, the offer's
 // caption taking two lines among them.
 TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
-    ScreenShape::Fit(GetParam().window);
-    ScreenShape::SetSafePixels(GetParam().safe);
+    const ShapedScreen shaped{GetParam()};
     LocalizationManager::ChangeLanguage("pt-BR");
     Start();
     GameSettings::user->SetLevel(6);
@@ -336,14 +331,9 @@ TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
         EXPECT_NEAR(top("GoalsButton") - top("PlacesButton"), top("EventButton") - top("StarsButton"), 0.5f);
     }
     LocalizationManager::ChangeLanguage("en");
-    ScreenShape::SetSafePixels({});
-    ScreenShape::Fit({540, 960});
 }
 
-INSTANTIATE_TEST_SUITE_P(, SideColumnsTest,
-                         testing::Values(Shape{"Phone", {540, 960}, {}},
-                                         Shape{"NotchedPhone", {1080, 2340}, {.top = 132, .bottom = 68}},
-                                         Shape{"Tablet", {1536, 2048}, {}}),
+INSTANTIATE_TEST_SUITE_P(, SideColumnsTest, testing::ValuesIn(testing_support::Shapes),
                          [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
 
 TEST_F(MainMenuTest, TheFeaturedOfferCountsDownToItsEnd) {
