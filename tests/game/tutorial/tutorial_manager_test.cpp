@@ -132,14 +132,14 @@ TEST_F(TutorialManagerTest, TheSilencedButtonsAreGreyedUntilTheTargetIsPressed) 
     EXPECT_EQ(greyness(*other), 0);
 }
 
-TEST_F(TutorialManagerTest, FromTheFrameThatShowsTheLineOnlyItsTargetAnswers) {
-    // Over the lesson, where its backdrop takes no touches.
-    Node& above = kit::Screen(Scenes::Active(),
-                              {.name = "Overhead", .backdrop = kit::Backdrop::None, .order = kit::Order::Cover});
-    kit::Button(above, {.name = "Above", .place = Place::Top(200, 300, 120), .onClick = Note("above")});
+TEST_F(TutorialManagerTest, TheTargetIsPointedAtAfterALookUpsWaitAndMeanwhileATapReachesNoButton) {
     Request("Sample");
     GoOn();
-    for (int frame = 0; frame < 15; ++frame) driver.TapAt(FindNode("Above")->WorldBounds().Centre());
+    // Within the fifth of a second after the line shows, the target as much as the others.
+    for (const Ref<Button>& button : {other, target, other}) driver.TapAt(button->node().WorldBounds().Centre());
+    EXPECT_FALSE(FindNode("HandCursor"));
+    driver.Wait(0.1f);
+    EXPECT_TRUE(FindNode("HandCursor"));
     EXPECT_THAT(events, ElementsAre("loaded"));
 }
 

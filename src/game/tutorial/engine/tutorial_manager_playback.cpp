@@ -190,9 +190,10 @@ void TutorialManager::ConfigureDefaultInteraction() {
 
 Routine TutorialManager::WaitToLoadButton(std::string target) {
     Ref<Button> button;
-    // A button that is there is pointed at in the frame that shows the line, so that no other answers meanwhile.
-    for (int poll = 0; poll < TargetPolls; ++poll) {
-        if ((button = FindButton(target))) break;
+    // Meanwhile the forward button, without a listener, stands over the screen and takes a tap that would reach the
+    // buttons below.
+    for (int poll = 0; poll < TargetPolls && !button; ++poll) {
+        button = FindButton(target);
         co_await Seconds(TargetPollSeconds);
     }
     const auto goOnWithoutIt = [this, target] {
