@@ -1,4 +1,5 @@
 #include "driver/screen_faults.h"
+#include "driver/empty_bands.h"
 #include "engine/paint/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing.h"
@@ -224,6 +225,28 @@ TEST_F(ScreenFaultsTest, AShadeReachesPastANotchAndAHomeBarToTheScreensEdge) {
     EXPECT_THAT(Find(),
                 ElementsAre(HasSubstr("Short stops at the safe edge"), HasSubstr("Bar stops at the safe edge")));
     ScreenShape::SetSafePixels({});
+}
+
+// The tallest band that shows nothing but backdrops: a panel as large as half the screen or more is a frame round what
+// it holds, not something shown, so the band runs down through it from the title to the button until rows fill it.
+TEST_F(ScreenFaultsTest, TheTallestEmptyBandRunsThroughAPanelThatItsRowsLeaveEmpty) {
+    Node& screen = Screen();
+    Label(screen, "Title", Place::TopBand(40, 120), "TITLE");
+    kit::Button(screen, {.name = "Go", .place = Place::Bottom(40, 400, 140), .text = "GO"});
+    Node& panel = screen.AddChild("Panel", Place::Fill(40, 200, 40, 220));
+    panel.Add<Shape>();
+    driver.Step();
+    std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+    ASSERT_TRUE(band);
+    EXPECT_NEAR(band->top, 160, 1);
+    EXPECT_NEAR(band->bottom, ScreenHeight - 180, 1);
+    EXPECT_NEAR(band->share, (ScreenHeight - 340) / ScreenHeight, 0.01f);
+
+    for (int row = 0; row < 8; ++row) panel.AddChild("Row", Place::TopBand(row * 186.0f, 170, 20)).Add<Shape>();
+    driver.Step();
+    band = driving::EmptyBands::Tallest();
+    ASSERT_TRUE(band);
+    EXPECT_LT(band->share, 0.05f);
 }
 
 } // namespace

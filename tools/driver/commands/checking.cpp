@@ -2,6 +2,7 @@
 
 #include "base/package.h"
 #include "driver/command.h"
+#include "driver/empty_bands.h"
 #include "driver/screen_faults.h"
 #include "driver/screen_reader.h"
 #include "engine/ui/control.h"
@@ -121,6 +122,22 @@ void Inspect(Driver&, Words& words) {
     }
 }
 
+/// Fails when a band across the screen taller than that share of its safe height (a quarter when left out) shows
+/// nothing but backdrops, for a screen of lists, cards and panels; `filled print` prints the tallest band instead.
+void Filled(Driver&, Words& words) {
+    const bool print = words.Take("print");
+    const float most = words.IsEmpty() ? 0.25f : words.Number();
+    const std::optional<EmptyBands::Band> band = EmptyBands::Tallest();
+    if (!band) throw Failure{"nothing is on screen"};
+    if (print) {
+        std::printf("%.0f %.0f %.3f\n", band->top, band->bottom, band->share);
+        std::fflush(stdout);
+    } else if (band->share > most) {
+        throw Failure{Format("nothing shows from {} to {} points down, {}% of the screen's safe height",
+                             std::lround(band->top), std::lround(band->bottom), std::lround(band->share * 100))};
+    }
+}
+
 void PrintState(Driver&, Words&) {
     std::puts(CurrentState().Dump().c_str());
     std::fflush(stdout);
@@ -134,7 +151,7 @@ void ReportScreen(Json& state) {
 }
 
 const CommandRegistration commands[] = {
-    {"until", WaitUntil}, {"expect", Expect}, {"state", PrintState}, {"inspect", Inspect}};
+    {"until", WaitUntil}, {"expect", Expect}, {"state", PrintState}, {"inspect", Inspect}, {"filled", Filled}};
 const StateRegistration screen{ReportScreen};
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/inbox/challenge_activity.h"
-#include "game/competitions/inbox/empty_notes_fill.h"
 #include "game/competitions/social/social_network_manager.h"
+#include "game/competitions/widgets/empty_notes_fill.h"
 #include "game/kit/kit.h"
 #include "game/ui/shell/back_key.h"
 

@@ -8,6 +8,7 @@
 #include "game/competitions/daily_goals/daily_challenge_popup.h"
 #include "game/competitions/daily_goals/task_data_ui.h"
 #include "game/competitions/seasons/season_prize_behaviour.h"
+#include "game/competitions/widgets/empty_notes_fill.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/count_down_manager.h"
@@ -58,12 +59,15 @@ void SeasonController::BuildTasks() {
 }
 
 void SeasonController::AddLockedNote(Node& list) {
-    Node& note = kit::ListRow(list, {.name = "GoalsLocked", .place = kit::FullWidth(list, 220)}).node();
-    kit::Icon(note, {.place = Place::Left(44, 120, 120), .emoji = "🎯"});
-    kit::Body(note, {.place = Place::Fill(200, 20, 36, 20),
-                     .text = Localized("DailyGoalsLocked", Constants::DailyGoalsLevel()),
-                     .color = kit::Mute,
-                     .align = TextAlign::Left});
+    Node& note = kit::ListRow(list, {.name = "GoalsLocked", .place = kit::FullWidth(list, LockedNoteHeight)}).node();
+    Image& picture = kit::Icon(note, {.place = Place::Left(44, 120, 120), .emoji = "🎯"});
+    Text& words = kit::Body(note, {.place = Place::Fill(200, 20, 36, 20),
+                                   .text = Localized("DailyGoalsLocked", Constants::DailyGoalsLevel()),
+                                   .color = kit::Mute,
+                                   .align = TextAlign::Left});
+    // The note takes the room that the goals would, as tall as the screen leaves it.
+    if (auto* const fill = list.Parent()->Get<EmptyNotesFill>())
+        fill->Add({.root = note, .picture = picture.node(), .words = words.node()});
 }
 
 void SeasonController::Draw(const SeasonModel& season, const AddSeasonPrizeResult& records) {

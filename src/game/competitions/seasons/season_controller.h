@@ -20,6 +20,8 @@ class BarView;
 class SeasonController : public Component {
 public:
     static constexpr const char* SceneName = "Season";
+    /// Of the note that stands in the goals' place before their level, when the screen leaves it no more room.
+    static constexpr float LockedNoteHeight = 220;
 
     /// `callback` runs once the screen has drawn the season, or has failed to.
     static void Show(Action callback);

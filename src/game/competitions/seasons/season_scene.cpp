@@ -3,6 +3,7 @@
 #include "game/competitions/missions/missions_screen.h"
 #include "game/competitions/seasons/season_controller.h"
 #include "game/competitions/seasons/season_fit.h"
+#include "game/competitions/widgets/empty_notes_fill.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/ui/shell/back_key.h"
@@ -59,8 +60,12 @@ void BuildGoals(Node& page, SeasonController& season, SeasonFit& fit) {
 
     Node& list = page.AddChild("Goals", Place::Fill(0, GoalsTop + 120, 0, 0));
     auto& popup = list.Add<DailyChallengePopup>();
-    popup.taskListParent =
-        kit::ScrollList(list, {.name = "GoalList", .place = Place::Fill(28, 0, 28, kit::Margin)}).content;
+    const kit::ScrollParts goals =
+        kit::ScrollList(list, {.name = "GoalList", .place = Place::Fill(28, 0, 28, kit::Margin)});
+    popup.taskListParent = goals.content;
+    auto& notes = goals.view.node().Add<EmptyNotesFill>();
+    notes.content = goals.content;
+    notes.rowHeight = SeasonController::LockedNoteHeight;
     season.m_dailyChallengeTasks = popup;
     fit.goals = list;
     fit.goalRows = popup.taskListParent;

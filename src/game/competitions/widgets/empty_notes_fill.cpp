@@ -1,4 +1,4 @@
-#include "game/competitions/inbox/empty_notes_fill.h"
+#include "game/competitions/widgets/empty_notes_fill.h"
 
 #include "engine/ui/text.h"
 
@@ -36,6 +36,11 @@ void EmptyNotesFill::Arrange() {
         if (std::abs(note.root->Size().y - height) > 0.5f) note.root->SetSize({note.root->Size().x, height});
         Compose(note, height);
     }
+}
+
+void EmptyNotesFill::Add(const Note& note) {
+    std::erase_if(notes, [](const Note& kept) { return !kept.root; });
+    notes.push_back(note);
 }
 
 void EmptyNotesFill::Compose(const Note& note, float height) const {

@@ -18,6 +18,8 @@ public:
     };
 
     void Arrange() override;
+    /// For a note added to the list after it was built. Those destroyed since are let go.
+    void Add(const Note& note);
 
     /// The list's content, which this node shows.
     Ref<Node> content;

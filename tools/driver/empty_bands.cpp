@@ -1,0 +1,76 @@
+#include "driver/empty_bands.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+
+namespace QovGameLogic::driving::EmptyBands {
+namespace {
+
+// As much of the screen as this or more is a backdrop, a shade or a frame round something else.
+constexpr float LargestPart = 0.5f;
+
+bool IsOnAScreen(const Node& node) {
+    const Canvas* const canvas = node.GetInParents<Canvas>();
+    return canvas && canvas->mode != Canvas::Mode::World && node.HasRect() && node.IsActiveInHierarchy();
+}
+
+bool ShowsSomething(const Graphic& graphic) {
+    if (!graphic.IsEnabled() || graphic.color.a <= 0.01f) return false;
+    const Text* const text = graphic.node().Get<Text>();
+    return !text || !text->GetText().empty();
+}
+
+/// Where a part shows: within every list that it scrolls in, and not under a screen drawn over its own.
+std::optional<Bounds2> Shown(const Node& node) {
+    Bounds2 bounds = node.WorldBounds();
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
+        if (!parent->Get<ScrollView>()) continue;
+        const Bounds2 view = parent->WorldBounds();
+        bounds = {glm::max(bounds.min, view.min), glm::min(bounds.max, view.max)};
+    }
+    if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return std::nullopt;
+    const Node* const top = Pointer::TopAt(bounds.Centre());
+    if (top && top->GetInParents<Canvas>() != node.GetInParents<Canvas>() && !node.IsInside(*top)) return std::nullopt;
+    return bounds;
+}
+
+} // namespace
+
+std::optional<Band> Tallest() {
+    const Vec2 screen = ScreenShape::Size();
+    const SafeInsets safe = ScreenShape::Safe();
+    const float high = screen.y - safe.top, low = safe.bottom;
+    std::vector<std::pair<float, float>> spans;
+    for (Graphic* graphic : Instances<Graphic>::Active()) {
+        const Node& node = graphic->node();
+        if (!IsOnAScreen(node) || !ShowsSomething(*graphic)) continue;
+        const std::optional<Bounds2> shown = Shown(node);
+        if (!shown || shown->Size().x * shown->Size().y >= LargestPart * screen.x * screen.y) continue;
+        spans.emplace_back(std::min(shown->max.y, high), std::max(shown->min.y, low));
+    }
+    if (spans.empty()) return std::nullopt;
+    std::sort(spans.begin(), spans.end(), std::greater{});
+    Band tallest;
+    float longest = 0, reached = high;
+    // On the screen, y up; the band is told from the top down.
+    const auto consider = [&](float top, float bottom) {
+        if (top - bottom <= longest) return;
+        longest = top - bottom;
+        tallest = {.top = screen.y - top, .bottom = screen.y - bottom};
+    };
+    for (const auto& [top, bottom] : spans) {
+        consider(reached, top);
+        reached = std::min(reached, bottom);
+    }
+    consider(reached, low);
+    tallest.share = longest / (high - low);
+    return tallest;
+}
+
+} // namespace QovGameLogic::driving::EmptyBands
