@@ -2,6 +2,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/characters/locations/scenery.h"
+#include "game/characters/skeleton.h"
+#include "game/match/ball/screen_spot.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/match_test.h"
 #include "game/modes/mini_games/skill/mini_game_shapes_controller.h"
@@ -157,25 +159,41 @@ TEST_F(MiniGameTest, OnlyAnUnbrokenSecondInTheGreenZoneScores) {
     EXPECT_EQ(game.Score, 1);
 }
 
-TEST_F(MiniGameTest, TheStarsArmsPassInFrontOfTheTechniqueBar) {
-    const auto& game = Earn<StallController_PingPong>(MiniGames::Technique);
-    SkipIntro(game);
-    const Canvas* gauge = FindNode("Gauge")->Get<Canvas>();
-    const Canvas* stage = FindNode("MiniGamesBackground")->Get<Canvas>();
-    ASSERT_TRUE(gauge && stage);
-    ASSERT_NE(gauge->mode, Canvas::Mode::Overlay) << "nothing of the star can cover it";
-
-    float deepest = 0;
-    const std::function<void(const Node&)> measure = [&](const Node& node) {
-        deepest = std::max(deepest, Camera::Main()->WorldToScreen(node.Position()).z);
-        for (const Node* child : node.Children()) measure(*child);
-    };
-    for (int frame = 0; frame < 60; ++frame) {
-        measure(*Match().GetCurrentActorGO());
-        driver.Step();
+// The star's raised arm reaches across the technique's bar: the bar is drawn over it, so that the arm never hides the
+// fill and the ball that the player watches, on a narrow phone and a tall one alike.
+TEST_F(MiniGameTest, NothingOfTheStarIsDrawnOverTheTechniqueBar) {
+    // Metres round a joint that its limb and outline take up.
+    constexpr float Flesh = 0.06f;
+    for (const glm::ivec2 shape : {glm::ivec2{540, 960}, glm::ivec2{1080, 2340}}) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
+        ScreenShape::Fit(shape);
+        const auto& game = Earn<StallController_PingPong>(MiniGames::Technique);
+        SkipIntro(game);
+        const Node& gauge = *FindNode("Gauge");
+        const Canvas& canvas = *gauge.GetInParents<Canvas>();
+        int reaches = 0;
+        std::string covering;
+        for (int frame = 0; frame < 120; ++frame) {
+            const Bounds2 bar = gauge.WorldBounds();
+            for (const BoneInfo& bone : Skeleton()) {
+                const Node* joint = Match().GetCurrentActorGO()->FindDescendant(bone.name);
+                if (!joint) continue;
+                const ScreenSpot spot = ScreenSpot::Of(joint->Position(), Flesh);
+                const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
+                const Vec2 nearest = glm::clamp(centre, bar.min, bar.max);
+                if (glm::distance(nearest, centre) >= spot.radius) continue;
+                ++reaches;
+                const float depth = Camera::Main()->WorldToScreen(joint->Position()).z;
+                if (canvas.mode != Canvas::Mode::Overlay && depth < canvas.planeDistance && covering.empty())
+                    covering = Format("the {0} at frame {1}", bone.name, frame);
+            }
+            driver.Step();
+        }
+        EXPECT_EQ(covering, "");
+        EXPECT_GT(reaches, 0) << "the star's arm never reached the bar: nothing was tried";
+        PlayOn({});
     }
-    EXPECT_GT(gauge->planeDistance, deepest);
-    EXPECT_LT(gauge->planeDistance, stage->planeDistance);
+    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(MiniGameTest, EachRunsWithoutAMatch) {

@@ -1,6 +1,6 @@
-#include "engine/ui/canvas.h"
 #include "engine/ui/clip.h"
 #include "game/kit/kit.h"
+#include "game/match/combo/score_pooling_system.h"
 #include "game/modes/mini_games/mini_game_frame.h"
 #include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 
@@ -12,6 +12,8 @@ using Game = StallController_PingPong;
 // In points, and points a second.
 constexpr Vec2 BarSize{124, 760};
 constexpr float BallSide = 76, GreenHeight = 150, GreenSpeed = 400, BallSpeed = 170;
+// Where the points that it scores float up, below the bonus and clear of the bar.
+constexpr float PointsShift = 90, PointsWidth = 520;
 
 /// Paints the whole zone that scores, which hangs half a height below the green bar's own rectangle.
 void PaintZone(Painter& painter, Vec2 size, const Game& game) {
@@ -35,20 +37,11 @@ Node& AddPart(Game& game, Node& parent, std::string name, Vec2 size, void (*pain
         .node();
 }
 
-/// Hangs behind the star, so that an outstretched arm passes in front of the bar rather than into it, and before
-/// the stage. It is drawn after the match's score, which hangs farther back.
-void HangBehindTheStar(Node& gauge) {
-    constexpr float Distance = 5.5f;
-    auto& canvas = gauge.Add<Canvas>();
-    canvas.mode = Canvas::Mode::CameraSpace;
-    canvas.planeDistance = Distance;
-    canvas.order = kit::Order::Screen + 1;
-    kit::Enter(gauge, kit::Entrance::Fade);
-}
-
 void BuildGauge(Game& game) {
+    // Drawn over the star, as the rest of the mini-game's HUD is: the star's arm reaches across the bar, and would hide
+    // the fill and the ball that the player must watch.
     Node& gauge = game.minigameUI->AddChild("Gauge", Place::TopRight(70, 690, BarSize.x, BarSize.y));
-    HangBehindTheStar(gauge);
+    kit::Enter(gauge, kit::Entrance::Fade);
     gauge.AddChild("Track", Place::Fill(-14))
         .Add<Shape>(ShapeStyle{.fill = {kit::Night, kit::Ink},
                                .radius = 38,
@@ -60,6 +53,8 @@ void BuildGauge(Game& game) {
     window.Add<Clip>();
     game.greenRect = AddPart(game, window, "GreenBar", {BarSize.x - 8, GreenHeight}, PaintZone);
     game.ball = AddPart(game, gauge, "GaugeBall", Vec2{BallSide}, PaintBall);
+    // The points that float up as it scores keep to the left of it, where the widest of them reached into the bar.
+    game.m_scorePooling->node().SetPlacement(Place::Centre(-PointsShift, 160, PointsWidth, 80));
 }
 
 void BuildTechniqueGame(Scene& scene) {
