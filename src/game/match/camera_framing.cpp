@@ -8,6 +8,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/input/grid_behaviour.h"
+#include "game/modes/results/app_game_status.h"
 
 namespace QovGameLogic {
 namespace {
@@ -27,6 +28,10 @@ constexpr float ReturnSpeed = 0.55f;
 constexpr float Responsiveness = 5;
 /// Backing away, it must be in place before the ring opens at the top of the throw.
 constexpr float LeavingResponsiveness = 12;
+/// In a champions' challenge: the lowest that the star's feet may show, as a share of the screen's height from the top,
+/// between the two touch buttons in its corners; and the top of its hair, in metres.
+constexpr float FreeFloor = 0.9f;
+constexpr float FigureTop = 1.95f;
 /// Seconds ahead at which a rising ball that a clip carries is framed, so that the camera is not late for it.
 constexpr float CarriedLookAhead = 0.3f;
 
@@ -39,15 +44,52 @@ float Ceiling() {
     return std::clamp((height - hud->inGameScore->WorldBounds().min.y + Clearance) / height, 0.0f, 0.5f);
 }
 
-/// How far the camera must back away along its rig, which stands at `rest` and faces along -z, for a ball at `apex`
-/// to show its ring no higher than the ceiling. The ring reaches as far above the ball on the screen as its radius in
-/// metres would at the ball's distance.
-float RetreatFor(Vec3 apex, Vec3 rest, float pitch, float fieldOfView) {
+/// How the camera sees: tilted down by `pitch` degrees, and how far up from its axis the top of the screen lies, as the
+/// tangent of that angle. A screen taller than the drawn shape sees further up and down.
+struct View {
+    float pitch = 0;
+    float halfHeight = 0;
+
+    /// `heightening` is the camera's: 1 on the drawn shape.
+    View(float pitchDegrees, float fieldOfView, float heightening)
+        : pitch{Radians(pitchDegrees)}, halfHeight{std::tan(Radians(fieldOfView / 2)) * heightening} {}
+
+    /// The rise over the run, from the camera, of the line that shows at that share of the screen's height from the
+    /// top: below the horizon, less than 0.
+    [[nodiscard]] float SlopeAt(float share) const { return std::tan(std::atan((1 - 2 * share) * halfHeight) - pitch); }
+    /// Where a line of that slope shows, as a share of the screen's height from the top.
+    [[nodiscard]] float ShareOf(float slope) const { return (1 - std::tan(std::atan(slope) + pitch) / halfHeight) / 2; }
+};
+
+/// The ring reaches as far above the ball on the screen as its radius in metres would at the ball's distance.
+Vec3 RingTop(Vec3 apex) {
     apex.y += BallBehaviour::Radius * BallFeedback::OpenRing;
-    const float lineAboveAxis = std::atan((1 - 2 * Ceiling()) * std::tan(Radians(fieldOfView / 2)));
-    const float slope = std::tan(lineAboveAxis - Radians(pitch));
+    return apex;
+}
+
+/// How far the camera must back away along its rig, which stands at `rest` and faces along -z, for a ball at `apex`
+/// to show its ring no higher than the ceiling.
+float RetreatFor(Vec3 apex, Vec3 rest, const View& view) {
+    apex = RingTop(apex);
+    const float slope = view.SlopeAt(Ceiling());
     const float above = apex.y - rest.y, ahead = rest.z - apex.z;
     return (above - slope * ahead) / (RetreatDirection.y - slope * RetreatDirection.z);
+}
+
+/// Where, from its rest, the camera stands in a champions' challenge, whose screen keeps no strip of cards at its foot:
+/// as near as the rest, or nearer on a screen taller than the drawn shape so that the star fills as much of its height,
+/// the feet where they stand at rest; for a high ball it rises before it backs away, the star's feet as low as
+/// `FreeFloor`, so that the ring stays under the score with the star as large as that leaves it.
+Vec3 FreeFootOffset(Vec3 apex, Vec3 rest, const View& view, const View& drawn) {
+    apex = RingTop(apex);
+    const float up = view.SlopeAt(Ceiling()), down = -view.SlopeAt(FreeFloor);
+    // The star stands at the origin, its feet on the ground.
+    const float restFeet = drawn.ShareOf(-rest.y / rest.z);
+    const float nearest = rest.z * drawn.halfHeight / view.halfHeight;
+    const float distance = std::max({nearest, (apex.y + apex.z * up) / (up + down), FigureTop / (up + down)});
+    const float lowest = std::max(apex.y - (distance - apex.z) * up, FigureTop - distance * up);
+    const float height = std::clamp(-distance * view.SlopeAt(restFeet), lowest, distance * down);
+    return {0, height - rest.y, rest.z - distance};
 }
 
 } // namespace
@@ -65,13 +107,30 @@ Vec3 CameraFraming::HighestAhead(const BallBehaviour& ball) {
 void CameraFraming::LateUpdate() {
     const BaseGameController* match = GameManager::Instance();
     const Camera* camera = Camera::Main();
-    if (!match || !match->HasStarted() || !camera || !node().Parent()) return;
+    if (!match || !match->ball || !camera || !node().Parent()) return;
+    // A champions' challenge is framed from the first frame, as it waits for its first touch, until its results, which
+    // move the rig back to show its replay.
+    const bool champions = (match->currentMode == GameMode::Champion || match->currentMode == GameMode::Spectacle) &&
+                           match->currentState != GameState::Finished && !Scenes::IsPresent(AppGameStatus::SceneName);
+    if (!match->HasStarted() && !champions) return;
     const Vec3 highest = HighestAhead(*match->ball);
     // The swipe's grid is laid out round the ball as the swipe starts, and the ball must stay where it was put.
     if (match->InspectorVariables && match->InspectorVariables->grid->node().IsActiveInHierarchy()) return;
-    const float needed = RetreatFor(highest, node().Parent()->Position(), node().LocalEuler().x, camera->fieldOfView);
-    m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
-    const Vec3 goal = Scenes::IsLoaded("StallUI") ? StallOffset : RetreatDirection * m_retreat;
+    const Vec3 rest = node().Parent()->Position();
+    const float pitch = node().LocalEuler().x;
+    const View view{pitch, camera->fieldOfView, camera->Heightening()};
+    Vec3 goal = StallOffset;
+    if (champions) {
+        // It returns from a high ball as slowly as from a retreat.
+        m_heldHeight = std::max(highest.y, m_heldHeight - ReturnSpeed * Time::Delta());
+        const Vec3 held{highest.x, m_heldHeight, highest.z};
+        const View drawn{pitch, camera->fieldOfView, 1};
+        if (!Scenes::IsLoaded("StallUI")) goal = FreeFootOffset(held, rest, view, drawn);
+    } else {
+        const float needed = RetreatFor(highest, rest, view);
+        m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
+        if (!Scenes::IsLoaded("StallUI")) goal = RetreatDirection * m_retreat;
+    }
     const bool leaving = glm::length(goal) > glm::length(node().LocalPosition());
     const float share = (leaving ? LeavingResponsiveness : Responsiveness) * Time::Delta();
     node().SetLocalPosition(Lerp(node().LocalPosition(), goal, std::min(share, 1.0f)));

@@ -9,7 +9,8 @@ namespace QovGameLogic {
 class BallBehaviour;
 
 /// Between the camera and its rig: backs away and rises just enough to keep a high ball in the picture,
-/// and makes room under the star for the stall bar.
+/// and makes room under the star for the stall bar. In a champions' challenge, whose screen has no strip of cards at
+/// its foot, it keeps the star as large as the screen's shape and the ball let it.
 class CameraFraming : public Component {
 public:
     void LateUpdate() override;
@@ -19,6 +20,8 @@ private:
 
     /// In metres.
     float m_retreat = 0;
+    /// The height of the highest ball lately framed in a champions' challenge, coming down as the camera returns.
+    float m_heldHeight = 0;
     std::optional<Vec3> m_lastBall;
 };
 

@@ -1,9 +1,12 @@
 #include "../match/match_test.h"
+#include "driver/figure_faults.h"
 #include "driver/screen_reader.h"
 #include "engine/input/input.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/data/game_settings.h"
 #include "game/match/game_app_director.h"
+#include "game/match/hud/ui_controller.h"
+#include "game/modes/mini_games/mini_game_controller.h"
 #include "game/progression/champions/champion_game_status_handler.h"
 #include "game/progression/champions/champion_manager.h"
 #include "game/progression/champions/map/champions_map_button.h"
@@ -96,6 +99,43 @@ TEST_F(ChampionsTest, KeepsTheBestScoresAndReportsTheirSum) {
     EXPECT_EQ(sent.back()["statistics"][0]["StatisticName"], "champions");
     EXPECT_EQ(sent.back()["statistics"][0]["Value"], first.twoStarPoints + 9000);
 }
+
+class ChampionsFraming : public ChampionsTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void TearDown() override {
+        ScreenShape::Fit({540, 960});
+        ChampionsTest::TearDown();
+    }
+
+    /// The star's height on the screen, as a share of the screen's.
+    static float StarsShare() {
+        return driving::FigureFaults::OutlineOnScreen(*GameManager::Instance()->character).Size().y /
+               ScreenShape::Height();
+    }
+};
+
+// In the pictures the star fills more than half the screen's height. The camera keeps the ring of a high ball under
+// the score, which leaves the star smaller at the top of a throw; with the foot of the screen free of cards it rises
+// before it backs away, and on a tall phone, which sees further up and down, it stands nearer.
+TEST_P(ChampionsFraming, TheStarStandsAsLargeAsTheBallLetsIt) {
+    ScreenShape::Fit(GetParam());
+    ChampionManager::SelectChallenge(1);
+    ChampionManager::StartChapionChallenge();
+    driver.Until("the match", [] { return GameManager::Instance() && UIController::instance(); });
+    driver.Wait(1);
+    EXPECT_GE(StarsShare(), 0.44f) << "waiting for the first touch";
+    float smallest = 1;
+    // A mini-game, which a full combo bar earns, frames the star as it will.
+    PlayOn({.until = [] { return GameManager::Instance()->currentState == GameState::Finished; },
+            .beforeFrame =
+                [&] {
+                    if (!FindComponent<MiniGameController>()) smallest = std::min(smallest, StarsShare());
+                }});
+    EXPECT_GE(smallest, 0.3f) << "at the top of the highest throw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChampionsFraming,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 2340}, glm::ivec2{1536, 2048}));
 
 TEST_F(ChampionsTest, TheMapOpensWhatHasBeenEarned) {
     ASSERT_EQ(Stages()[1]->Stars, 7);
