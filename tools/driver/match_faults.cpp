@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/text.h"
 #include "game/characters/animation/animation_controller.h"
@@ -16,6 +18,7 @@
 #include "game/match/input/grid_behaviour.h"
 #include "game/match/input/light_trail.h"
 #include "game/match/stall/stall_controller.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 
 namespace QovGameLogic::driving::MatchFaults {
 namespace {
@@ -24,6 +27,8 @@ namespace {
 constexpr float SwipePointRadius = 81;
 /// Points round a swipe's point that its number or its tick takes up.
 constexpr float NumberRadius = 34;
+/// Metres round a joint that a limb takes up, a little less than the thinnest reaches.
+constexpr float LimbRadius = 0.04f;
 /// Metres round an ankle or the toes that a shoe takes up, a little less than it reaches, so that a shoe that only
 /// grazes the bar's outline passes.
 constexpr float ShoeRadius = 0.05f;
@@ -153,6 +158,26 @@ void CheckStall(std::vector<std::string>& faults) {
     }
 }
 
+/// The technique mini-game's gauge is read all the while it is played: a figure drawn over it hides the ball that the
+/// player follows. Only a gauge drawn with the camera, behind the figure, can be.
+void CheckGauge(std::vector<std::string>& faults) {
+    const StallController_PingPong* game = FindComponent<StallController_PingPong>();
+    const AnimationController* animation = AnimationController::instance();
+    const Camera* camera = Camera::Main();
+    if (!game || !game->bar || !IsShown(game->bar.Get()) || !animation || !animation->currentAvatar || !camera) return;
+    const Node& gauge = *game->bar->Parent();
+    const Canvas* canvas = gauge.GetInParents<Canvas>();
+    if (!canvas || canvas->mode != Canvas::Mode::CameraSpace) return;
+    const Bounds2 bounds = gauge.WorldBounds();
+    for (const BoneInfo& bone : Skeleton()) {
+        const Node* joint = animation->currentAvatar->node().FindDescendant(bone.name);
+        if (!joint || camera->WorldToScreen(joint->Position()).z >= canvas->planeDistance) continue;
+        const std::optional<Disc> limb = OnScreen(joint->Position(), LimbRadius);
+        if (limb && Overlap(*limb, bounds))
+            return faults.push_back(Format("the star's {0} is drawn over the technique gauge", bone.name));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> Find() {
@@ -169,6 +194,7 @@ std::vector<std::string> Find() {
         CheckSwipe(disc, *match, faults);
     }
     CheckStall(faults);
+    CheckGauge(faults);
     return faults;
 }
 
