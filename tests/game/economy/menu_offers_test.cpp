@@ -1,3 +1,4 @@
+#include "driver/screen_reader.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/player/player_sync.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
@@ -8,6 +9,7 @@
 #include "game/economy/login_rewards/login_reward_controller.h"
 #include "game/economy/login_rewards/login_reward_spawner.h"
 #include "game/economy/offers/legendary_star_pack_controller.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "support/game_test.h"
 #include "support/service_spy.h"
@@ -68,6 +70,23 @@ TEST_F(MenuOffersTest, TheCalendarOpensOnTheDayThatIsDue) {
         AppEventsController::Settings().*edition = true;
         EXPECT_FALSE(CalendarOpens(0, 0));
         AppEventsController::Settings().*edition = false;
+    }
+}
+
+// A day's coins are marked as the language marks thousands, as every other count the player reads.
+TEST_F(MenuOffersTest, ADaysAmountIsWrittenWithItsLanguagesThousandsMarks) {
+    Start();
+    Json days = Json::Parse(GameSettings::gameConfig["loginRewardPrizes_v2"]);
+    Json& first = days.EditItems().front().Edit("reward");
+    first.Set("type", "coin").Set("amount", 1200);
+    GameSettings::gameConfig["loginRewardPrizes_v2"] = days.Dump();
+    for (const auto& [language, amount] : {std::pair{"en", "1,200"}, {"pt-BR", "1.200"}}) {
+        LocalizationManager::ChangeLanguage(language);
+        Open(LoginRewardController::SceneName);
+        EXPECT_TRUE(driving::Screen::ShowsText(amount)) << language;
+        EXPECT_FALSE(driving::Screen::ShowsText("1200")) << language;
+        LoginRewardController::Close();
+        Settle();
     }
 }
 

@@ -29,8 +29,9 @@ void ShowFailure() {
 
 std::string TitleOf(const Json& reward) {
     const std::string title = Localized(reward["title"].AsString());
-    return reward["type"] == "bag" || reward["type"] == "qov_star" ? title
-                                                                   : Format("{0} {1}", reward["amount"].AsInt(), title);
+    return reward["type"] == "bag" || reward["type"] == "qov_star"
+               ? title
+               : Format("{0} {1}", LocalizedDigits(reward["amount"].AsInt()), title);
 }
 
 SpritePtr GetIconSprite(const Json& reward) {
