@@ -224,8 +224,6 @@ TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
     }
 }
 
-// On a tablet the screen is wider than the phone that the menu was laid out on, and Portuguese has the longest
-// captions.
 // On a wider screen CHAMPIONS and PLAY share the width as they do on a phone, a gap apart, and the bag slots below
 // them run as far across.
 TEST_F(MainMenuTest, OnEveryShapeTheActionsAndTheBagsShareTheWidth) {
@@ -252,6 +250,8 @@ TEST_F(MainMenuTest, OnEveryShapeTheActionsAndTheBagsShareTheWidth) {
     }
 }
 
+// On a tablet the screen is wider than the phone that the menu was laid out on, and Portuguese has the longest
+// captions.
 TEST_F(MainMenuTest, OnATabletTheCaptionsKeepToTheirColumnsAndTheBagSlotsStandInTheMiddle) {
     const ShapedScreen tablet{testing_support::Tablet};
     LocalizationManager::ChangeLanguage("pt-BR");

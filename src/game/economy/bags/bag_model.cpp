@@ -16,10 +16,12 @@ struct Cloth {
     const char* bagId;
     Color body, trim;
 };
+// The duffels come in three colours; the special bags share the violet and wear a sun trim in place of its volt.
+constexpr Color Violet = Color::Hex(0xB45CFF);
 constexpr Cloth Cloths[] = {{"bronze", Color::Hex(0x2EC5FF), Color::White()},
                             {"silver", Color::Hex(0xFFA62B), Color::Hex(0xFFF3C9)},
-                            {"gold", Color::Hex(0xB45CFF), Color::Hex(0xD4FF3A)},
-                            {"special", Color::Hex(0xFF4D79), Color::Hex(0xFFDD55)}};
+                            {"gold", Violet, Color::Hex(0xD4FF3A)},
+                            {"special", Violet, Color::Hex(0xFFC531)}};
 
 /// A point of the body. `around` is in turns: 0 underneath, 0.25 the front, 0.5 the top.
 Vec3 OnBody(float x, float around, float radius) {

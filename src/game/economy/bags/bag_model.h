@@ -18,7 +18,8 @@ class BagModel : public Component {
 public:
     static BagModel& Create(Node& parent, std::string_view bagId = "bronze");
 
-    /// The cloths, for the "_Texture" of `smrs`: bronze (blue), silver (orange), gold (violet), special (pink).
+    /// The cloths, for the "_Texture" of `smrs`: bronze (blue), silver (orange), gold (violet), special (violet
+    /// with a sun trim).
     static const std::vector<TexturePtr>& Textures();
     /// A place in `Textures`. Any bag but bronze, silver and gold is special.
     static int ClothOf(std::string_view bagId);
