@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/characters/animation/animation_controller.h"
 #include "game/characters/skeleton.h"
+#include "game/competitions/games_service/achievement_toast.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/ball/screen_spot.h"
@@ -195,6 +196,7 @@ std::vector<std::string> Find() {
     }
     CheckStall(faults);
     CheckGauge(faults);
+    if (AchievementToast::IsOnShow()) faults.push_back("the achievement toast stands over the match's bar");
     return faults;
 }
 

@@ -2,11 +2,16 @@
 
 #include "game/kit/kit.h"
 #include "game/kit/views/takes_turns.h"
+#include "game/match/match_test.h"
 #include "game/ui/modals/modal_message_controller.h"
 #include "support/game_test.h"
 
 namespace QovGameLogic {
 namespace {
+
+void UnlockAchievement() {
+    platform::GamesService::OnUnlocked()({.id = "road", .name = "Achievement_UnlockChampionMode", .emoji = "🗺"});
+}
 
 const SceneRegistration road{"ToastRoad", [](Scene& scene) { kit::Screen(scene, {.name = "Road"}); }};
 
@@ -18,9 +23,7 @@ protected:
         Settle();
     }
 
-    static void Unlock() {
-        platform::GamesService::OnUnlocked()({.id = "road", .name = "Achievement_UnlockChampionMode", .emoji = "🗺"});
-    }
+    static void Unlock() { UnlockAchievement(); }
 
     static Node& OpenEnergyWindow() {
         return kit::Modal(*FindNode("Road"), {.name = "Energy", .titleText = "ENERGY"}).root;
@@ -74,6 +77,21 @@ TEST_F(AchievementToastTest, ShowsOneAfterAnotherOverAScreen) {
     EXPECT_TRUE(AchievementToast::IsOnShow()) << "the second";
     driver.Wait(3);
     EXPECT_FALSE(AchievementToast::IsOnShow());
+}
+
+using AchievementToastInMatchTest = MatchTest;
+
+// A Perfect in play unlocks one: it waits for the results, clear of the match's bar and score.
+TEST_F(AchievementToastInMatchTest, WaitsForTheMatchsResults) {
+    driving::OpenExhibition({46});
+    AwaitMatch();
+    UnlockAchievement();
+    bool shownInPlay = false;
+    PlayOn({.beforeFrame = [&] { shownInPlay = shownInPlay || AchievementToast::IsOnShow(); }});
+    EXPECT_FALSE(shownInPlay);
+    driver.Until("the results", [] { return Scenes::IsPresent("GameStatus"); });
+    driver.Wait(1);
+    EXPECT_TRUE(AchievementToast::IsOnShow());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "game/kit/kit.h"
 #include "game/kit/views/modal_layout.h"
 #include "game/kit/views/takes_turns.h"
+#include "game/match/game_manager.h"
+#include "game/modes/results/app_game_status.h"
 #include "game/ui/modals/modal_message_controller.h"
 
 namespace QovGameLogic {
@@ -40,6 +42,16 @@ bool AWindowIsOpen() {
     return windowTakesItsTurn || !Instances<kit::ModalLayout>::Active().empty() || ModalMessageController::IsVisible();
 }
 
+/// A match in play keeps its bar and its score at the top of the screen, where the toast stands; its results may have
+/// it.
+bool AMatchIsInPlay() {
+    return GameManager::Instance() && !Scenes::IsPresent(AppGameStatus::SceneName);
+}
+
+bool MustWait() {
+    return AWindowIsOpen() || AMatchIsInPlay();
+}
+
 } // namespace
 
 bool AchievementToast::IsOnShow() {
@@ -58,12 +70,12 @@ void AchievementToast::Enqueue(const platform::GamesAchievement& achievement) {
 
 Routine AchievementToast::ShowWaiting() {
     while (!m_waiting.empty()) {
-        co_await While(AWindowIsOpen);
+        co_await While(MustWait);
         m_shown = BuildToast(node(), m_waiting.front());
         const double until = Time::RealNow() + ShownSeconds;
-        co_await Until([&until] { return Time::RealNow() >= until || AWindowIsOpen(); });
-        // A window that opens takes the toast down, and it comes back in full once the window has closed.
-        const bool seen = !AWindowIsOpen();
+        co_await Until([&until] { return Time::RealNow() >= until || MustWait(); });
+        // A window or a match that opens takes the toast down, and it comes back in full once it has closed.
+        const bool seen = !MustWait();
         m_shown->Destroy();
         m_shown = nullptr;
         if (seen) m_waiting.pop_front();
