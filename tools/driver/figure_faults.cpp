@@ -16,9 +16,10 @@ constexpr float Flesh = 0.12f;
 /// Points of the outline that may pass the edge unseen: its ink fades at the rim.
 constexpr float Slack = 4;
 
-bool ResultsAreOpen() {
+/// Open and still: while the camera backs away, a figure may pass the screen's edge as anything does in a pan.
+bool ResultsStandStill() {
     const AppGameStatus* results = FindComponent<AppGameStatus>();
-    return results && results->node().IsActiveInHierarchy();
+    return results && results->node().IsActiveInHierarchy() && !results->CameraIsMoving();
 }
 
 /// The edge that cuts the outline, or nothing when the outline lies wholly inside the screen or wholly outside it.
@@ -52,7 +53,7 @@ Bounds2 OutlineOnScreen(const Node& figure) {
 std::vector<std::string> Find() {
     std::vector<std::string> faults;
     const BaseGameController* match = GameManager::Instance();
-    if (!match || !ResultsAreOpen()) return faults;
+    if (!match || !ResultsStandStill()) return faults;
     for (const Actor& actor : match->actors) {
         const Node* body = actor.body.Get();
         if (!body || !body->IsActiveInHierarchy()) continue;

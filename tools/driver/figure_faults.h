@@ -9,8 +9,9 @@ namespace QovGameLogic::driving::FigureFaults {
 /// outline round it.
 [[nodiscard]] Bounds2 OutlineOnScreen(const Node& figure);
 
-/// One line for each figure of the match that the screen's edge cuts while the results are open: one wholly out of
-/// sight passes, as one that has walked off does. Empty elsewhere.
+/// One line for each figure of the match that the screen's edge cuts while the results are open and their camera
+/// stands still: one wholly out of sight passes, as one that has walked off does. Empty elsewhere, and while the
+/// camera backs away.
 [[nodiscard]] std::vector<std::string> Find();
 
 } // namespace QovGameLogic::driving::FigureFaults

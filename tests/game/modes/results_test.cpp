@@ -1,4 +1,5 @@
 #include "challenge_test.h"
+#include "driver/figure_faults.h"
 #include "driver/play/exhibition.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -403,6 +404,33 @@ TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfEveryKindOfResults) {
         EXPECT_EQ(outside, "");
         EXPECT_GT(framed, 30) << "the camera turned away before the star stood still";
     }
+}
+
+// As the results open the camera is still close on the player, and a wider screen shows more to the side of it: a
+// summoned star beside the player stands wholly out of sight until the camera backs away, rather than poke an arm in
+// at the edge, and then wholly in.
+TEST_F(ResultsTest, ASummonedStarIsNeverCutByTheScreensEdgeAsTheResultsOpen) {
+    constexpr int StarTrick = 170;
+    const Challenge challenge{._id = {"bot-id"},
+                              .challenger = {.name = "Rita", .level = 3, .score = 20},
+                              .tricklist = {StarTrick, 46},
+                              .arena = "Marrowquay"};
+    for (const glm::ivec2 shape : {glm::ivec2{1536, 2048}, glm::ivec2{1080, 2340}, glm::ivec2{540, 960}}) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
+        ScreenShape::Fit(shape);
+        Launch(GameMode::ShowingChallenge, challenge);
+        PlayOn({.skill = Skill::Perfect});
+        std::string cut;
+        // Until the camera has backed away and the replay has begun.
+        for (int frame = 0; frame < 60 * 6 && cut.empty(); ++frame) {
+            driver.Step();
+            const std::vector<std::string> faults = driving::FigureFaults::Find();
+            if (!faults.empty()) cut = Format("{0} at frame {1}", faults.front(), frame);
+        }
+        EXPECT_EQ(cut, "");
+        ASSERT_EQ(Match().actors.size(), 2u);
+    }
+    ScreenShape::Fit({540, 960});
 }
 
 // The replay behind the results plays the whole run again, passes to the star and back included: the camera keeps both

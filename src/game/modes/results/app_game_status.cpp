@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/characters/animation/animation_controller.h"
+#include "game/characters/skeleton.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
+#include "game/match/ball/screen_spot.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_configs.h"
@@ -63,12 +66,39 @@ Vec3 SummonPlaceInFrame(Vec3 place, Vec3 eye) {
     return place;
 }
 
+/// Metres that a summoned star steps aside at a time, and as far as it goes, out of the close view.
+constexpr float StepAside = 0.1f, FarthestAside = 4;
+/// Metres round a joint: a little more than the thickest limb's radius and its ink, and a swing of the arms.
+constexpr float FleshAndSwing = 0.3f;
+
+/// How far across the screen a figure reaches, in points from the left.
+std::pair<float, float> ReachAcross(const Node& figure) {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const BoneInfo& bone : Skeleton()) {
+        const Node* joint = figure.FindDescendant(bone.name);
+        if (!joint) continue;
+        const ScreenSpot spot = ScreenSpot::Of(joint->Position(), FleshAndSwing);
+        if (spot.radius <= 0) continue;
+        left = std::min(left, spot.centre.x - spot.radius);
+        right = std::max(right, spot.centre.x + spot.radius);
+    }
+    return {left, right};
+}
+
+/// Wholly on the screen or wholly off it, but not across its side.
+bool IsAcrossASide(const Node& figure) {
+    const auto [left, right] = ReachAcross(figure);
+    const float width = ScreenShape::Width();
+    return left <= right && right > 0 && left < width && (left < 0 || right > width);
+}
+
 } // namespace
 
 void AppGameStatus::Start() {
     HideEverything();
     m_match = GameManager::Instance();
     if (!m_match) return menuButton->node().SetActive(true);
+    StepStarOutOfTheCloseView();
 
     AnalyticsController::OnBoardEvent("ChallengeFinished", "18", ToText(GameSettings::user->level()));
     PauseScreen::activeBackButton = false;
@@ -181,14 +211,31 @@ void AppGameStatus::ColourRibbons(bool win) {
     for (const Ref<Graphic>& graphic : ribbon) graphic->color = win ? victoryColor : lossColor;
 }
 
+/// The results open on the match's close view of the player, which on a wide screen shows the edge of a summoned
+/// star beside it: the star steps aside out of sight, and comes in as the camera backs away.
+void AppGameStatus::StepStarOutOfTheCloseView() {
+    if (m_match->actors.size() < 2 || !m_match->actors[1].body) return;
+    Node& summon = *m_match->InspectorVariables->summonPosition;
+    m_summonPlace = summon.LocalPosition();
+    const Node& star = *m_match->actors[1].body;
+    for (float aside = 0; aside < FarthestAside && IsAcrossASide(star); aside += StepAside) {
+        Vec3 place = summon.LocalPosition();
+        place.x += std::copysign(StepAside, place.x);
+        summon.SetLocalPosition(place);
+    }
+}
+
 void AppGameStatus::StartReplay() {
     m_match->StartRoutine(m_match->StartReplay(ReplayDelay));
     Node& rig = *m_match->InspectorVariables->cameraParent;
     Tween::MoveLocal(rig, m_layout->replayCameraPosition, CameraMoveSeconds)
         .Delay(CameraMoveDelay)
         .With(Ease::InOutSine);
+    After(CameraMoveDelay, [this] { m_cameraMoving = true; });
+    After(CameraMoveDelay + CameraMoveSeconds, [this] { m_cameraMoving = false; });
     Node& summon = *m_match->InspectorVariables->summonPosition;
-    const Vec3 place = SummonPlaceInFrame(summon.LocalPosition(), m_layout->replayCameraPosition);
+    const Vec3 place =
+        SummonPlaceInFrame(m_summonPlace.value_or(summon.LocalPosition()), m_layout->replayCameraPosition);
     Tween::MoveLocal(summon, place, CameraMoveSeconds).Delay(CameraMoveDelay).With(Ease::InOutSine);
 
     // Backed away, the camera holds both figures; turned wholly to a summoned star, as the match turns it, it would

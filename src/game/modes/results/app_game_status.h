@@ -42,6 +42,10 @@ public:
 
     void Start() override;
 
+    /// While the camera backs away from the close view to hold both figures, which may pass the screen's edge as
+    /// anything does in a pan.
+    [[nodiscard]] bool CameraIsMoving() const { return m_cameraMoving; }
+
     void PlayAgain(SceneCallBTN& button);
     /// Counts this match towards the next advert.
     void CallAd();
@@ -96,6 +100,7 @@ private:
     void PlayEndEffect(bool win, bool withConfetti = false);
     void ShowVersusOutcome(Enums::ResultTypes result);
     void ColourRibbons(bool win);
+    void StepStarOutOfTheCloseView();
     void StartReplay();
     void ShowMenuButtonLater();
     void ShowRetryButton();
@@ -151,6 +156,9 @@ private:
     void EnableDoubleCoinsButton();
 
     Ref<BaseGameController> m_match;
+    /// Where a summoned star stood as the match ended, before it stepped out of the close view.
+    std::optional<Vec3> m_summonPlace;
+    bool m_cameraMoving = false;
     Ref<GameResultsModel> m_layout;
     /// Copied on opening, because the replay counts the run again.
     int m_score = 0;
