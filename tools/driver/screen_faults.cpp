@@ -28,6 +28,7 @@
 #include "game/kit/views/windows_give_way.h"
 #include "game/tutorial/views/forward_target.h"
 #include "game/tutorial/views/pointing_hand.h"
+#include "game/tutorial/views/tapping_hand.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/alerts/alert_view.h"
 #include "game/ui/modals/modal_message_controller.h"
@@ -252,13 +253,25 @@ std::vector<std::string> HiddenUnderStrips() {
     return hidden;
 }
 
-/// The part of a pointing hand's picture that its palm and finger fill, the emoji's clear margins left out.
-std::optional<Bounds2> HandArea(const Node& node) {
+/// Whether a screen drawn over the one that holds the node takes a touch at its centre: a lesson's hand stands over
+/// the screen below, whose button it points at.
+bool IsUnderAHigherScreen(const Node& node) {
+    const Node* const top = Pointer::TopAt(node.WorldBounds().Centre());
+    if (!top || node.IsInside(*top)) return false;
+    const std::vector<Canvas*> sorted = Canvas::Sorted();
+    const auto own = std::find(sorted.begin(), sorted.end(), node.GetInParents<Canvas>());
+    const auto over = std::find(own, sorted.end(), top->GetInParents<Canvas>());
+    return over != own && over != sorted.end();
+}
+
+/// What a pointing hand's finger and palm fill, as it stands and as it touches the point that it taps.
+std::vector<Bounds2> HandInk(const Node& node) {
     // A screen opened over the one that holds the hand hides the hand too.
-    if (!node.Get<PointingHand>() || !IsOverScreen(node) || IsUnderAnotherScreen(node)) return std::nullopt;
-    const Bounds2 box = node.WorldBounds();
-    const Vec2 margin = box.Size() * 0.2f;
-    return Bounds2{box.min + margin, box.max - margin};
+    const PointingHand* const hand = node.Get<PointingHand>();
+    if (!hand || !IsOverScreen(node) || IsUnderAHigherScreen(node)) return {};
+    std::vector<Bounds2> ink;
+    for (const auto& pose : {hand->Ink(), TouchingInk(node)}) ink.insert(ink.end(), pose.begin(), pose.end());
+    return ink;
 }
 
 float ShareCovered(const Bounds2& ink, const Bounds2& over) {
@@ -276,11 +289,12 @@ bool IsRead(Node& node) {
 
 /// The texts that a hint's or a lesson's hand hides: it shows where to tap, and should leave what is there readable.
 std::vector<std::string> HiddenUnderHands() {
-    // Most of the text hidden, not a corner of it touched as the finger comes down.
-    constexpr float Hidden = 0.4f;
+    // A letter or so hidden, not an edge of one touched as the finger comes down.
+    constexpr float Hidden = 0.3f;
     std::vector<Bounds2> hands;
     for (Node* node : Screen::ShownNodes()) {
-        if (const std::optional<Bounds2> hand = HandArea(*node)) hands.push_back(*hand);
+        const std::vector<Bounds2> ink = HandInk(*node);
+        hands.insert(hands.end(), ink.begin(), ink.end());
     }
     if (hands.empty()) return {};
     std::vector<std::string> hidden;
@@ -357,15 +371,8 @@ std::vector<std::string> EmptyNameplates() {
 
 } // namespace
 
-Bounds2 InkBounds(Node& node, Text& text) {
-    const TextLayout& layout = text.Fitted();
-    const Vec2 room = node.Size() - 2.0f * text.padding;
-    const Bounds2 box = node.WorldBounds();
-    const Vec2 scale = node.Size().x > 0 && node.Size().y > 0 ? box.Size() / node.Size() : Vec2{1};
-    const float across = static_cast<float>(text.style.align) / 2, down = static_cast<float>(text.style.anchor) / 2;
-    const float left = box.min.x + (text.padding.x + (room.x - layout.extent.x) * across) * scale.x;
-    const float top = box.max.y - (text.padding.y + (room.y - layout.extent.y) * down) * scale.y;
-    return {{left, top - layout.extent.y * scale.y}, {left + layout.extent.x * scale.x, top}};
+Bounds2 InkBounds(Node&, Text& text) {
+    return text.WorldInk();
 }
 
 bool HasBareCount(std::string_view text) {

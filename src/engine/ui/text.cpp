@@ -37,6 +37,18 @@ const TextLayout& Text::Fitted() {
     return LaidOut(m_painted, glm::max(node().Size() - 2.0f * padding, Vec2{0}));
 }
 
+Bounds2 Text::WorldInk() {
+    const TextLayout& layout = Fitted();
+    const Vec2 size = node().Size();
+    const Vec2 room = size - 2.0f * padding;
+    const Bounds2 box = node().WorldBounds();
+    const Vec2 scale = size.x > 0 && size.y > 0 ? box.Size() / size : Vec2{1};
+    const float across = static_cast<float>(style.align) / 2, down = static_cast<float>(style.anchor) / 2;
+    const float left = box.min.x + (padding.x + (room.x - layout.extent.x) * across) * scale.x;
+    const float top = box.max.y - (padding.y + (room.y - layout.extent.y) * down) * scale.y;
+    return {{left, top - layout.extent.y * scale.y}, {left + layout.extent.x * scale.x, top}};
+}
+
 Vec2 Text::PreferredSize(float width) {
     const float room = style.wrap ? std::max(width - 2 * padding.x, 0.0f) : 0;
     return LaidOut(m_measured, {room, 0}).extent + 2.0f * padding;

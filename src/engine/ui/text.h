@@ -24,6 +24,8 @@ public:
     [[nodiscard]] std::string ShownText() const override { return m_text; }
     /// How it lies in its rectangle as it stands, padding aside: the size that its letters shrank to and their room.
     [[nodiscard]] const TextLayout& Fitted();
+    /// Where its letters lie on the screen, as its alignment puts them in its rectangle.
+    [[nodiscard]] Bounds2 WorldInk();
 
     TextStyle style;
     /// Kept free at each side, and at the top and the bottom.

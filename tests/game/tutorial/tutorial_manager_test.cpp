@@ -4,6 +4,7 @@
 #include "game/kit/views/windows_give_way.h"
 #include "game/tricks/data/deck_data.h"
 #include "game/tutorial/lesson_test.h"
+#include "game/tutorial/views/tapping_hand.h"
 #include "game/tutorial/widgets/tutorial_click_ui_block.h"
 #include "game/ui/alerts/alert_box.h"
 #include "support/service_spy.h"
@@ -141,6 +142,20 @@ TEST_F(TutorialManagerTest, TheTargetIsPointedAtAfterALookUpsWaitAndMeanwhileATa
     driver.Wait(0.1f);
     EXPECT_TRUE(FindNode("HandCursor"));
     EXPECT_THAT(events, ElementsAre("loaded"));
+}
+
+TEST_F(TutorialManagerTest, TheHandThatPointsAtTheTargetLeavesItsPriceInSight) {
+    // Where the hand would touch it first, off the middle towards the right.
+    Text& price = kit::Caption(target->node(), {.place = Place::Centre(50, -30, 60, 44), .text = "60"});
+    ReachTargetLine();
+    const Node* const hand = FindNode("Hand");
+    ASSERT_TRUE(hand);
+    const Bounds2 letters = price.WorldInk();
+    for (const Bounds2& part : TouchingInk(*hand)) {
+        EXPECT_TRUE(part.max.x <= letters.min.x || part.min.x >= letters.max.x || part.max.y <= letters.min.y ||
+                    part.min.y >= letters.max.y);
+    }
+    EXPECT_TRUE(target->node().WorldBounds().Contains(Vec2{hand->Parent()->Position()}));
 }
 
 TEST_F(TutorialManagerTest, ButtonsComeBackWhenTheLessonIsTakenAway) {

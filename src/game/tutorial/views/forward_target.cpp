@@ -6,9 +6,11 @@
 #include "engine/ui/group.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/list_gives_way.h"
 #include "game/kit/views/windows_give_way.h"
+#include "game/tutorial/views/pointing_hand.h"
 #include "game/tutorial/views/tapping_hand.h"
 #include "game/tutorial/widgets/tutorial_click_ui_block.h"
 
@@ -22,6 +24,49 @@ constexpr float DisabledSeconds = 8;
 constexpr float SpotlightPadding = 16;
 /// Below this height the hand comes from above, to stay on the screen.
 constexpr float LowTarget = 220;
+
+/// Kept between the hand and a text on the target, so that the finger does not touch its letters.
+constexpr float TextClearance = 10;
+
+bool Overlap(const Bounds2& one, const Bounds2& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+/// The letters on the target, with room around them.
+std::vector<Bounds2> TextsOn(const Node& target, float margin) {
+    std::vector<Bounds2> texts;
+    for (Text* text : target.GetAllInChildren<Text>()) {
+        if (text->GetText().empty() || !text->IsActiveAndEnabled()) continue;
+        const Bounds2 ink = text->WorldInk();
+        texts.push_back({ink.min - margin, ink.max + margin});
+    }
+    return texts;
+}
+
+/// Where the hand touches the target: off its middle, where a label is, and from there as little aside as leaves the
+/// texts on the target, its name or its price say, clear of the finger and the palm as they touch.
+Vec2 TouchPoint(const Node& target, bool fromAbove, float scale) {
+    const Bounds2 bounds = target.WorldBounds();
+    const Vec2 centre = bounds.Centre();
+    const Vec2 preferred{Lerp(centre.x, bounds.max.x, 0.4f),
+                         Lerp(centre.y, fromAbove ? bounds.max.y : bounds.min.y, 0.5f)};
+    const std::vector<Bounds2> texts = TextsOn(target, TextClearance * scale);
+    const auto isClear = [&](Vec2 point) {
+        for (const Bounds2& part : PointingHand::Ink(TouchingHandBox(point, scale, fromAbove), fromAbove)) {
+            if (std::any_of(texts.begin(), texts.end(), [&part](const Bounds2& text) { return Overlap(part, text); }))
+                return false;
+        }
+        return true;
+    };
+    const float step = 4 * scale;
+    const float left = Lerp(bounds.min.x, bounds.max.x, 0.1f), right = Lerp(bounds.min.x, bounds.max.x, 0.9f);
+    for (float aside = 0; aside <= bounds.Size().x; aside += step) {
+        for (const float x : {preferred.x + aside, preferred.x - aside}) {
+            if (x >= left && x <= right && isClear({x, preferred.y})) return {x, preferred.y};
+        }
+    }
+    return preferred;
+}
 
 /// A hole in a shade, which is a border wide enough to reach every edge of the screen.
 Node& AddSpotlight(Node& parent) {
@@ -135,11 +180,10 @@ void ForwardTarget::Follow() {
     m_spotlight->SetSize(bounds.max - bounds.min + 2 * SpotlightPadding);
     m_spotlight->SetPosition({centre, 0});
 
-    // Off the centre, where the label is.
     const bool fromAbove = centre.y < LowTarget;
     m_hand->SetLocalEuler({0, 0, fromAbove ? 180 : 0});
-    m_hand->SetPosition(
-        {Lerp(centre.x, bounds.max.x, 0.4f), Lerp(centre.y, fromAbove ? bounds.max.y : bounds.min.y, 0.5f), 0});
+    const float scale = glm::length(Vec3{m_hand->WorldMatrix()[0]});
+    m_hand->SetPosition({TouchPoint(m_target->node(), fromAbove, scale), 0});
 }
 
 /// Every frame, for the screen below may add buttons (a list that loads late, a tile that is remade), and a window

@@ -5,18 +5,24 @@
 #include "game/tutorial/views/pointing_hand.h"
 
 namespace QovGameLogic {
+namespace {
+
+constexpr float HandSize = 160;
+/// Where the picture's middle stands from the point that it taps, as the fingertip touches it and once lifted.
+constexpr Vec2 Down{22, -74};
+constexpr Vec2 Lifted{44, -120};
+
+} // namespace
 
 Node& AddTappingHand(Node& parent, const Placement& placement, float phase) {
     constexpr float TapSeconds = 0.9f;
     constexpr float Touch = 0.3f;
-    constexpr Vec2 Down{22, -74};
-    constexpr Vec2 Lifted{44, -120};
 
     Node& root = parent.AddChild("TappingHand", placement);
     auto& ripple = root.AddChild("Ripple", Place::Centre(150, 150))
                        .Add<Shape>(ShapeStyle{
                            .fill = kit::White.WithAlpha(0.25f), .radius = 75, .border = 9, .borderColor = kit::White});
-    Node& hand = kit::Icon(root, {.name = "Hand", .place = Place::Centre(160, 160), .emoji = "👆"}).node();
+    Node& hand = kit::Icon(root, {.name = "Hand", .place = Place::Centre(HandSize, HandSize), .emoji = "👆"}).node();
     hand.Add<PointingHand>();
 
     auto& animator = root.Add<Animator>();
@@ -28,6 +34,18 @@ Node& AddTappingHand(Node& parent, const Placement& placement, float phase) {
         .Loop();
     animator.Play("Tap", 0, phase);
     return root;
+}
+
+Bounds2 TouchingHandBox(Vec2 point, float scale, bool upsideDown) {
+    const Vec2 middle = point + (upsideDown ? -Down : Down) * scale;
+    return {middle - HandSize * scale / 2, middle + HandSize * scale / 2};
+}
+
+std::array<Bounds2, 2> TouchingInk(const Node& picture) {
+    const Node& hand = *picture.Parent();
+    const bool upsideDown = hand.Up().y < 0;
+    const float scale = glm::length(Vec3{hand.WorldMatrix()[0]});
+    return PointingHand::Ink(TouchingHandBox(Vec2{hand.Position()}, scale, upsideDown), upsideDown);
 }
 
 } // namespace QovGameLogic
