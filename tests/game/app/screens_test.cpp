@@ -141,6 +141,37 @@ TEST_F(AppScreensTest, OnATabletTheProfilesLevelBarRunsUpToTheNextLevel) {
     EXPECT_LT(next - bar.max.x, panel.WorldBounds().Size().x * 0.05f) << "the bar stops short of the next level";
 }
 
+// A wider screen draws the star cards larger, three to a row spanning the page as on a phone, where they kept to a
+// phone-wide block; none is stretched.
+TEST_F(AppScreensTest, OnEveryShapeTheStarCardsSpanThePageUnstretched) {
+    ASSERT_TRUE(GameSettings::UnlockCardToPlayer("170"));
+    std::optional<float> phoneShape;
+    for (const testing_support::Shape& shaped : testing_support::Shapes) {
+        const testing_support::ShapedScreen screen{shaped};
+        ProfileManager::ShowOwnProfile();
+        driver.Wait(1);
+        const std::string_view shape = shaped.name;
+        const Bounds2 page = FindNode("Identity")->WorldBounds();
+        for (const char* grid : {"CardGrid", "NextStars"}) {
+            Bounds2 row = FindNode(grid)->Children().front()->WorldBounds();
+            for (const Node* card : FindNode(grid)->Children()) {
+                const Bounds2 box = card->WorldBounds();
+                const float shapeOfCard = box.Size().y / box.Size().x;
+                if (!phoneShape) phoneShape = shapeOfCard;
+                EXPECT_NEAR(shapeOfCard, *phoneShape, 0.01f) << shape << ": a card of " << grid << " is stretched";
+                row = {glm::min(row.min, box.min), glm::max(row.max, box.max)};
+            }
+            // The first row holds three cards at least: the next to win are six.
+            if (CardsIn(grid) < 3) continue;
+            EXPECT_GT(row.Size().x, page.Size().x * 0.9f)
+                << shape << ": the cards of " << grid << " keep to the middle";
+            EXPECT_LE(row.max.x, page.max.x + 0.5f) << shape << ": " << grid << " runs past the page";
+        }
+        driver.Tap("BackButton");
+        driver.Wait(1);
+    }
+}
+
 TEST_F(AppScreensTest, AnotherPlayersProfileToleratesGapsAndPlacesEachStarOnce) {
     ServiceSpy spy;
     spy.Answer(protocol::FunctionPath("GetProfileByID"), R"({"result": {"profile": {"level": 999, "xp": "7"}}})");

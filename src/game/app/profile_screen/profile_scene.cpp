@@ -3,6 +3,7 @@
 #include "game/app/widgets/offline_click_behaviour.h"
 #include "game/characters/pictures/trick_art.h"
 #include "game/data/constants.h"
+#include "game/economy/store/scaled_slot.h"
 #include "game/kit/kit.h"
 #include "game/tricks/cards/card_model.h"
 #include "game/tricks/data/trick_data.h"
@@ -10,9 +11,11 @@
 namespace QovGameLogic {
 namespace {
 
-/// Three to a row: four would shrink a star's full name on the card below reading on a small phone.
+/// Three to a row: four would shrink a star's full name on the card below reading on a small phone. A wider screen
+/// draws the rows larger as a whole, laid out at a phone's width between the margins.
 constexpr Vec2 StarCardSize{300, 396};
 constexpr int StarColumns = 3;
+constexpr float StarRowsWidth = ScreenWidth - 2 * kit::Margin;
 constexpr float IdentityHeight = 410;
 
 void AddStarCard(Node& container, const CardModel& card) {
@@ -84,18 +87,24 @@ void BuildHomeGround(Node& page, ProfileManager& profile) {
     profile.m_completeInfo.push_back(panel);
 }
 
+/// A grid of star cards, in a slot that spans the page.
+Node& StarGrid(Node& page, const std::string& name) {
+    Node& slot = page.AddChild(name + "Slot", kit::FullWidth(page, 0));
+    Node& grid = kit::Grid(slot, {.name = name, .cell = StarCardSize, .columns = StarColumns, .padding = {}});
+    slot.Add<ScaledSlot>().Hold(grid, StarRowsWidth);
+    return grid;
+}
+
 void BuildStarCards(Node& page, ProfileManager& profile) {
     profile.addCardPicture = AddStarCard;
     kit::Section(page, {.key = "ProfileStars"});
     Node& note = kit::ListRow(page, {.name = "NoCards", .place = kit::FullWidth(page, 150)}).node();
     kit::Body(note, {.key = "ProfileNoStars", .color = kit::Mute});
     profile.noCardsNote = note;
-    profile.cardGrid =
-        kit::Grid(page, {.name = "CardGrid", .cell = StarCardSize, .columns = StarColumns, .padding = {}});
+    profile.cardGrid = StarGrid(page, "CardGrid");
 
     Node& heading = kit::Section(page, {.key = "ProfileNextStars"}).root;
-    profile.nextStars =
-        kit::Grid(page, {.name = "NextStars", .cell = StarCardSize, .columns = StarColumns, .padding = {}});
+    profile.nextStars = StarGrid(page, "NextStars");
     profile.m_completeInfo.insert(profile.m_completeInfo.end(), {heading, profile.nextStars});
 }
 
