@@ -42,35 +42,40 @@ std::optional<Bounds2> Shown(const Node& node) {
 
 } // namespace
 
+Band TallestIn(const Bounds2& room, std::vector<Span> spans) {
+    std::sort(spans.begin(), spans.end(), [](const Span& one, const Span& other) { return one.top > other.top; });
+    const float screenTop = ScreenShape::Size().y;
+    Band tallest;
+    float longest = 0, reached = room.max.y;
+    // On the screen, y up; the band is told from the top down.
+    const auto consider = [&](float top, float bottom) {
+        if (top - bottom <= longest) return;
+        longest = top - bottom;
+        tallest = {.top = screenTop - top, .bottom = screenTop - bottom};
+    };
+    for (const Span& span : spans) {
+        consider(reached, span.top);
+        reached = std::min(reached, span.bottom);
+    }
+    consider(reached, room.min.y);
+    tallest.share = longest / room.Size().y;
+    return tallest;
+}
+
 std::optional<Band> Tallest() {
     const Vec2 screen = ScreenShape::Size();
     const SafeInsets safe = ScreenShape::Safe();
     const float high = screen.y - safe.top, low = safe.bottom;
-    std::vector<std::pair<float, float>> spans;
+    std::vector<Span> spans;
     for (Graphic* graphic : Instances<Graphic>::Active()) {
         const Node& node = graphic->node();
         if (!IsOnAScreen(node) || !ShowsSomething(*graphic)) continue;
         const std::optional<Bounds2> shown = Shown(node);
         if (!shown || shown->Size().x * shown->Size().y >= LargestPart * screen.x * screen.y) continue;
-        spans.emplace_back(std::min(shown->max.y, high), std::max(shown->min.y, low));
+        spans.push_back({.top = std::min(shown->max.y, high), .bottom = std::max(shown->min.y, low)});
     }
     if (spans.empty()) return std::nullopt;
-    std::sort(spans.begin(), spans.end(), std::greater{});
-    Band tallest;
-    float longest = 0, reached = high;
-    // On the screen, y up; the band is told from the top down.
-    const auto consider = [&](float top, float bottom) {
-        if (top - bottom <= longest) return;
-        longest = top - bottom;
-        tallest = {.top = screen.y - top, .bottom = screen.y - bottom};
-    };
-    for (const auto& [top, bottom] : spans) {
-        consider(reached, top);
-        reached = std::min(reached, bottom);
-    }
-    consider(reached, low);
-    tallest.share = longest / (high - low);
-    return tallest;
+    return TallestIn({{0, low}, {screen.x, high}}, std::move(spans));
 }
 
 } // namespace QovGameLogic::driving::EmptyBands

@@ -46,26 +46,22 @@ void StartWatch(Driver&, Words& words) {
     watch = wanted;
 }
 
-void WatchWindows() {
-    const std::vector<std::string> windows = ScreenFaults::WindowsAtOnce();
-    if (windows.empty()) {
-        watch->twoWindowsSince.reset();
+/// Fails once a fault has stood for longer than `LongestOverlap`; a frame without it starts the count again.
+void FailWhenItLasts(std::optional<double>& since, const std::vector<std::string>& faults, const std::string& what) {
+    if (faults.empty()) {
+        since.reset();
         return;
     }
-    if (!watch->twoWindowsSince) watch->twoWindowsSince = Time::RealNow();
-    if (Time::RealNow() - *watch->twoWindowsSince > LongestOverlap)
-        throw Failure{"windows open at once: " + Join(windows, ", ")};
+    if (!since) since = Time::RealNow();
+    if (Time::RealNow() - *since > LongestOverlap) throw Failure{what + ": " + Join(faults, ", ")};
+}
+
+void WatchWindows() {
+    FailWhenItLasts(watch->twoWindowsSince, ScreenFaults::WindowsAtOnce(), "windows open at once");
 }
 
 void WatchLessons() {
-    const std::vector<std::string> hidden = ScreenFaults::UnderTheCoachsStrip();
-    if (hidden.empty()) {
-        watch->hiddenSince.reset();
-        return;
-    }
-    if (!watch->hiddenSince) watch->hiddenSince = Time::RealNow();
-    if (Time::RealNow() - *watch->hiddenSince > LongestOverlap)
-        throw Failure{"under the coach's strip: " + Join(hidden, ", ")};
+    FailWhenItLasts(watch->hiddenSince, ScreenFaults::UnderTheCoachsStrip(), "under the coach's strip");
 }
 
 const CommandRegistration command{"watch", StartWatch};

@@ -1,4 +1,5 @@
 #include "base/crypto.h"
+#include "driver/empty_bands.h"
 #include "engine/core/screen_shape.h"
 #include "engine/paint/sprite.h"
 #include "engine/render/texture.h"
@@ -91,16 +92,9 @@ protected:
 
     /// The tallest band of the room that none of the parts cover, as a share of the room's height.
     static float LargestEmptyBand(const Bounds2& room, const std::vector<const Node*>& parts) {
-        std::vector<std::pair<float, float>> spans;
-        for (const Node* part : parts) spans.emplace_back(part->WorldBounds().min.y, part->WorldBounds().max.y);
-        std::sort(spans.begin(), spans.end(), std::greater{});
-        float largest = 0, reached = room.max.y;
-        for (const auto& [low, high] : spans) {
-            largest = std::max(largest, reached - high);
-            reached = std::min(reached, low);
-        }
-        largest = std::max(largest, reached - room.min.y);
-        return largest / room.Size().y;
+        std::vector<driving::EmptyBands::Span> spans;
+        for (const Node* part : parts) spans.push_back({part->WorldBounds().max.y, part->WorldBounds().min.y});
+        return driving::EmptyBands::TallestIn(room, std::move(spans)).share;
     }
 
     static std::vector<const Node*> Named(std::string_view name) {
