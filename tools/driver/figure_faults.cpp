@@ -36,16 +36,23 @@ std::optional<std::string> EdgeThatCuts(const Bounds2& outline) {
 
 } // namespace
 
-Bounds2 OutlineOnScreen(const Node& figure) {
-    Bounds2 outline{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+std::vector<JointOnScreen> JointsOnScreen(const Node& figure, float flesh) {
+    std::vector<JointOnScreen> joints;
     for (const BoneInfo& bone : Skeleton()) {
         const Node* joint = figure.FindDescendant(bone.name);
         if (!joint) continue;
-        const ScreenSpot spot = ScreenSpot::Of(joint->Position(), Flesh);
+        const ScreenSpot spot = ScreenSpot::Of(joint->Position(), flesh);
         if (spot.radius <= 0) continue;
-        const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
-        outline.min = glm::min(outline.min, centre - spot.radius);
-        outline.max = glm::max(outline.max, centre + spot.radius);
+        joints.push_back({joint, {spot.centre.x, ScreenShape::Height() - spot.centre.y}, spot.radius});
+    }
+    return joints;
+}
+
+Bounds2 OutlineOnScreen(const Node& figure) {
+    Bounds2 outline{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const JointOnScreen& joint : JointsOnScreen(figure, Flesh)) {
+        outline.min = glm::min(outline.min, joint.centre - joint.radius);
+        outline.max = glm::max(outline.max, joint.centre + joint.radius);
     }
     return outline;
 }

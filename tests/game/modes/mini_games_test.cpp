@@ -1,9 +1,8 @@
+#include "driver/figure_faults.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/characters/locations/scenery.h"
-#include "game/characters/skeleton.h"
-#include "game/match/ball/screen_spot.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/match_test.h"
 #include "game/modes/mini_games/skill/mini_game_shapes_controller.h"
@@ -11,9 +10,16 @@
 #include "game/modes/mini_games/speed/mini_game_speed_controller.h"
 #include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "game/ui/sound/sound_manager.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
+
+using driving::FigureFaults::JointOnScreen;
+using driving::FigureFaults::JointsOnScreen;
+using testing_support::Shape;
+using testing_support::ShapedScreen;
+using testing_support::Shapes;
 
 constexpr Vec2 Finger{540, 700};
 
@@ -160,13 +166,14 @@ TEST_F(MiniGameTest, OnlyAnUnbrokenSecondInTheGreenZoneScores) {
 }
 
 // The star's raised arm reaches across the technique's bar: the bar is drawn over it, so that the arm never hides the
-// fill and the ball that the player watches, on a narrow phone and a tall one alike.
+// fill and the ball that the player watches, on every shape.
 TEST_F(MiniGameTest, NothingOfTheStarIsDrawnOverTheTechniqueBar) {
     // Metres round a joint that its limb and outline take up.
     constexpr float Flesh = 0.06f;
-    for (const glm::ivec2 shape : {glm::ivec2{540, 960}, glm::ivec2{1080, 2340}}) {
-        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
-        ScreenShape::Fit(shape);
+    // The tablet's wider view leaves the star's arm short of the bar.
+    for (const Shape& shape : Shapes) {
+        SCOPED_TRACE(shape.name);
+        const ShapedScreen screen{shape};
         const auto& game = Earn<StallController_PingPong>(MiniGames::Technique);
         SkipIntro(game);
         const Node& gauge = *FindNode("Gauge");
@@ -175,17 +182,13 @@ TEST_F(MiniGameTest, NothingOfTheStarIsDrawnOverTheTechniqueBar) {
         std::string covering;
         for (int frame = 0; frame < 120; ++frame) {
             const Bounds2 bar = gauge.WorldBounds();
-            for (const BoneInfo& bone : Skeleton()) {
-                const Node* joint = Match().GetCurrentActorGO()->FindDescendant(bone.name);
-                if (!joint) continue;
-                const ScreenSpot spot = ScreenSpot::Of(joint->Position(), Flesh);
-                const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
-                const Vec2 nearest = glm::clamp(centre, bar.min, bar.max);
-                if (glm::distance(nearest, centre) >= spot.radius) continue;
+            for (const JointOnScreen& joint : JointsOnScreen(*Match().GetCurrentActorGO(), Flesh)) {
+                const Vec2 nearest = glm::clamp(joint.centre, bar.min, bar.max);
+                if (glm::distance(nearest, joint.centre) >= joint.radius) continue;
                 ++reaches;
-                const float depth = Camera::Main()->WorldToScreen(joint->Position()).z;
+                const float depth = Camera::Main()->WorldToScreen(joint.joint->Position()).z;
                 if (canvas.mode != Canvas::Mode::Overlay && depth < canvas.planeDistance && covering.empty())
-                    covering = Format("the {0} at frame {1}", bone.name, frame);
+                    covering = Format("the {0} at frame {1}", joint.joint->name, frame);
             }
             driver.Step();
         }
@@ -193,7 +196,6 @@ TEST_F(MiniGameTest, NothingOfTheStarIsDrawnOverTheTechniqueBar) {
         EXPECT_GT(reaches, 0) << "the star's arm never reached the bar: nothing was tried";
         PlayOn({});
     }
-    ScreenShape::Fit({540, 960});
 }
 
 TEST_F(MiniGameTest, EachRunsWithoutAMatch) {
