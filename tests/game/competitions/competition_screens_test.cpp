@@ -343,6 +343,10 @@ TEST_F(CompetitionScreens, AShortTableStandsInAPanelOfItsSize) {
     for (const Node* row : rows) lowest = std::min(lowest, row->WorldBounds().min.y);
     EXPECT_GT(lowest, table.WorldBounds().min.y) << "the rows run past the panel";
     EXPECT_LT(lowest - table.WorldBounds().min.y, TableRowPitch) << "the panel runs on below its rows";
+    // On a tall screen it stands midway between the runs and the buttons, where a band of nothing lay under it.
+    const float above = FindNode("Runs")->WorldBounds().min.y - table.WorldBounds().max.y;
+    const float below = table.WorldBounds().min.y - FindNode("Actions")->WorldBounds().max.y;
+    EXPECT_NEAR(above, below, kit::Gap) << "the panel leans towards the runs or the buttons";
 }
 
 // A tablet's screen is wider than the phone that the arena was laid out on: each ticket's first prize still runs

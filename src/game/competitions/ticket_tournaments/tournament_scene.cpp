@@ -57,8 +57,10 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
 
     windows.scoreCells = kit::Row(
         page.root, {.name = "Runs", .place = Place::TopBand(kit::HeaderHeight - 10, 130, kit::Margin), .spacing = 16});
+    // A ticket's table holds a few runs: on a tall screen it stands midway between the runs and the buttons.
     windows.leaderboardGrid =
-        BuildTable(page.root, "Table", Place::Fill(kit::Margin, kit::HeaderHeight + 146, kit::Margin, 230)).content;
+        BuildTable(page.root, "Table", Place::Fill(kit::Margin, kit::HeaderHeight + 146, kit::Margin, 230), 0, true)
+            .content;
 
     // The two buttons share the row's width as they do on a phone, however wide the screen.
     Node& actions = kit::Row(page.root, {.name = "Actions", .place = Place::BottomBand(50, 150, kit::Margin)});

@@ -6,7 +6,7 @@ void FitsItsRows::Arrange() {
     if (!panel || !content) return;
     const float room = node().Size().y;
     const float height = std::clamp(content->Size().y + 2 * edge, std::min(smallest, room), room);
-    const Placement place = Place::TopBand(0, height, 0);
+    const Placement place = Place::TopBand(centred ? (room - height) / 2 : 0, height, 0);
     if (panel->GetPlacement() != place) panel->SetPlacement(place);
 }
 

@@ -7,7 +7,8 @@
 namespace QovGameLogic {
 
 /// Makes a panel that scrolls a list only as tall as the list's rows, up to the whole of its room and down to one row,
-/// from the room's top: a short list then stands in a panel of its own size rather than at the top of an empty one.
+/// from the room's top or in its middle: a short list then stands in a panel of its own size rather than at the top of
+/// an empty one.
 class FitsItsRows : public Layout {
 public:
     void Arrange() override;
@@ -16,6 +17,9 @@ public:
     /// Between the panel's edges and the list.
     float edge = 0;
     float smallest = 0;
+    /// In the middle of the room, where what follows the room stands at its foot, so that a short list leaves no
+    /// empty band between the two.
+    bool centred = false;
 };
 
 } // namespace QovGameLogic

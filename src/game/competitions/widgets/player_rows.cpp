@@ -42,7 +42,7 @@ TableRowParts BuildTableRow(Node& list) {
     };
 }
 
-kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, float footRoom) {
+kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, float footRoom, bool centred) {
     Node& room = parent.AddChild(name + "Room", place);
     Node& panel = kit::Panel(room, {.name = std::move(name)});
     constexpr float Edge = 12;
@@ -55,6 +55,7 @@ kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& pla
     fit.content = list.content;
     fit.edge = Edge;
     fit.smallest = TableRowPitch + 2 * Edge;
+    fit.centred = centred;
     return list;
 }
 

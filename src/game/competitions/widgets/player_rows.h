@@ -25,9 +25,11 @@ struct TableRowParts {
 
 /// A place, a face, a name and a score.
 TableRowParts BuildTableRow(Node& list);
-/// A panel that scrolls such rows, in a room of that place named NAME "Room", from whose top it runs only as far down
-/// as its rows. The last row can scroll up by `footRoom` more, clear of what lies over the foot.
-kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, float footRoom = 0);
+/// A panel that scrolls such rows, in a room of that place named NAME "Room", from whose top (or, `centred`, about
+/// whose middle) it runs only as far as its rows. The last row can scroll up by `footRoom` more, clear of what lies
+/// over the foot.
+kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, float footRoom = 0,
+                            bool centred = false);
 void Highlight(Shape& plate, Image& avatar);
 
 struct ActionRowParts {
