@@ -1,4 +1,5 @@
 #include "driver/match_faults.h"
+#include "driver/screen_faults.h"
 
 #include <algorithm>
 
@@ -9,9 +10,11 @@
 #include "game/characters/animation/animation_controller.h"
 #include "game/characters/skeleton.h"
 #include "game/competitions/games_service/achievement_toast.h"
+#include "game/kit/theme.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/ball/screen_spot.h"
+#include "game/match/combo/combo_controller.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
@@ -19,6 +22,7 @@
 #include "game/match/input/grid_behaviour.h"
 #include "game/match/input/light_trail.h"
 #include "game/match/stall/stall_controller.h"
+#include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 
 namespace QovGameLogic::driving::MatchFaults {
@@ -30,6 +34,8 @@ constexpr float SwipePointRadius = 81;
 constexpr float NumberRadius = 34;
 /// Metres round a joint that a limb takes up, a little less than the thinnest reaches.
 constexpr float LimbRadius = 0.04f;
+/// Points that an outline may reach past the margin.
+constexpr float TextSlack = 4;
 /// Metres round an ankle or the toes that a shoe takes up, a little less than it reaches, so that a shoe that only
 /// grazes the bar's outline passes.
 constexpr float ShoeRadius = 0.05f;
@@ -179,6 +185,29 @@ void CheckGauge(std::vector<std::string>& faults) {
     }
 }
 
+/// On its way in or out, a part of the HUD may pass the margin.
+bool IsMoving(const Node& node) {
+    for (const Node* item = &node; item; item = item->Parent())
+        if (Tween::IsRunningOn(item)) return true;
+    return false;
+}
+
+/// The HUD keeps its words to the look's margin from the screen's sides.
+void CheckMargins(const Node& root, std::vector<std::string>& faults) {
+    const float left = ScreenShape::Safe().left + kit::Margin - TextSlack;
+    const float right = ScreenShape::Width() - ScreenShape::Safe().right - kit::Margin + TextSlack;
+    for (Text* text : root.GetAllInChildren<Text>()) {
+        Node& node = text->node();
+        if (text->GetText().empty() || !IsShown(&node) || text->color.a < 0.05f) continue;
+        const Bounds2 ink = ScreenFaults::InkBounds(node, *text);
+        const bool seen = ink.max.x > 0 && ink.min.x < ScreenShape::Width();
+        if (seen && (ink.min.x < left || ink.max.x > right) && !IsMoving(node))
+            faults.push_back(Format("\"{0}\" ({1}) comes {2} points from the screen's side, nearer than the margin",
+                                    text->GetText(), node.name,
+                                    std::lround(std::min(ink.min.x, ScreenShape::Width() - ink.max.x))));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> Find() {
@@ -196,6 +225,10 @@ std::vector<std::string> Find() {
     }
     CheckStall(faults);
     CheckGauge(faults);
+    CheckMargins(*hud->gameUIRoot, faults);
+    if (ComboController::Instance) CheckMargins(ComboController::Instance->node(), faults);
+    if (const MiniGameController* game = FindComponent<MiniGameController>(); game && game->minigameUI)
+        CheckMargins(*game->minigameUI, faults);
     if (AchievementToast::IsOnShow()) faults.push_back("the achievement toast stands over the match's bar");
     return faults;
 }
