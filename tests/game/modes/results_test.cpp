@@ -520,6 +520,9 @@ TEST_F(ResultsTest, OnEveryShapeTheScoresShareTheWidthAndThePrizesSpanTheButtons
         EXPECT_NEAR(right.min.x - left.max.x, kit::Gap, 1) << "points between the columns";
         EXPECT_NEAR(left.min.x, ScreenShape::Width() - right.max.x, 1) << "the pair stands off the middle";
         EXPECT_LE(left.min.x, kit::Margin) << "points of bare floor beside the columns";
+        // A trick's name has the room of its wider row, up to its level.
+        const Node& row = *FindNode("TrickRow");
+        EXPECT_NEAR(row.FindChild("TrickName")->WorldBounds().max.x, row.FindChild("Level")->WorldBounds().min.x, 1);
 
         const Bounds2 buttons = FindNode("Buttons")->WorldBounds();
         const Node& prizes = *FindNode("Prizes");

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int MostMovements = 5;
 constexpr float MarkSide = 42;
+// The trick's name runs from beside the thumbnail to the level, so that a wider row gives a long name more room.
+constexpr float NameLeft = 92, NameTop = 8, NameHeight = 40, LevelRight = 16, LevelWidth = 100;
 
 std::optional<kit::Mark> MarkOf(BallHitRange grade) {
     switch (grade) {
@@ -29,10 +31,15 @@ GameStatusCardInfo& GameStatusCardInfo::CreateRow(Node& list) {
     // The row writes the trick's name and level beside the thumbnail, which is too small for a nameplate of its own.
     info.card = kit::Card(row, {.place = Place::TopLeft(12, 7, 66, 86), .nameplate = false});
     info.card->corners->SetActive(false);
-    info.m_title = kit::Label(
-        row, {.name = "TrickName", .place = Place::TopLeft(92, 8, 250, 40), .size = 30, .align = TextAlign::Left});
-    info.m_levelText = kit::Caption(
-        row, {.name = "Level", .place = Place::TopRight(16, 10, 100, 32), .size = 24, .align = TextAlign::Right});
+    Placement name = Place::TopBand(NameTop, NameHeight);
+    const float nameRight = LevelRight + LevelWidth;
+    name.position.x = (NameLeft - nameRight) / 2;
+    name.size.x = -NameLeft - nameRight;
+    info.m_title = kit::Label(row, {.name = "TrickName", .place = name, .size = 30, .align = TextAlign::Left});
+    info.m_levelText = kit::Caption(row, {.name = "Level",
+                                          .place = Place::TopRight(LevelRight, 10, LevelWidth, 32),
+                                          .size = 24,
+                                          .align = TextAlign::Right});
     info.m_points = kit::Number(row, {.name = "Points",
                                       .place = Place::BottomRight(16, 6, 110, 52),
                                       .size = 46,
