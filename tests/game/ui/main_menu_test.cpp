@@ -7,6 +7,7 @@
 #include "game/backend/network_manager.h"
 #include "game/backend/offline/offline_ledger.h"
 #include "game/data/player_standing.h"
+#include "game/economy/banners/banner_ads_prize_ui_behaviour.h"
 #include "game/kit/kit.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/badges/in_game_notification_controller.h"
@@ -282,10 +283,43 @@ TEST_F(MainMenuTest, OnATabletTheCaptionsKeepToTheirColumnsAndTheBagSlotsStandIn
     LocalizationManager::ChangeLanguage("en");
 }
 
-class SideColumnsTest : public MainMenuTest, public testing::WithParamInterface<Shape> {};
+class SideColumnsTest : public MainMenuTest, public testing::WithParamInterface<Shape> {
+protected:
+    // A button's caption and its clock read as one; the next button's words stand clearly apart. Boxes hold a line's
+    // whole height, so the letters stand further apart than this.
+    static void ExpectWordsApart(std::string_view banner) {
+        const float actionsTop = FindNode("Actions")->WorldBounds().max.y;
+        struct Word {
+            std::string text;
+            Bounds2 ink;
+            const Node* button;
+        };
+        for (const char* name : {"LeftButtons", "RightButtons"}) {
+            std::vector<Word> words;
+            for (const Node* button : FindNode(name)->Children()) {
+                for (Text* text : button->GetAllInChildren<Text>()) {
+                    if (!text->node().IsActiveInHierarchy() || text->GetText().empty() || text->color.a < 0.05f)
+                        continue;
+                    words.push_back({text->GetText(), driving::ScreenFaults::InkBounds(text->node(), *text), button});
+                }
+            }
+            for (const Word& word : words) {
+                EXPECT_GT(word.ink.min.y, actionsTop) << banner << ": " << word.text << " hangs over the actions";
+                for (const Word& below : words) {
+                    const bool side = word.ink.max.x <= below.ink.min.x || below.ink.max.x <= word.ink.min.x;
+                    if (&word == &below || side || below.ink.max.y > word.ink.max.y) continue;
+                    const float apart = word.button == below.button ? 4 : kit::Gap;
+                    EXPECT_GE(word.ink.min.y - below.ink.max.y, apart)
+                        << banner << ": " << word.text << " against " << below.text;
+                }
+            }
+        }
+    }
+};
 
 // A player of level 6 on a new day gets the chest too, which fills the left column with five buttons, the offer's
-// caption taking two lines among them.
+// caption taking two lines among them. The banner at the column's foot is a gift, or the removal of ads, whose tag
+// above it is the widest.
 TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
     const ShapedScreen shaped{GetParam()};
     LocalizationManager::ChangeLanguage("pt-BR");
@@ -299,32 +333,17 @@ TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
                FindNode("FeaturedButton")->IsActive();
     });
     driver.Wait(0.5f);
-    const float actionsTop = FindNode("Actions")->WorldBounds().max.y;
-    struct Word {
-        std::string text;
-        Bounds2 ink;
-        const Node* button;
-    };
-    for (const char* name : {"LeftButtons", "RightButtons"}) {
-        std::vector<Word> words;
-        for (const Node* button : FindNode(name)->Children()) {
-            for (Text* text : button->GetAllInChildren<Text>()) {
-                if (!text->node().IsActiveInHierarchy() || text->GetText().empty() || text->color.a < 0.05f) continue;
-                words.push_back({text->GetText(), driving::ScreenFaults::InkBounds(text->node(), *text), button});
-            }
-        }
-        for (const Word& word : words) {
-            EXPECT_GT(word.ink.min.y, actionsTop) << word.text << " hangs over the actions";
-            for (const Word& below : words) {
-                const bool side = word.ink.max.x <= below.ink.min.x || below.ink.max.x <= word.ink.min.x;
-                if (&word == &below || side || below.ink.max.y > word.ink.max.y) continue;
-                // A button's caption and its clock read as one; the next button's words stand clearly apart. Boxes
-                // hold a line's whole height, so the letters stand further apart than this.
-                const float apart = word.button == below.button ? 4 : 24;
-                EXPECT_GE(word.ink.min.y - below.ink.max.y, apart) << word.text << " against " << below.text;
-            }
-        }
-    }
+    ExpectWordsApart("the gift");
+    const Json banners = Call("GetAdsBanner")["Result"];
+    const auto noAds = std::ranges::find_if(banners.Items(), [](const Json& banner) {
+        return FromJson<BannerPrize>(banner).Kind() == BannerRewards::RemoveAds;
+    });
+    ASSERT_NE(noAds, banners.Items().end());
+    FindComponent<BannerAdsPrizeUIBehaviour>()->Initialize(FromJson<BannerPrize>(*noAds));
+    driver.Wait(0.5f);
+    const std::vector<Text*> bannerTexts = FindNode("BannerButton")->GetAllInChildren<Text>();
+    ASSERT_TRUE(std::ranges::any_of(bannerTexts, [](const Text* text) { return text->GetText() == "$0.99"; }));
+    ExpectWordsApart("the removal of ads");
     // A screen taller than the drawn one leaves the full column its gaps, as wide as the other column's.
     if (ScreenShape::Height() > ScreenHeight) {
         const auto top = [](const char* name) { return FindNode(name)->WorldBounds().max.y; };
