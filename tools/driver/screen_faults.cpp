@@ -290,7 +290,7 @@ bool IsRead(Node& node) {
 /// The texts that a hint's or a lesson's hand hides: it shows where to tap, and should leave what is there readable.
 std::vector<std::string> HiddenUnderHands() {
     // A letter or so hidden, not an edge of one touched as the finger comes down.
-    constexpr float Hidden = 0.3f;
+    constexpr float Hidden = 0.15f;
     std::vector<Bounds2> hands;
     for (Node* node : Screen::ShownNodes()) {
         const std::vector<Bounds2> ink = HandInk(*node);
