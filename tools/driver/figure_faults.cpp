@@ -6,6 +6,7 @@
 #include "game/match/ball/screen_spot.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
+#include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/results/app_game_status.h"
 
 namespace QovGameLogic::driving::FigureFaults {
@@ -20,6 +21,13 @@ constexpr float Slack = 4;
 bool ResultsStandStill() {
     const AppGameStatus* results = FindComponent<AppGameStatus>();
     return results && results->node().IsActiveInHierarchy() && !results->CameraIsMoving();
+}
+
+/// A mini-game in play, its how-to-play card gone: the star stands alone on its stage, framed to be seen whole.
+bool MiniGameInPlay() {
+    const MiniGameController* game = FindComponent<MiniGameController>();
+    return game && game->node().IsActiveInHierarchy() && !game->IsInIntro() && game->minigameUI &&
+           game->minigameUI->IsActiveInHierarchy();
 }
 
 /// The edge that cuts the outline, or nothing when the outline lies wholly inside the screen or wholly outside it.
@@ -57,10 +65,13 @@ Bounds2 OutlineOnScreen(const Node& figure) {
     return outline;
 }
 
-std::vector<std::string> Find() {
+namespace {
+
+/// Each figure of the match that the screen's edge cuts, whatever else is open.
+std::vector<std::string> Cuts() {
     std::vector<std::string> faults;
     const BaseGameController* match = GameManager::Instance();
-    if (!match || !ResultsStandStill()) return faults;
+    if (!match) return faults;
     for (const Actor& actor : match->actors) {
         const Node* body = actor.body.Get();
         if (!body || !body->IsActiveInHierarchy()) continue;
@@ -74,6 +85,18 @@ std::vector<std::string> Find() {
                        std::lround(outline.min.y), std::lround(outline.max.y)));
     }
     return faults;
+}
+
+} // namespace
+
+std::vector<std::string> Find() {
+    if (!ResultsStandStill() && !MiniGameInPlay()) return {};
+    return Cuts();
+}
+
+std::vector<std::string> FindInMiniGame() {
+    if (!MiniGameInPlay()) return {};
+    return Cuts();
 }
 
 } // namespace QovGameLogic::driving::FigureFaults

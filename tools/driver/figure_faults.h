@@ -2,7 +2,8 @@
 
 #include "game/prelude.h"
 
-/// What a player would see as wrong with the figures behind the results: one of them cut by the screen's edge.
+/// What a player would see as wrong with the figures behind the results or in a mini-game: one of them cut by the
+/// screen's edge.
 namespace QovGameLogic::driving::FigureFaults {
 
 /// A joint of a figure as the screen shows it, in points from the bottom left, with the flesh round it.
@@ -20,8 +21,11 @@ struct JointOnScreen {
 [[nodiscard]] Bounds2 OutlineOnScreen(const Node& figure);
 
 /// One line for each figure of the match that the screen's edge cuts while the results are open and their camera
-/// stands still: one wholly out of sight passes, as one that has walked off does. Empty elsewhere, and while the
-/// camera backs away.
+/// stands still, or while a mini-game is played: one wholly out of sight passes, as one that has walked off does.
+/// Empty elsewhere, and while the results' camera backs away.
 [[nodiscard]] std::vector<std::string> Find();
+
+/// As `Find`, only while a mini-game is played: what `watch match` looks for in every frame.
+[[nodiscard]] std::vector<std::string> FindInMiniGame();
 
 } // namespace QovGameLogic::driving::FigureFaults

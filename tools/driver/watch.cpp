@@ -1,6 +1,7 @@
 #include "driver/watch.h"
 
 #include "driver/command.h"
+#include "driver/figure_faults.h"
 #include "driver/match_faults.h"
 #include "driver/screen_faults.h"
 
@@ -74,6 +75,8 @@ void WatchFrame() {
     if (watch->lessons) WatchLessons();
     if (!watch->match) return;
     if (const std::vector<std::string> faults = MatchFaults::Find(); !faults.empty()) throw Failure{Join(faults, "; ")};
+    if (const std::vector<std::string> cut = FigureFaults::FindInMiniGame(); !cut.empty())
+        throw Failure{Join(cut, "; ")};
 }
 
 } // namespace QovGameLogic::driving

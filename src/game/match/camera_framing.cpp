@@ -8,6 +8,9 @@
 #include "game/match/game_manager.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/input/grid_behaviour.h"
+#include "game/modes/mini_games/mini_game_controller.h"
+#include "game/modes/mini_games/mini_game_stage.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "game/modes/results/app_game_status.h"
 
 namespace QovGameLogic {
@@ -32,6 +35,9 @@ constexpr float LeavingResponsiveness = 12;
 /// between the two touch buttons in its corners; and the top of its hair, in metres.
 constexpr float FreeFloor = 0.9f;
 constexpr float FigureTop = 1.95f;
+/// In metres from the middle of the star: as far as the widest of the mini-games' stalls spreads a hand, with its ink
+/// and a little room to the screen's edge.
+constexpr float FigureHalfWidth = 1.35f;
 /// Seconds ahead at which a rising ball that a clip carries is framed, so that the camera is not late for it.
 constexpr float CarriedLookAhead = 0.3f;
 
@@ -92,6 +98,28 @@ Vec3 FreeFootOffset(Vec3 apex, Vec3 rest, const View& view, const View& drawn) {
     return {0, height - rest.y, rest.z - distance};
 }
 
+/// How far, along its rig, the camera moves in a mini-game, `distance` from the star: back along the line through the
+/// bottom middle of the screen, where the stage painted behind the star has its feet, just far enough for its widest
+/// reach to show whole on a narrow screen. `turn` is the camera's own, on its rig.
+Vec3 MiniGameOffset(float distance, Quat turn, const View& view) {
+    const float seen = distance * view.halfHeight * ScreenShape::Aspect();
+    if (seen <= 0 || seen >= FigureHalfWidth) return Vec3{0};
+    const Vec3 towardFeet = glm::normalize(Vec3{0, (1 - 2 * MiniGameStageFeet) * view.halfHeight, 1});
+    return turn * towardFeet * -(distance * (FigureHalfWidth / seen - 1));
+}
+
+/// In a mini-game the star stands alone.
+std::optional<Vec3> StarInSight(const BaseGameController& match) {
+    for (const Actor& actor : match.actors)
+        if (actor.body && actor.body->IsActiveInHierarchy()) return actor.body->Position();
+    return std::nullopt;
+}
+
+bool MiniGameOn() {
+    return Scenes::IsLoaded(StallController_PingPong::SceneName) || Scenes::IsLoaded(MiniGameController::SpeedScene) ||
+           Scenes::IsLoaded(MiniGameController::SkillScene);
+}
+
 } // namespace
 
 /// The top of a throw, or else where a ball that a clip carries is heading: a swipe's follow-through may carry it as
@@ -130,6 +158,8 @@ void CameraFraming::LateUpdate() {
         const float needed = RetreatFor(highest, rest, view);
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
         if (!Scenes::IsLoaded("StallUI")) goal = RetreatDirection * m_retreat;
+        const std::optional<Vec3> star = StarInSight(*match);
+        if (MiniGameOn() && star) goal = MiniGameOffset(glm::length(rest - *star), node().LocalRotation(), view);
     }
     const bool leaving = glm::length(goal) > glm::length(node().LocalPosition());
     const float share = (leaving ? LeavingResponsiveness : Responsiveness) * Time::Delta();

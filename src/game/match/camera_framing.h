@@ -10,7 +10,8 @@ class BallBehaviour;
 
 /// Between the camera and its rig: backs away and rises just enough to keep a high ball in the picture,
 /// and makes room under the star for the stall bar. In a champions' challenge, whose screen has no strip of cards at
-/// its foot, it keeps the star as large as the screen's shape and the ball let it.
+/// its foot, it keeps the star as large as the screen's shape and the ball let it. In a mini-game it backs away from
+/// the star just enough for a narrow screen to show its widest stall whole.
 class CameraFraming : public Component {
 public:
     void LateUpdate() override;

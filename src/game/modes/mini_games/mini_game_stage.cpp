@@ -7,12 +7,12 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float StageDistance = 10;
-/// Where the match's camera sees the star's chest and feet, as shares of the screen's height.
-constexpr float Heart = 0.46f, Feet = 0.785f;
+/// Where the match's camera sees the star's chest, as a share of the screen's height.
+constexpr float Heart = 0.46f;
 
 void PaintStage(Painter& painter, Vec2 size, Color light) {
     const Area all{0, 0, size.x, size.y};
-    const Vec2 heart = all.At(0.5f, Heart), feet = all.At(0.5f, Feet);
+    const Vec2 heart = all.At(0.5f, Heart), feet = all.At(0.5f, MiniGameStageFeet);
     painter.Box(all, {.fill = {kit::Ink, kit::PanelColor, kit::Night, kit::Ink}});
     kit::art::TurningRays(painter, heart, size.y * 0.7f, light.WithAlpha(0.2f), 16);
     painter.Glow(heart, 700, light.WithAlpha(0.75f));
