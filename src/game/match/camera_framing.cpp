@@ -120,6 +120,17 @@ bool MiniGameOn() {
            Scenes::IsLoaded(MiniGameController::SkillScene);
 }
 
+/// Where, from its rest, the camera stands for a champions' challenge's stall: backed away and lowered by the stall's
+/// offset on the drawn shape, to make room for the stall bar under the star, and on a taller screen nearer by as much
+/// as the rest of the challenge stands, so that the star keeps its size, its feet where the drawn shape's stall shows
+/// them.
+Vec3 FreeStallOffset(Vec3 rest, const View& view, const View& drawn) {
+    const float drawnDistance = rest.z - StallOffset.z, drawnHeight = rest.y + StallOffset.y;
+    const float feet = drawn.ShareOf(-drawnHeight / drawnDistance);
+    const float distance = drawnDistance * drawn.halfHeight / view.halfHeight;
+    return {0, -distance * view.SlopeAt(feet) - rest.y, rest.z - distance};
+}
+
 } // namespace
 
 /// The top of a throw, or else where a ball that a clip carries is heading: a swipe's follow-through may carry it as
@@ -153,7 +164,8 @@ void CameraFraming::LateUpdate() {
         m_heldHeight = std::max(highest.y, m_heldHeight - ReturnSpeed * Time::Delta());
         const Vec3 held{highest.x, m_heldHeight, highest.z};
         const View drawn{pitch, camera->fieldOfView, 1};
-        if (!Scenes::IsLoaded("StallUI")) goal = FreeFootOffset(held, rest, view, drawn);
+        goal =
+            Scenes::IsLoaded("StallUI") ? FreeStallOffset(rest, view, drawn) : FreeFootOffset(held, rest, view, drawn);
     } else {
         const float needed = RetreatFor(highest, rest, view);
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());

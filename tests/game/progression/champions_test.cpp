@@ -1,5 +1,6 @@
 #include "../match/match_test.h"
 #include "driver/figure_faults.h"
+#include "driver/match_faults.h"
 #include "driver/screen_reader.h"
 #include "engine/input/input.h"
 #include "game/app/edition/app_events_controller.h"
@@ -132,6 +133,28 @@ TEST_P(ChampionsFraming, TheStarStandsAsLargeAsTheBallLetsIt) {
                     if (!FindComponent<MiniGameController>()) smallest = std::min(smallest, StarsShare());
                 }});
     EXPECT_GE(smallest, 0.3f) << "at the top of the highest throw";
+}
+
+// A stall backs the camera away to make room for its bar under the star; on a tall phone it stays as much nearer as the
+// rest of the challenge does, so that the star does not shrink for it.
+TEST_P(ChampionsFraming, AStallKeepsTheStarsSize) {
+    constexpr int ChallengeWithAStall = 12;
+    ScreenShape::Fit(GetParam());
+    ChampionManager::SelectChallenge(ChallengeWithAStall);
+    ChampionManager::StartChapionChallenge();
+    driver.Until("the match", [] { return GameManager::Instance() && UIController::instance(); });
+    float smallest = 1;
+    std::vector<std::string> faults;
+    PlayOn({.until = [] { return GameManager::Instance()->currentState == GameState::Finished; },
+            .beforeFrame =
+                [&] {
+                    if (!Scenes::IsLoaded("StallUI") || FindComponent<MiniGameController>()) return;
+                    smallest = std::min(smallest, StarsShare());
+                    if (faults.empty()) faults = driving::MatchFaults::Find();
+                }});
+    ASSERT_LT(smallest, 1) << "no stall was played";
+    EXPECT_GE(smallest, 0.39f) << "in the stall";
+    EXPECT_EQ(faults, std::vector<std::string>{}) << "the stall bar stays clear of the star's shoes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ChampionsFraming,
