@@ -44,20 +44,41 @@ Node& AddCurtain(Node& parent, Color color) {
     return curtain;
 }
 
-void BuildIntro(MiniGameController& game, const MiniGameFrameDesc& desc) {
-    constexpr float Seconds = 2.2f;
-    Node& intro = game.node().AddChild("Intro", Place::Fill());
-    Node& curtain = AddCurtain(intro, desc.color);
-    kit::Rays(curtain, {.place = Place::Centre(0, -190, 1200, 1200), .color = desc.color.WithAlpha(0.5f)});
-    kit::Glow(curtain, {.place = Place::Centre(0, -190, 1000, 1000), .color = desc.color});
-    Image& portrait = kit::Picture(curtain, {.name = "Star", .place = Place::Centre(0, -220, 720, 720)});
-    kit::Tag(curtain, {.place = Place::Centre(0, -660, 0, 84), .key = "MiniGameBonus"});
-    Node& title = curtain.AddChild("Title", Place::Centre(0, 200, 900, 200));
+/// The points that a screen taller than the drawn shape adds to the card's height.
+float ExtraHeight() {
+    return std::max(0.0f, ScreenShape::Height() - ScreenHeight);
+}
+
+/// What the intro's animation moves.
+struct Card {
+    Image& portrait;
+    Node& title;
+};
+
+/// How to play, over the whole screen: the tag, the star, the title and the rule, spread down a taller screen's height
+/// and the star drawn larger with it, so that no band of it stands empty.
+Card ComposeCard(Node& curtain, const MiniGameFrameDesc& desc) {
+    const float extra = ExtraHeight();
+    const float star = -220 + 0.2f * extra, starSide = 720 + 0.5f * extra;
+    kit::Rays(curtain,
+              {.place = Place::Centre(0, star + 30, 1200 + extra, 1200 + extra), .color = desc.color.WithAlpha(0.5f)});
+    kit::Glow(curtain, {.place = Place::Centre(0, star + 30, 1000 + extra, 1000 + extra), .color = desc.color});
+    Image& portrait = kit::Picture(curtain, {.name = "Star", .place = Place::Centre(0, star, starSide, starSide)});
+    kit::Tag(curtain, {.place = Place::Centre(0, -660 - 0.15f * extra, 0, 84), .key = "MiniGameBonus"});
+    Node& title = curtain.AddChild("Title", Place::Centre(0, 200 + 0.45f * extra, 900, 200));
     title.Add<Shape>(kit::Inked(desc.color, 26, kit::Lean, 8));
     kit::Hero(
         title,
         {.place = Place::Fill(40, 10, 40, 10), .key = desc.title, .size = 150, .color = kit::Ink, .outlined = false});
-    kit::Body(curtain, {.place = Place::Centre(0, 430, 860, 180), .key = desc.howTo, .size = 54});
+    kit::Body(curtain, {.place = Place::Centre(0, 430 + 0.65f * extra, 860, 180), .key = desc.howTo, .size = 54});
+    return {portrait, title};
+}
+
+void BuildIntro(MiniGameController& game, const MiniGameFrameDesc& desc) {
+    constexpr float Seconds = 2.2f;
+    Node& intro = game.node().AddChild("Intro", Place::Fill());
+    Node& curtain = AddCurtain(intro, desc.color);
+    const auto [portrait, title] = ComposeCard(curtain, desc);
 
     intro.Add<MiniGameIntroBehaviour>().image = portrait;
     game.trigger = intro.Add<GenericEventTrigger>();
