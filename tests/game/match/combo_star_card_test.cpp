@@ -5,6 +5,7 @@
 #include "game/match/combo/combo_controller.h"
 #include "game/tricks/data/trick_data.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
@@ -13,10 +14,9 @@ class ComboStarCardTest : public GameTest {
 protected:
     void SetUp() override { Start(); }
 
-    /// The combo bar of a match of the star of that name, on a screen of that shape.
-    void ShowBar(const std::string& name, glm::ivec2 shape) {
+    /// The combo bar of a match of the star of that name.
+    void ShowBar(const std::string& name) {
         Constants::ACTOR_TO_STRING[Star] = name;
-        ScreenShape::Fit(shape);
         ComboController::Show(TrickData::GetCardModel(Star));
         Settle();
         driver.Wait(1);
@@ -24,7 +24,6 @@ protected:
 
     void TearDown() override {
         ComboController::Hide();
-        ScreenShape::Fit({540, 960});
         GameTest::TearDown();
     }
 
@@ -40,10 +39,11 @@ TEST_F(ComboStarCardTest, TheStarsNameStaysWithinItsCardAtASizeThatReads) {
                                   {"Elsabri", "ELSABRI"},
                                   {"Kairo Luísa Fernandes", "KAIRO\nLUÍSA F…"},
                                   {"Maximiliano Hallstromsson", "MAXIMI…\nHALLST…"}};
-    for (const glm::ivec2 shape : {glm::ivec2{540, 960}, glm::ivec2{1080, 2340}, glm::ivec2{1536, 2048}}) {
+    for (const testing_support::Shape& shape : testing_support::Shapes) {
+        const testing_support::ShapedScreen screen{shape};
         for (const Case& star : cases) {
-            SCOPED_TRACE(star.name + " on " + ToText(shape.x) + "x" + ToText(shape.y));
-            ShowBar(star.name, shape);
+            SCOPED_TRACE(star.name + " on " + std::string(shape.name));
+            ShowBar(star.name);
             Node& label = *FindNode("StarName");
             Text& text = *label.Get<Text>();
             EXPECT_EQ(ToUpper(text.GetText()), star.shown);

@@ -510,9 +510,9 @@ TEST_F(ResultsTest, OnATallScreenTheScoresAndPrizesSitOnTheButtons) {
 // row spans the buttons' width as it does on a phone.
 TEST_F(ResultsTest, OnEveryShapeTheScoresShareTheWidthAndThePrizesSpanTheButtons) {
     // A third win in a row would reach the next level, whose news takes the columns' place.
-    for (const glm::ivec2 shape : {glm::ivec2{540, 960}, glm::ivec2{1536, 2048}}) {
-        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
-        ScreenShape::Fit(shape);
+    for (const Shape& shape : {testing_support::Phone, testing_support::Tablet}) {
+        SCOPED_TRACE(shape.name);
+        const ShapedScreen screenShape{shape};
         Answer(Rival(20), Skill::Perfect);
         driver.Wait(6);
         ASSERT_TRUE(FindNode("LeftColumn") && FindNode("RightColumn") && FindNode("Buttons") && FindNode("Prizes"));
@@ -530,7 +530,6 @@ TEST_F(ResultsTest, OnEveryShapeTheScoresShareTheWidthAndThePrizesSpanTheButtons
         EXPECT_NEAR(prizes.Children().front()->WorldBounds().min.x, buttons.min.x, 1);
         EXPECT_NEAR(prizes.Children().back()->WorldBounds().max.x, buttons.max.x, 1);
     }
-    ScreenShape::Fit({540, 960});
 }
 
 // A loss pays no prizes, so the scores and tricks take the prizes' row, and no empty band opens above the buttons.
