@@ -3,8 +3,8 @@
 #include "game/app/widgets/offline_click_behaviour.h"
 #include "game/characters/pictures/trick_art.h"
 #include "game/data/constants.h"
-#include "game/economy/store/scaled_slot.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/grows_into_room.h"
 #include "game/tricks/cards/card_model.h"
 #include "game/tricks/data/trick_data.h"
 
@@ -90,8 +90,13 @@ void BuildHomeGround(Node& page, ProfileManager& profile) {
 /// A grid of star cards, in a slot that spans the page.
 Node& StarGrid(Node& page, const std::string& name) {
     Node& slot = page.AddChild(name + "Slot", kit::FullWidth(page, 0));
-    Node& grid = kit::Grid(slot, {.name = name, .cell = StarCardSize, .columns = StarColumns, .padding = {}});
-    slot.Add<ScaledSlot>().Hold(grid, StarRowsWidth);
+    // It hangs from the slot's top, which it grows down from.
+    Node& grid = kit::Grid(slot, {.name = name,
+                                  .place = Place::Top(0, StarRowsWidth, 0),
+                                  .cell = StarCardSize,
+                                  .columns = StarColumns,
+                                  .padding = {}});
+    slot.Add<kit::GrowsIntoRoom>().Hold(grid, {.roomFollowsHeight = true, .noRoomWhileHidden = true});
     return grid;
 }
 

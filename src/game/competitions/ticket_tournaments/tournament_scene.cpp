@@ -1,7 +1,7 @@
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
-#include "game/competitions/widgets/grows_into_room.h"
 #include "game/competitions/widgets/player_rows.h"
+#include "game/kit/views/grows_into_room.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -13,6 +13,9 @@ using Windows = TournamentUIManager;
 constexpr float StatusBarHeight = 140;
 // How much larger than on a phone the trophy room's few things are drawn where there is room.
 constexpr float LargestGrowth = 1.3f;
+// Of the room's height, what the block takes at most, leaving the rest above and below it to stand apart from the
+// header.
+constexpr float HeightTaken = 0.88f;
 
 struct Page {
     Node& root;
@@ -86,7 +89,7 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
 Node& AddBlock(Node& page, std::string name, Vec2 laidOut) {
     Node& room = page.AddChild("Room", Place::Fill(0, kit::HeaderHeight, 0, 0));
     Node& block = room.AddChild(std::move(name), Place::Centre(laidOut.x, laidOut.y));
-    room.Add<GrowsIntoRoom>().Hold(block, laidOut, LargestGrowth);
+    room.Add<kit::GrowsIntoRoom>().Hold(block, {.share = {1, HeightTaken}, .largest = LargestGrowth});
     return block;
 }
 

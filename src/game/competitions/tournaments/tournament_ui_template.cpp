@@ -1,7 +1,7 @@
 #include "game/app/widgets/countdown_ui.h"
-#include "game/competitions/tournaments/scaled_to_width.h"
 #include "game/competitions/tournaments/tournament_ui.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/grows_into_room.h"
 
 namespace QovGameLogic {
 
@@ -50,8 +50,9 @@ void BuildButtons(Node& footer, TournamentUI& card) {
 TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool withButtons) {
     // The slot grows down from its top, as the card grows with the screen's width.
     Node& slot = parent.AddChild("TournamentSlot", place.Pivot(0.5f, 1));
-    Node& panel = kit::Panel(slot, {.name = "TournamentCard", .fill = Sunset, .rays = true});
-    slot.Add<Tournament::ScaledToWidth>().Hold(panel, {Width, Height});
+    Node& panel = kit::Panel(
+        slot, {.name = "TournamentCard", .place = Place::Centre(Width, Height), .fill = Sunset, .rays = true});
+    slot.Add<kit::GrowsIntoRoom>().Hold(panel, {.roomFollowsHeight = true});
     auto& card = panel.Add<TournamentUI>();
     card.m_eventImage =
         kit::Picture(panel, {.name = "Star", .place = Place::BottomRight(8, FooterHeight - 4, StarSide, StarSide)});

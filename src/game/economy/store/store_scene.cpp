@@ -1,7 +1,6 @@
 #include "game/economy/deals/daily_deal_store.h"
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/store/app_store_menu.h"
-#include "game/economy/store/scaled_slot.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
 #include "game/ui/menu/menu_navigation.h"
@@ -32,7 +31,7 @@ Shelf AddShelf(Node& list, const std::string& name, std::string key) {
                                    .spacing = StoreTiles::Spacing,
                                    .columns = StoreTiles::ShelfColumns,
                                    .padding = {0, 16, 0, 0}});
-    slot.Add<ScaledSlot>().Hold(tiles, StoreTiles::ShelfWidth);
+    StoreTiles::HoldAtShelfWidth(slot, tiles);
     return {tiles, note};
 }
 

@@ -13,9 +13,9 @@
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/store/in_app_consumable_item.h"
 #include "game/economy/store/intense_training_consumable_item.h"
-#include "game/economy/store/scaled_slot.h"
 #include "game/economy/store/store_art.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/grows_into_room.h"
 #include "game/tricks/cards/card_model.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/localization/localization_manager.h"
@@ -85,7 +85,7 @@ InAppConsumableItem& Pack(Node& tile, SpritePtr picture, Color glow) {
 Node& Room(Node& parent, const std::string& name, float height) {
     Node& slot = parent.AddChild(name + "Slot", kit::FullWidth(parent, 0));
     Node& room = slot.AddChild(name + "Room", Place::Size(ShelfWidth, height));
-    slot.Add<ScaledSlot>().Hold(room, ShelfWidth);
+    HoldAtShelfWidth(slot, room);
     return room;
 }
 
@@ -131,6 +131,12 @@ Text& WideSeal(Node& panel) {
 }
 
 } // namespace
+
+void HoldAtShelfWidth(Node& slot, Node& part) {
+    // It grows about its top, which stays at the slot's.
+    part.SetPlacement(Place::Top(0, ShelfWidth, part.Size().y).Pivot(0.5f, 1));
+    slot.Add<kit::GrowsIntoRoom>().Hold(part, {.roomFollowsHeight = true, .noRoomWhileHidden = true});
+}
 
 DailyDealStore& Deal(Node& parent, int index, FlashDealType kind) {
     Node& tile = Tile(parent, Format("DealTile{0}", index));

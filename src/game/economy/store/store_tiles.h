@@ -41,7 +41,16 @@ IntenseTrainingConsumableItem& Training(Node& parent, int index, const std::stri
 InAppConsumableItem& CoinPack(Node& parent, int index);
 InAppConsumableItem& GemPack(Node& parent, int index, bool bestValue);
 
-// These fill the list's width, each in a slot of its own (see `ScaledSlot`).
+/// Hangs a shelf of tiles or a wide offer, laid out at the shelf's width, from the top of its slot in the list, and
+/// draws it larger as a whole on a wider screen, so that it spans the list as on a phone: wider tiles would stretch
+/// their pictures or leave a gap between their words and their figure, and a fourth column would leave a hole in a
+/// shelf of three. The slot is as tall as what it holds is drawn, and takes no room while none of it shows.
+///
+/// What it holds is a plain node, whose tiles keep their own entrances: the kit's movements lie on top of a node's
+/// scale, which the slot would otherwise set again at every frame.
+void HoldAtShelfWidth(Node& slot, Node& part);
+
+// These fill the list's width, each in a slot of its own (see `HoldAtShelfWidth`).
 DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle);
 FeaturedPackStore& FeaturedPack(Node& parent);
 Node& Supporter(Node& parent, IAPController& iap);

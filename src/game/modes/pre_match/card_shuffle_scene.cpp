@@ -1,7 +1,7 @@
 #include "game/app/transition/loading_controller.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/grows_into_room.h"
 #include "game/modes/pre_match/cards_shuffle_controller.h"
-#include "game/modes/pre_match/line_up_fit.h"
 #include "game/ui/shell/back_handler.h"
 
 namespace QovGameLogic {
@@ -13,6 +13,27 @@ constexpr Vec2 CardSpacing{44, 64};
 // The play order's badge hangs this far below a card.
 constexpr float BadgeOverhang = 26;
 constexpr float SecondsBetweenCards = 0.12f;
+// Of the room between the hint and the start button, what the block of cards takes at most, so that it stands apart
+// from them.
+constexpr Vec2 LineUpShare{0.92f, 0.85f};
+// Beyond this a card looks like a close-up rather than one of a line-up.
+constexpr float LargestLineUpGrowth = 1.6f;
+
+/// The block that the cards on show make, rows centred in a column that fills the room.
+Vec2 LineUpSize(const Node& rows) {
+    int shownRows = 0, widest = 0;
+    for (const Node* row : rows.Children()) {
+        if (!row->IsActive()) continue;
+        const auto shown = std::ranges::count_if(row->Children(), [](const Node* card) { return card->IsActive(); });
+        if (shown == 0) continue;
+        ++shownRows;
+        widest = std::max(widest, static_cast<int>(shown));
+    }
+    if (shownRows == 0) return Vec2{0};
+    const auto gaps = [](int count) { return static_cast<float>(std::max(count - 1, 0)); };
+    return {static_cast<float>(widest) * CardSize.x + gaps(widest) * CardSpacing.x,
+            static_cast<float>(shownRows) * CardSize.y + gaps(shownRows) * CardSpacing.y + BadgeOverhang};
+}
 
 Node& AddSlot(Node& row, int index) {
     Node& holder = row.AddChild("Holder", Place::Size(CardSize.x, CardSize.y));
@@ -47,16 +68,14 @@ void BuildCardShuffle(Scene& scene) {
     Node& room = screen.AddChild("CardsRoom", Place::Fill(0, 320, 0, 300));
     Node& rows = kit::Column(
         room, {.name = "Cards", .place = Place::Fill(), .spacing = CardSpacing.y, .along = Justify::Centre});
-    auto& fit = room.Add<LineUpFit>();
-    fit.cards = rows;
-    fit.cardSize = CardSize;
-    fit.spacing = CardSpacing;
-    fit.overhang = BadgeOverhang;
     for (int first = 0; first < Slots; first += SlotsInARow) {
         Node& row = kit::Row(rows, {.place = kit::FullWidth(rows, CardSize.y), .spacing = CardSpacing.x});
         for (int index = first; index < std::min(first + SlotsInARow, Slots); ++index)
             reveal.cardsImages.emplace_back(AddSlot(row, index));
     }
+    // A taller screen shows larger cards rather than an empty band above and below them.
+    room.Add<kit::GrowsIntoRoom>().Hold(rows,
+                                        {.share = LineUpShare, .largest = LargestLineUpGrowth, .laidOut = LineUpSize});
     kit::StyledButton& start = kit::Button(screen, {.name = "StartButton",
                                                     .place = Place::Bottom(90, 660, 170),
                                                     .key = "PreMatchStart",

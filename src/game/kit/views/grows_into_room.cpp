@@ -1,0 +1,49 @@
+#include "game/kit/views/grows_into_room.h"
+
+#include <algorithm>
+
+namespace QovGameLogic::kit {
+
+void GrowsIntoRoom::Hold(Node& block, Growth growth) {
+    m_block = block;
+    m_growth = std::move(growth);
+    if (m_growth.noRoomWhileHidden) node().GetOrAdd<LayoutItem>();
+    Arrange();
+}
+
+bool GrowsIntoRoom::IsShown() const {
+    const Node* const block = m_block.Get();
+    if (!block || !block->IsActive() || block->IsDoomed()) return false;
+    const std::vector<Node*>& children = block->Children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const Node* child) { return child->IsActive() && !child->IsDoomed(); });
+}
+
+float GrowsIntoRoom::Scale(Vec2 laidOut) const {
+    const Vec2 room = node().Size();
+    float fits = std::numeric_limits<float>::max();
+    if (m_growth.share.x > 0) fits = std::min(fits, room.x * m_growth.share.x / laidOut.x);
+    if (m_growth.share.y > 0) fits = std::min(fits, room.y * m_growth.share.y / laidOut.y);
+    return std::clamp(fits, 1.0f, std::max(m_growth.largest, 1.0f));
+}
+
+void GrowsIntoRoom::Arrange() {
+    Node* const block = m_block.Get();
+    if (!block) return;
+    if (m_growth.noRoomWhileHidden) {
+        const bool shown = IsShown();
+        if (LayoutItem* const item = node().Get<LayoutItem>()) item->ignored = !shown;
+        if (!shown) return;
+    }
+    // Its own layout first, so that it is measured at this frame's rows.
+    ArrangeOwn(*block);
+    const Vec2 laidOut = m_growth.laidOut ? m_growth.laidOut(*block) : block->Size();
+    if (laidOut.x <= 0 || laidOut.y <= 0) return;
+    const float scale = Scale(laidOut);
+    if (block->LocalScale().x != scale) block->SetLocalScale(scale);
+    if (!m_growth.roomFollowsHeight) return;
+    const float height = laidOut.y * scale;
+    if (node().Size().y != height) node().SetSize({node().Size().x, height});
+}
+
+} // namespace QovGameLogic::kit

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+
+#include "game/prelude.h"
+
+#include "engine/ui/layout.h"
+
+namespace QovGameLogic::kit {
+
+/// How a block that is laid out for the drawn 9:16 screen grows into a larger room.
+struct Growth {
+    /// Of the room's width and of its height, what the block may take. A side of 0 sets no bound, so that a block
+    /// bounded by the width alone grows with the screen's width however short its room.
+    Vec2 share{1, 0};
+    /// Past this many times its laid-out size a block reads as a close-up of itself.
+    float largest = std::numeric_limits<float>::max();
+    /// The room takes the height that the block is drawn at, as a slot in a list does.
+    bool roomFollowsHeight = false;
+    /// The room takes no place in its parent's row or column while none of the block's children shows.
+    bool noRoomWhileHidden = false;
+    /// The size that the block is laid out at, where its own placement does not say it: a line-up of cards that
+    /// fills its room and shows as many cards as the match has. Left out, it is the block's own size.
+    std::function<Vec2(const Node& block)> laidOut;
+};
+
+/// Draws a block laid out for a phone larger as a whole, about its pivot, where the room holds more: a taller or a
+/// wider screen then shows the same picture larger rather than an empty band round it, or a gap in the middle of a
+/// block that was only made wider. It never draws the block smaller than it is laid out.
+class GrowsIntoRoom : public Layout {
+public:
+    /// The block is a child of the room, placed at the size that it is laid out at.
+    void Hold(Node& block, Growth growth);
+    void Arrange() override;
+
+private:
+    /// While it has a child on show.
+    [[nodiscard]] bool IsShown() const;
+    [[nodiscard]] float Scale(Vec2 laidOut) const;
+
+    Ref<Node> m_block;
+    Growth m_growth;
+};
+
+} // namespace QovGameLogic::kit

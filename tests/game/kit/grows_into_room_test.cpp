@@ -1,0 +1,80 @@
+#include "game/kit/views/grows_into_room.h"
+
+#include <gtest/gtest.h>
+
+#include "game/kit/kit.h"
+#include "support/frames.h"
+
+namespace QovGameLogic {
+namespace {
+
+using testing_support::StepFrames;
+
+struct Grown {
+    float scale, roomHeight;
+};
+
+/// A block of that size in a room of that size, after a frame.
+Grown Grow(Vec2 room, Vec2 block, kit::Growth growth) {
+    Node& slot = kit::Screen(Scenes::Active()).AddChild("Room", Place::TopLeft(0, 0, room.x, room.y));
+    Node& held = slot.AddChild("Block", Place::Centre(block.x, block.y));
+    slot.Add<kit::GrowsIntoRoom>().Hold(held, std::move(growth));
+    StepFrames();
+    return {held.LocalScale().x, slot.Size().y};
+}
+
+TEST(GrowsIntoRoom, TakesItsSharesOfTheRoomUpToItsLimitAndNeverLess) {
+    struct Case {
+        const char* what;
+        Vec2 room, block;
+        kit::Growth growth;
+        Grown grown;
+    };
+    const Case cases[] = {
+        {"by the width alone, however short the room", {1500, 100}, {1000, 500}, {}, {1.5f, 100}},
+        {"the width's share", {1500, 100}, {1000, 500}, {.share = {0.9f, 0}}, {1.35f, 100}},
+        {"the height's share bounds it first", {2000, 1000}, {1000, 500}, {.share = {1, 0.88f}}, {1.76f, 1000}},
+        {"the width bounds it first", {1080, 2000}, {1000, 1000}, {.share = {1, 0.88f}}, {1.08f, 2000}},
+        {"no further than its limit", {2000, 1000}, {1000, 500}, {.share = {1, 0.88f}, .largest = 1.3f}, {1.3f, 1000}},
+        {"never smaller than laid out", {800, 300}, {1000, 500}, {.share = {1, 1}}, {1, 300}},
+        {"the room as tall as the block is drawn", {1500, 100}, {1000, 500}, {.roomFollowsHeight = true}, {1.5f, 750}},
+        {"measured where its placement does not say",
+         {1500, 100},
+         {1500, 100},
+         {.roomFollowsHeight = true,
+          .laidOut =
+              [](const Node&) {
+                  return Vec2{500, 200};
+              }},
+         {3, 600}},
+    };
+    for (const auto& [what, room, block, growth, expected] : cases) {
+        const Grown grown = Grow(room, block, growth);
+        EXPECT_FLOAT_EQ(grown.scale, expected.scale) << what;
+        EXPECT_FLOAT_EQ(grown.roomHeight, expected.roomHeight) << what;
+    }
+}
+
+TEST(GrowsIntoRoom, TakesNoPlaceInAColumnWhileNoneOfTheBlockShows) {
+    Node& column =
+        kit::Column(kit::Screen(Scenes::Active()), {.place = Place::TopLeft(0, 0, 1000, 2000), .spacing = 0});
+    Node& slot = column.AddChild("Slot", kit::FullWidth(column, 0));
+    Node& block = slot.AddChild("Block", Place::Top(0, 500, 100).Pivot(0.5f, 1));
+    Node& tile = block.AddChild("Tile", Place::Fill());
+    tile.SetActive(false);
+    slot.Add<kit::GrowsIntoRoom>().Hold(block, {.roomFollowsHeight = true, .noRoomWhileHidden = true});
+    Node& below = column.AddChild("Below", kit::FullWidth(column, 50));
+    // The column arranges its items before the slot knows whether it shows: it follows a frame later.
+    StepFrames(2);
+    const float top = below.WorldBounds().max.y;
+    tile.SetActive(true);
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(slot.Size().y, 200) << "twice as wide, twice as tall";
+    EXPECT_FLOAT_EQ(top - below.WorldBounds().max.y, 200) << "what follows makes room for the slot";
+    tile.SetActive(false);
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(below.WorldBounds().max.y, top);
+}
+
+} // namespace
+} // namespace QovGameLogic
