@@ -30,11 +30,22 @@ bool MiniGameInPlay() {
            game->minigameUI->IsActiveInHierarchy();
 }
 
+/// The results open on the match's close view of the figure in play and hold it until the camera backs away: the other
+/// figure stands out of sight beside it meanwhile, as a summoned star steps aside out of that view.
+bool LeftOutOfTheCloseView(const BaseGameController& match, std::size_t figure) {
+    const AppGameStatus* results = FindComponent<AppGameStatus>();
+    return results && !results->CameraHasBackedAway() && static_cast<int>(figure) != match.selectedActor;
+}
+
+bool Seen(const Bounds2& outline) {
+    const Vec2 screen = ScreenShape::Size();
+    return outline.max.x > 0 && outline.min.x < screen.x && outline.max.y > 0 && outline.min.y < screen.y;
+}
+
 /// The edge that cuts the outline, or nothing when the outline lies wholly inside the screen or wholly outside it.
 std::optional<std::string> EdgeThatCuts(const Bounds2& outline) {
     const Vec2 screen = ScreenShape::Size();
-    const bool seen = outline.max.x > 0 && outline.min.x < screen.x && outline.max.y > 0 && outline.min.y < screen.y;
-    if (!seen) return std::nullopt;
+    if (!Seen(outline)) return std::nullopt;
     if (outline.min.x < -Slack) return "left";
     if (outline.max.x > screen.x + Slack) return "right";
     if (outline.min.y < -Slack) return "bottom";
@@ -67,22 +78,30 @@ Bounds2 OutlineOnScreen(const Node& figure) {
 
 namespace {
 
-/// Each figure of the match that the screen's edge cuts, whatever else is open.
-std::vector<std::string> Cuts() {
+std::string Where(const Bounds2& outline) {
+    return Format("its outline from {0} to {1} points across, {2} to {3} up", std::lround(outline.min.x),
+                  std::lround(outline.max.x), std::lround(outline.min.y), std::lround(outline.max.y));
+}
+
+/// Each figure of the match that the screen's edge cuts, whatever else is open, and with `offScreen` each that stands
+/// wholly off the screen, but for one that the close view leaves out.
+std::vector<std::string> Faults(bool offScreen) {
     std::vector<std::string> faults;
     const BaseGameController* match = GameManager::Instance();
     if (!match) return faults;
-    for (const Actor& actor : match->actors) {
+    for (std::size_t figure = 0; figure < match->actors.size(); ++figure) {
+        const Actor& actor = match->actors[figure];
         const Node* body = actor.body.Get();
         if (!body || !body->IsActiveInHierarchy()) continue;
         const Bounds2 outline = OutlineOnScreen(*body);
         if (outline.min.x > outline.max.x) continue;
-        if (const std::optional<std::string> edge = EdgeThatCuts(outline))
+        if (const std::optional<std::string> edge = EdgeThatCuts(outline)) {
+            faults.push_back(Format("the figure of {0} is cut by the screen's {1} edge: {2}", EnumName(actor.type),
+                                    *edge, Where(outline)));
+        } else if (offScreen && !Seen(outline) && !LeftOutOfTheCloseView(*match, figure)) {
             faults.push_back(
-                Format("the figure of {0} is cut by the screen's {1} edge: its outline from {2} to {3} "
-                       "points across, {4} to {5} up",
-                       EnumName(actor.type), *edge, std::lround(outline.min.x), std::lround(outline.max.x),
-                       std::lround(outline.min.y), std::lround(outline.max.y)));
+                Format("the figure of {0} stands off the screen: {1}", EnumName(actor.type), Where(outline)));
+        }
     }
     return faults;
 }
@@ -90,13 +109,14 @@ std::vector<std::string> Cuts() {
 } // namespace
 
 std::vector<std::string> Find() {
-    if (!ResultsStandStill() && !MiniGameInPlay()) return {};
-    return Cuts();
+    if (ResultsStandStill()) return Faults(true);
+    if (MiniGameInPlay()) return Faults(false);
+    return {};
 }
 
 std::vector<std::string> FindInMiniGame() {
     if (!MiniGameInPlay()) return {};
-    return Cuts();
+    return Faults(false);
 }
 
 } // namespace QovGameLogic::driving::FigureFaults

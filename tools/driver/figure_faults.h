@@ -3,7 +3,7 @@
 #include "game/prelude.h"
 
 /// What a player would see as wrong with the figures behind the results or in a mini-game: one of them cut by the
-/// screen's edge.
+/// screen's edge, or standing wholly off it behind the results.
 namespace QovGameLogic::driving::FigureFaults {
 
 /// A joint of a figure as the screen shows it, in points from the bottom left, with the flesh round it.
@@ -21,8 +21,9 @@ struct JointOnScreen {
 [[nodiscard]] Bounds2 OutlineOnScreen(const Node& figure);
 
 /// One line for each figure of the match that the screen's edge cuts while the results are open and their camera
-/// stands still, or while a mini-game is played: one wholly out of sight passes, as one that has walked off does.
-/// Empty elsewhere, and while the results' camera backs away.
+/// stands still, or while a mini-game is played. Behind the results one wholly off the screen is a fault too, but for
+/// the figure that the match's close view leaves out of sight until the camera backs away. Empty elsewhere, and while
+/// the results' camera backs away.
 [[nodiscard]] std::vector<std::string> Find();
 
 /// As `Find`, only while a mini-game is played: what `watch match` looks for in every frame.

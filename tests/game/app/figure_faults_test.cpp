@@ -2,6 +2,7 @@
 #include "driver/play/exhibition.h"
 #include "driver/screen_faults.h"
 #include "game/match/match_test.h"
+#include "game/modes/results/app_game_status.h"
 
 namespace QovGameLogic {
 namespace {
@@ -23,14 +24,15 @@ void ShiftPastTheRightEdge(Node& body, float past) {
 }
 
 // The star stands whole beside the player behind the results; pushed half off the screen it is cut, and pushed wholly
-// out of sight it has only walked off.
+// out of sight only the player's figure shows.
 TEST_F(FigureFaultsTest, AFigureThatTheScreensEdgeCutsBehindTheResultsIsAFault) {
     constexpr int StarTrick = 170;
     driving::OpenExhibition({46, StarTrick});
     AwaitMatch();
     PlayOn({.skill = Skill::Good});
     driver.Run("until target MenuButton");
-    driver.Wait(2);
+    // Until the camera has backed away from the star that the match ended on, to hold both figures.
+    driver.Wait(4.5f);
     ASSERT_EQ(Match().actors.size(), 2u);
     EXPECT_THAT(driving::FigureFaults::Find(), IsEmpty());
 
@@ -41,7 +43,24 @@ TEST_F(FigureFaultsTest, AFigureThatTheScreensEdgeCutsBehindTheResultsIsAFault) 
     EXPECT_THAT(testing::PrintToString(faults), HasSubstr("is cut by the screen's right edge"));
 
     ShiftPastTheRightEdge(star, 3 * half);
-    EXPECT_THAT(driving::FigureFaults::Find(), IsEmpty()) << "wholly out of sight";
+    EXPECT_THAT(testing::PrintToString(driving::FigureFaults::Find()), HasSubstr("stands off the screen"));
+}
+
+// The results open on the match's close view of the player, out of which the summoned star has stepped: out of sight
+// until the camera backs away to hold both, it is no fault.
+TEST_F(FigureFaultsTest, TheStarLeftOutOfTheCloseViewIsNoFault) {
+    driving::OpenExhibition({170, 46});
+    AwaitMatch();
+    PlayOn({.skill = Skill::Good});
+    driver.Until("the results", [] {
+        const AppGameStatus* results = FindComponent<AppGameStatus>();
+        return results && results->node().IsActiveInHierarchy();
+    });
+    driver.Wait(0.5f);
+    ASSERT_FALSE(FindComponent<AppGameStatus>()->CameraHasBackedAway());
+    ASSERT_EQ(Match().actors.size(), 2u);
+    EXPECT_GT(OutlineOnScreen(*Match().actors[1].body).min.x, ScreenShape::Width()) << "the star in sight";
+    EXPECT_THAT(driving::FigureFaults::Find(), IsEmpty());
 }
 
 } // namespace

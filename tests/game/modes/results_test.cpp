@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/characters/skeleton.h"
 #include "game/competitions/achievements/achievment_list.h"
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
@@ -16,7 +15,6 @@
 #include "game/kit/views/readable_words.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/ball/grade_effect.h"
-#include "game/match/ball/screen_spot.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/modes/results/game_results_model.h"
@@ -35,25 +33,10 @@
 namespace QovGameLogic {
 namespace {
 
+using driving::FigureFaults::OutlineOnScreen;
 using platform::Preferences;
 using testing_support::Shape;
 using testing_support::ShapedScreen;
-
-/// Where a figure shows on the screen: each of its joints with the flesh and the outline round it.
-Bounds2 OutlineOnScreen(const Node& figure) {
-    // Metres: a little more than the thickest limb's radius and its ink.
-    constexpr float Flesh = 0.12f;
-    Bounds2 outline{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-    for (const BoneInfo& bone : Skeleton()) {
-        const Node* joint = figure.FindDescendant(bone.name);
-        if (!joint) continue;
-        const ScreenSpot spot = ScreenSpot::Of(joint->Position(), Flesh);
-        const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
-        outline.min = glm::min(outline.min, centre - spot.radius);
-        outline.max = glm::max(outline.max, centre + spot.radius);
-    }
-    return outline;
-}
 
 class ResultsTest : public ChallengeTest {
 protected:

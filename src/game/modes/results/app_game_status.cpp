@@ -232,7 +232,10 @@ void AppGameStatus::StartReplay() {
         .Delay(CameraMoveDelay)
         .With(Ease::InOutSine);
     After(CameraMoveDelay, [this] { m_cameraMoving = true; });
-    After(CameraMoveDelay + CameraMoveSeconds, [this] { m_cameraMoving = false; });
+    After(CameraMoveDelay + CameraMoveSeconds, [this] {
+        m_cameraMoving = false;
+        m_cameraBackedAway = true;
+    });
     Node& summon = *m_match->InspectorVariables->summonPosition;
     const Vec3 place =
         SummonPlaceInFrame(m_summonPlace.value_or(summon.LocalPosition()), m_layout->replayCameraPosition);
