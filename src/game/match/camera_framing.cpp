@@ -170,9 +170,10 @@ void CameraFraming::LateUpdate() {
         const float needed = RetreatFor(highest, rest, view);
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
         if (!Scenes::IsLoaded("StallUI")) goal = RetreatDirection * m_retreat;
-        const std::optional<Vec3> star = StarInSight(*match);
-        if (MiniGameOn() && star) goal = MiniGameOffset(glm::length(rest - *star), node().LocalRotation(), view);
     }
+    // A mini-game stands its star alone on a painted stage, a champions' challenge's as much as any other's.
+    const std::optional<Vec3> star = StarInSight(*match);
+    if (MiniGameOn() && star) goal = MiniGameOffset(glm::length(rest - *star), node().LocalRotation(), view);
     const bool leaving = glm::length(goal) > glm::length(node().LocalPosition());
     const float share = (leaving ? LeavingResponsiveness : Responsiveness) * Time::Delta();
     node().SetLocalPosition(Lerp(node().LocalPosition(), goal, std::min(share, 1.0f)));

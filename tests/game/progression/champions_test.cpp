@@ -126,11 +126,18 @@ TEST_P(ChampionsFraming, TheStarStandsAsLargeAsTheBallLetsIt) {
     driver.Wait(1);
     EXPECT_GE(StarsShare(), 0.44f) << "waiting for the first touch";
     float smallest = 1;
-    // A mini-game, which a full combo bar earns, frames the star as it will.
+    // A mini-game, which a full combo bar earns, backs the camera away to show the star's widest reach whole; its
+    // frames, and the second and a half in which the camera comes back from it, are not the high throw's.
+    int settling = 0;
     PlayOn({.until = [] { return GameManager::Instance()->currentState == GameState::Finished; },
             .beforeFrame =
                 [&] {
-                    if (!FindComponent<MiniGameController>()) smallest = std::min(smallest, StarsShare());
+                    if (FindComponent<MiniGameController>())
+                        settling = 90;
+                    else if (settling > 0)
+                        --settling;
+                    else
+                        smallest = std::min(smallest, StarsShare());
                 }});
     EXPECT_GE(smallest, 0.3f) << "at the top of the highest throw";
 }
