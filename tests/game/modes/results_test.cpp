@@ -398,9 +398,9 @@ TEST_F(ResultsTest, ASummonedStarIsNeverCutByTheScreensEdgeAsTheResultsOpen) {
                               .challenger = {.name = "Rita", .level = 3, .score = 20},
                               .tricklist = {StarTrick, 46},
                               .arena = "Marrowquay"};
-    for (const glm::ivec2 shape : {glm::ivec2{1536, 2048}, glm::ivec2{1080, 2340}, glm::ivec2{540, 960}}) {
-        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
-        ScreenShape::Fit(shape);
+    for (const Shape& shape : {testing_support::Tablet, testing_support::NotchedPhone, testing_support::Phone}) {
+        SCOPED_TRACE(shape.name);
+        const ShapedScreen screenShape{shape};
         Launch(GameMode::ShowingChallenge, challenge);
         PlayOn({.skill = Skill::Perfect});
         std::string cut;
@@ -413,7 +413,6 @@ TEST_F(ResultsTest, ASummonedStarIsNeverCutByTheScreensEdgeAsTheResultsOpen) {
         EXPECT_EQ(cut, "");
         ASSERT_EQ(Match().actors.size(), 2u);
     }
-    ScreenShape::Fit({540, 960});
 }
 
 // The replay behind the results plays the whole run again, passes to the star and back included: the camera keeps both

@@ -16,6 +16,7 @@
 #include "game/ui/menu/app_main_menu.h"
 #include "platform/ads/house_clip.h"
 #include "platform/preferences.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -101,13 +102,8 @@ TEST_F(ChampionsTest, KeepsTheBestScoresAndReportsTheirSum) {
     EXPECT_EQ(sent.back()["statistics"][0]["Value"], first.twoStarPoints + 9000);
 }
 
-class ChampionsFraming : public ChampionsTest, public testing::WithParamInterface<glm::ivec2> {
+class ChampionsFraming : public ChampionsTest, public testing::WithParamInterface<testing_support::Shape> {
 protected:
-    void TearDown() override {
-        ScreenShape::Fit({540, 960});
-        ChampionsTest::TearDown();
-    }
-
     /// The star's height on the screen, as a share of the screen's.
     static float StarsShare() {
         return driving::FigureFaults::OutlineOnScreen(*GameManager::Instance()->character).Size().y /
@@ -119,7 +115,7 @@ protected:
 // the score, which leaves the star smaller at the top of a throw; with the foot of the screen free of cards it rises
 // before it backs away, and on a tall phone, which sees further up and down, it stands nearer.
 TEST_P(ChampionsFraming, TheStarStandsAsLargeAsTheBallLetsIt) {
-    ScreenShape::Fit(GetParam());
+    const testing_support::ShapedScreen screen{GetParam()};
     ChampionManager::SelectChallenge(1);
     ChampionManager::StartChapionChallenge();
     driver.Until("the match", [] { return GameManager::Instance() && UIController::instance(); });
@@ -146,7 +142,7 @@ TEST_P(ChampionsFraming, TheStarStandsAsLargeAsTheBallLetsIt) {
 // rest of the challenge does, so that the star does not shrink for it.
 TEST_P(ChampionsFraming, AStallKeepsTheStarsSize) {
     constexpr int ChallengeWithAStall = 12;
-    ScreenShape::Fit(GetParam());
+    const testing_support::ShapedScreen screen{GetParam()};
     ChampionManager::SelectChallenge(ChallengeWithAStall);
     ChampionManager::StartChapionChallenge();
     driver.Until("the match", [] { return GameManager::Instance() && UIController::instance(); });
@@ -164,8 +160,10 @@ TEST_P(ChampionsFraming, AStallKeepsTheStarsSize) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << "the stall bar stays clear of the star's shoes";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ChampionsFraming,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 2340}, glm::ivec2{1536, 2048}));
+INSTANTIATE_TEST_SUITE_P(Shapes, ChampionsFraming, testing::ValuesIn(testing_support::Shapes),
+                         [](const testing::TestParamInfo<testing_support::Shape>& shape) {
+                             return std::string(shape.param.name);
+                         });
 
 TEST_F(ChampionsTest, TheMapOpensWhatHasBeenEarned) {
     ASSERT_EQ(Stages()[1]->Stars, 7);
