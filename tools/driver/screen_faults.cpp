@@ -369,6 +369,34 @@ std::vector<std::string> EmptyNameplates() {
     return empty;
 }
 
+/// A count or a "!" on a disc of its own, as a badge is drawn, rather than a tag's or a banner's plate.
+bool IsBadge(const Node& node) {
+    const kit::PlatedText* const plated = node.Get<kit::PlatedText>();
+    return plated && node.HasRect() && plated->plate.radius * 2 >= node.Size().y - Slack;
+}
+
+/// The texts whose letters a badge covers, as the line-up's order badge covered a name that took two lines. A badge
+/// may touch a text's edge, as one on a button's corner does, but stands clear of its letters.
+std::vector<std::string> HiddenUnderBadges() {
+    std::vector<Bounds2> badges;
+    for (Node* node : Screen::ShownNodes()) {
+        if (IsBadge(*node) && IsRead(*node)) {
+            const Bounds2 disc = node->WorldBounds();
+            badges.push_back({disc.min + Slack, disc.max - Slack});
+        }
+    }
+    if (badges.empty()) return {};
+    std::vector<std::string> hidden;
+    for (Node* node : Screen::ShownNodes()) {
+        if (!IsRead(*node) || IsBadge(*node)) continue;
+        const Bounds2 ink = node->Get<Text>()->WorldInk();
+        if (std::any_of(badges.begin(), badges.end(),
+                        [&ink](const Bounds2& badge) { return ShareCovered(ink, badge) > 0; }))
+            hidden.push_back(Describe(*node));
+    }
+    return hidden;
+}
+
 } // namespace
 
 Bounds2 InkBounds(Node&, Text& text) {
@@ -459,6 +487,7 @@ std::vector<std::string> Find() {
     }
     for (const std::string& hidden : HiddenUnderStrips()) faults.push_back(hidden + " lies under the coach's strip");
     for (const std::string& hidden : HiddenUnderHands()) faults.push_back(hidden + " lies under a pointing hand");
+    for (const std::string& hidden : HiddenUnderBadges()) faults.push_back(hidden + " lies under a badge");
     for (const std::string& card : EmptyNameplates()) faults.push_back(card + " shows an empty nameplate");
     if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
         faults.push_back("windows open at once: " + Join(windows, ", "));

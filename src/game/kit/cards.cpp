@@ -1,8 +1,10 @@
 #include "game/kit/cards.h"
 
+#include "game/kit/cut_to_fit.h"
 #include "game/kit/meters.h"
 #include "game/kit/pictures.h"
 #include "game/kit/texts.h"
+#include "game/kit/views/readable_words.h"
 
 namespace QovGameLogic::kit {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr Area Frame{0, 0, CardWidth, CardHeight}, Window{12, 12, 206, 222}, Nameplate = CardNameplate;
 // A card without a nameplate shows its picture down to the frame, and its pips at the foot of the picture.
 constexpr Area TallWindow{12, 12, 206, 276};
+// Where the name is written on the nameplate.
+constexpr Area TitleArea{20, 234, 190, 50};
 constexpr float PipsY = 223, TallPipsY = 262;
 constexpr float FrameRadius = 26, WindowRadius = 17;
 constexpr RarityColors LockedColors{Color::Hex(0x4A3E8C), Color::Hex(0x2F2570)};
@@ -97,6 +101,12 @@ void PaintCardBack(Painter& painter, Vec2) {
 
 } // namespace
 
+void NameOnOneLine(CardView& card) {
+    Text& title = *card.title;
+    title.style.wrap = false;
+    title.SetText(CutToFit(Replace(title.GetText(), "\n", " "), title.style, TitleArea.width, SmallestReadable));
+}
+
 CardView& Card(Node& parent, const CardDesc& desc) {
     Node& node = parent.AddChild(desc.name, desc.place.value_or(Place::Size(CardWidth, CardHeight)));
     CardView& card = node.Add<CardView>();
@@ -111,8 +121,8 @@ CardView& Card(Node& parent, const CardDesc& desc) {
                                     .fit = ImageFit::Cover,
                                     .radius = WindowRadius});
     AddLayer(card, "Trim", PaintOverArt);
-    card.title = Caption(
-        *card.face, {.name = "Title", .place = Over({20, 234, 190, 50}), .text = desc.title, .size = 29, .wrap = true});
+    card.title =
+        Caption(*card.face, {.name = "Title", .place = Over(TitleArea), .text = desc.title, .size = 29, .wrap = true});
     card.title->style.lineHeight = 1;
     card.title->node().SetActive(desc.nameplate);
     card.corners = card.face->AddChild("Corners", Place::Fill());

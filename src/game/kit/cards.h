@@ -31,6 +31,9 @@ void ShowLevelOnNameplate(CardView& card, float letters);
 /// Gives a card that is already made its nameplate back, or lets its picture take the nameplate's room, as a card does
 /// while it is drawn too small for anything on its nameplate to be read. Without the nameplate its title is hidden.
 void ShowNameplate(CardView& card, bool shown);
+/// Writes a card's name on one line, smaller as far as it still reads and cut short beyond that, for a card with
+/// something hung over its nameplate's foot where a second line would run.
+void NameOnOneLine(CardView& card);
 /// The back of a card, for one that is face down.
 SpritePtr CardBackSprite();
 

@@ -84,7 +84,8 @@ TEST_F(ScreenFaultsTest, FindsWhatAPlayerWouldSeeAsWrongAndPassesWhatIsFine) {
 
 TEST_F(ScreenFaultsTest, ATextKeepsToItsColumnAndToThePanelThatItStandsIn) {
     Node& screen = Screen();
-    Node& column = kit::Column(screen, {.place = Place::TopLeft(300, 200, 150, 600)});
+    // Spaced so that the badge on one tile's corner stays clear of the captions that hang below the tile above.
+    Node& column = kit::Column(screen, {.place = Place::TopLeft(300, 200, 150, 600), .spacing = 140});
     for (const char* caption : {"OK", "TOO LONG"}) {
         Node& tile = column.AddChild("Tile", Place::Size(128, 128));
         Label(tile, caption, Place::BottomBand(-40, 40, -100), caption, false);
@@ -154,6 +155,24 @@ TEST_F(ScreenFaultsTest, ANameplateWhoseWordsFadeWhileTheCardIsSmallIsNotEmpty) 
     driver.Step();
     ASSERT_LT(named.title->node().GetOrAdd<Group>().alpha, 0.05f) << "the shrunk card's words are faded";
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("Untitled shows an empty nameplate")));
+}
+
+TEST_F(ScreenFaultsTest, ABadgeHungBelowACardLeavesItsNameReadable) {
+    Node& screen = Screen();
+    // The order badge hangs from the card's foot, as it does in the line-up: clear of a name on one line, over the
+    // second line of one that wraps.
+    for (const auto& [name, title, left] :
+         {std::tuple{"OneLine", "FLIP", 40.f}, {"TwoLines", "ESTALO LATERAL", 400.f}}) {
+        Node& holder = screen.AddChild(name, Place::TopLeft(left, 200, 290, 378));
+        kit::Card(holder, {.place = Place::Fill(), .title = title});
+        kit::Badge(holder, {.name = "Order", .place = Place::Bottom(-26, 56, 56), .text = "4"});
+    }
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"ESTALO LATERAL\" (Title) lies under a badge")));
+
+    kit::NameOnOneLine(*FindNode("TwoLines")->GetInChildren<kit::CardView>());
+    driver.Step();
+    EXPECT_THAT(Find(), IsEmpty());
 }
 
 TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {

@@ -64,7 +64,11 @@ GameStatusCardInfo& GameStatusCardInfo::CreateCard(Node& slot) {
 
 void GameStatusCardInfo::SetData(const TrickPtr& shown, int trickLevel) {
     BaseCardInfo::SetData(shown, trickLevel);
-    if (!m_title) return;
+    // The line-up's order badge hangs over the nameplate's foot, below a name on one line.
+    if (!m_title) {
+        kit::NameOnOneLine(*card);
+        return;
+    }
     m_title->SetText(card->title->GetText());
     m_levelText->SetText(Localized("ResultsCardLevel", Level()));
     m_points->SetText(LocalizedDigits(Points()));
