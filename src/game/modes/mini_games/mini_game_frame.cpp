@@ -55,22 +55,28 @@ struct Card {
     Node& title;
 };
 
+/// Of the points that a taller screen adds, how far each part of the how-to-play card moves down (up when less than
+/// 0) and how much the star grows. The star grows by half of them and moves down by a fifth, so that its bottom edge
+/// stays under the title as the title moves down, and its top stays clear of the tag; the rule moves furthest, to
+/// the room above the home bar.
+constexpr float TagShift = -0.15f, StarShift = 0.2f, StarGrowth = 0.5f, TitleShift = 0.45f, RuleShift = 0.65f;
+
 /// How to play, over the whole screen: the tag, the star, the title and the rule, spread down a taller screen's height
 /// and the star drawn larger with it, so that no band of it stands empty.
 Card ComposeCard(Node& curtain, const MiniGameFrameDesc& desc) {
     const float extra = ExtraHeight();
-    const float star = -220 + 0.2f * extra, starSide = 720 + 0.5f * extra;
+    const float star = -220 + StarShift * extra, starSide = 720 + StarGrowth * extra;
     kit::Rays(curtain,
               {.place = Place::Centre(0, star + 30, 1200 + extra, 1200 + extra), .color = desc.color.WithAlpha(0.5f)});
     kit::Glow(curtain, {.place = Place::Centre(0, star + 30, 1000 + extra, 1000 + extra), .color = desc.color});
     Image& portrait = kit::Picture(curtain, {.name = "Star", .place = Place::Centre(0, star, starSide, starSide)});
-    kit::Tag(curtain, {.place = Place::Centre(0, -660 - 0.15f * extra, 0, 84), .key = "MiniGameBonus"});
-    Node& title = curtain.AddChild("Title", Place::Centre(0, 200 + 0.45f * extra, 900, 200));
+    kit::Tag(curtain, {.place = Place::Centre(0, -660 + TagShift * extra, 0, 84), .key = "MiniGameBonus"});
+    Node& title = curtain.AddChild("Title", Place::Centre(0, 200 + TitleShift * extra, 900, 200));
     title.Add<Shape>(kit::Inked(desc.color, 26, kit::Lean, 8));
     kit::Hero(
         title,
         {.place = Place::Fill(40, 10, 40, 10), .key = desc.title, .size = 150, .color = kit::Ink, .outlined = false});
-    kit::Body(curtain, {.place = Place::Centre(0, 430 + 0.65f * extra, 860, 180), .key = desc.howTo, .size = 54});
+    kit::Body(curtain, {.place = Place::Centre(0, 430 + RuleShift * extra, 860, 180), .key = desc.howTo, .size = 54});
     return {portrait, title};
 }
 
