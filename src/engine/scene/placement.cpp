@@ -84,6 +84,13 @@ Placement TopBand(float top, float height, float margin) {
     return FullWidth(Top(top, -2 * margin, height));
 }
 
+Placement TopBand(float top, float height, float left, float right) {
+    Placement band = TopBand(top, height);
+    band.position.x = (left - right) / 2;
+    band.size.x = -left - right;
+    return band;
+}
+
 Placement BottomBand(float bottom, float height, float margin) {
     return FullWidth(Bottom(bottom, -2 * margin, height));
 }

@@ -47,6 +47,8 @@ namespace Place {
 
 /// As wide as the parent, less a margin on each side.
 [[nodiscard]] Placement TopBand(float top, float height, float margin = 0);
+/// As wide as the parent, less one margin on the left and another on the right.
+[[nodiscard]] Placement TopBand(float top, float height, float left, float right);
 [[nodiscard]] Placement BottomBand(float bottom, float height, float margin = 0);
 
 } // namespace Place

@@ -52,6 +52,17 @@ TEST_F(Controls, ACanvasFollowsTheScreensShapeAndItsEdgesCarryWhatHangsOnThem) {
     EXPECT_EQ(corner.WorldBounds().max, Vec2(1060, 1890));
 }
 
+TEST_F(Controls, ABandKeepsItsOwnMarginOnEachSideOfAnyWidth) {
+    Node& band = screen.AddChild("band", Place::TopBand(10, 40, 30, 70));
+    for (const int width : {540, 1536}) {
+        ScreenShape::Fit({width, 2048});
+        StepFrames(1);
+        EXPECT_EQ(band.WorldBounds().min, Vec2(30, 2048 * 1080.0f / width - 50)) << width;
+        EXPECT_EQ(band.WorldBounds().max.x, 1080 - 70) << width;
+    }
+    ScreenShape::Fit({540, 960});
+}
+
 TEST_F(Controls, ANotchMovesWhatHangsOnTheEdgesButBackdropsReachThem) {
     Node& corner = screen.AddChild("corner", Place::TopLeft(20, 30, 100, 100));
     Node& backdrop = screen.AddChild("backdrop", Place::Fill());

@@ -31,10 +31,7 @@ GameStatusCardInfo& GameStatusCardInfo::CreateRow(Node& list) {
     // The row writes the trick's name and level beside the thumbnail, which is too small for a nameplate of its own.
     info.card = kit::Card(row, {.place = Place::TopLeft(12, 7, 66, 86), .nameplate = false});
     info.card->corners->SetActive(false);
-    Placement name = Place::TopBand(NameTop, NameHeight);
-    const float nameRight = LevelRight + LevelWidth;
-    name.position.x = (NameLeft - nameRight) / 2;
-    name.size.x = -NameLeft - nameRight;
+    const Placement name = Place::TopBand(NameTop, NameHeight, NameLeft, LevelRight + LevelWidth);
     info.m_title = kit::Label(row, {.name = "TrickName", .place = name, .size = 30, .align = TextAlign::Left});
     info.m_levelText = kit::Caption(row, {.name = "Level",
                                           .place = Place::TopRight(LevelRight, 10, LevelWidth, 32),

@@ -191,21 +191,16 @@ void BuildLayouts(AppGameStatus& status, Node& parent) {
 /// A half of the room between the margins, less half the gap: the pair fills the width of any screen.
 Placement ColumnPlace(bool rival) {
     const float left = rival ? ColumnsGap / 2 : ColumnsMargin, right = rival ? ColumnsMargin : ColumnsGap / 2;
-    Placement place = Place::TopBand(ColumnsTop, ColumnsHeight);
+    Placement place = Place::TopBand(ColumnsTop, ColumnsHeight, left, right);
     place.anchorMin.x = rival ? 0.5f : 0;
     place.anchorMax.x = rival ? 1 : 0.5f;
-    place.position.x = (left - right) / 2;
-    place.size.x = -left - right;
     return place;
 }
 
 /// From beside the face to where the winner's star begins, over the column's corner.
 Placement NamePlace() {
     constexpr float Top = 16, Height = 42;
-    Placement place = Place::TopBand(Top, Height);
-    place.position.x = (NameLeft - NameRight) / 2;
-    place.size.x = -NameLeft - NameRight;
-    return place;
+    return Place::TopBand(Top, Height, NameLeft, NameRight);
 }
 
 GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
