@@ -62,22 +62,18 @@ TEST_F(ModalMessageTest, TheCoachsWindowAndAnAlertTakeTurns) {
     EXPECT_TRUE(Says("tutorial_01"));
 }
 
-TEST_F(ModalMessageTest, AWindowThatWaitsForAnAlertWhoseAnswerChangesTheScreenShowsOnTheNextOne) {
-    for (const bool takenAway : {false, true}) {
-        SCOPED_TRACE(takenAway ? "taken away by its caller meanwhile" : "left to show");
-        AlertBox::Alert("Lost", "Try again", AlertBox::ALERT_OK, [] { Scenes::Load("CleanScene"); });
-        driver.Wait(0.5f);
-        Coach::ShowInterstitial("OK", "tutorial_01");
-        driver.Wait(0.5f);
-        ASSERT_FALSE(Says("tutorial_01"));
-        if (takenAway) Coach::Hide();
-        driver.Tap("BotaoOk");
-        driver.Wait(1);
-        EXPECT_EQ(Says("tutorial_01"), !takenAway);
-        if (!takenAway) GoOn();
-        driver.Wait(0.5f);
-        EXPECT_FALSE(Coach::IsVisible());
-    }
+// A window that waits for an alert belongs to the screen it was asked for on: when the alert's answer replaces that
+// screen, the window goes with it rather than turn up on a screen it says nothing about.
+TEST_F(ModalMessageTest, AWindowThatWaitsForAnAlertGoesWithTheScreenThatTheAlertsAnswerReplaces) {
+    AlertBox::Alert("Lost", "Try again", AlertBox::ALERT_OK, [] { Scenes::Load("CleanScene"); });
+    driver.Wait(0.5f);
+    Coach::ShowInterstitial("OK", "tutorial_01");
+    driver.Wait(0.5f);
+    ASSERT_FALSE(Says("tutorial_01"));
+    driver.Tap("BotaoOk");
+    driver.Wait(2);
+    EXPECT_FALSE(Says("tutorial_01"));
+    EXPECT_FALSE(Coach::IsVisible());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "game/ui/modals/modal_message_controller.h"
 
-#include "engine/time/routine_scheduler.h"
 #include "game/data/data_controller.h"
 #include "game/kit/kit.h"
 #include "game/tutorial/views/tutorial_ui.h"
@@ -14,18 +13,6 @@ const StartState runningAtStart{running};
 /// The scene is on its way, and will show whichever message is the latest when it arrives.
 bool loading = false;
 const StartState loadingAtStart{loading};
-/// The message's own close, or its caller's, is under way: the scene's unloading takes the message with it.
-bool closing = false;
-const StartState closingAtStart{closing};
-
-/// A window that waited for an alert whose answer changed the screen, as the connection alert's does when it brings
-/// the player back to the menu: it shows once that screen has come and nothing else stands in its way.
-Routine ShowOnceClear(ModalMessageController::ModalMessageStruct message) {
-    do {
-        co_await NextFrame();
-    } while (AlertBox::ModalAlertIsOpen() || Scenes::HasWaitingRequests() || ModalMessageController::IsVisible());
-    ModalMessageController::ShowMessage(std::move(message));
-}
 
 } // namespace
 
@@ -48,9 +35,7 @@ void ModalMessageController::ShowInterstitial(std::string buttonText, std::strin
 }
 
 void ModalMessageController::Hide() {
-    if (!Scenes::IsPresent(SCENE_NAME)) return;
-    closing = true;
-    Scenes::Unload(SCENE_NAME);
+    if (Scenes::IsPresent(SCENE_NAME)) Scenes::Unload(SCENE_NAME);
 }
 
 bool ModalMessageController::IsVisible() {
@@ -64,23 +49,15 @@ bool ModalMessageController::IsWindowOnScreen() {
 void ModalMessageController::Wake() {
     running = this;
     loading = false;
-    closing = false;
     OnChangeMessage();
 }
 
 void ModalMessageController::Update() {
-    // Not when the alert's answer is taking this screen away, and the message with it.
-    if (m_heldBack && !AlertBox::ModalAlertIsOpen() && Scenes::IsPresent(SCENE_NAME)) ShowPanel();
+    if (m_heldBack && !AlertBox::ModalAlertIsOpen()) ShowPanel();
 }
 
 void ModalMessageController::OnDisable() {
-    if (loading) return;
-    // Taken away with the screen before it could show, it is not lost: a strip belongs to its screen, a window does
-    // not.
-    if (m_heldBack && m_isWindow && !closing) {
-        RoutineScheduler::Start(Application::WholeRun(), ShowOnceClear(DataController::Get<ModalMessageStruct>()));
-    }
-    DataController::Remove<ModalMessageStruct>();
+    if (!loading) DataController::Remove<ModalMessageStruct>();
 }
 
 void ModalMessageController::OnChangeMessage() {
