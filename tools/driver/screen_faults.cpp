@@ -375,6 +375,16 @@ bool IsBadge(const Node& node) {
     return plated && node.HasRect() && plated->plate.radius * 2 >= node.Size().y - Slack;
 }
 
+/// A text's letters as far as the list that holds it shows them: of a heading scrolled half past the list's edge only
+/// the part inside is drawn, and a badge standing over the rest, as the status bar's level does, covers nothing.
+Bounds2 InkInSight(Node& node) {
+    const Bounds2 ink = node.Get<Text>()->WorldInk();
+    const ScrollView* const list = node.GetInParents<ScrollView>();
+    if (!list) return ink;
+    const Bounds2 view = list->node().WorldBounds();
+    return {glm::max(ink.min, view.min), glm::min(ink.max, view.max)};
+}
+
 /// The texts whose letters a badge covers, as the line-up's order badge covered a name that took two lines. A badge
 /// may touch a text's edge, as one on a button's corner does, but stands clear of its letters.
 std::vector<std::string> HiddenUnderBadges() {
@@ -389,7 +399,7 @@ std::vector<std::string> HiddenUnderBadges() {
     std::vector<std::string> hidden;
     for (Node* node : Screen::ShownNodes()) {
         if (!IsRead(*node) || IsBadge(*node)) continue;
-        const Bounds2 ink = node->Get<Text>()->WorldInk();
+        const Bounds2 ink = InkInSight(*node);
         if (std::any_of(badges.begin(), badges.end(),
                         [&ink](const Bounds2& badge) { return ShareCovered(ink, badge) > 0; }))
             hidden.push_back(Describe(*node));

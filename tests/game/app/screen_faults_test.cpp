@@ -2,8 +2,10 @@
 #include "driver/empty_bands.h"
 #include "engine/paint/painter.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/clip.h"
 #include "engine/ui/drawing.h"
 #include "engine/ui/group.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "game/kit/kit.h"
@@ -155,6 +157,26 @@ TEST_F(ScreenFaultsTest, ANameplateWhoseWordsFadeWhileTheCardIsSmallIsNotEmpty) 
     driver.Step();
     ASSERT_LT(named.title->node().GetOrAdd<Group>().alpha, 0.05f) << "the shrunk card's words are faded";
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("Untitled shows an empty nameplate")));
+}
+
+// A heading scrolled half past a list's top shows only its lower half, and a badge over the list's edge, as the status
+// bar's level stands over the store's list, hides none of what shows until it reaches into the list.
+TEST_F(ScreenFaultsTest, ABadgeOverTheScrolledAwayPartOfAHeadingHidesNothing) {
+    Node& screen = Screen();
+    Node& view = screen.AddChild("List", Place::TopBand(300, 800));
+    view.Add<Clip>();
+    ScrollView& list = view.Add<ScrollView>();
+    list.content = view.AddChild("Content", Place::TopBand(0, 3000));
+    Label(*list.content, "Heading", Place::TopLeft(40, 0, 300, 80), "GEMS");
+    Node& badge = kit::Badge(screen, {.name = "Level", .place = Place::TopLeft(150, 236, 56, 56), .text = "3"}).node();
+    driver.Step();
+    list.ScrollBy({0, 40});
+    driver.Step();
+    EXPECT_THAT(Find(), IsEmpty());
+
+    badge.SetPlacement(Place::TopLeft(150, 290, 56, 56));
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"GEMS\" (Heading) lies under a badge")));
 }
 
 TEST_F(ScreenFaultsTest, ABadgeHungBelowACardLeavesItsNameReadable) {
