@@ -54,11 +54,11 @@ TEST_F(Controls, ACanvasFollowsTheScreensShapeAndItsEdgesCarryWhatHangsOnThem) {
 
 TEST_F(Controls, ABandKeepsItsOwnMarginOnEachSideOfAnyWidth) {
     Node& band = screen.AddChild("band", Place::TopBand(10, 40, 30, 70));
-    for (const int width : {540, 1536}) {
-        ScreenShape::Fit({width, 2048});
+    for (const glm::ivec2 shape : {glm::ivec2{540, 960}, glm::ivec2{1536, 2048}}) {
+        ScreenShape::Fit(shape);
         StepFrames(1);
-        EXPECT_EQ(band.WorldBounds().min, Vec2(30, 2048 * 1080.0f / width - 50)) << width;
-        EXPECT_EQ(band.WorldBounds().max.x, 1080 - 70) << width;
+        EXPECT_EQ(band.WorldBounds().min, Vec2(30, screen.Size().y - 50)) << shape.x;
+        EXPECT_EQ(band.WorldBounds().max, Vec2(screen.Size().x - 70, screen.Size().y - 10)) << shape.x;
     }
     ScreenShape::Fit({540, 960});
 }
