@@ -384,6 +384,29 @@ TEST_F(StoreTest, TheQuestionOpensTheStoreAtTheCoins) {
     EXPECT_TRUE(height > 300 && height < 1600) << height;
 }
 
+// Wherever a drag leaves the list, it comes to rest with each shelf's heading whole or scrolled away, where one could
+// stop half cut by the list's top edge, and so half hidden under the status bar.
+TEST_F(StoreTest, TheListComesToRestWithNoHeadingCutAtItsTop) {
+    Start();
+    OpenStore();
+    const Node& list = *FindNode("List");
+    const std::vector<Node*> headings =
+        FindNodes([](const Node& node) { return node.name == "Section" && node.Parent()->name.ends_with("Section"); });
+    ASSERT_GE(headings.size(), 4U);
+    for (const char* drag : {"drag 0.5 0.8 0.5 0.3", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.7 0.5 0.55",
+                             "drag 0.5 0.8 0.5 0.6", "drag 0.5 0.5 0.5 0.62", "drag 0.5 0.8 0.5 0.71"}) {
+        Play({drag, "wait 3"});
+        const float top = list.WorldBounds().max.y;
+        for (const Node* heading : headings) {
+            if (!heading->IsActive()) continue;
+            const Bounds2 box = heading->WorldBounds();
+            EXPECT_FALSE(box.min.y < top - 1 && box.max.y > top + 1)
+                << "after " << drag << ", " << heading->FindDescendant("Title")->Get<Text>()->GetText() << " is cut by "
+                << box.max.y - top << " points";
+        }
+    }
+}
+
 TEST_F(StoreTest, WhileTheStoreIsOpenTheWalletsOfferNoWayIntoIt) {
     Start();
     Open(ProfileView::SceneName);

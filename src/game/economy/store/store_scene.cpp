@@ -3,6 +3,7 @@
 #include "game/economy/store/app_store_menu.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/headings_rest_whole.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/shell/back_key.h"
 
@@ -20,11 +21,12 @@ struct Shelf {
 };
 
 /// Hidden until the store has filled it.
-Shelf AddShelf(Node& list, const std::string& name, std::string key) {
+Shelf AddShelf(Node& list, kit::HeadingsRestWhole& rest, const std::string& name, std::string key) {
     Node& section =
         kit::Column(list, {.name = name + "Section", .spacing = 0, .across = Justify::Stretch, .fitsContent = true});
     section.SetActive(false);
-    Text& note = kit::Section(section, {.key = std::move(key)}).note;
+    const kit::SectionParts heading = kit::Section(section, {.key = std::move(key)});
+    rest.headings.push_back(heading.root);
     Node& slot = section.AddChild(name + "Slot", kit::FullWidth(section, 0));
     Node& tiles = kit::Grid(slot, {.name = name,
                                    .cell = StoreTiles::Size,
@@ -32,11 +34,11 @@ Shelf AddShelf(Node& list, const std::string& name, std::string key) {
                                    .columns = StoreTiles::ShelfColumns,
                                    .padding = {0, 16, 0, 0}});
     StoreTiles::HoldAtShelfWidth(slot, tiles);
-    return {tiles, note};
+    return {tiles, heading.note};
 }
 
-void BuildDeals(Node& list, AppStoreMenu& store) {
-    const Shelf deals = AddShelf(list, "Deals", "StoreDeals");
+void BuildDeals(Node& list, kit::HeadingsRestWhole& rest, AppStoreMenu& store) {
+    const Shelf deals = AddShelf(list, rest, "Deals", "StoreDeals");
     store.dealsListContent = deals.tiles;
     store.dailyDealCountdownText = deals.note;
     for (int index = 0; index < DealTiles; ++index) {
@@ -65,14 +67,16 @@ void BuildStore(Scene& scene) {
                                                              .padding = {kit::Margin, 20, kit::Margin, 60}});
     Node& list = scroll.content;
     store.list = scroll.view;
-    kit::Title(list, {.place = kit::FullWidth(list, 96), .key = "StoreTitle", .align = TextAlign::Left});
+    auto& rest = scroll.view.node().Add<kit::HeadingsRestWhole>();
+    rest.headings.push_back(
+        kit::Title(list, {.place = kit::FullWidth(list, 96), .key = "StoreTitle", .align = TextAlign::Left}).node());
     store.featuredListContent =
         kit::Column(list, {.name = "Featured", .spacing = 110, .across = Justify::Stretch, .fitsContent = true});
-    BuildDeals(list, store);
-    store.gemsListContent = AddShelf(list, "Gems", "Gems").tiles;
+    BuildDeals(list, rest, store);
+    store.gemsListContent = AddShelf(list, rest, "Gems", "Gems").tiles;
     store.supporterTile = StoreTiles::Supporter(list, *store.iap);
-    store.trainingListContent = AddShelf(list, "Training", "StoreBags").tiles;
-    store.coinsListContent = AddShelf(list, "Coins", "Coins").tiles;
+    store.trainingListContent = AddShelf(list, rest, "Training", "StoreBags").tiles;
+    store.coinsListContent = AddShelf(list, rest, "Coins", "Coins").tiles;
     StoreTiles::RemoveAds(list, *store.iap);
 
     store.resultsBlocker = BuildResultsBlocker(screen);
