@@ -18,6 +18,7 @@
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
+#include "game/match/hud/button_feedback.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/input/grid_behaviour.h"
 #include "game/match/input/light_trail.h"
@@ -208,6 +209,26 @@ void CheckMargins(const Node& root, std::vector<std::string>& faults) {
     }
 }
 
+/// The two touch buttons sit in the bottom corners: at rest their faces keep the look's margin from the safe area's
+/// edges, and the ring that lights round one when it is due stays inside the safe area, clear of a notch or a home bar.
+void CheckTouchButtons(const Node& root, std::vector<std::string>& faults) {
+    const SafeInsets safe = ScreenShape::Safe();
+    for (ButtonFeedback* button : root.GetAllInChildren<ButtonFeedback>()) {
+        const Node& node = button->node();
+        if (!IsShown(&node) || IsMoving(node)) continue;
+        const Bounds2 box = node.WorldBounds();
+        const float reach = box.Size().x / 2 * button->Reach();
+        const Vec2 centre = box.Centre();
+        const float room = std::min({centre.x - reach - safe.left, ScreenShape::Width() - safe.right - centre.x - reach,
+                                     centre.y - reach - safe.bottom});
+        const float needed = button->IsHighlighted() ? 0 : kit::Margin - TextSlack;
+        if (room < needed)
+            faults.push_back(
+                Format("the touch button {0}{1} comes {2} points from the safe area's edge, nearer than {3}", node.name,
+                       button->IsHighlighted() ? "'s ring" : "", std::lround(room), std::lround(needed)));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> Find() {
@@ -226,6 +247,7 @@ std::vector<std::string> Find() {
     CheckStall(faults);
     CheckGauge(faults);
     CheckMargins(*hud->gameUIRoot, faults);
+    CheckTouchButtons(*hud->gameUIRoot, faults);
     if (ComboController::Instance) CheckMargins(ComboController::Instance->node(), faults);
     if (const MiniGameController* game = FindComponent<MiniGameController>(); game && game->minigameUI)
         CheckMargins(*game->minigameUI, faults);

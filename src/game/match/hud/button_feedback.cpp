@@ -12,8 +12,17 @@ namespace {
 constexpr float PressedScale = 0.9f;
 constexpr float BumpSeconds = 0.1f;
 constexpr float shakeTapButtonTime = 0.4f;
+/// Of the face's radius, round a lit button.
+constexpr float RingScale = 1.22f;
+constexpr float GlowScale = 1.5f;
 
 } // namespace
+
+float ButtonFeedback::Reach() const {
+    const float radius = node().Size().x / 2;
+    if (radius <= 0) return 0;
+    return (m_highlighted ? RingScale : 1) + kit::Border / 2 / radius;
+}
 
 void ButtonFeedback::ScaleTo(float scale) {
     Tween::CancelOn(&node());
@@ -51,8 +60,8 @@ void ButtonFeedback::Paint(Painter& painter, Vec2 size) {
     }
     const kit::ToneColors& tone = kit::ColorsOf(kit::Tone::Primary);
     const Vec2 face = centre - Vec2{0, 6};
-    painter.Glow(centre, radius * 1.5f, kit::Volt.WithAlpha(0.6f));
-    painter.Ring(centre, radius * 1.22f, kit::Border, kit::Volt.WithAlpha(0.47f));
+    painter.Glow(centre, radius * GlowScale, kit::Volt.WithAlpha(0.6f));
+    painter.Ring(centre, radius * RingScale, kit::Border, kit::Volt.WithAlpha(0.47f));
     painter.Circle(centre + Vec2{0, 8}, radius, kit::Inked(tone.lip, 0));
     painter.Circle(face, radius, kit::Inked(tone.Face(), 0));
     painter.Arc(face, radius * 0.8f, -60, 5, 10, kit::White.WithAlpha(0.67f));

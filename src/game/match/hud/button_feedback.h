@@ -15,6 +15,10 @@ public:
     void BumpIn();
     void Shake();
     [[nodiscard]] bool IsShaking() const { return shakeTweenId.IsRunning(); }
+    [[nodiscard]] bool IsHighlighted() const { return m_highlighted; }
+    /// How far from its middle its ink reaches, as a share of its radius: the face's border at rest, the ring round it
+    /// when lit. The glow spreads further, but has faded to nothing by then.
+    [[nodiscard]] float Reach() const;
 
     void Update() override;
     void Paint(Painter& painter, Vec2 size) override;
