@@ -13,6 +13,7 @@
 #include "game/competitions/rankings/ranking_item.h"
 #include "game/competitions/rankings/ranking_screen.h"
 #include "game/competitions/social/social_network_controller.h"
+#include "game/competitions/social/social_network_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/tournaments/tournament_controller.h"
 #include "game/competitions/tournaments/tournament_ranking.h"
@@ -45,6 +46,7 @@ using testing_support::Shape;
 using testing_support::ShapedScreen;
 using testing_support::Shapes;
 using testing_support::Tablet;
+using testing_support::TallestPhone;
 namespace Route = protocol::Route;
 
 class CompetitionScreens : public GameTest {
@@ -242,28 +244,112 @@ TEST_F(CompetitionScreens, OnEveryShapeAnEmptyTrophyRoomFillsItsRoom) {
     }
 }
 
-// The notes of the challenges' empty lists share the room that the list leaves, with one challenge listed or none,
-// and the challenges' rows come first.
+// What a list's screen shows of the challenges' list: its titles, its rows, and its empty notes' pictures and words,
+// whose panels would otherwise pass for what they stand round.
+std::vector<const Node*> ChallengesShown() {
+    std::vector<const Node*> parts;
+    for (const Node* part : FindNodes([](const Node& node) {
+             if (node.name == "Section" || node.name == "ChallengeRow") return true;
+             const Node* const note = node.Parent();
+             return note && note->name == "EmptyNote" && node.IsActiveInHierarchy() &&
+                    (node.Get<Text>() || node.Get<Image>());
+         }))
+        parts.push_back(part);
+    return parts;
+}
+
+/// The room of a screen between its header and the button at its foot.
+Bounds2 Between(const Node& screen, const Node& button) {
+    const Bounds2 header = screen.FindDescendant("Header")->WorldBounds();
+    return {{header.min.x, button.WorldBounds().max.y}, {header.max.x, header.min.y}};
+}
+
+/// Of the room's height, the band of nothing above the first part and the one below the last.
+std::pair<float, float> Margins(const Bounds2& room, const std::vector<const Node*>& parts) {
+    float top = room.min.y, bottom = room.max.y;
+    for (const Node* part : parts) {
+        top = std::max(top, part->WorldBounds().max.y);
+        bottom = std::min(bottom, part->WorldBounds().min.y);
+    }
+    return {(room.max.y - top) / room.Size().y, (bottom - room.min.y) / room.Size().y};
+}
+
+// The challenges' list, with none, one or two listed, stands in the middle of the room above its button, its empty
+// notes sharing what the rows leave: no band of nothing runs between the list and the button, nor a note's panel far
+// taller than its picture and its words.
 TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
-    for (const bool oneListed : {false, true}) {
-        spy.Answer(FunctionPath("GetUnreadChallenges"),
-                   oneListed ? R"({"result": [{"status": 9, "friend": false, "challenger": {"name": "Me"},
-                                   "challenged": {"name": "Dex"}}]})"
-                             : R"({"result": []})");
-        for (const Shape& shape : Shapes) {
+    constexpr const char* Rival = R"({"status": 9, "friend": false, "challenger": {"name": "Me"},
+                                      "challenged": {"name": "Dex"}})";
+    constexpr const char* Friend = R"({"status": 1, "friend": true, "challenger": {"name": "Bia"},
+                                       "challenged": {"name": "Me"}})";
+    struct Case {
+        std::string name, listed;
+        std::size_t rows;
+    };
+    const Case cases[] = {{"none listed", "", 0},
+                          {"a rival listed", Rival, 1},
+                          {"a friend and a rival listed", std::string{Friend} + "," + Rival, 2}};
+    for (const Case& listed : cases) {
+        spy.Answer(FunctionPath("GetUnreadChallenges"), R"({"result": [)" + listed.listed + "]}");
+        for (const Shape& shape : {Phone, NotchedPhone, TallestPhone, Tablet}) {
             const ShapedScreen shaped{shape};
             Open("MainMenu", LoadMode::Single);
             AppActivities::Show();
             Run({"until target FriendsButton", "wait 1"});
-            std::vector<const Node*> parts = Named("EmptyNote");
-            for (const Node* part : Named("Section")) parts.push_back(part);
-            for (const Node* part : Named("ChallengeRow")) parts.push_back(part);
-            const Bounds2 list = FindComponent<AppActivities>()->node().FindDescendant("List")->WorldBounds();
-            const float buttonTop = FindNode("FriendsButton")->WorldBounds().max.y;
-            const Bounds2 room{{list.min.x, buttonTop}, list.max};
-            EXPECT_LT(LargestEmptyBand(room, parts), 0.2f) << shape.name << (oneListed ? ", one listed" : "");
-            EXPECT_EQ(Named("ChallengeRow").size(), oneListed ? 1u : 0u);
+            const std::string where = std::string{shape.name} + ", " + listed.name;
+            ASSERT_EQ(Named("ChallengeRow").size(), listed.rows) << where;
+            const std::vector<const Node*> parts = ChallengesShown();
+            const Bounds2 room = Between(FindComponent<AppActivities>()->node(), *FindNode("FriendsButton"));
+            std::vector<const Node*> blocks = Named("Section");
+            for (const Node* block : Named("ChallengeRow")) blocks.push_back(block);
+            for (const Node* block : Named("EmptyNote"))
+                if (block->IsActiveInHierarchy()) blocks.push_back(block);
+            const auto [above, below] = Margins(room, blocks);
+            EXPECT_NEAR(above, below, 0.03f) << where << ": the list leans towards the header or the button";
+            // Two rows are all that there is to show, in the middle of the room.
+            EXPECT_LT(LargestEmptyBand(room, parts), listed.rows == 2 ? 0.4f : 0.25f) << where;
+            for (const Node* note : Named("EmptyNote")) {
+                if (!note->IsActiveInHierarchy()) continue;
+                std::vector<const Node*> held;
+                for (const Node* part : parts)
+                    if (part->IsInside(*note) && part != note) held.push_back(part);
+                const auto [over, under] = Margins(note->WorldBounds(), held);
+                EXPECT_LT(over + under, 0.5f) << where << ": a note's panel stands empty round its picture and words";
+            }
             AppActivities::Close();
+            Settle();
+        }
+    }
+}
+
+// The friends' screen, before the player connects and with the friends that connecting finds, stands in the middle of
+// the room above its button rather than at the top of an empty one.
+TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
+    for (const bool connected : {false, true}) {
+        if (connected) {
+            SocialNetworkController::SocialLogin();
+            driver.Tap("LoginButton");
+            Settle();
+        }
+        for (const Shape& shape : {Phone, NotchedPhone, TallestPhone, Tablet}) {
+            const ShapedScreen shaped{shape};
+            Open("SocialNetworkFriendsList");
+            Run({connected ? "until target ChallengeButton" : "until target ConnectButton", "wait 1"});
+            const std::string where = std::string{shape.name} + (connected ? ", connected" : "");
+            std::vector<const Node*> parts = Named("FriendRow");
+            // The pitch to connect shows until the player has.
+            const Node* const pitch = FindNode("EmptyNote");
+            EXPECT_EQ(pitch == nullptr, connected) << where;
+            if (pitch)
+                for (const Node* part : FindNodes([&](const Node& node) { return node.Parent() == pitch; }))
+                    parts.push_back(part);
+            EXPECT_EQ(Named("FriendRow").empty(), !connected) << where;
+            const Node& button = *FindNode(connected ? "InviteButton" : "ConnectButton");
+            const Bounds2 room = Between(FindComponent<SocialNetworkManager>()->node(), button);
+            const auto [above, below] = Margins(room, parts);
+            EXPECT_NEAR(above, below, 0.05f) << where << ": the list leans towards the header or the button";
+            EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
+            Scenes::Unload("SocialNetworkFriendsList");
             Settle();
         }
     }

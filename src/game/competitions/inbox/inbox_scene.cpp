@@ -3,6 +3,7 @@
 #include "game/competitions/inbox/challenge_activity.h"
 #include "game/competitions/social/social_network_manager.h"
 #include "game/competitions/widgets/empty_notes_fill.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/kit/kit.h"
 #include "game/ui/shell/back_key.h"
 
@@ -11,6 +12,8 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float NoteHeight = 220;
+// A note this tall holds its picture over its words with a margin round them; taller, it is an empty panel.
+constexpr float TallestNote = 720;
 
 /// Its picture and its words are placed by the list's `EmptyNotesFill`, which lets it grow.
 Node& AddEmptyNote(Node& list, EmptyNotesFill& fill, std::string key, std::string emoji) {
@@ -33,11 +36,18 @@ void BuildInbox(Scene& scene) {
     AddBackKey(
         *kit::Header(screen, {.key = "InboxTitle", .backName = "InboxBackButton", .onBack = AppActivities::Close})
              .back);
-    const kit::ScrollParts scroll = kit::ScrollList(screen, {.place = Place::Fill(28, kit::HeaderHeight, 28, 230)});
+    // A short list stands in the middle of the room above the button, rather than leaving a band of nothing under it.
+    Node& room = screen.AddChild("ListRoom", Place::Fill(28, kit::HeaderHeight, 28, 230));
+    const kit::ScrollParts scroll = kit::ScrollList(room, {.place = Place::Fill()});
     Node& list = scroll.content;
-    auto& fill = scroll.view.node().Add<EmptyNotesFill>();
+    auto& fill = room.Add<EmptyNotesFill>();
     fill.content = list;
     fill.rowHeight = NoteHeight;
+    fill.tallest = TallestNote;
+    auto& fit = room.Add<FitsItsRows>();
+    fit.panel = scroll.view.node();
+    fit.content = list;
+    fit.centred = true;
 
     kit::Section(list, {.key = "InboxFriends"});
     inbox.m_friendText = AddEmptyNote(list, fill, "InboxNoFriends", "🤝");

@@ -1,5 +1,7 @@
 #include "game/competitions/social/social_network_manager.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/grows_into_room.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -7,13 +9,24 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float FooterHeight = 230;
+constexpr float ActionBottom = 56, ActionHeight = 140;
+// How much larger than on a phone the pitch is drawn where there is room, and of the room's height the most it takes.
+constexpr float LargestGrowth = 1.3f, HeightTaken = 0.8f;
+// The pitch's title keeps this far inside it, and so clear of the screen's sides when it grows to the screen's width;
+// its sentence, of shorter lines, breaks into two as it stands.
+constexpr float TitleInset = 60, TextInset = 20;
 
+/// The pitch to connect stands in the middle of the room between the header and the button, and grows into a tall
+/// screen.
 Node& BuildEmptyNote(Node& screen) {
-    Node& note = screen.AddChild("EmptyNote", Place::Centre(0, -60, 860, 760));
-    kit::Glow(note, {.place = Place::Top(-110, 640, 640), .color = kit::Aqua.WithAlpha(0.5f)});
-    kit::Bob(kit::Icon(note, {.place = Place::Top(70, 280, 280), .emoji = "🤝"}).node());
-    kit::Title(note, {.place = Place::TopBand(420, 110), .key = "FriendsPitchTitle"});
-    kit::Body(note, {.place = Place::TopBand(540, 200), .key = "FriendsPitchText", .color = kit::Mute});
+    Node& room = screen.AddChild("EmptyNoteRoom", Place::Fill(0, kit::HeaderHeight, 0, ActionBottom + ActionHeight));
+    Node& note = room.AddChild("EmptyNote", Place::Centre(860, 820));
+    room.Add<kit::GrowsIntoRoom>().Hold(note, {.share = {1, HeightTaken}, .largest = LargestGrowth});
+    // The glow round the picture marks the block's top, and the words its foot.
+    kit::Glow(note, {.place = Place::Top(0, 640, 640), .color = kit::Aqua.WithAlpha(0.5f)});
+    kit::Bob(kit::Icon(note, {.place = Place::Top(180, 280, 280), .emoji = "🤝"}).node());
+    kit::Title(note, {.place = Place::TopBand(530, 110, TitleInset), .key = "FriendsPitchTitle"});
+    kit::Body(note, {.place = Place::TopBand(650, 170, TextInset), .key = "FriendsPitchText", .color = kit::Mute});
     return note;
 }
 
@@ -24,11 +37,18 @@ void BuildFriends(Scene& scene) {
                                      .backName = "FriendsBackButton",
                                      .onBack = SocialNetworkManager::CloseSocialNetworkFriendsScreen})
                     .back);
-    friends.socialFriendsListTransform =
-        kit::ScrollList(screen, {.place = Place::Fill(28, kit::HeaderHeight, 28, FooterHeight)}).content;
+    // A few friends stand in the middle of the room above the button, rather than leaving a band of nothing under
+    // them.
+    Node& room = screen.AddChild("FriendsRoom", Place::Fill(28, kit::HeaderHeight, 28, FooterHeight));
+    const kit::ScrollParts list = kit::ScrollList(room, {.place = Place::Fill()});
+    auto& fit = room.Add<FitsItsRows>();
+    fit.panel = list.view.node();
+    fit.content = list.content;
+    fit.centred = true;
+    friends.socialFriendsListTransform = list.content;
     friends.emptyNote = BuildEmptyNote(screen);
 
-    const Placement action = Place::Bottom(56, 640, 140);
+    const Placement action = Place::Bottom(ActionBottom, 640, ActionHeight);
     auto& connect = kit::Button(screen, {.name = "ConnectButton",
                                          .place = action,
                                          .key = "connect",

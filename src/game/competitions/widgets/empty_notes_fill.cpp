@@ -30,7 +30,8 @@ void EmptyNotesFill::Arrange() {
     if (shown == 0) return;
     // The content's height less what the notes have grown by is what it needs, however tall they stand now.
     const float needed = content->Size().y - grown;
-    const float height = rowHeight + std::max(node().Size().y - needed, 0.0f) / static_cast<float>(shown);
+    const float spare = std::max(node().Size().y - needed, 0.0f);
+    const float height = std::min(rowHeight + spare / static_cast<float>(shown), std::max(tallest, rowHeight));
     for (const Note& note : notes) {
         if (!note.root || !note.root->IsActive()) continue;
         if (std::abs(note.root->Size().y - height) > 0.5f) note.root->SetSize({note.root->Size().x, height});

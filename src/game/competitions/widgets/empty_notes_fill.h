@@ -2,6 +2,7 @@
 
 #include "game/prelude.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/ui/layout.h"
@@ -10,7 +11,7 @@ namespace QovGameLogic {
 
 /// Lets the notes that stand in a list's empty sections share whatever room the list leaves below its content, so that
 /// a list with little in it fills its screen. A note that grows well past a row's height stands its picture above its
-/// words, larger.
+/// words, larger; past `tallest` it would only stand as an empty panel round them, and grows no more.
 class EmptyNotesFill : public Layout {
 public:
     struct Note {
@@ -21,11 +22,13 @@ public:
     /// For a note added to the list after it was built. Those destroyed since are let go.
     void Add(const Note& note);
 
-    /// The list's content, which this node shows.
+    /// The list's content, which this node shows or holds the view of.
     Ref<Node> content;
     std::vector<Note> notes;
     /// Of a note when it has no room to spare.
     float rowHeight = 0;
+    /// Of a note however much room there is to spare.
+    float tallest = std::numeric_limits<float>::max();
 
 private:
     void Compose(const Note& note, float height) const;
