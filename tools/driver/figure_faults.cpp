@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "game/characters/skeleton.h"
-#include "game/match/ball/screen_spot.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
 #include "game/modes/mini_games/mini_game_controller.h"
@@ -38,8 +36,7 @@ bool LeftOutOfTheCloseView(const BaseGameController& match, std::size_t figure) 
 }
 
 bool Seen(const Bounds2& outline) {
-    const Vec2 screen = ScreenShape::Size();
-    return outline.max.x > 0 && outline.min.x < screen.x && outline.max.y > 0 && outline.min.y < screen.y;
+    return outline.Overlaps({Vec2{0}, ScreenShape::Size()});
 }
 
 /// The edge that cuts the outline, or nothing when the outline lies wholly inside the screen or wholly outside it.
@@ -54,18 +51,6 @@ std::optional<std::string> EdgeThatCuts(const Bounds2& outline) {
 }
 
 } // namespace
-
-std::vector<JointOnScreen> JointsOnScreen(const Node& figure, float flesh) {
-    std::vector<JointOnScreen> joints;
-    for (const BoneInfo& bone : Skeleton()) {
-        const Node* joint = figure.FindDescendant(bone.name);
-        if (!joint) continue;
-        const ScreenSpot spot = ScreenSpot::Of(joint->Position(), flesh);
-        if (spot.radius <= 0) continue;
-        joints.push_back({joint, {spot.centre.x, ScreenShape::Height() - spot.centre.y}, spot.radius});
-    }
-    return joints;
-}
 
 Bounds2 OutlineOnScreen(const Node& figure) {
     Bounds2 outline{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};

@@ -2,19 +2,11 @@
 
 #include "game/prelude.h"
 
+#include "game/characters/joints_on_screen.h"
+
 /// What a player would see as wrong with the figures behind the results or in a mini-game: one of them cut by the
 /// screen's edge, or standing wholly off it behind the results.
 namespace QovGameLogic::driving::FigureFaults {
-
-/// A joint of a figure as the screen shows it, in points from the bottom left, with the flesh round it.
-struct JointOnScreen {
-    const Node* joint = nullptr;
-    Vec2 centre{0};
-    float radius = 0;
-};
-
-/// Each joint of the figure that stands in front of the camera, with `flesh` metres round it.
-[[nodiscard]] std::vector<JointOnScreen> JointsOnScreen(const Node& figure, float flesh);
 
 /// Where a figure shows on the screen, in points from the bottom left: each of its joints with the flesh and the
 /// outline round it.

@@ -1,5 +1,4 @@
 #include "driver/match_faults.h"
-#include "driver/screen_faults.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/text.h"
 #include "game/characters/animation/animation_controller.h"
+#include "game/characters/joints_on_screen.h"
 #include "game/characters/skeleton.h"
 #include "game/competitions/games_service/achievement_toast.h"
 #include "game/kit/theme.h"
@@ -177,12 +177,10 @@ void CheckGauge(std::vector<std::string>& faults) {
     const Canvas* canvas = gauge.GetInParents<Canvas>();
     if (!canvas || canvas->mode != Canvas::Mode::CameraSpace) return;
     const Bounds2 bounds = gauge.WorldBounds();
-    for (const BoneInfo& bone : Skeleton()) {
-        const Node* joint = animation->currentAvatar->node().FindDescendant(bone.name);
-        if (!joint || camera->WorldToScreen(joint->Position()).z >= canvas->planeDistance) continue;
-        const std::optional<Disc> limb = OnScreen(joint->Position(), LimbRadius);
-        if (limb && Overlap(*limb, bounds))
-            return faults.push_back(Format("the star's {0} is drawn over the technique gauge", bone.name));
+    for (const JointOnScreen& limb : JointsOnScreen(animation->currentAvatar->node(), LimbRadius)) {
+        if (camera->WorldToScreen(limb.joint->Position()).z >= canvas->planeDistance) continue;
+        if (Overlap(Disc{limb.centre, limb.radius}, bounds))
+            return faults.push_back(Format("the star's {0} is drawn over the technique gauge", limb.joint->name));
     }
 }
 
@@ -200,7 +198,7 @@ void CheckMargins(const Node& root, std::vector<std::string>& faults) {
     for (Text* text : root.GetAllInChildren<Text>()) {
         Node& node = text->node();
         if (text->GetText().empty() || !IsShown(&node) || text->color.a < 0.05f) continue;
-        const Bounds2 ink = ScreenFaults::InkBounds(node, *text);
+        const Bounds2 ink = text->WorldInk();
         const bool seen = ink.max.x > 0 && ink.min.x < ScreenShape::Width();
         if (seen && (ink.min.x < left || ink.max.x > right) && !IsMoving(node))
             faults.push_back(Format("\"{0}\" ({1}) comes {2} points from the screen's side, nearer than the margin",

@@ -57,8 +57,7 @@ bool IsCutBySafeEdges(const Node& node) {
     const Bounds2 inside{{safe.left - Slack, safe.bottom - Slack},
                          ScreenShape::Size() - Vec2{safe.right, safe.top} + Slack};
     const Bounds2 bounds = node.WorldBounds();
-    const bool overlaps = bounds.max.x > 0 && bounds.min.x < ScreenShape::Width() && bounds.max.y > 0 &&
-                          bounds.min.y < ScreenShape::Height();
+    const bool overlaps = bounds.Overlaps({Vec2{0}, ScreenShape::Size()});
     const bool within = bounds.min.x >= inside.min.x && bounds.min.y >= inside.min.y && bounds.max.x <= inside.max.x &&
                         bounds.max.y <= inside.max.y;
     return overlaps && !within;
@@ -184,7 +183,7 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
     if (text.GetText().empty() || !text.IsEnabled() || text.color.a < 0.05f) return;
     const TextLayout& layout = text.Fitted();
     // A tag or a badge is seen as far as its plate reaches.
-    const Bounds2 ink = dynamic_cast<kit::PlatedText*>(&text) ? node.WorldBounds() : InkBounds(node, text);
+    const Bounds2 ink = dynamic_cast<kit::PlatedText*>(&text) ? node.WorldBounds() : text.WorldInk();
     if (const std::optional<Room> room = RoomAcross(node);
         room && (ink.min.x < room->left - Slack || ink.max.x > room->right + Slack))
         faults.push_back(Describe(node) + " runs past its " + room->name);
@@ -205,10 +204,9 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
 bool IsUnderAStrip(const Node& node) {
     const Bounds2 plate = node.WorldBounds();
     for (const kit::WindowsGiveWay* strip : Instances<kit::WindowsGiveWay>::Active()) {
+        // A title may touch the strip's top or bottom by as much as an outline reaches.
         const Bounds2 over = strip->node().WorldBounds();
-        if (plate.min.x < over.max.x && plate.max.x > over.min.x && plate.min.y < over.max.y - Slack &&
-            plate.max.y > over.min.y + Slack)
-            return true;
+        if (plate.Overlaps({over.min + Vec2{0, Slack}, over.max - Vec2{0, Slack}})) return true;
     }
     return false;
 }
@@ -300,7 +298,7 @@ std::vector<std::string> HiddenUnderHands() {
     std::vector<std::string> hidden;
     for (Node* node : Screen::ShownNodes()) {
         if (!IsRead(*node)) continue;
-        const Bounds2 ink = InkBounds(*node, *node->Get<Text>());
+        const Bounds2 ink = node->Get<Text>()->WorldInk();
         if (std::any_of(hands.begin(), hands.end(),
                         [&ink](const Bounds2& hand) { return ShareCovered(ink, hand) > Hidden; }))
             hidden.push_back(Describe(*node));
@@ -335,8 +333,7 @@ std::vector<Bounds2> WordsFadedForSize(const kit::CardView& card) {
     std::vector<Bounds2> inks;
     if (!card.node().GetInParents<kit::ReadableWords>()) return inks;
     for (Text* text : card.face->GetAllInChildren<Text>())
-        if (text->node().IsActiveInHierarchy() && !text->GetText().empty())
-            inks.push_back(InkBounds(text->node(), *text));
+        if (text->node().IsActiveInHierarchy() && !text->GetText().empty()) inks.push_back(text->WorldInk());
     return inks;
 }
 
@@ -346,20 +343,29 @@ bool IsOnShow(const Node& node) {
            !IsUnderAnotherScreen(node) && !IsBehindAWindow(node);
 }
 
+/// As much of a part of the node as the list that holds it shows: a list draws only inside its own rectangle. Of a
+/// heading scrolled half past the list's edge only the part inside is read, and a badge standing over the rest, as the
+/// status bar's level does, covers nothing; a card whose nameplate the edge cuts shows its name once it scrolls into
+/// view. Nothing, with its corners crossed, for a part wholly out of the list's sight.
+Bounds2 InSightOfItsList(const Node& node, const Bounds2& part) {
+    const ScrollView* const list = node.GetInParents<ScrollView>();
+    if (!list) return part;
+    const Bounds2 view = list->node().WorldBounds();
+    return {glm::max(part.min, view.min), glm::min(part.max, view.max)};
+}
+
 /// The cards on show whose nameplate stands empty, a dark band with nothing on it: a card whose name is written
 /// elsewhere goes without one.
 std::vector<std::string> EmptyNameplates() {
     std::vector<Bounds2> shown;
     for (Node* node : Screen::ShownNodes())
-        if (IsRead(*node)) shown.push_back(InkBounds(*node, *node->Get<Text>()));
+        if (IsRead(*node)) shown.push_back(node->Get<Text>()->WorldInk());
     std::vector<std::string> empty;
     for (const kit::CardView* card : Instances<kit::CardView>::Active()) {
         const Node& node = card->node();
         if (!card->nameplate || !card->face || !IsOnShow(node)) continue;
         const Bounds2 plate = NameplateArea(*card);
-        // A card that a list's edge cuts shows its name once it scrolls into view.
-        const ScrollView* const list = node.GetInParents<ScrollView>();
-        if (list && ShareCovered(plate, list->node().WorldBounds()) < 0.99f) continue;
+        if (ShareCovered(plate, InSightOfItsList(node, plate)) < 0.99f) continue;
         // Something written on it, most of it inside the band.
         const auto onPlate = [&plate](const Bounds2& ink) { return ShareCovered(ink, plate) > 0.5f; };
         const std::vector<Bounds2> faded = WordsFadedForSize(*card);
@@ -373,16 +379,6 @@ std::vector<std::string> EmptyNameplates() {
 bool IsBadge(const Node& node) {
     const kit::PlatedText* const plated = node.Get<kit::PlatedText>();
     return plated && node.HasRect() && plated->plate.radius * 2 >= node.Size().y - Slack;
-}
-
-/// A text's letters as far as the list that holds it shows them: of a heading scrolled half past the list's edge only
-/// the part inside is drawn, and a badge standing over the rest, as the status bar's level does, covers nothing.
-Bounds2 InkInSight(Node& node) {
-    const Bounds2 ink = node.Get<Text>()->WorldInk();
-    const ScrollView* const list = node.GetInParents<ScrollView>();
-    if (!list) return ink;
-    const Bounds2 view = list->node().WorldBounds();
-    return {glm::max(ink.min, view.min), glm::min(ink.max, view.max)};
 }
 
 /// The texts whose letters a badge covers, as the line-up's order badge covered a name that took two lines. A badge
@@ -399,7 +395,7 @@ std::vector<std::string> HiddenUnderBadges() {
     std::vector<std::string> hidden;
     for (Node* node : Screen::ShownNodes()) {
         if (!IsRead(*node) || IsBadge(*node)) continue;
-        const Bounds2 ink = InkInSight(*node);
+        const Bounds2 ink = InSightOfItsList(*node, node->Get<Text>()->WorldInk());
         if (std::any_of(badges.begin(), badges.end(),
                         [&ink](const Bounds2& badge) { return ShareCovered(ink, badge) > 0; }))
             hidden.push_back(Describe(*node));
@@ -408,10 +404,6 @@ std::vector<std::string> HiddenUnderBadges() {
 }
 
 } // namespace
-
-Bounds2 InkBounds(Node&, Text& text) {
-    return text.WorldInk();
-}
 
 bool HasBareCount(std::string_view text) {
     int run = 0;

@@ -22,9 +22,6 @@ namespace QovGameLogic::driving::ScreenFaults {
 /// A window's title, a title in a list or the button that a lesson points at that the coach's strip hides.
 [[nodiscard]] std::vector<std::string> UnderTheCoachsStrip();
 
-/// Where the letters of a text lie on the screen, as its alignment puts them in its rectangle.
-[[nodiscard]] Bounds2 InkBounds(Node& node, Text& text);
-
 /// A count of four digits or more in a text, written without thousands marks.
 [[nodiscard]] bool HasBareCount(std::string_view text);
 

@@ -83,6 +83,10 @@ struct Bounds2 {
     [[nodiscard]] bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    /// Whether the two share some area: two that only touch along an edge do not.
+    [[nodiscard]] bool Overlaps(const Bounds2& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
 };
 
 /// An upright box, empty until a point is added.

@@ -1,4 +1,4 @@
-#include "driver/screen_faults.h"
+#include "engine/ui/text.h"
 #include "game/data/constants.h"
 #include "game/kit/views/card_view.h"
 #include "game/kit/views/readable_words.h"
@@ -47,7 +47,7 @@ TEST_F(ComboStarCardTest, TheStarsNameStaysWithinItsCardAtASizeThatReads) {
             Node& label = *FindNode("StarName");
             Text& text = *label.Get<Text>();
             EXPECT_EQ(ToUpper(text.GetText()), star.shown);
-            const Bounds2 ink = driving::ScreenFaults::InkBounds(label, text);
+            const Bounds2 ink = text.WorldInk();
             const Bounds2 card = FindComponent<kit::CardView>()->node().WorldBounds();
             const float slack = 2 * card.Size().x / 100;
             EXPECT_GE(ink.min.x, card.min.x - slack);

@@ -243,9 +243,7 @@ TEST_F(MatchTest, TheCallToStartKeepsClearOfTheComboBadges) {
              const Bounds2 call = hud.startFrame->WorldBounds();
              for (const ComboBadge* badge : {hud.GameComboBadge.Get(), hud.GamePerfectComboBadge.Get()}) {
                  const Bounds2 side = badge->node().WorldBounds();
-                 const bool overlap = call.min.x < side.max.x && side.min.x < call.max.x && call.min.y < side.max.y &&
-                                      side.min.y < call.max.y;
-                 if (overlap) crossed = badge->node().name;
+                 if (call.Overlaps(side)) crossed = badge->node().name;
              }
          }});
     EXPECT_EQ(crossed, "");

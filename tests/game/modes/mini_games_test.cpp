@@ -1,7 +1,7 @@
-#include "driver/figure_faults.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "game/characters/joints_on_screen.h"
 #include "game/characters/locations/scenery.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/match_test.h"
@@ -15,8 +15,6 @@
 namespace QovGameLogic {
 namespace {
 
-using driving::FigureFaults::JointOnScreen;
-using driving::FigureFaults::JointsOnScreen;
 using testing_support::Shape;
 using testing_support::ShapedScreen;
 using testing_support::Shapes;

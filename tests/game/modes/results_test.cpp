@@ -547,9 +547,8 @@ TEST_F(ResultsTest, NoTextOfTheResultsStandsUnderTheButtons) {
         const Bounds2 buttons = FindNode("Buttons")->WorldBounds();
         for (const Text* text : FindNode("Board")->GetAllInChildren<Text>()) {
             const Bounds2 box = text->node().WorldBounds();
-            const bool under = box.min.y < buttons.max.y && box.max.y > buttons.min.y && box.min.x < buttons.max.x &&
-                               box.max.x > buttons.min.x;
-            EXPECT_FALSE(under) << text->node().name << " \"" << text->GetText() << "\" stands under the buttons";
+            EXPECT_FALSE(box.Overlaps(buttons))
+                << text->node().name << " \"" << text->GetText() << "\" stands under the buttons";
         }
         GameSettings::user->xpWon = 0;
     }

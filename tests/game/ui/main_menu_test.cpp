@@ -1,4 +1,3 @@
-#include "driver/screen_faults.h"
 #include "engine/core/screen_shape.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
@@ -300,7 +299,7 @@ protected:
                 for (Text* text : button->GetAllInChildren<Text>()) {
                     if (!text->node().IsActiveInHierarchy() || text->GetText().empty() || text->color.a < 0.05f)
                         continue;
-                    words.push_back({text->GetText(), driving::ScreenFaults::InkBounds(text->node(), *text), button});
+                    words.push_back({text->GetText(), text->WorldInk(), button});
                 }
             }
             for (const Word& word : words) {

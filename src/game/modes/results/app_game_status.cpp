@@ -8,13 +8,12 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/characters/animation/animation_controller.h"
-#include "game/characters/skeleton.h"
+#include "game/characters/joints_on_screen.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
-#include "game/match/ball/screen_spot.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_configs.h"
@@ -74,13 +73,9 @@ constexpr float FleshAndSwing = 0.3f;
 /// How far across the screen a figure reaches, in points from the left.
 std::pair<float, float> ReachAcross(const Node& figure) {
     float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-    for (const BoneInfo& bone : Skeleton()) {
-        const Node* joint = figure.FindDescendant(bone.name);
-        if (!joint) continue;
-        const ScreenSpot spot = ScreenSpot::Of(joint->Position(), FleshAndSwing);
-        if (spot.radius <= 0) continue;
-        left = std::min(left, spot.centre.x - spot.radius);
-        right = std::max(right, spot.centre.x + spot.radius);
+    for (const JointOnScreen& joint : JointsOnScreen(figure, FleshAndSwing)) {
+        left = std::min(left, joint.centre.x - joint.radius);
+        right = std::max(right, joint.centre.x + joint.radius);
     }
     return {left, right};
 }

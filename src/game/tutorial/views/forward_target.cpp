@@ -28,10 +28,6 @@ constexpr float LowTarget = 220;
 /// Kept between the hand and a text on the target, so that the finger does not touch its letters.
 constexpr float TextClearance = 10;
 
-bool Overlap(const Bounds2& one, const Bounds2& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
-}
-
 /// The letters on the target, with room around them.
 std::vector<Bounds2> TextsOn(const Node& target, float margin) {
     std::vector<Bounds2> texts;
@@ -53,7 +49,7 @@ Vec2 TouchPoint(const Node& target, bool fromAbove, float scale) {
     const std::vector<Bounds2> texts = TextsOn(target, TextClearance * scale);
     const auto isClear = [&](Vec2 point) {
         for (const Bounds2& part : PointingHand::Ink(TouchingHandBox(point, scale, fromAbove), fromAbove)) {
-            if (std::any_of(texts.begin(), texts.end(), [&part](const Bounds2& text) { return Overlap(part, text); }))
+            if (std::any_of(texts.begin(), texts.end(), [&part](const Bounds2& text) { return part.Overlaps(text); }))
                 return false;
         }
         return true;
