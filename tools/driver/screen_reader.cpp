@@ -100,11 +100,18 @@ bool IsScrolledAway(const Node& node) {
     return &StandIn(node) != &node;
 }
 
+std::vector<ShownText> TextsAndNodes() {
+    std::vector<ShownText> texts;
+    for (const Node* node : ShownNodes()) {
+        if (std::string text = TextOf(*node); !text.empty() && IsOnScreen(*node))
+            texts.push_back({node, std::move(text)});
+    }
+    return texts;
+}
+
 std::vector<std::string> Texts() {
     std::vector<std::string> texts;
-    for (const Node* node : ShownNodes()) {
-        if (std::string text = TextOf(*node); !text.empty() && IsOnScreen(*node)) texts.push_back(std::move(text));
-    }
+    for (ShownText& shown : TextsAndNodes()) texts.push_back(std::move(shown.text));
     return texts;
 }
 

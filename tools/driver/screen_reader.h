@@ -14,8 +14,16 @@ namespace QovGameLogic::driving::Screen {
 /// Whether a list around it would have to scroll to bring it into view.
 [[nodiscard]] bool IsScrolledAway(const Node& node);
 
+/// A text on screen and the node that shows it.
+struct ShownText {
+    const Node* node = nullptr;
+    std::string text;
+};
+
 /// The texts on screen, in drawing order. A line break reads as a space.
 [[nodiscard]] std::vector<std::string> Texts();
+/// The same, each with its node.
+[[nodiscard]] std::vector<ShownText> TextsAndNodes();
 /// Whether a text on screen contains this one, in any case.
 [[nodiscard]] bool ShowsText(std::string_view text);
 /// The controls that would answer a tap, those that a list must first be scrolled to included.

@@ -3,6 +3,7 @@
 #include "engine/ui/shape.h"
 #include "game/kit/art/surfaces.h"
 #include "game/kit/views/keyed_text.h"
+#include "game/kit/views/persons_name.h"
 
 namespace QovGameLogic::kit {
 namespace {
@@ -34,6 +35,7 @@ Text& AddText(Node& parent, const TextDesc& desc, TextStyle style, bool outlined
     if (desc.outlined.value_or(outlined)) style = Outlined(style);
     Text& text = TextNode(parent, desc, style.size).Add<Text>(std::string{}, style);
     Word(text, desc.key, desc.text);
+    if (desc.personsName) text.node().Add<PersonsName>();
     return text;
 }
 

@@ -27,6 +27,8 @@ struct TextDesc {
     std::optional<bool> wrap;
     /// Left out, only `Hero` and `Title` are outlined. Any text over scenery should be.
     std::optional<bool> outlined;
+    /// It shows a player's or a star's name, which no language translates (`PersonsName`).
+    bool personsName = false;
 };
 
 /// Italic capitals: 120 in volt, 84 and 44.

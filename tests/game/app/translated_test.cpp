@@ -39,5 +39,49 @@ TEST_F(TranslatedTest, APortugueseScreenFailsOnAWordThatOnlyTheEnglishTextsUse) 
     }
 }
 
+// Only a text that says it shows a player's or a star's name may hold English words, as a rival named "Bruno Rooftop"
+// does: a trick's name must be translated, and so must a text that a node's name alone calls a name.
+TEST_F(TranslatedTest, APortugueseScreenReadsAPlayersOrAStarsNameAsANameAndNoMore) {
+    Start();
+    LocalizationManager::ChangeLanguage("pt-BR");
+    Scenes::Load("Words");
+    driver.Step();
+    struct Label {
+        const char* node;
+        const char* text;
+        bool personsName;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Label> labels;
+        bool english;
+    };
+    const Label rival{"Name", "Bruno Rooftop", true};
+    for (const auto& [what, labels, english] : std::initializer_list<Case>{
+             {"a rival's name", {rival}, false},
+             {"a star's name", {{"StarName", "Rafa Street", true}}, false},
+             {"a trick's name", {{"TrickName", "Sandstorm", false}}, true},
+             {"a name by its node's name alone", {{"Name", "Bruno Rooftop", false}}, true},
+             {"an English word beside a rival's name", {rival, {"Title", "Daily Rewards", false}}, true},
+         }) {
+        SCOPED_TRACE(what);
+        Node& screen = FindNode("Words")->AddChild("Labels", Place::Fill());
+        float top = 300;
+        for (const auto& [node, text, personsName] : labels) {
+            kit::Label(screen,
+                       {.name = node, .place = Place::Top(top, 900, 100), .text = text, .personsName = personsName});
+            top += 120;
+        }
+        driver.Step();
+        if (english) {
+            EXPECT_THROW(driver.Run("translated"), driving::Failure);
+        } else {
+            EXPECT_NO_THROW(driver.Run("translated"));
+        }
+        screen.Destroy();
+        driver.Step();
+    }
+}
+
 } // namespace
 } // namespace QovGameLogic

@@ -1,6 +1,7 @@
 #include "base/package.h"
 #include "driver/command.h"
 #include "driver/screen_reader.h"
+#include "game/kit/views/persons_name.h"
 #include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic::driving {
@@ -39,7 +40,8 @@ WordSet WordsOfLanguage(const std::string& language) {
 }
 
 /// Fails, naming them, when texts on screen hold words that only the English texts use while the game speaks
-/// another language: such a text was written in the code or taken from data as it stands.
+/// another language: such a text was written in the code or taken from data as it stands. A player's or a star's name
+/// is the same in every language, whatever words it holds.
 void CheckTranslated(Driver&, Words&) {
     const std::string& language = LocalizationManager::AppliedLanguage();
     if (language == "en") throw Failure{"the game speaks English"};
@@ -51,7 +53,8 @@ void CheckTranslated(Driver&, Words&) {
         if (word.size() >= ShortestWord && !own.contains(word)) englishOnly.insert(word);
     }
     std::vector<std::string> untranslated;
-    for (const std::string& text : Screen::Texts()) {
+    for (const auto& [node, text] : Screen::TextsAndNodes()) {
+        if (node->Get<kit::PersonsName>()) continue;
         const std::vector<std::string> words = WordsOf(text);
         if (std::ranges::any_of(words, [&](const std::string& word) { return englishOnly.contains(word); }))
             untranslated.push_back('"' + text + '"');

@@ -15,7 +15,7 @@ constexpr float TableRowGap = 14;
 constexpr float ActionRowHeight = 160;
 
 Text& AddName(Node& row, const Placement& place) {
-    return kit::Label(row, {.name = "Name", .place = place, .size = 42, .align = TextAlign::Left});
+    return kit::Label(row, {.name = "Name", .place = place, .size = 42, .align = TextAlign::Left, .personsName = true});
 }
 
 } // namespace
