@@ -34,7 +34,7 @@ void BuildTabs(Node& screen, AppRanking& ranking, float bottom) {
         if (tab == static_cast<int>(AppRanking::RankingStyle::Trophies)) {
             board.panel = BuildComingSoon(screen, place);
         } else {
-            board.scroll = BuildTable(screen, Format("{}Board", Names[tab]), place, PlaceHeight / 2).view;
+            board.scroll = BuildTable(screen, Format("{}Board", Names[tab]), place, {.footRoom = PlaceHeight / 2}).view;
             board.panel = board.scroll->node().Parent();
         }
     }

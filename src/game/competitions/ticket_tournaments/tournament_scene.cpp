@@ -62,7 +62,8 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
         page.root, {.name = "Runs", .place = Place::TopBand(kit::HeaderHeight - 10, 130, kit::Margin), .spacing = 16});
     // A ticket's table holds a few runs: on a tall screen it stands midway between the runs and the buttons.
     windows.leaderboardGrid =
-        BuildTable(page.root, "Table", Place::Fill(kit::Margin, kit::HeaderHeight + 146, kit::Margin, 230), 0, true)
+        BuildTable(page.root, "Table", Place::Fill(kit::Margin, kit::HeaderHeight + 146, kit::Margin, 230),
+                   {.stands = TableStands::InTheMiddle})
             .content;
 
     // The two buttons share the row's width as they do on a phone, however wide the screen.

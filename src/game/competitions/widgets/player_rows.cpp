@@ -42,20 +42,20 @@ TableRowParts BuildTableRow(Node& list) {
     };
 }
 
-kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, float footRoom, bool centred) {
+kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, const TableDesc& desc) {
     Node& room = parent.AddChild(name + "Room", place);
     Node& panel = kit::Panel(room, {.name = std::move(name)});
     constexpr float Edge = 12;
     const kit::ScrollParts list =
         kit::ScrollList(panel, {.place = Place::Fill(Edge),
                                 .spacing = TableRowGap,
-                                .padding = {.left = Edge, .top = Edge, .right = Edge, .bottom = Edge + footRoom}});
+                                .padding = {.left = Edge, .top = Edge, .right = Edge, .bottom = Edge + desc.footRoom}});
     auto& fit = room.Add<FitsItsRows>();
     fit.panel = panel;
     fit.content = list.content;
     fit.edge = Edge;
     fit.smallest = TableRowPitch + 2 * Edge;
-    fit.centred = centred;
+    fit.centred = desc.stands == TableStands::InTheMiddle;
     return list;
 }
 

@@ -25,11 +25,21 @@ struct TableRowParts {
 
 /// A place, a face, a name and a score.
 TableRowParts BuildTableRow(Node& list);
-/// A panel that scrolls such rows, in a room of that place named NAME "Room", from whose top (or, `centred`, about
-/// whose middle) it runs only as far as its rows. The last row can scroll up by `footRoom` more, clear of what lies
-/// over the foot.
-kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, float footRoom = 0,
-                            bool centred = false);
+/// Where a table of fewer rows than its room holds stands in the room.
+enum class TableStands {
+    AtTheTop,
+    /// Where what follows the room stands at its foot, so that a short table leaves no empty band between the two.
+    InTheMiddle,
+};
+
+struct TableDesc {
+    /// The last row can scroll up by this much more, clear of what lies over the foot.
+    float footRoom = 0;
+    TableStands stands = TableStands::AtTheTop;
+};
+
+/// A panel that scrolls such rows, in a room of that place named NAME "Room", in which it runs only as far as its rows.
+kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& place, const TableDesc& desc = {});
 void Highlight(Shape& plate, Image& avatar);
 
 struct ActionRowParts {
