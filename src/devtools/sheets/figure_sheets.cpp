@@ -21,6 +21,16 @@ std::vector<Cell> Stars(std::string_view folder) {
     return cells;
 }
 
+/// Each star of a few in each pose of a group, a group to a row.
+std::vector<Cell> Groups() {
+    std::vector<Cell> cells;
+    for (const char* star : {"Dravik", "Velka", "Elsabri", "Kesselo"}) {
+        for (std::size_t place = 0; place < GroupPoses().size(); ++place)
+            cells.push_back({GroupPoses()[place], GroupFigure(star, place)});
+    }
+    return cells;
+}
+
 Cell Seen(std::string caption, const CosmeticProfile& look, studio::Framing framing, glm::ivec2 pixels) {
     const std::string name = Format("Sheet/{}/{}/{}", look.Export(), framing.height, framing.yaw);
     return {std::move(caption), Snapshot(name, pixels, [=](Node& stage, Camera& camera) {
@@ -118,6 +128,7 @@ std::vector<Cell> OtherPictures() {
 const SceneRegistration sheets[]{Sheet("SheetFigure", 2, CloseUps),
                                  Sheet("SheetFaces", 3, Faces),
                                  Sheet("SheetStars", 7, [] { return Stars("StarRoadStars"); }),
+                                 Sheet("SheetGroups", 4, Groups),
                                  Sheet("SheetPortraits", 5, [] { return Stars("Actor_image"); }),
                                  Sheet("SheetHair", 6, [] { return Heads({Hair}); }),
                                  Sheet("SheetHeadwear", 6,

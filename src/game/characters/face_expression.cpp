@@ -6,7 +6,7 @@
 namespace QovGameLogic {
 
 Expression FaceExpression::OfClip(std::string_view clip) {
-    if (clip.starts_with("Celebration") || clip == "Pose_Cheer") return Expression::Cheer;
+    if (clip.starts_with("Celebration") || clip == "Pose_Cheer" || clip == "Pose_Victory") return Expression::Cheer;
     return clip.starts_with("Regret") ? Expression::Dismay : Expression::Smile;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/figure.h"
+#include "game/characters/pictures/figure_pictures.h"
 #include "game/characters/shop/fitting_room.h"
 #include "game/modes/mini_games/mini_game_speed_parameters.h"
 #include "game/progression/roster/app_crack_manager.h"
@@ -290,6 +291,34 @@ TEST(Clips, AFigureOnShowNeverFreezes) {
             }
             EXPECT_GT(moved, Moves) << clip->name << " stands still from " << from << " s";
             if (moved <= Moves) break;
+        }
+    }
+}
+
+/// How many of the hands and feet of one pose lie far from where the other pose has them: a pose that differs in one of
+/// them only, a fist raised a little higher, still reads as the same pose.
+int LimbsApart(const Pose& one, const Pose& other) {
+    constexpr float Far = 0.2f;
+    const Joints first{one}, second{other};
+    int apart = 0;
+    for (const Bone limb : {Bone::LeftHand, Bone::RightHand, Bone::LeftFoot, Bone::RightFoot})
+        apart += glm::distance(first.Position(limb), second.Position(limb)) > Far ? 1 : 0;
+    return apart;
+}
+
+// The stars of a window stand side by side, each in the first frame of its place's pose: two in one pose look like
+// copies of each other, and arms that mirror each other like a tin soldier.
+TEST(Clips, NoTwoFiguresOfAGroupStandAlike) {
+    constexpr float Mirrored = 0.08f;
+    const std::vector<std::string>& poses = GroupPoses();
+    ASSERT_GE(poses.size(), 3u) << "the windows show three stars side by side";
+    for (std::size_t one = 0; one < poses.size(); ++one) {
+        const FigureClip* const clip = FindFigureClip(poses[one]);
+        ASSERT_TRUE(clip) << poses[one];
+        EXPECT_GT(ArmsApart(clip->PoseAt(0)), Mirrored) << poses[one] << " holds its arms mirrored";
+        for (std::size_t other = one + 1; other < poses.size(); ++other) {
+            EXPECT_GE(LimbsApart(clip->PoseAt(0), FindFigureClip(poses[other])->PoseAt(0)), 2)
+                << poses[one] << " and " << poses[other] << " stand alike";
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "game/app/news/new_star_modal_controller.h"
 #include "game/app/widgets/android_back_button.h"
+#include "game/characters/pictures/figure_pictures.h"
 #include "game/data/constants.h"
 #include "game/kit/kit.h"
 
@@ -10,19 +11,21 @@ struct Newcomer {
     ActorList star;
     float across;
     float height;
+    /// Its place in the group, which gives it a pose of its own.
+    std::size_t place;
 };
 
 /// The one in the middle comes last, and so stands in front.
 constexpr Newcomer Newcomers[] = {
-    {ActorList::Milvane, -265, 520}, {ActorList::Tobiano, 265, 520}, {ActorList::Soverin, 0, 580}};
+    {ActorList::Milvane, -265, 520, 0}, {ActorList::Tobiano, 265, 520, 2}, {ActorList::Soverin, 0, 580, 1}};
 
 void BuildLineUp(Node& body) {
     Node& stage = kit::Panel(
         body, {.name = "Stage", .place = kit::FullWidth(body, 680), .fill = {kit::Violet, kit::Pink}, .rays = true});
     kit::Sparkles(stage);
-    for (const auto& [star, across, height] : Newcomers) {
+    for (const auto& [star, across, height, place] : Newcomers) {
         Node& spot = stage.AddChild(EnumName(star), Place::Centre(across, 270 - height / 2, height * 2 / 3, height));
-        kit::Picture(spot, {.sprite = Sprites::Load("StarRoadStars/" + EnumName(star))});
+        kit::Picture(spot, {.sprite = GroupFigure(EnumName(star), place)});
         kit::Tag(
             spot,
             {.place = Place::Bottom(-46, 0, 50), .text = Constants::ACTOR_TO_STRING.at(star), .color = kit::White});

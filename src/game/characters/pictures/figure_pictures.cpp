@@ -4,7 +4,9 @@
 #include "engine/render/snapshot.h"
 #include "game/characters/animation/figure_animation.h"
 #include "game/characters/cosmetics/wardrobe.h"
+#include "game/characters/face_expression.h"
 #include "game/characters/figure.h"
+#include "game/characters/motion/clip_library.h"
 #include "game/characters/pictures/studio.h"
 #include "game/characters/skeleton.h"
 
@@ -13,22 +15,38 @@ namespace {
 
 constexpr const char* HeroPose = "Pose_Hero";
 
-void StandAtEase(Node& figure, const CosmeticProfile&) {
+/// Gets the figure as built, and poses it.
+using Poser = std::function<void(Node& figure)>;
+
+void StandAtEase(Node& figure) {
     studio::LowerArms(figure, 68);
     figure.FindDescendant(BoneOf(Bone::Head).name)->SetLocalEuler({-2, 4, 4});
 }
 
-void StandProud(Node& figure, const CosmeticProfile& look) {
-    PoseFigure(figure, HeroPose, 0);
-    AddBallModel(figure.FindChild("Ball")->Child(0), look.ballCosmeticId);
+/// Stands the figure as a clip begins, with the clip's face and, where the clip has one, the look's ball.
+Poser Stand(std::string clip, std::string ball) {
+    return [clip = std::move(clip), ball = std::move(ball)](Node& figure) {
+        PoseFigure(figure, clip, 0);
+        FaceExpression::Show(figure, FaceExpression::OfClip(clip));
+        const FigureClip* const found = FindFigureClip(clip);
+        if (found && found->BallAt(0)) AddBallModel(figure.FindChild("Ball")->Child(0), ball);
+    };
 }
 
-SpritePtr Picture(std::string_view kind, const CosmeticProfile& look, glm::ivec2 pixels, studio::Framing framing,
-                  void (*pose)(Node&, const CosmeticProfile&)) {
+/// `kind` tells apart the pictures of one look.
+SpritePtr Picture(const std::string& kind, const CosmeticProfile& look, glm::ivec2 pixels, studio::Framing framing,
+                  Poser pose) {
     return Snapshot(Format("{}/{}", kind, look.Export()), pixels, [=](Node& stage, Camera& camera) {
-        pose(BuildFigure(stage, look), look);
+        pose(BuildFigure(stage, look));
         studio::Aim(camera, framing);
     });
+}
+
+constexpr std::string_view FullFigureKind = "FullFigure/";
+
+SpritePtr FullFigure(const CosmeticProfile& look, const std::string& clip) {
+    return Picture(Format("{}{}", FullFigureKind, clip), look, {512, 768},
+                   {.centre = {0, 0.97f, 0}, .height = 2.1f, .yaw = -12}, Stand(clip, look.ballCosmeticId));
 }
 
 SpriteSource::Make OfStar(SpritePtr (*picture)(const CosmeticProfile&)) {
@@ -75,6 +93,15 @@ SpritePtr Signature(std::string_view star) {
 
 const SpriteSource portraits{"Actor_image/", OfStar(LookPortrait), StarNames};
 const SpriteSource fullFigures{"StarRoadStars/", OfStar(LookFullFigure), StarNames};
+/// "StarGroups/<place>/<star>": as `GroupFigure` has it.
+const SpriteSource groupFigures{
+    "StarGroups/", [](std::string_view rest) -> SpritePtr {
+        const std::vector<std::string> parts = Split(std::string{rest}, '/');
+        const std::optional<CosmeticProfile> look = parts.size() == 2 ? StarLook(parts[1]) : std::nullopt;
+        const std::optional<int> place = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
+        if (!look || !place || *place < 0) return nullptr;
+        return FullFigure(*look, GroupPoses()[static_cast<std::size_t>(*place) % GroupPoses().size()]);
+    }};
 const SpriteSource signatures{"Art/Signatures/", Signature, StarNames};
 const SpriteSource coaches{"Art/Coach/newCoach_", OfStar(LookHalfFigure)};
 const SpriteSource speakers{"Speakers/", Speaker};
@@ -98,11 +125,27 @@ SpritePtr LookPortrait(const CosmeticProfile& look) {
 
 SpritePtr LookHalfFigure(const CosmeticProfile& look) {
     return Picture("HalfFigure", look, {640, 560}, {.centre = {0.03f, 1.48f, 0}, .height = 1.0f, .yaw = -12},
-                   StandProud);
+                   Stand(HeroPose, look.ballCosmeticId));
 }
 
 SpritePtr LookFullFigure(const CosmeticProfile& look) {
-    return Picture("FullFigure", look, {512, 768}, {.centre = {0, 0.97f, 0}, .height = 2.1f, .yaw = -12}, StandProud);
+    return FullFigure(look, HeroPose);
+}
+
+const std::vector<std::string>& GroupPoses() {
+    static const std::vector<std::string> poses{HeroPose, "Pose_Victory", "Pose_KneeUp", "Pose_Wave"};
+    return poses;
+}
+
+SpritePtr GroupFigure(std::string_view star, std::size_t place) {
+    return Sprites::Load(Format("StarGroups/{}/{}", place % GroupPoses().size(), star));
+}
+
+std::string PoseShownBy(const Sprite& picture) {
+    const std::string_view name = picture.Name();
+    if (!name.starts_with(FullFigureKind)) return {};
+    const std::string_view rest = name.substr(FullFigureKind.size());
+    return std::string{rest.substr(0, rest.find('/'))};
 }
 
 CosmeticProfile RandomLook(std::string_view seed) {

@@ -10,6 +10,7 @@
 //
 //   Actor_image/<star>                 head and shoulders of a star, of "Velka" or of the "Coach"
 //   StarRoadStars/<star>               the same people from head to foot
+//   StarGroups/<place>/<star>          from head to foot, as the figure at that place of a group stands
 //   Art/Signatures/<star>              an autograph, in white
 //   Speakers/<person>                  Coach, Player, Rival, SwipePlayer, StallPlayer, from the waist up
 //   Avatars/<any text>                 a face that is always the same for the same text
@@ -27,6 +28,14 @@ SpritePtr LookPortrait(const CosmeticProfile& look);
 SpritePtr LookHalfFigure(const CosmeticProfile& look);
 /// 2 wide by 3 high: from head to foot, with a foot on the ball.
 SpritePtr LookFullFigure(const CosmeticProfile& look);
+
+/// The clips whose first frames the figures of a group stand in, place by place: a row of stars all in one pose looks
+/// like a row of copies. A longer group starts the list again, so that neighbours still differ.
+const std::vector<std::string>& GroupPoses();
+/// A star's full figure, as the figure at `place` (from 0) of a group stands. Null for an unknown star.
+SpritePtr GroupFigure(std::string_view star, std::size_t place);
+/// The clip that a full figure stands in; empty for any other picture.
+std::string PoseShownBy(const Sprite& picture);
 
 /// Square: an item in one skin, or its first when the code is unknown. Null for an unknown item.
 SpritePtr ItemPicture(std::string_view itemId, std::string_view skinCode);

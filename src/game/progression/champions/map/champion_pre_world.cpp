@@ -1,5 +1,6 @@
 #include "game/progression/champions/map/champion_pre_world.h"
 
+#include "game/characters/pictures/figure_pictures.h"
 #include "game/kit/kit.h"
 #include "game/progression/stars/star_names.h"
 
@@ -23,6 +24,7 @@ ChampionPreWorld& ChampionPreWorld::Create(Node& list, std::string name, int pos
                                      .fill = Posters[position % std::ssize(Posters)],
                                      .rays = true});
     auto& entry = poster.Add<ChampionPreWorld>();
+    entry.m_position = position;
     kit::Tappable(poster, Bind(entry, &ChampionPreWorld::PlayChallenge));
 
     entry.AddVeil();
@@ -50,7 +52,7 @@ void ChampionPreWorld::HandleBlockedButton() {
 void ChampionPreWorld::PreInitialize(const ChampionStage& stage, int stars) {
     BaseChampionNewUI::PreInitialize(stage, stars);
     m_actorName->SetText(DisplayNameOf(stage.Actor));
-    m_actorRealImage->sprite = stage.FigureSprite();
+    m_actorRealImage->sprite = GroupFigure(EnumName(stage.Actor), static_cast<std::size_t>(m_position));
 }
 
 } // namespace QovGameLogic
