@@ -10,7 +10,6 @@
 #include "game/match/input/grid_behaviour.h"
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/mini_games/mini_game_stage.h"
-#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "game/modes/results/app_game_status.h"
 
 namespace QovGameLogic {
@@ -115,11 +114,6 @@ std::optional<Vec3> StarInSight(const BaseGameController& match) {
     return std::nullopt;
 }
 
-bool MiniGameOn() {
-    return Scenes::IsLoaded(StallController_PingPong::SceneName) || Scenes::IsLoaded(MiniGameController::SpeedScene) ||
-           Scenes::IsLoaded(MiniGameController::SkillScene);
-}
-
 /// Where, from its rest, the camera stands for a champions' challenge's stall: backed away and lowered by the stall's
 /// offset on the drawn shape, to make room for the stall bar under the star, and on a taller screen nearer by as much
 /// as the rest of the challenge stands, so that the star keeps its size, its feet where the drawn shape's stall shows
@@ -173,7 +167,8 @@ void CameraFraming::LateUpdate() {
     }
     // A mini-game stands its star alone on a painted stage, a champions' challenge's as much as any other's.
     const std::optional<Vec3> star = StarInSight(*match);
-    if (MiniGameOn() && star) goal = MiniGameOffset(glm::length(rest - *star), node().LocalRotation(), view);
+    if (MiniGameController::IsOn() && star)
+        goal = MiniGameOffset(glm::length(rest - *star), node().LocalRotation(), view);
     const bool leaving = glm::length(goal) > glm::length(node().LocalPosition());
     const float share = (leaving ? LeavingResponsiveness : Responsiveness) * Time::Delta();
     node().SetLocalPosition(Lerp(node().LocalPosition(), goal, std::min(share, 1.0f)));

@@ -53,7 +53,9 @@ protected:
 TEST_F(MiniGameTest, EachTakesTheStageAndGivesItBackWithItsScore) {
     for (const MiniGames kind : EnumValues<MiniGames>()) {
         SCOPED_TRACE(EnumName(kind));
+        EXPECT_FALSE(MiniGameController::IsOn());
         const Ref<MiniGameController> game = Earn(kind);
+        EXPECT_TRUE(MiniGameController::IsOn());
         const int before = Match().scoreCountPlayer;
         SkipIntro(*game);
         EXPECT_FALSE(FindTagged(Scenery::Tag));
@@ -63,6 +65,7 @@ TEST_F(MiniGameTest, EachTakesTheStageAndGivesItBackWithItsScore) {
         PlayOn({.until = [&] { return !game; }, .beforeFrame = [&] { bonus = game ? game->Score : bonus; }});
         EXPECT_GT(bonus, 0);
         EXPECT_EQ(Match().scoreCountPlayer, before + bonus);
+        EXPECT_FALSE(MiniGameController::IsOn());
         EXPECT_TRUE(FindTagged(Scenery::Tag));
         EXPECT_FALSE(FindNode("MiniGamesBackground"));
         EXPECT_EQ(SoundManager::instance()->PlayingMusic(), GameSettings::user->profileSceneId);

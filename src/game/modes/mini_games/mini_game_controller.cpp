@@ -38,6 +38,11 @@ void MiniGameController::Hide(MiniGames minigame) {
     if (const char* scene = SceneOf(minigame)) Scenes::Unload(scene);
 }
 
+bool MiniGameController::IsOn() {
+    // Each mini-game's scene holds its controller, whose node may be inactive meanwhile.
+    return !Instances<MiniGameController>::All().empty();
+}
+
 void MiniGameController::Start() {
     trigger->TriggerEvent.Add(this, Bind(this, &MiniGameController::OnIntroTrigger));
 }

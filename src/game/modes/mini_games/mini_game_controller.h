@@ -26,6 +26,9 @@ public:
     /// Ignored while a mini-game runs. `Technique` loads nothing here: the match plays it as a stall.
     static void Show(Action callback, MiniGames minigame);
     static void Hide(MiniGames minigame);
+    /// Whether the scene of a mini-game, the technique's too, stands over the match: from the frame in which it loads
+    /// to the one in which it goes, its how-to-play card and its way back included.
+    [[nodiscard]] static bool IsOn();
 
     /// One scoring input.
     void IncrementScore();
