@@ -19,7 +19,8 @@ void BuildLoadingDisplay(Scene& scene, LoadingGameMode& loading) {
 void BuildSelectionScreen(Scene& scene, LoadingGameMode& loading) {
     Node& screen = kit::Screen(scene, {.name = "SelectionScreen", .backdrop = kit::Backdrop::None});
     loading.SelectionScreen = screen;
-    loading.playerName = kit::Title(screen, {.name = "StarName", .place = Place::Top(200, 900, 120)});
+    loading.playerName =
+        kit::Title(screen, {.name = "StarName", .place = Place::Top(200, 900, 120), .personsName = true});
     loading.quantityActors = kit::Number(screen, {.name = "StarCount", .place = Place::Bottom(200, 400, 80)});
     kit::IconButton(screen, {.name = "PreviousButton",
                              .place = Place::Left(kit::Margin, 120, 126),

@@ -53,8 +53,10 @@ void BuildStage(Node& screen, AppCrackManager& roster) {
 void BuildPlate(Node& screen, AppCrackManager& roster) {
     Node& plate = kit::Panel(screen, {.name = "StarPlate", .place = Place::BottomBand(270, 270, kit::Margin)});
     constexpr float TextRight = CardWidth + 70;
-    roster.playerName =
-        kit::Title(plate, {.name = "StarName", .place = Place::Fill(44, 22, TextRight, 144), .align = TextAlign::Left});
+    roster.playerName = kit::Title(plate, {.name = "StarName",
+                                           .place = Place::Fill(44, 22, TextRight, 144),
+                                           .align = TextAlign::Left,
+                                           .personsName = true});
     roster.signature =
         kit::Picture(plate, {.name = "Signature", .place = Place::BottomLeft(36, 18, 370, 126), .tint = kit::Volt});
     roster.m_crackLevel = kit::Tag(

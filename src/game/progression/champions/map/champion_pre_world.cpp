@@ -35,8 +35,11 @@ ChampionPreWorld& ChampionPreWorld::Create(Node& list, std::string name, int pos
 
     auto& face = kit::Avatar(poster, {.place = Place::TopLeft(36, 32, 116, 116), .rival = true});
     entry.m_actorImage = face;
-    entry.m_actorName = kit::Title(
-        poster, {.name = "Name", .place = Place::TopLeft(176, 36, 470, 108), .size = 76, .align = TextAlign::Left});
+    entry.m_actorName = kit::Title(poster, {.name = "Name",
+                                            .place = Place::TopLeft(176, 36, 470, 108),
+                                            .size = 76,
+                                            .align = TextAlign::Left,
+                                            .personsName = true});
     entry.AddLockPlate(Place::BottomLeft(44, 28, 400, 76));
     entry.m_unlockedObjects.emplace_back(
         kit::Banner(poster, {.name = "Open", .place = Place::BottomLeft(44, 28, 260, 76), .key = "ChampionsPlay"})

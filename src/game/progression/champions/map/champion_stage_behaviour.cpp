@@ -100,7 +100,8 @@ void ChampionStageBehaviour::AddSummary(const ChampionStage& stage, const Champi
                        .place = Place::TopLeft(168, 18, 560, 60),
                        .text = DisplayNameOf(stage.Actor),
                        .size = 48,
-                       .align = TextAlign::Left});
+                       .align = TextAlign::Left,
+                       .personsName = true});
     kit::Bar(panel, {.place = Place::TopLeft(184, 84, 570, 44), .tone = kit::Tone::Video, .count = "0"})
         .SetProgress(stage.StarsEarned(saves), stage.StarsToEarn());
     kit::Picture(panel, {.place = Place::TopLeft(156, 72, 64, 64), .sprite = kit::StarSprite()});

@@ -56,8 +56,11 @@ void BuildStagesPage(Node& screen, AppChampionsMap& map) {
     const ListPage page = AddListPage(screen, "WorldPanel");
     map.m_worldPanel = page.root;
     map.m_worldList = page.list;
-    map.m_starNameOnTitle = kit::Heading(
-        page.summary, {.name = "StarName", .place = Place::Left(44, 600, 100), .size = 68, .align = TextAlign::Left});
+    map.m_starNameOnTitle = kit::Heading(page.summary, {.name = "StarName",
+                                                        .place = Place::Left(44, 600, 100),
+                                                        .size = 68,
+                                                        .align = TextAlign::Left,
+                                                        .personsName = true});
     map.m_worldStars = AddStarCounter(page.summary, Place::Right(40, 280, 70));
     page.root.SetActive(false);
 }
