@@ -9,15 +9,21 @@ namespace {
 
 const SceneRegistration wordsScreen{"Words", [](Scene& scene) { kit::Screen(scene, {.name = "Words"}); }};
 
-using TranslatedTest = GameTest;
+class TranslatedTest : public GameTest {
+protected:
+    /// An empty screen, and the game in Portuguese.
+    void OpenInPortuguese() {
+        Start();
+        LocalizationManager::ChangeLanguage("pt-BR");
+        Scenes::Load("Words");
+        driver.Step();
+    }
+};
 
 // A word that only the English texts use gives away a text that skipped the translation, short ones too: "NO ADS" was
 // the title of a purchase in Portuguese. Names and the language's own words pass.
 TEST_F(TranslatedTest, APortugueseScreenFailsOnAWordThatOnlyTheEnglishTextsUse) {
-    Start();
-    LocalizationManager::ChangeLanguage("pt-BR");
-    Scenes::Load("Words");
-    driver.Step();
+    OpenInPortuguese();
     Text& label = FindNode("Words")->AddChild("Label", Place::Top(300, 900, 100)).Add<Text>("", TextStyle{.size = 60});
     struct Case {
         const char* text;
@@ -42,10 +48,7 @@ TEST_F(TranslatedTest, APortugueseScreenFailsOnAWordThatOnlyTheEnglishTextsUse) 
 // Only a text that says it shows a player's or a star's name may hold English words, as a rival named "Bruno Rooftop"
 // does: a trick's name must be translated, and so must a text that a node's name alone calls a name.
 TEST_F(TranslatedTest, APortugueseScreenReadsAPlayersOrAStarsNameAsANameAndNoMore) {
-    Start();
-    LocalizationManager::ChangeLanguage("pt-BR");
-    Scenes::Load("Words");
-    driver.Step();
+    OpenInPortuguese();
     struct Label {
         const char* node;
         const char* text;

@@ -196,6 +196,16 @@ float OverlapHeight(const Bounds2& a, const Bounds2& b) {
     return apart ? 0 : std::max(0.0f, std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y));
 }
 
+/// From the left of the leftmost bag slot to the right of the rightmost.
+std::pair<float, float> SlotsAcross(const Node& row) {
+    float left = row.WorldBounds().max.x, right = row.WorldBounds().min.x;
+    for (const Node* slot : row.Children()) {
+        left = std::min(left, slot->WorldBounds().min.x);
+        right = std::max(right, slot->WorldBounds().max.x);
+    }
+    return {left, right};
+}
+
 TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
     Start();
     GameSettings::user->SetLevel(3);
@@ -239,12 +249,7 @@ TEST_F(MainMenuTest, OnEveryShapeTheActionsAndTheBagsShareTheWidth) {
         // PLAY pulses by a few hundredths of its size.
         const float pulse = play.Size().x * 0.03f;
         EXPECT_NEAR(play.min.x - champions.max.x, kit::Gap, pulse) << shape << ": a gap between CHAMPIONS and PLAY";
-        const Node& row = *FindNode("BagSlots");
-        float left = row.WorldBounds().max.x, right = row.WorldBounds().min.x;
-        for (const Node* slot : row.Children()) {
-            left = std::min(left, slot->WorldBounds().min.x);
-            right = std::max(right, slot->WorldBounds().max.x);
-        }
+        const auto [left, right] = SlotsAcross(*FindNode("BagSlots"));
         EXPECT_NEAR(left, champions.min.x, 2) << shape << ": the bags begin apart from the actions";
         EXPECT_NEAR(right, play.max.x, pulse) << shape << ": the bags end apart from the actions";
     }
@@ -273,11 +278,7 @@ TEST_F(MainMenuTest, OnATabletTheCaptionsKeepToTheirColumnsAndTheBagSlotsStandIn
         }
     }
     const Node& row = *FindNode("BagSlots");
-    float left = row.WorldBounds().max.x, right = row.WorldBounds().min.x;
-    for (const Node* slot : row.Children()) {
-        left = std::min(left, slot->WorldBounds().min.x);
-        right = std::max(right, slot->WorldBounds().max.x);
-    }
+    const auto [left, right] = SlotsAcross(row);
     EXPECT_NEAR(left - row.WorldBounds().min.x, row.WorldBounds().max.x - right, 1) << "the slots lean to one side";
     LocalizationManager::ChangeLanguage("en");
 }
