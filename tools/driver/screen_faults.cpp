@@ -121,7 +121,8 @@ std::string ModalName(const kit::ModalLayout& modal) {
     return title && !title->GetText().empty() ? "\"" + title->GetText() + "\"" : modal.node().name;
 }
 
-/// A name is the player's own text, not a count.
+/// A text under a node called a name, a player's as much as a card's or a place's, may hold figures that are no count
+/// and an x that is no multiplier, as a player's "Xavi 2024" does.
 bool IsName(const Node& node) {
     for (const Node* above = &node; above; above = above->Parent()) {
         if (Contains(ToLower(above->name), "name")) return true;
