@@ -10,17 +10,24 @@ int GridLayout::Columns() const {
     return std::max(1, static_cast<int>((width + style.spacing.x) / (style.cellSize.x + style.spacing.x)));
 }
 
+Vec2 GridLayout::CellSize(int columns) const {
+    if (style.across != Justify::Stretch) return style.cellSize;
+    const float width = node().Size().x - style.padding.Total().x - style.spacing.x * static_cast<float>(columns - 1);
+    return {std::max(style.cellSize.x, width / static_cast<float>(columns)), style.cellSize.y};
+}
+
 void GridLayout::Arrange() {
     const std::vector<Node*> items = Items();
     const int count = static_cast<int>(items.size()), columns = Columns();
-    const Vec2 pitch = style.cellSize + style.spacing;
+    const Vec2 cell = CellSize(columns);
+    const Vec2 pitch = cell + style.spacing;
     const Vec2 block = glm::max(pitch * Vec2{columns, (count + columns - 1) / columns} - style.spacing, Vec2{0});
     const Vec2 needed = block + style.padding.Total();
     if (style.fitsContent) node().SetSize({node().Size().x, needed.y});
 
     const Vec2 origin{style.padding.left + Lead(style.across, node().Size().x - needed.x), style.padding.top};
     for (int index = 0; index < count; ++index) {
-        Put(*items[index], origin + pitch * Vec2{index % columns, index / columns}, style.cellSize);
+        Put(*items[index], origin + pitch * Vec2{index % columns, index / columns}, cell);
     }
 }
 

@@ -10,7 +10,8 @@ struct GridStyle {
     Padding padding;
     /// 0 takes as many as the width has room for.
     int columns = 0;
-    /// Where the block of columns lies in the width.
+    /// Where the block of columns lies in the width. Stretch widens the cells to fill it, never narrower than
+    /// `cellSize`: a few columns given by number then span a wider node.
     Justify across = Justify::Centre;
     /// The node's own height follows the rows. It grows away from its pivot.
     bool fitsContent = true;
@@ -24,6 +25,9 @@ public:
     [[nodiscard]] int Columns() const;
 
     GridStyle style;
+
+private:
+    [[nodiscard]] Vec2 CellSize(int columns) const;
 };
 
 } // namespace nd

@@ -137,6 +137,22 @@ TEST_F(Controls, LayoutsCloseTheGapOfADestroyedOrHiddenChildAtOnce) {
     EXPECT_EQ(grid.Child(5).WorldBounds().min, Vec2(0, 1810));
 }
 
+// Stretched, a grid of a given number of columns widens its cells to fill a wider node, and keeps them whole in a
+// narrower one.
+TEST_F(Controls, AStretchedGridWidensItsCellsToItsWidthAndNeverNarrowsThem) {
+    for (const auto& [width, cell] : {std::pair{330.0f, 160.0f}, {150.0f, 100.0f}}) {
+        Node& grid = screen.AddChild("grid", Place::TopLeft(0, 0, width, 0).Pivot(0, 1));
+        grid.Add<GridLayout>(
+            GridStyle{.cellSize = {100, 50}, .spacing = {10, 10}, .columns = 2, .across = Justify::Stretch});
+        for (int index = 0; index < 3; ++index) grid.AddChild("cell");
+        Layout::ArrangeNow(grid);
+        EXPECT_EQ(grid.Child(1).WorldBounds().Size(), Vec2(cell, 50)) << width;
+        EXPECT_EQ(grid.Child(1).WorldBounds().min.x, cell + 10) << width;
+        EXPECT_EQ(grid.Child(2).WorldBounds().min, Vec2(0, 1920 - 110)) << width;
+        grid.Destroy();
+    }
+}
+
 TEST_F(Controls, AColumnLeavesRoomForWhatHangsBelowAChildAndNarrowsItsSpacingToFit) {
     Node& column = screen.AddChild("column", Place::TopLeft(0, 0, 100, 600));
     column.Add<StackLayout>(StackStyle{.spacing = 100, .narrows = true});

@@ -377,9 +377,9 @@ TEST_F(CompetitionScreens, ACupsTricksAreCardsWithTheirNamesBesideThem) {
     LocalizationManager::ChangeLanguage("en");
 }
 
-// On a wider screen a cup's card is drawn larger as a whole, in the list and at the head of its ranking, so that its
-// tricks stand beside its star as they do on a phone, and the ranking's table begins below the card and ends below
-// its last row.
+// On a wider screen a cup's card runs across it, in the list and at the head of its ranking, its tricks' columns
+// widened up to its star as they stand on a phone, and the ranking's table begins below the card and ends below its
+// last row.
 TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
     const Json joined = Call("TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
     Call("AddPlayerTournamentScore",
@@ -413,6 +413,40 @@ TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
              FindNodes([&](const Node& node) { return node.name == "TableRow" && node.IsInside(table); }))
             lowest = std::min(lowest, row->WorldBounds().min.y);
         EXPECT_LT(lowest - table.WorldBounds().min.y, TableRowPitch) << shape << ": the table runs on below its rows";
+    }
+}
+
+// The cups' and the arena's cards keep a phone's height on any screen, laid out for its width: a wider screen shows as
+// many of them as a phone, and a taller one more, where cards drawn larger as a whole left room for two.
+TEST_F(CompetitionScreens, OnEveryShapeTheCupsAndTheArenaShowAsManyCardsAsAPhone) {
+    struct Listing {
+        const char* scene;
+        const char* target;
+        std::string_view card;
+        float laidOutHeight;
+    };
+    constexpr float TicketHeight = 490;
+    for (const Listing& listing : {Listing{"EventsScene", "TrickName", "TournamentCard", TournamentUI::Height},
+                                   Listing{"Tournament", "FirstPrize", "Ticket_", TicketHeight}}) {
+        float phoneShows = 0;
+        for (const Shape& shape : Shapes) {
+            const ShapedScreen shaped{shape};
+            Open(listing.scene, LoadMode::Single);
+            driver.Run(std::string("until target ") + listing.target);
+            driver.Run("wait 1");
+            // How many cards the list shows, a card partly in view counting for its share.
+            float shown = 0;
+            for (const Node* card : FindNodes([&](const Node& node) { return node.name.starts_with(listing.card); })) {
+                const Node* list = card->Parent();
+                while (!list->Get<ScrollView>()) list = list->Parent();
+                const Bounds2 bounds = card->WorldBounds(), view = list->WorldBounds();
+                const float inView = std::min(bounds.max.y, view.max.y) - std::max(bounds.min.y, view.min.y);
+                shown += std::max(inView, 0.0f) / bounds.Size().y;
+                EXPECT_LE(bounds.Size().y, listing.laidOutHeight * 1.05f) << shape.name << ": " << card->name;
+            }
+            if (shape.name == Phone.name) phoneShows = shown;
+            EXPECT_GE(shown, phoneShows - 0.01f) << listing.scene << " on the " << shape.name;
+        }
     }
 }
 

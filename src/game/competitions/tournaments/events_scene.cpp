@@ -20,7 +20,7 @@ TournamentRankingController& BuildRankingPanel(Node& screen) {
                                     .backName = "RankingBackButton",
                                     .onBack = Bind(ranking, &TournamentRankingController::Hide)})
                     .back);
-    // The table takes what the cup's card, drawn larger on a wider screen, leaves of the height.
+    // The table takes what the cup's card leaves of the height.
     Node& column = kit::Column(panel, {.name = "Column",
                                        .place = Place::Fill(kit::Margin, kit::HeaderHeight, kit::Margin, kit::Margin),
                                        .spacing = kit::Gap + 8});

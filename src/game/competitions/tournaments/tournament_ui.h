@@ -17,12 +17,12 @@ public:
     using Model = Tournament::TournamentModel;
     using State = Enums::TournamentUITypes;
 
-    /// As a phone's screen lays it out. A wider screen draws the whole card larger.
-    static constexpr float Width = 1000, Height = 680;
+    /// Its height on any screen, and its width on a phone's: a wider screen makes it wider, as tall.
+    static constexpr float PhoneWidth = 1000, Height = 680;
     /// Of a row of the cup's tricks, and of the card that each trick shows in it.
     static constexpr float TrickCardHeight = 164;
 
-    /// A card without buttons heads the ranking. It stands in a slot of that place, as tall as the card is drawn.
+    /// A card without buttons heads the ranking.
     static TournamentUI& Create(Node& parent, const Placement& place, bool withButtons);
 
     /// `onChangeToClaim` runs when the countdown ends. Either callback may be null.

@@ -1,7 +1,6 @@
 #include "game/app/widgets/countdown_ui.h"
 #include "game/competitions/tournaments/tournament_ui.h"
 #include "game/kit/kit.h"
-#include "game/kit/views/grows_into_room.h"
 
 namespace QovGameLogic {
 
@@ -12,6 +11,10 @@ constexpr float Inset = 36;
 constexpr float StarSide = 380;
 // Two rows of a card and its name, between the clock and the footer.
 constexpr Vec2 TrickCell{300, TournamentUI::TrickCardHeight};
+constexpr float TricksTop = 186, TrickSpacing = 12;
+// The two columns of tricks keep this far from the card's right edge, where the star stands: on a phone's card they
+// are as wide as a trick's cell, and a wider screen widens them up to the star, its names given the room.
+constexpr float TricksRight = TournamentUI::PhoneWidth - Inset - (2 * TrickCell.x + TrickSpacing);
 constexpr Fill Sunset{Color::Hex(0x7A35C9), Color::Hex(0xF0559A), Color::Hex(0xFF9A62)};
 
 void BuildButtons(Node& footer, TournamentUI& card) {
@@ -48,11 +51,7 @@ void BuildButtons(Node& footer, TournamentUI& card) {
 } // namespace
 
 TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool withButtons) {
-    // The slot grows down from its top, as the card grows with the screen's width.
-    Node& slot = parent.AddChild("TournamentSlot", place.Pivot(0.5f, 1));
-    Node& panel = kit::Panel(
-        slot, {.name = "TournamentCard", .place = Place::Centre(Width, Height), .fill = Sunset, .rays = true});
-    slot.Add<kit::GrowsIntoRoom>().Hold(panel, {.roomFollowsHeight = true});
+    Node& panel = kit::Panel(parent, {.name = "TournamentCard", .place = place, .fill = Sunset, .rays = true});
     auto& card = panel.Add<TournamentUI>();
     card.m_eventImage =
         kit::Picture(panel, {.name = "Star", .place = Place::BottomRight(8, FooterHeight - 4, StarSide, StarSide)});
@@ -66,12 +65,12 @@ TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool wi
         kit::Tag(panel, {.place = Place::TopLeft(Inset, 114, 250, 56), .key = "TournamentFinished", .color = kit::Volt})
             .node();
     Node& tricks = kit::Grid(panel, {.name = "Tricks",
-                                     .place = Place::TopLeft(Inset, 186, 2 * TrickCell.x + 12, 0),
+                                     .place = Place::TopBand(TricksTop, 0, Inset, TricksRight),
                                      .cell = TrickCell,
-                                     .spacing = {12, 12},
+                                     .spacing = {TrickSpacing, TrickSpacing},
                                      .columns = 2,
                                      .padding = {}});
-    tricks.Get<GridLayout>()->style.across = Justify::Start;
+    tricks.Get<GridLayout>()->style.across = Justify::Stretch;
     card.TricksParent = tricks;
 
     Node& footer = panel.AddChild("Footer", Place::BottomBand(0, FooterHeight));
