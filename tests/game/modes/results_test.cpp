@@ -488,8 +488,8 @@ TEST_F(ResultsTest, OnATallScreenTheScoresAndPrizesSitOnTheButtons) {
     EXPECT_NEAR(prizes - buttons, designed, 1) << "an empty band opens between the prizes and the buttons";
 }
 
-// A wider screen than a phone's widens the two columns of scores rather than the floor between them, and the prizes'
-// row spans the buttons' width as it does on a phone.
+// A wider screen than a phone's widens the two columns of scores rather than the floor between them, their sides at
+// the look's margin from the screen's, and the prizes' row spans the buttons' width as it does on a phone.
 TEST_F(ResultsTest, OnEveryShapeTheScoresShareTheWidthAndThePrizesSpanTheButtons) {
     // A third win in a row would reach the next level, whose news takes the columns' place.
     for (const Shape& shape : {testing_support::Phone, testing_support::Tablet}) {
@@ -501,7 +501,7 @@ TEST_F(ResultsTest, OnEveryShapeTheScoresShareTheWidthAndThePrizesSpanTheButtons
         const Bounds2 left = FindNode("LeftColumn")->WorldBounds(), right = FindNode("RightColumn")->WorldBounds();
         EXPECT_NEAR(right.min.x - left.max.x, kit::Gap, 1) << "points between the columns";
         EXPECT_NEAR(left.min.x, ScreenShape::Width() - right.max.x, 1) << "the pair stands off the middle";
-        EXPECT_LE(left.min.x, kit::Margin) << "points of bare floor beside the columns";
+        EXPECT_NEAR(left.min.x, kit::Margin, 1) << "the look's margin beside the columns";
         // A trick's name has the room of its wider row, up to its level.
         const Node& row = *FindNode("TrickRow");
         EXPECT_NEAR(row.FindChild("TrickName")->WorldBounds().max.x, row.FindChild("Level")->WorldBounds().min.x, 1);

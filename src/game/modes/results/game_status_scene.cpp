@@ -26,10 +26,12 @@ constexpr float BannerTop = 290;
 constexpr int RowsShown = 3;
 constexpr float RowSpacing = 8, ListPadding = 4, InfoHeight = 150, ListBottom = 14;
 constexpr float ListHeight = RowsShown * GameStatusCardInfo::RowHeight + (RowsShown - 1) * RowSpacing + 2 * ListPadding;
-constexpr float ColumnsBottom = 1540, ColumnsHeight = InfoHeight + ListHeight + ListBottom, ColumnWidth = 496;
+constexpr float ColumnsBottom = 1540, ColumnsHeight = InfoHeight + ListHeight + ListBottom;
 constexpr float ColumnsTop = ColumnsBottom - ColumnsHeight;
-// The two columns share the width between these margins, the look's gap between them: 496 wide each on a phone.
-constexpr float ColumnsMargin = (ScreenWidth - kit::Gap) / 2 - ColumnWidth, ColumnsGap = kit::Gap;
+// The two columns share the width between the look's margins, the look's gap between them: 488 wide each on a phone,
+// room for a row's five marks and its points.
+constexpr float ColumnsMargin = kit::Margin, ColumnsGap = kit::Gap;
+constexpr float ColumnWidth = (ScreenWidth - ColumnsGap) / 2 - ColumnsMargin;
 // The winner's star stands tilted over its column's top right corner, reaching past the column's edge and top.
 constexpr float WinnerStarSide = 112, WinnerStarOverhang = 10, WinnerStarRise = 40, WinnerStarTilt = -14;
 // Tilted, the star reaches a little further left than its upright box: this much keeps the name beside the face clear
