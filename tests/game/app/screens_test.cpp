@@ -1,5 +1,6 @@
 #include "driver/screen_reader.h"
 #include "engine/core/screen_shape.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/app/news/new_star_modal_controller.h"
 #include "game/app/news/new_version_controller.h"
@@ -141,8 +142,8 @@ TEST_F(AppScreensTest, OnATabletTheProfilesLevelBarRunsUpToTheNextLevel) {
     EXPECT_LT(next - bar.max.x, panel.WorldBounds().Size().x * 0.05f) << "the bar stops short of the next level";
 }
 
-// A wider screen draws the star cards larger, three to a row spanning the page as on a phone, where they kept to a
-// phone-wide block; none is stretched.
+// On a wider screen the star cards' rows span the page as on a phone, more to a row, where they kept to a phone-wide
+// block; none is stretched.
 TEST_F(AppScreensTest, OnEveryShapeTheStarCardsSpanThePageUnstretched) {
     ASSERT_TRUE(GameSettings::UnlockCardToPlayer("170"));
     std::optional<float> phoneShape;
@@ -167,6 +168,39 @@ TEST_F(AppScreensTest, OnEveryShapeTheStarCardsSpanThePageUnstretched) {
                 << shape << ": the cards of " << grid << " keep to the middle";
             EXPECT_LE(row.max.x, page.max.x + 0.5f) << shape << ": " << grid << " runs past the page";
         }
+        driver.Tap("BackButton");
+        driver.Wait(1);
+    }
+}
+
+// The star cards keep a phone's size on any screen, a wider one setting more of them to a row: the page opens on the
+// first row's names whole above its foot, and scrolls to show every name whole, where a tablet's cards drawn larger
+// ran their names past the page's foot.
+TEST_F(AppScreensTest, OnEveryShapeTheNextToWinShowTheirNamesWhole) {
+    float phoneCard = 0;
+    for (const testing_support::Shape& shaped : testing_support::Shapes) {
+        const testing_support::ShapedScreen screen{shaped};
+        ProfileManager::ShowOwnProfile();
+        driver.Wait(1);
+        const std::string_view shape = shaped.name;
+        const Node& grid = *FindNode("NextStars");
+        const Node* list = &grid;
+        while (!list->Get<ScrollView>()) list = list->Parent();
+        const auto inView = [&](const Node& card) {
+            const Bounds2 name = card.FindDescendant("Title")->WorldBounds(), view = list->WorldBounds();
+            return name.min.y >= view.min.y - 0.5f && name.max.y <= view.max.y + 0.5f;
+        };
+        const float rowTop = grid.Children().front()->WorldBounds().max.y;
+        if (!phoneCard) phoneCard = grid.Children().front()->WorldBounds().Size().y;
+        for (const Node* card : grid.Children()) {
+            EXPECT_LE(card->WorldBounds().Size().y, phoneCard * 1.05f) << shape << ": a card drawn larger";
+            if (card->WorldBounds().max.y == rowTop) {
+                EXPECT_TRUE(inView(*card)) << shape << ": the first row's name";
+            }
+        }
+        list->Get<ScrollView>()->SetVerticalPosition(0);
+        driver.Wait(1);
+        for (const Node* card : grid.Children()) EXPECT_TRUE(inView(*card)) << shape << ": a name at the page's end";
         driver.Tap("BackButton");
         driver.Wait(1);
     }

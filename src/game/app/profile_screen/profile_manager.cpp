@@ -98,6 +98,7 @@ void ProfileManager::UpdateWithPlayerData() {
     for (const CardPtr& card : toWin) addCardPicture(*nextStars, *card);
 
     cardGrid->DestroyChildren();
+    cardGrid->SetActive(false);
     for (const CardPtr& card : StarCardsOf(user.activatedTricks)) PlaceInGrid(*card);
     for (const CardPtr& card : StarCardsOf(user.deckStats)) PlaceInGrid(*card);
 }
@@ -173,6 +174,7 @@ void ProfileManager::ShowAvatar(const PlayerProfileData& player) {
 
 void ProfileManager::PlaceInGrid(const CardModel& card) {
     addCardPicture(*cardGrid, card);
+    cardGrid->SetActive(true);
     noCardsNote->SetActive(false);
 }
 

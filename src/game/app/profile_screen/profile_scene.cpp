@@ -4,18 +4,15 @@
 #include "game/characters/pictures/trick_art.h"
 #include "game/data/constants.h"
 #include "game/kit/kit.h"
-#include "game/kit/views/grows_into_room.h"
 #include "game/tricks/cards/card_model.h"
 #include "game/tricks/data/trick_data.h"
 
 namespace QovGameLogic {
 namespace {
 
-/// Three to a row: four would shrink a star's full name on the card below reading on a small phone. A wider screen
-/// draws the rows larger as a whole, laid out at a phone's width between the margins.
+/// As many to a row as the page has room for at this size: three on a phone, where four would shrink a star's full
+/// name on the card below reading, and four on a tablet, whose rows then end above the page's foot as a phone's do.
 constexpr Vec2 StarCardSize{300, 396};
-constexpr int StarColumns = 3;
-constexpr float StarRowsWidth = ScreenWidth - 2 * kit::Margin;
 constexpr float IdentityHeight = 410;
 
 void AddStarCard(Node& container, const CardModel& card) {
@@ -87,17 +84,8 @@ void BuildHomeGround(Node& page, ProfileManager& profile) {
     profile.m_completeInfo.push_back(panel);
 }
 
-/// A grid of star cards, in a slot that spans the page.
-Node& StarGrid(Node& page, const std::string& name) {
-    Node& slot = page.AddChild(name + "Slot", kit::FullWidth(page, 0));
-    // It hangs from the slot's top, which it grows down from.
-    Node& grid = kit::Grid(slot, {.name = name,
-                                  .place = Place::Top(0, StarRowsWidth, 0),
-                                  .cell = StarCardSize,
-                                  .columns = StarColumns,
-                                  .padding = {}});
-    slot.Add<kit::GrowsIntoRoom>().Hold(grid, {.roomFollowsHeight = true, .noRoomWhileHidden = true});
-    return grid;
+Node& StarGrid(Node& page, std::string name) {
+    return kit::Grid(page, {.name = std::move(name), .cell = StarCardSize, .padding = {}});
 }
 
 void BuildStarCards(Node& page, ProfileManager& profile) {
@@ -106,7 +94,9 @@ void BuildStarCards(Node& page, ProfileManager& profile) {
     Node& note = kit::ListRow(page, {.name = "NoCards", .place = kit::FullWidth(page, 150)}).node();
     kit::Body(note, {.key = "ProfileNoStars", .color = kit::Mute});
     profile.noCardsNote = note;
+    // Shown with its first card, so that an empty grid leaves no gap of its own under the note.
     profile.cardGrid = StarGrid(page, "CardGrid");
+    profile.cardGrid->SetActive(false);
 
     Node& heading = kit::Section(page, {.key = "ProfileNextStars"}).root;
     profile.nextStars = StarGrid(page, "NextStars");
