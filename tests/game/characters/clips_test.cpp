@@ -323,6 +323,17 @@ TEST(Clips, NoTwoFiguresOfAGroupStandAlike) {
     }
 }
 
+// A list's rows cut their figures just above the head, which a raised fist would pass.
+TEST(Clips, TheFiguresOfAListKeepTheirHandsBelowTheirHeads) {
+    ASSERT_GE(RowPoses().size(), 3u) << "neighbours and theirs stand differently";
+    for (const std::string& pose : RowPoses()) {
+        EXPECT_NE(std::find(GroupPoses().begin(), GroupPoses().end(), pose), GroupPoses().end()) << pose;
+        const Joints joints{FindFigureClip(pose)->PoseAt(0)};
+        for (const Bone hand : {Bone::LeftHand, Bone::RightHand})
+            EXPECT_LT(joints.Position(hand).y, joints.Position(Bone::Head).y) << pose << ": " << BoneOf(hand).name;
+    }
+}
+
 TEST(Clips, NoJointJumpsBetweenFrames) {
     constexpr float Frame = 1.0f / 120;
     for (const FigureClip& clip : FigureClips()) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/image.h"
 #include "game/app/news/new_star_modal_controller.h"
+#include "game/characters/motion/clip_library.h"
+#include "game/characters/motion/pose.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/competitions/announcements/feature_interstitial_controller.h"
 #include "game/progression/champions/map/app_champions_map.h"
@@ -58,8 +60,9 @@ TEST_F(StarGroups, NoTwoNewStarsStandInOnePose) {
     ExpectEachItsOwnPose(poses, poses.size(), "the new stars");
 }
 
-// The road's first page lists its stars a poster each, one under another: any four in a row stand differently.
-TEST_F(StarGroups, NoFourStarsInARowOfTheChampionsRoadStandInOnePose) {
+// The road's first page lists its stars a poster each, one under another, and cuts each figure just above its head:
+// any three in a row stand differently, and none raises a hand that the poster's edge would cut off.
+TEST_F(StarGroups, NoThreeStarsInARowOfTheChampionsRoadStandInOnePose) {
     Start();
     platform::Preferences::SetInt("UNLOCK_STAR_ROAD", 3);
     Open("ChampionsMap", LoadMode::Single);
@@ -67,7 +70,12 @@ TEST_F(StarGroups, NoFourStarsInARowOfTheChampionsRoadStandInOnePose) {
     ASSERT_TRUE(map);
     const std::vector<std::string> poses = PosesUnder(map->node());
     EXPECT_GE(poses.size(), 5u);
-    ExpectEachItsOwnPose(poses, 4, "the champions' road");
+    ExpectEachItsOwnPose(poses, 3, "the champions' road");
+    for (const std::string& pose : poses) {
+        const Joints joints{FindFigureClip(pose)->PoseAt(0)};
+        for (const Bone hand : {Bone::LeftHand, Bone::RightHand})
+            EXPECT_LT(joints.Position(hand).y, joints.Position(Bone::Head).y) << pose << " raises a hand";
+    }
 }
 
 } // namespace

@@ -93,15 +93,16 @@ SpritePtr Signature(std::string_view star) {
 
 const SpriteSource portraits{"Actor_image/", OfStar(LookPortrait), StarNames};
 const SpriteSource fullFigures{"StarRoadStars/", OfStar(LookFullFigure), StarNames};
-/// "StarGroups/<place>/<star>": as `GroupFigure` has it.
-const SpriteSource groupFigures{
-    "StarGroups/", [](std::string_view rest) -> SpritePtr {
-        const std::vector<std::string> parts = Split(std::string{rest}, '/');
-        const std::optional<CosmeticProfile> look = parts.size() == 2 ? StarLook(parts[1]) : std::nullopt;
-        const std::optional<int> place = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
-        if (!look || !place || *place < 0) return nullptr;
-        return FullFigure(*look, GroupPoses()[static_cast<std::size_t>(*place) % GroupPoses().size()]);
-    }};
+/// "StarGroups/<clip>/<star>": a star in one of the poses of a group.
+const SpriteSource groupFigures{"StarGroups/", [](std::string_view rest) -> SpritePtr {
+                                    const std::vector<std::string> parts = Split(rest, '/');
+                                    if (parts.size() != 2) return nullptr;
+                                    const std::optional<CosmeticProfile> look = StarLook(parts[1]);
+                                    const auto pose = std::find_if(
+                                        GroupPoses().begin(), GroupPoses().end(),
+                                        [&](const std::string& clip) { return EqualsIgnoreCase(clip, parts.front()); });
+                                    return look && pose != GroupPoses().end() ? FullFigure(*look, *pose) : nullptr;
+                                }};
 const SpriteSource signatures{"Art/Signatures/", Signature, StarNames};
 const SpriteSource coaches{"Art/Coach/newCoach_", OfStar(LookHalfFigure)};
 const SpriteSource speakers{"Speakers/", Speaker};
@@ -133,12 +134,22 @@ SpritePtr LookFullFigure(const CosmeticProfile& look) {
 }
 
 const std::vector<std::string>& GroupPoses() {
-    static const std::vector<std::string> poses{HeroPose, "Pose_Victory", "Pose_KneeUp", "Pose_Wave"};
+    static const std::vector<std::string> poses{HeroPose, "Pose_Victory", "Pose_KneeUp", "Pose_Wave",
+                                                "Pose_BallUnderArm"};
+    return poses;
+}
+
+const std::vector<std::string>& RowPoses() {
+    static const std::vector<std::string> poses{HeroPose, "Pose_KneeUp", "Pose_BallUnderArm"};
     return poses;
 }
 
 SpritePtr GroupFigure(std::string_view star, std::size_t place) {
-    return Sprites::Load(Format("StarGroups/{}/{}", place % GroupPoses().size(), star));
+    return Sprites::Load(Format("StarGroups/{}/{}", GroupPoses()[place % GroupPoses().size()], star));
+}
+
+SpritePtr RowFigure(std::string_view star, std::size_t row) {
+    return Sprites::Load(Format("StarGroups/{}/{}", RowPoses()[row % RowPoses().size()], star));
 }
 
 std::string PoseShownBy(const Sprite& picture) {

@@ -10,7 +10,7 @@
 //
 //   Actor_image/<star>                 head and shoulders of a star, of "Velka" or of the "Coach"
 //   StarRoadStars/<star>               the same people from head to foot
-//   StarGroups/<place>/<star>          from head to foot, as the figure at that place of a group stands
+//   StarGroups/<clip>/<star>           from head to foot, in one of the poses of a group
 //   Art/Signatures/<star>              an autograph, in white
 //   Speakers/<person>                  Coach, Player, Rival, SwipePlayer, StallPlayer, from the waist up
 //   Avatars/<any text>                 a face that is always the same for the same text
@@ -32,8 +32,13 @@ SpritePtr LookFullFigure(const CosmeticProfile& look);
 /// The clips whose first frames the figures of a group stand in, place by place: a row of stars all in one pose looks
 /// like a row of copies. A longer group starts the list again, so that neighbours still differ.
 const std::vector<std::string>& GroupPoses();
+/// Those of the group's poses that keep both hands below the head, for a list whose rows cut their figures just above
+/// it: a raised fist there would be cut off.
+const std::vector<std::string>& RowPoses();
 /// A star's full figure, as the figure at `place` (from 0) of a group stands. Null for an unknown star.
 SpritePtr GroupFigure(std::string_view star, std::size_t place);
+/// A star's full figure, as the figure in that row (from 0) of a list stands.
+SpritePtr RowFigure(std::string_view star, std::size_t row);
 /// The clip that a full figure stands in; empty for any other picture.
 std::string PoseShownBy(const Sprite& picture);
 

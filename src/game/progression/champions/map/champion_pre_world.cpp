@@ -55,7 +55,7 @@ void ChampionPreWorld::HandleBlockedButton() {
 void ChampionPreWorld::PreInitialize(const ChampionStage& stage, int stars) {
     BaseChampionNewUI::PreInitialize(stage, stars);
     m_actorName->SetText(DisplayNameOf(stage.Actor));
-    m_actorRealImage->sprite = GroupFigure(EnumName(stage.Actor), static_cast<std::size_t>(m_position));
+    m_actorRealImage->sprite = RowFigure(EnumName(stage.Actor), static_cast<std::size_t>(m_position));
 }
 
 } // namespace QovGameLogic
