@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 
@@ -112,6 +113,18 @@ std::vector<ShownText> TextsAndNodes() {
 std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     for (ShownText& shown : TextsAndNodes()) texts.push_back(std::move(shown.text));
+    return texts;
+}
+
+std::vector<ShownText> PaintedTexts() {
+    std::vector<ShownText> texts;
+    for (const Node* node : ShownNodes()) {
+        const Image* const image = node->Get<Image>();
+        if (!image || !image->IsEnabled() || !image->sprite || image->color.a < FaintestVisible || !IsOnScreen(*node))
+            continue;
+        for (const std::string& text : image->sprite->WrittenTexts())
+            texts.push_back({node, Trim(Replace(text, "\n", " "))});
+    }
     return texts;
 }
 

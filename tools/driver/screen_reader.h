@@ -24,6 +24,8 @@ struct ShownText {
 [[nodiscard]] std::vector<std::string> Texts();
 /// The same, each with its node.
 [[nodiscard]] std::vector<ShownText> TextsAndNodes();
+/// The texts that the pictures on screen write into themselves, in drawing order, each with the picture's node.
+[[nodiscard]] std::vector<ShownText> PaintedTexts();
 /// Whether a text on screen contains this one, in any case.
 [[nodiscard]] bool ShowsText(std::string_view text);
 /// The controls that would answer a tap, those that a list must first be scrolled to included.

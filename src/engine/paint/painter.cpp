@@ -43,6 +43,7 @@ Painter::Painter(float pixelsPerPoint) : m_pixelsPerPoint(pixelsPerPoint) {}
 void Painter::Reset(float pixelsPerPoint) {
     m_pixelsPerPoint = pixelsPerPoint;
     m_list.Clear();
+    m_written.clear();
     m_state = {};
     m_saved.clear();
     m_clip.clear();

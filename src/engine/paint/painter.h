@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     /// Starts an empty list in the memory of the last one.
     void Reset(float pixelsPerPoint);
     const DrawList& List() const { return m_list; }
+    /// The texts written since the last reset, in order, as they were given.
+    const std::vector<std::string>& Written() const { return m_written; }
 
     /// Remembers the transform, the colouring and the clip, for `Restore` to bring back.
     void Save();
@@ -114,6 +117,7 @@ private:
     void Letters(const TextLayout& layout, Vec2 corner, float growth, Color color);
 
     DrawList m_list;
+    std::vector<std::string> m_written;
     float m_pixelsPerPoint;
     State m_state;
     std::vector<State> m_saved;

@@ -106,6 +106,7 @@ void Painter::WholeImage(const Sprite& sprite, Area placed, Area shown, float ra
 }
 
 void Painter::Text(std::string_view text, Area area, const TextStyle& style) {
+    m_written.emplace_back(text);
     Text(LayOutText(text, style, area.Size()), area.Corner(), style);
 }
 

@@ -58,6 +58,13 @@ SpritePtr Sprite::FromDrawing(std::string name, Vec2 size, Drawing drawing) {
     return sprite;
 }
 
+std::vector<std::string> Sprite::WrittenTexts() const {
+    if (!m_drawing) return {};
+    Painter painter;
+    m_drawing(painter, m_wholeSize);
+    return painter.Written();
+}
+
 SpritePtr Sprite::Cut(std::string name, const Sprite& whole, Area part) {
     auto sprite = std::make_shared<Sprite>(whole);
     sprite->m_name = std::move(name);

@@ -37,6 +37,8 @@ public:
     Vec2 Size() const { return m_part.Size(); }
     /// Null for a drawing.
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
+    /// The texts that a drawing writes, found by painting it once; none for a texture, whose pixels keep no words.
+    std::vector<std::string> WrittenTexts() const;
 
 private:
     friend class Painter;

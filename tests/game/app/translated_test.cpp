@@ -1,4 +1,6 @@
 #include "driver/driver.h"
+#include "engine/paint/painter.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/kit/kit.h"
 #include "game/ui/localization/localization_manager.h"
@@ -83,6 +85,33 @@ TEST_F(TranslatedTest, APortugueseScreenReadsAPlayersOrAStarsNameAsANameAndNoMor
         }
         screen.Destroy();
         driver.Step();
+    }
+}
+
+// A word painted into a picture stays in one language as well: the store's badge for the removal of ads wrote "ADS" in
+// every language. A pictogram writes no word, and the game's name passes as it does in a text.
+TEST_F(TranslatedTest, APortugueseScreenFailsOnAnEnglishWordThatAPictureWrites) {
+    Start();
+    LocalizationManager::ChangeLanguage("pt-BR");
+    Scenes::Load("Words");
+    driver.Step();
+    Image& picture = FindNode("Words")->AddChild("Picture", Place::Top(300, 200, 200)).Add<Image>();
+    const auto writing = [](std::string word) {
+        return Sprite::FromDrawing("badge", {200, 200}, [word](Painter& painter, Vec2 size) {
+            painter.Icon("video", size / 2.0f, 104, kit::Ink);
+            if (!word.empty()) painter.TextAt(word, size / 2.0f, kit::Type(Font::Display, 66, kit::Ink));
+        });
+    };
+    for (const auto& [word, english] :
+         std::initializer_list<std::pair<const char*, bool>>{{"ADS", true}, {"", false}, {"Never Drop", false}}) {
+        SCOPED_TRACE(word);
+        picture.sprite = writing(word);
+        driver.Step();
+        if (english) {
+            EXPECT_THROW(driver.Run("translated"), driving::Failure);
+        } else {
+            EXPECT_NO_THROW(driver.Run("translated"));
+        }
     }
 }
 

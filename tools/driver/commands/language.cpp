@@ -41,7 +41,8 @@ WordSet WordsOfLanguage(const std::string& language) {
 
 /// Fails, naming them, when texts on screen hold words that only the English texts use while the game speaks
 /// another language: such a text was written in the code or taken from data as it stands. A player's or a star's name
-/// is the same in every language, whatever words it holds.
+/// is the same in every language, whatever words it holds. The words that a picture paints into itself count too, as
+/// they stay in the language they were drawn in.
 void CheckTranslated(Driver&, Words&) {
     const std::string& language = LocalizationManager::AppliedLanguage();
     if (language == "en") throw Failure{"the game speaks English"};
@@ -53,7 +54,9 @@ void CheckTranslated(Driver&, Words&) {
         if (word.size() >= ShortestWord && !own.contains(word)) englishOnly.insert(word);
     }
     std::vector<std::string> untranslated;
-    for (const auto& [node, text] : Screen::TextsAndNodes()) {
+    std::vector<Screen::ShownText> shown = Screen::TextsAndNodes();
+    for (Screen::ShownText& painted : Screen::PaintedTexts()) shown.push_back(std::move(painted));
+    for (const auto& [node, text] : shown) {
         if (node->Get<kit::PersonsName>()) continue;
         const std::vector<std::string> words = WordsOf(text);
         if (std::ranges::any_of(words, [&](const std::string& word) { return englishOnly.contains(word); }))
