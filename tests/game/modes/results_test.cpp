@@ -257,6 +257,35 @@ TEST_F(ResultsTest, AColumnSpreadsGradesAndLevelsOverItsCardsAndScrollsToItsEnd)
     EXPECT_EQ(shown, 3);
 }
 
+// A taller screen gives the columns of a longer match the rows that a phone scrolls to, each column growing up into
+// the room above it and still sitting on the prizes: a tall phone shows all four tricks, where the first scrolled
+// away.
+TEST_F(ResultsTest, OnATallScreenTheColumnsShowEveryTrickOfALongerMatch) {
+    std::optional<float> phoneGap;
+    for (const auto& [shape, rows] : {std::pair{testing_support::Phone, 3}, {testing_support::NotchedPhone, 4}}) {
+        SCOPED_TRACE(shape.name);
+        const ShapedScreen screenShape{shape};
+        Challenge challenge = Rival(20);
+        challenge.tricklist = {46, 47, 48, 49};
+        Answer(challenge, Skill::Good);
+        driver.Wait(9);
+        for (const GameStatusTricksBehaviour* column :
+             {Results().m_LeftTrickStatus.Get(), Results().m_rightTrickStatus.Get()}) {
+            const Bounds2 view = column->m_scroll->node().WorldBounds();
+            int shown = 0;
+            for (const GameStatusCardInfo* card : column->node().GetAllInChildren<GameStatusCardInfo>()) {
+                const Bounds2 row = card->node().WorldBounds();
+                shown += row.min.y >= view.min.y - 0.5f && row.max.y <= view.max.y + 0.5f ? 1 : 0;
+            }
+            EXPECT_EQ(shown, rows) << column->node().name;
+            const float aboveThePrizes = column->node().WorldBounds().min.y - FindNode("Prizes")->WorldBounds().max.y;
+            if (!phoneGap) phoneGap = aboveThePrizes;
+            EXPECT_NEAR(aboveThePrizes, *phoneGap, 1) << column->node().name << " stands off the prizes";
+        }
+        TapWhenOffered("MenuButton");
+    }
+}
+
 TEST_F(ResultsTest, TheLastGradeLeavesTheStarAsTheResultsOpen) {
     Launch(GameMode::ShowingChallenge, Rival(5000));
     PlayOn({.skill = Skill::Miss});

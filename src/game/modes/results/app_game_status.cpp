@@ -23,6 +23,7 @@
 #include "game/modes/results/game_results_model.h"
 #include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/results_banner.h"
+#include "game/modes/results/results_columns.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/scene_call_btn.h"
@@ -268,11 +269,12 @@ void AppGameStatus::HandleShowTricksSingle() {
 void AppGameStatus::HandleShowTricksMultiplayer(TrickList leftTricks, const PlayerChallenge& left,
                                                 const PlayerChallenge& right) {
     const float delay = m_layout->trickStatusShowDelay;
+    TrickList rightTricks = TrickData::LoadOnDemandTrickList(m_json.tricklist);
+    columns->tricks = static_cast<int>(std::max(leftTricks.size(), rightTricks.size()));
     m_LeftTrickStatus->SetActive(true);
     m_rightTrickStatus->SetActive(true);
     m_LeftTrickStatus->UpdateInfo(std::move(leftTricks), left, left.score > right.score, delay);
-    m_rightTrickStatus->UpdateInfo(TrickData::LoadOnDemandTrickList(m_json.tricklist), right, right.score >= left.score,
-                                   delay);
+    m_rightTrickStatus->UpdateInfo(std::move(rightTricks), right, right.score >= left.score, delay);
     m_LeftTrickStatus->EnableAutoScroll();
 }
 

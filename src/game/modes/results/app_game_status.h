@@ -27,6 +27,7 @@ class ComboBadge;
 class GameResultsModel;
 class GameStatusTricksBehaviour;
 class ResultsBanner;
+class ResultsColumns;
 class SceneCallBTN;
 namespace kit {
 class BarView;
@@ -62,6 +63,8 @@ public:
     /// Stands in for the columns in lessons and level-up challenges.
     Ref<Node> versusModeResults;
     Ref<GameStatusTricksBehaviour> m_LeftTrickStatus, m_rightTrickStatus;
+    /// Sizes the two columns to their rows.
+    Ref<ResultsColumns> columns;
     /// Where the left column goes when it is the only one.
     Ref<Node> singleColumnSlot;
     Ref<kit::StyledButton> menuButton;

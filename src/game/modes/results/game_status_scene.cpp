@@ -11,6 +11,7 @@
 #include "game/modes/results/replay_view_btn.h"
 #include "game/modes/results/results_banner.h"
 #include "game/modes/results/results_board.h"
+#include "game/modes/results/results_columns.h"
 #include "game/modes/results/retry_button.h"
 #include "game/progression/champions/champion_game_status_handler.h"
 #include "game/ui/effects/punch_behaviour.h"
@@ -22,12 +23,17 @@ namespace {
 
 // Distances from the top of the screen. The star and its replay show between the banner and the panel.
 constexpr float BannerTop = 290;
-// A column's list shows whole rows, three of them: it scrolls to the rest, and rests on whole rows at either end.
+// A column's list shows whole rows, three of them on a phone: it scrolls to the rest, and rests on whole rows at either
+// end. A taller screen shows more of a longer match's rows.
 constexpr int RowsShown = 3;
 constexpr float RowSpacing = 8, ListPadding = 4, InfoHeight = 150, ListBottom = 14;
-constexpr float ListHeight = RowsShown * GameStatusCardInfo::RowHeight + (RowsShown - 1) * RowSpacing + 2 * ListPadding;
-constexpr float ColumnsBottom = 1540, ColumnsHeight = InfoHeight + ListHeight + ListBottom;
-constexpr float ColumnsTop = ColumnsBottom - ColumnsHeight;
+constexpr float RowStep = GameStatusCardInfo::RowHeight + RowSpacing;
+constexpr float ColumnsBottom = 1540;
+
+constexpr float ColumnsHeight(int rows) {
+    const float list = static_cast<float>(rows) * RowStep - RowSpacing + 2 * ListPadding;
+    return InfoHeight + list + ListBottom;
+}
 // The two columns share the width between the look's margins, the look's gap between them: 488 wide each on a phone,
 // room for a row's five marks and its points.
 constexpr float ColumnsMargin = kit::Margin, ColumnsGap = kit::Gap;
@@ -190,10 +196,12 @@ void BuildLayouts(AppGameStatus& status, Node& parent) {
     BuildPrizes(status, parent);
 }
 
-/// A half of the room between the margins, less half the gap: the pair fills the width of any screen.
-Placement ColumnPlace(bool rival) {
+/// A half of the room between the margins, less half the gap: the pair fills the width of any screen. It stands on
+/// the prizes, as tall as its rows.
+Placement ColumnPlace(bool rival, int rows) {
     const float left = rival ? ColumnsGap / 2 : ColumnsMargin, right = rival ? ColumnsMargin : ColumnsGap / 2;
-    Placement place = Place::TopBand(ColumnsTop, ColumnsHeight, left, right);
+    const float height = ColumnsHeight(rows);
+    Placement place = Place::TopBand(ColumnsBottom - height, height, left, right);
     place.anchorMin.x = rival ? 0.5f : 0;
     place.anchorMax.x = rival ? 1 : 0.5f;
     return place;
@@ -206,7 +214,7 @@ Placement NamePlace() {
 }
 
 GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
-    Node& root = parent.AddChild(rival ? "RightColumn" : "LeftColumn", ColumnPlace(rival));
+    Node& root = parent.AddChild(rival ? "RightColumn" : "LeftColumn", ColumnPlace(rival, RowsShown));
     root.SetActive(false);
     auto& column = root.Add<GameStatusTricksBehaviour>();
     column.m_background = root.AddChild("Background", Place::Fill()).Add<Shape>();
@@ -240,7 +248,7 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
                                                          .spacing = RowSpacing,
                                                          .padding = {10, ListPadding, 10, ListPadding}});
     column.m_scroll = list.view;
-    column.rowStep = GameStatusCardInfo::RowHeight + RowSpacing;
+    column.rowStep = RowStep;
     column.m_gridLayout = list.content;
     kit::Enter(root, kit::Entrance::Rise);
     return column;
@@ -345,6 +353,13 @@ void BuildGameStatus(Scene& scene) {
     status.m_rightTrickStatus = BuildColumn(board, true);
     status.m_LeftTrickStatus->m_scrollToFollow = status.m_rightTrickStatus->m_scroll;
     status.m_rightTrickStatus->m_scrollToFollow = status.m_LeftTrickStatus->m_scroll;
+    auto& columns = board.Add<ResultsColumns>();
+    columns.left = status.m_LeftTrickStatus->node();
+    columns.right = status.m_rightTrickStatus->node();
+    columns.leastRows = RowsShown;
+    columns.rowStep = RowStep;
+    columns.place = ColumnPlace;
+    status.columns = columns;
     BuildButtons(status, panel);
     BuildReplayButton(status, screen, panel);
 }
