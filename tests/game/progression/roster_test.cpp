@@ -1,3 +1,5 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_view.h"
 #include "game/economy/ads/house_clip_screen.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
@@ -103,6 +105,37 @@ TEST_F(RosterTest, AnInterstitialPrecedesEverySecondGame) {
         EXPECT_EQ(FindComponent<HouseClipScreen>() != nullptr, due);
         Run({"until gone MainMenu", "settle"});
     }
+}
+
+/// How far, in metres at the model, the lowest point of a podium's base lies below the bottom edge of the views of that
+/// name that show one: above 0 it is cut by a straight line.
+float PodiumBelowItsView(std::string_view viewName) {
+    float below = -9;
+    for (ModelView* view : Instances<ModelView>::Active()) {
+        if (view->node().name != viewName) continue;
+        const Camera& camera = view->GetCamera();
+        const Node* base = view->Root().FindDescendant("PodiumBase");
+        if (!base) continue;
+        for (const Vertex& vertex : base->Get<MeshRenderer>()->mesh->vertices) {
+            const Vec3 seen =
+                glm::inverse(camera.node().Rotation()) * (base->ToWorld(vertex.position) - camera.node().Position());
+            below = std::max(below, -seen.y - camera.ViewHeightAt(seen.z) / 2);
+        }
+    }
+    EXPECT_GT(below, -9) << "no podium in " << viewName;
+    return below;
+}
+
+// A taller screen moves the star's plate down, and leaves the bottom edge of the view above it in the open: the
+// podium stands whole in the view, on the roster and on the level's new star alike.
+TEST_F(RosterTest, ThePodiumStandsWhollyInItsView) {
+    StartOnMenu(2);
+    Run({"tap StarsButton", "until scene CrackManager", "wait 1"});
+    // The ink outline reaches a centimetre past the model.
+    constexpr float Outline = 0.01f;
+    EXPECT_LT(PodiumBelowItsView("StarView"), -Outline) << "the roster";
+    Run({"back", "until gone CrackManager", "reach 3 until VictoryNextButton", "wait 1"});
+    EXPECT_LT(PodiumBelowItsView("StarView"), -Outline) << "the level's new star";
 }
 
 } // namespace

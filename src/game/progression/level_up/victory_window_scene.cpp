@@ -22,7 +22,7 @@ constexpr float EffectSeconds = 1.8f;
 void BuildStar(Node& window, UI& ui) {
     auto& view = window.AddChild("StarView", Place::TopBand(230, 1100)).Add<ModelView>();
     view.GetCamera().fieldOfView = 32;
-    view.GetCamera().Aim({0, 1.6f, -4.7f}, {0, 0.98f, 0});
+    view.GetCamera().Aim({0, 1.6f, -4.7f}, {0, 0.86f, 0});
     AddStarPodium(view.Root());
     ui.levelUpVictoryWindowActorPositionAndScale = view.Root().AddChild("StarAnchor");
 }

@@ -11,7 +11,7 @@
 namespace QovGameLogic {
 namespace {
 
-constexpr Vec3 CameraPosition{0, 1.5f, -4.2f}, CameraTarget{0, 0.84f, 0};
+constexpr Vec3 CameraPosition{0, 1.5f, -4.2f}, CameraTarget{0, 0.72f, 0};
 /// Far enough to the side for the podium to be out of sight.
 constexpr Vec3 CameraSweep{2.2f, 0, 0};
 constexpr float SweepSeconds = 0.22f;
