@@ -48,7 +48,8 @@ void AddStarCard(Node& bar, const CardModel& card) {
                                      .place = Place::Bottom(-StarCardFoot - StarNameHeight, StarCard.x, StarNameHeight),
                                      .size = StarNameSize,
                                      .anchor = TextAnchor::Top,
-                                     .outlined = true});
+                                     .outlined = true,
+                                     .personsName = true});
     label.SetText(StarNameLines(name->second, label.style));
 }
 

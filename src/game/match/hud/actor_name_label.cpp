@@ -30,7 +30,8 @@ void ShowActorNameLabel(Node& parent, const std::string& name) {
                        .place = Place::Fill(30, 8, 30, 8),
                        .text = Replace(name, "_", " "),
                        .color = kit::Ink,
-                       .outlined = false});
+                       .outlined = false,
+                       .personsName = true});
     Tween::MoveAnchored(label, {0, 0}, SlideSeconds).With(Ease::OutBack);
     // It leaves without swinging back first, which would pull it against the left edge while the match runs slow.
     Tween::MoveAnchored(label, {ScreenShape::Width(), 0}, SlideSeconds)

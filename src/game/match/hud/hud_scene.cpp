@@ -120,8 +120,9 @@ void BuildOpponentPanel(Node& gameUi, UIController& hud) {
         gameUi, {.name = "PreGameReplayScreen", .place = Place::BottomBand(28, 350 + OpponentNameHeight, 28)});
     hud.preGameReplayScreen = panel;
     hud.avatarImage = kit::Avatar(panel, {.place = Place::TopLeft(26, 22, 120, 120), .rival = true});
-    hud.userNameText =
-        kit::Heading(panel, {.name = "Name", .place = Place::TopLeft(166, 26, 380, 60), .align = TextAlign::Left});
+    hud.userNameText = kit::Heading(
+        panel,
+        {.name = "Name", .place = Place::TopLeft(166, 26, 380, 60), .align = TextAlign::Left, .personsName = true});
     hud.locationText =
         kit::Caption(panel, {.name = "Location", .place = Place::TopLeft(166, 90, 380, 44), .align = TextAlign::Left});
     hud.userScoreText = kit::Number(panel, {.name = "OpponentScore",

@@ -44,7 +44,8 @@ Node& BuildChosenCard(Node& window, UI& ui) {
         kit::Picture(card, {.name = "Incognito", .sprite = kit::CardBackSprite(), .fit = ImageFit::Stretch}).node();
     kit::Bob(card, 8);
 
-    ui.m_selectedActonName = kit::Hero(window, {.name = "StarName", .place = Place::TopBand(1230, 130, kit::Margin)});
+    ui.m_selectedActonName =
+        kit::Hero(window, {.name = "StarName", .place = Place::TopBand(1230, 130, kit::Margin), .personsName = true});
     ui.m_selectedActorLevel =
         kit::Tag(window, {.name = "StarLevel", .place = Place::Top(1372, 0, 64), .color = kit::Paper});
     kit::Enter(ui.m_selectedActonName->node(), kit::Entrance::Burst);

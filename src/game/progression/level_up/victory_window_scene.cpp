@@ -52,8 +52,10 @@ void BuildPanel(Node& window, UI& ui) {
     ui.levelUpActorEffect = BuildEffect(card, ui);
 
     constexpr float TextLeft = CardWidth + 76;
-    ui.starNameText =
-        kit::Title(panel, {.name = "StarName", .place = Place::Fill(TextLeft, 30, 36, 206), .align = TextAlign::Left});
+    ui.starNameText = kit::Title(panel, {.name = "StarName",
+                                         .place = Place::Fill(TextLeft, 30, 36, 206),
+                                         .align = TextAlign::Left,
+                                         .personsName = true});
     ui.commentText = kit::Body(panel, {.name = "Comment",
                                        .place = Place::Fill(TextLeft, 144, 36, 30),
                                        .align = TextAlign::Left,
