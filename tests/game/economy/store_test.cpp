@@ -337,6 +337,25 @@ TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
     }
 }
 
+// A tablet is wider than the drawn shape but no taller, in points: its shelves' tiles grow a little and stand further
+// apart to span the list, where they grew with the width alone and the store showed a third of a row fewer than on a
+// phone.
+TEST_F(StoreTest, AWiderScreenSpreadsTheShelvesRatherThanShowingFewerRows) {
+    Start();
+    float phoneShare = 0;
+    for (const testing_support::Shape& shaped : testing_support::Shapes) {
+        const testing_support::ShapedScreen screen{shaped};
+        OpenStore();
+        const Node& list = *FindNode("List");
+        const float share = FindNode("DealTile0")->WorldBounds().Size().y / list.WorldBounds().Size().y;
+        if (phoneShare == 0) phoneShare = share;
+        EXPECT_LE(share, phoneShare * 1.16f)
+            << shaped.name << ": a deal's tile takes " << share << " of the list's height";
+        Scenes::Unload(AppStoreMenu::SceneName);
+        Settle();
+    }
+}
+
 // The stand-in store knows its products by English titles alone, where a device's store would speak the player's
 // language.
 TEST_F(StoreTest, TheSheetNamesEveryProductInTheGamesLanguage) {

@@ -33,7 +33,7 @@ Shelf AddShelf(Node& list, kit::HeadingsRestWhole& rest, const std::string& name
                                    .spacing = StoreTiles::Spacing,
                                    .columns = StoreTiles::ShelfColumns,
                                    .padding = {0, 16, 0, 0}});
-    StoreTiles::HoldAtShelfWidth(slot, tiles);
+    StoreTiles::HoldShelfOfTiles(slot, tiles);
     return {tiles, heading.note};
 }
 

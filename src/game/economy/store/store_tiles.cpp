@@ -25,6 +25,10 @@ namespace QovGameLogic {
 namespace StoreTiles {
 namespace {
 
+/// A tablet's tiles a little larger than a phone's, as its pictures stand further off, and no more: they grow in
+/// height too, and the store would show fewer of them.
+constexpr float LargestTileGrowth = 1.15f;
+
 constexpr Fill GemFill{Color::Hex(0x1F78F0), Color::Hex(0x1B2A8F)};
 constexpr Fill CoinFill{Color::Hex(0xF08A2A), Color::Hex(0x7A2F6E)};
 constexpr float WideHeight = 396;
@@ -136,6 +140,13 @@ void HoldAtShelfWidth(Node& slot, Node& part) {
     // It grows about its top, which stays at the slot's.
     part.SetPlacement(Place::Top(0, ShelfWidth, part.Size().y).Pivot(0.5f, 1));
     slot.Add<kit::GrowsIntoRoom>().Hold(part, {.roomFollowsHeight = true, .noRoomWhileHidden = true});
+}
+
+void HoldShelfOfTiles(Node& slot, Node& tiles) {
+    tiles.SetPlacement(Place::Top(0, ShelfWidth, tiles.Size().y).Pivot(0.5f, 1));
+    slot.Add<kit::GrowsIntoRoom>().Hold(
+        tiles,
+        {.largest = LargestTileGrowth, .roomFollowsHeight = true, .noRoomWhileHidden = true, .spreadsColumns = true});
 }
 
 DailyDealStore& Deal(Node& parent, int index, FlashDealType kind) {

@@ -49,6 +49,9 @@ InAppConsumableItem& GemPack(Node& parent, int index, bool bestValue);
 /// What it holds is a plain node, whose tiles keep their own entrances: the kit's movements lie on top of a node's
 /// scale, which the slot would otherwise set again at every frame.
 void HoldAtShelfWidth(Node& slot, Node& part);
+/// The same for a shelf's grid of tiles, which grows only a little, since a screen wider than a phone is no taller, and
+/// spans the rest of the list with wider gaps between its columns, so that it shows as many rows as a phone.
+void HoldShelfOfTiles(Node& slot, Node& tiles);
 
 // These fill the list's width, each in a slot of its own (see `HoldAtShelfWidth`).
 DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle);

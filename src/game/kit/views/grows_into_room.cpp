@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/ui/grid_layout.h"
+
 namespace QovGameLogic::kit {
 
 void GrowsIntoRoom::Hold(Node& block, Growth growth) {
     m_block = block;
     m_growth = std::move(growth);
+    m_laidOutWidth = block.Size().x;
+    if (const GridLayout* const grid = block.Get<GridLayout>()) m_laidOutGap = grid->style.spacing.x;
     if (m_growth.noRoomWhileHidden) node().GetOrAdd<LayoutItem>();
     Arrange();
 }
@@ -27,6 +31,14 @@ float GrowsIntoRoom::Scale(Vec2 laidOut) const {
     return std::clamp(fits, 1.0f, std::max(m_growth.largest, 1.0f));
 }
 
+void GrowsIntoRoom::Spread(Node& block, float scale) const {
+    GridLayout* const grid = block.Get<GridLayout>();
+    if (!grid || grid->style.columns < 2) return;
+    const float width = std::max(node().Size().x / scale, m_laidOutWidth);
+    grid->style.spacing.x = m_laidOutGap + (width - m_laidOutWidth) / static_cast<float>(grid->style.columns - 1);
+    if (block.Size().x != width) block.SetSize({width, block.Size().y});
+}
+
 void GrowsIntoRoom::Arrange() {
     Node* const block = m_block.Get();
     if (!block) return;
@@ -37,9 +49,14 @@ void GrowsIntoRoom::Arrange() {
     }
     // Its own layout first, so that it is measured at this frame's rows.
     ArrangeOwn(*block);
-    const Vec2 laidOut = m_growth.laidOut ? m_growth.laidOut(*block) : block->Size();
+    Vec2 laidOut = m_growth.laidOut ? m_growth.laidOut(*block) : block->Size();
+    if (m_growth.spreadsColumns) laidOut.x = m_laidOutWidth;
     if (laidOut.x <= 0 || laidOut.y <= 0) return;
     const float scale = Scale(laidOut);
+    if (m_growth.spreadsColumns) {
+        Spread(*block, scale);
+        ArrangeOwn(*block);
+    }
     if (block->LocalScale().x != scale) block->SetLocalScale(scale);
     if (!m_growth.roomFollowsHeight) return;
     const float height = laidOut.y * scale;
