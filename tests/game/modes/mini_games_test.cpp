@@ -1,3 +1,4 @@
+#include "driver/empty_bands.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -15,9 +16,13 @@
 namespace QovGameLogic {
 namespace {
 
+using testing_support::NotchedPhone;
+using testing_support::Phone;
 using testing_support::Shape;
 using testing_support::ShapedScreen;
 using testing_support::Shapes;
+using testing_support::Tablet;
+using testing_support::TallestPhone;
 
 constexpr Vec2 Finger{540, 700};
 
@@ -196,6 +201,29 @@ TEST_F(MiniGameTest, NothingOfTheStarIsDrawnOverTheTechniqueBar) {
         EXPECT_EQ(covering, "");
         EXPECT_GT(reaches, 0) << "the star's arm never reached the bar: nothing was tried";
         PlayOn({});
+    }
+}
+
+// Each mini-game's how-to-play card stands as one block in the middle of any screen, with no wide band of bare curtain
+// above or below it, and its curtain reaches past the screen's edges far enough that its coloured border never shows
+// along them, on a notched screen too.
+TEST_F(MiniGameTest, OnEveryShapeTheHowToPlayCardFillsTheScreen) {
+    // The border that the curtain's edge is drawn with.
+    constexpr float Border = 36;
+    for (const char* scene : {"MiniGameSpeed", "MiniGameSkill", "MiniGameTechnique"}) {
+        for (const Shape& shape : {Phone, NotchedPhone, TallestPhone, Tablet}) {
+            const ShapedScreen screen{shape};
+            Open(scene, LoadMode::Single);
+            driver.Wait(1);
+            const std::string where = std::string{scene} + " on " + std::string{shape.name};
+            ASSERT_TRUE(FindComponent<MiniGameController>()->IsInIntro()) << where;
+            const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+            ASSERT_TRUE(band) << where;
+            EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
+            const Bounds2 curtain = FindNode("Curtain")->WorldBounds();
+            EXPECT_LE(curtain.min.y, -Border) << where;
+            EXPECT_GE(curtain.max.y, ScreenShape::Height() + Border) << where;
+        }
     }
 }
 

@@ -36,17 +36,17 @@ Vec2 OffLeft() {
     return {-CurtainWidth(), 0};
 }
 
+/// The curtain is drawn on a canvas that keeps to the safe area, whose middle lies lower than the screen's when a notch
+/// keeps more of the top than a home bar does of the bottom: it reaches past both edges by the larger of the two, so
+/// that its coloured border never shows along the screen's top or bottom.
 Node& AddCurtain(Node& parent, Color color) {
-    Node& curtain = parent.AddChild("Curtain", Place::Centre(CurtainWidth(), ScreenShape::Height() + 80));
+    const SafeInsets safe = ScreenShape::Safe();
+    const float height = ScreenShape::Height() + 80 + 2 * std::abs(safe.top - safe.bottom);
+    Node& curtain = parent.AddChild("Curtain", Place::Centre(CurtainWidth(), height));
     curtain.Add<Shape>(ShapeStyle{
         .fill = {kit::Night, kit::PanelColor, kit::Ink}, .skew = kit::Lean, .border = 36, .borderColor = color});
     curtain.SetAnchoredPosition(OffRight());
     return curtain;
-}
-
-/// The points that a screen taller than the drawn shape adds to the card's height.
-float ExtraHeight() {
-    return std::max(0.0f, ScreenShape::Height() - ScreenHeight);
 }
 
 /// What the intro's animation moves.
@@ -55,28 +55,54 @@ struct Card {
     Node& title;
 };
 
-/// Of the points that a taller screen adds, how far each part of the how-to-play card moves down (up when less than
-/// 0) and how much the star grows. The star grows by half of them and moves down by a fifth, so that its bottom edge
-/// stays under the title as the title moves down, and its top stays clear of the tag; the rule moves furthest, to
-/// the room above the home bar.
-constexpr float TagShift = -0.15f, StarShift = 0.2f, StarGrowth = 0.5f, TitleShift = 0.45f, RuleShift = 0.65f;
+// The how-to-play card's block, from its top down: the tag, a gap, the star, the title over the star's shoulders, a
+// gap and the rule.
+constexpr float TagHeight = 84, TagGap = 38, TitleHeight = 200, TitleOverlap = 40, RuleGap = 40, RuleHeight = 180;
+constexpr float BlockParts = TagHeight + TagGap + TitleHeight - TitleOverlap + RuleGap + RuleHeight;
+// The star as the drawn shape was laid out with it, and at most: wider, it would reach the combo bar at the side.
+constexpr float SmallestStar = 720, LargestStar = 980;
+// Above and below the block, what a screen keeps before the star grows; of what is left past that, the share that
+// spreads the block's gaps rather than its margins.
+constexpr float LeastMargin = 180, SpreadShare = 0.7f;
 
-/// How to play, over the whole screen: the tag, the star, the title and the rule, spread down a taller screen's height
-/// and the star drawn larger with it, so that no band of it stands empty.
+/// The card's parts from the top of the block, which stands in the middle of the safe area.
+struct CardLayout {
+    float top = 0, star = 0, tagGap = TagGap, ruleGap = RuleGap;
+};
+
+CardLayout LayOutCard() {
+    const SafeInsets safe = ScreenShape::Safe();
+    const float room = ScreenShape::Height() - safe.top - safe.bottom;
+    CardLayout layout;
+    layout.star = std::clamp(room - BlockParts - 2 * LeastMargin, SmallestStar, LargestStar);
+    const float spare = room - BlockParts - layout.star;
+    const float spread = std::max(spare - 2 * LeastMargin, 0.0f) * SpreadShare / 2;
+    layout.tagGap += spread;
+    layout.ruleGap += spread;
+    layout.top = -(room / 2) + (spare - 2 * spread) / 2;
+    return layout;
+}
+
+/// How to play, over the whole screen: the tag, the star, the title and the rule, as one block in the middle of the
+/// screen, the star drawn larger and the gaps wider where the screen is taller, so that no band of it stands empty.
 Card ComposeCard(Node& curtain, const MiniGameFrameDesc& desc) {
-    const float extra = ExtraHeight();
-    const float star = -220 + StarShift * extra, starSide = 720 + StarGrowth * extra;
-    kit::Rays(curtain,
-              {.place = Place::Centre(0, star + 30, 1200 + extra, 1200 + extra), .color = desc.color.WithAlpha(0.5f)});
-    kit::Glow(curtain, {.place = Place::Centre(0, star + 30, 1000 + extra, 1000 + extra), .color = desc.color});
-    Image& portrait = kit::Picture(curtain, {.name = "Star", .place = Place::Centre(0, star, starSide, starSide)});
-    kit::Tag(curtain, {.place = Place::Centre(0, -660 + TagShift * extra, 0, 84), .key = "MiniGameBonus"});
-    Node& title = curtain.AddChild("Title", Place::Centre(0, 200 + TitleShift * extra, 900, 200));
+    const CardLayout layout = LayOutCard();
+    const float starTop = layout.top + TagHeight + layout.tagGap, star = starTop + layout.star / 2;
+    const float titleTop = starTop + layout.star - TitleOverlap, ruleTop = titleTop + TitleHeight + layout.ruleGap;
+    // The rays and the glow spread round the star as they did round the smallest, and down a taller screen.
+    const float rays = layout.star * 5 / 3 + 2 * layout.tagGap, glow = layout.star * 25 / 18 + 2 * layout.tagGap;
+    kit::Rays(curtain, {.place = Place::Centre(0, star + 30, rays, rays), .color = desc.color.WithAlpha(0.5f)});
+    kit::Glow(curtain, {.place = Place::Centre(0, star + 30, glow, glow), .color = desc.color});
+    Image& portrait =
+        kit::Picture(curtain, {.name = "Star", .place = Place::Centre(0, star, layout.star, layout.star)});
+    kit::Tag(curtain, {.place = Place::Centre(0, layout.top + TagHeight / 2, 0, TagHeight), .key = "MiniGameBonus"});
+    Node& title = curtain.AddChild("Title", Place::Centre(0, titleTop + TitleHeight / 2, 900, TitleHeight));
     title.Add<Shape>(kit::Inked(desc.color, 26, kit::Lean, 8));
     kit::Hero(
         title,
         {.place = Place::Fill(40, 10, 40, 10), .key = desc.title, .size = 150, .color = kit::Ink, .outlined = false});
-    kit::Body(curtain, {.place = Place::Centre(0, 430 + RuleShift * extra, 860, 180), .key = desc.howTo, .size = 54});
+    kit::Body(curtain,
+              {.place = Place::Centre(0, ruleTop + RuleHeight / 2, 860, RuleHeight), .key = desc.howTo, .size = 54});
     return {portrait, title};
 }
 
