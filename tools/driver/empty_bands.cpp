@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 
 namespace QovGameLogic::driving::EmptyBands {
@@ -24,6 +25,42 @@ bool ShowsSomething(const Graphic& graphic) {
     if (!graphic.IsEnabled() || graphic.color.a <= 0.01f) return false;
     const Text* const text = graphic.node().Get<Text>();
     return !text || !text->GetText().empty();
+}
+
+/// A panel drawn wholly opaque over a canvas's part of the screen, as a curtain across a mini-game's HUD.
+struct Cover {
+    int order = 0;
+    Bounds2 bounds;
+};
+
+bool IsOpaque(const Shape& shape) {
+    if (shape.color.a < 1) return false;
+    const Fill& fill = shape.style.fill;
+    for (int stop = 0; stop < fill.count; ++stop) {
+        if (fill.stops[stop].a < 1) return false;
+    }
+    return fill.count > 0;
+}
+
+/// The opaque panels as large as the screen's largest parts, which hide what the canvases below draw under them.
+std::vector<Cover> Covers(Vec2 screen) {
+    std::vector<Cover> covers;
+    for (Shape* shape : Instances<Shape>::Active()) {
+        const Node& node = shape->node();
+        if (!IsOnAScreen(node) || !shape->IsEnabled() || !IsOpaque(*shape)) continue;
+        const Bounds2 bounds = node.WorldBounds();
+        if (bounds.Size().x * bounds.Size().y < LargestPart * screen.x * screen.y) continue;
+        covers.push_back({node.GetInParents<Canvas>()->order, bounds});
+    }
+    return covers;
+}
+
+bool IsCovered(const Node& node, const Bounds2& bounds, const std::vector<Cover>& covers) {
+    const int order = node.GetInParents<Canvas>()->order;
+    return std::any_of(covers.begin(), covers.end(), [&](const Cover& cover) {
+        return cover.order > order && glm::all(glm::lessThanEqual(cover.bounds.min, bounds.min)) &&
+               glm::all(glm::greaterThanEqual(cover.bounds.max, bounds.max));
+    });
 }
 
 /// Where a part shows: within every list that it scrolls in, and not under a screen drawn over its own.
@@ -67,11 +104,13 @@ std::optional<Band> Tallest() {
     const SafeInsets safe = ScreenShape::Safe();
     const float high = screen.y - safe.top, low = safe.bottom;
     std::vector<Span> spans;
+    const std::vector<Cover> covers = Covers(screen);
     for (Graphic* graphic : Instances<Graphic>::Active()) {
         const Node& node = graphic->node();
         if (!IsOnAScreen(node) || !ShowsSomething(*graphic)) continue;
         const std::optional<Bounds2> shown = Shown(node);
         if (!shown || shown->Size().x * shown->Size().y >= LargestPart * screen.x * screen.y) continue;
+        if (IsCovered(node, *shown, covers)) continue;
         spans.push_back({.top = std::min(shown->max.y, high), .bottom = std::max(shown->min.y, low)});
     }
     if (spans.empty()) return std::nullopt;

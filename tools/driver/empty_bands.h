@@ -24,8 +24,9 @@ struct Span {
 [[nodiscard]] Band TallestIn(const Bounds2& room, std::vector<Span> spans);
 
 /// The tallest band of the safe area that shows nothing but what is as large as half the screen or more (backdrops,
-/// scenery, shades, and a panel that stands empty round a few rows), or nothing when the screen shows nothing. A
-/// figure drawn in 3D is not seen, so this is for the screens without one.
+/// scenery, shades, and a panel that stands empty round a few rows) and what an opaque panel of that size drawn by a
+/// later canvas hides, or nothing when the screen shows nothing. A figure drawn in 3D is not seen, so this is for the
+/// screens without one.
 [[nodiscard]] std::optional<Band> Tallest();
 
 } // namespace QovGameLogic::driving::EmptyBands

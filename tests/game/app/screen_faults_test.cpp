@@ -290,5 +290,29 @@ TEST_F(ScreenFaultsTest, TheTallestEmptyBandRunsThroughAPanelThatItsRowsLeaveEmp
     EXPECT_LT(band->share, 0.05f);
 }
 
+// What a canvas drawn over the screen hides under an opaque curtain, as a mini-game's card hides the match's HUD,
+// shows nothing; under a scrim that lets it through, it still shows.
+TEST_F(ScreenFaultsTest, WhatAnOpaqueCurtainHidesLeavesTheBandEmpty) {
+    Node& screen = Screen();
+    // As in a match, whose HUD takes no touches where it shows nothing, and the curtain none either.
+    screen.FindChild("Backdrop")->Get<Drawing>()->catchesTouches = false;
+    for (int row = 0; row < 8; ++row) screen.AddChild("Row", Place::TopBand(200 + row * 186.0f, 170, 60)).Add<Shape>();
+    Node& over = screen.AddChild("Over", Place::Fill());
+    AddCanvas(over, screen.Get<Canvas>()->order + 1);
+    Shape& curtain = over.AddChild("Curtain", Place::Fill()).Add<Shape>(ShapeStyle{.fill = kit::Night});
+    Label(over, "Title", Place::TopBand(40, 120), "TITLE");
+    driver.Step();
+    std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+    ASSERT_TRUE(band);
+    EXPECT_NEAR(band->top, 160, 1);
+    EXPECT_NEAR(band->bottom, ScreenHeight, 1);
+
+    curtain.color.a = 0.72f;
+    driver.Step();
+    band = driving::EmptyBands::Tallest();
+    ASSERT_TRUE(band);
+    EXPECT_NEAR(band->top, 200 + 7 * 186 + 170, 1) << "the rows show through the scrim down to the last";
+}
+
 } // namespace
 } // namespace QovGameLogic
