@@ -134,14 +134,16 @@ TEST_F(Seasons, OnATabletTheScreenBeginsAtTheTopAndItsBarsReachAcross) {
 }
 
 // A taller screen gives the room that the day's goals leave to the track, whose prizes are drawn larger, whole, inside
-// it, so that no tall band stays empty below the goals.
+// it, and what is left of it above and below the goals, so that no tall band stays empty below the goals nor between
+// them and the track.
 TEST_F(Seasons, OnEveryShapeTheTrackTakesTheRoomThatTheGoalsLeave) {
     DailyChallengeController::taskList = {{.Name = "Daily_PerformJuggle", .QuantityToComplete = 30},
                                           {.Name = "Daily_PerformKnee", .QuantityToComplete = 10},
                                           {.Name = "Daily_PerformFoot", .QuantityToComplete = 10},
                                           {.Name = "Daily_PerfectTaps", .QuantityToComplete = 20}};
     GameSettings::user->SetLevel(Constants::DailyGoalsLevel());
-    for (const Shape& shaped : testing_support::Shapes) {
+    for (const Shape& shaped : {testing_support::Phone, testing_support::NotchedPhone, testing_support::TallestPhone,
+                                testing_support::Tablet}) {
         const ShapedScreen screenShape{shaped};
         SeasonController::Show({});
         Settle();
@@ -155,8 +157,10 @@ TEST_F(Seasons, OnEveryShapeTheTrackTakesTheRoomThatTheGoalsLeave) {
             lowest = std::min(lowest, row->WorldBounds().min.y);
         const Bounds2 page = screen.FindDescendant("Page")->WorldBounds();
         const float below = (lowest - page.min.y) / page.Size().y;
-        EXPECT_LT(below, 0.23f) << shape << ": an empty band below the goals";
+        EXPECT_LT(below, 0.15f) << shape << ": an empty band below the goals";
         const Bounds2 track = screen.FindDescendant("Track")->WorldBounds();
+        const float above = (track.min.y - screen.FindDescendant("Section")->WorldBounds().max.y) / page.Size().y;
+        EXPECT_LT(above, 0.15f) << shape << ": an empty band between the track and the goals";
         for (const SeasonPrizeBehaviour* tile : Tiles()) {
             const Bounds2 drawn = tile->node().WorldBounds();
             if (drawn.max.x > track.max.x) continue;

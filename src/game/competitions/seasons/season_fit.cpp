@@ -11,15 +11,17 @@ constexpr float LargestGrowth = 1.3f;
 
 } // namespace
 
-float SeasonFit::Growth() const {
-    const float spare = node().Size().y - (goalsTop + goalRows->Size().y + goalsTail);
-    return std::clamp(1 + spare / prizesHeight, 1.0f, LargestGrowth);
+float SeasonFit::Spare() const {
+    return std::max(node().Size().y - (goalsTop + goalRows->Size().y + goalsTail), 0.0f);
 }
 
 void SeasonFit::Arrange() {
     if (!track || !prizes || !goals || !goalRows || prizesHeight <= 0) return;
-    const float growth = Growth();
+    const float spare = Spare();
+    const float growth = std::clamp(1 + spare / prizesHeight, 1.0f, LargestGrowth);
     const float extra = prizesHeight * (growth - 1);
+    // The goals keep their tail below them, so they stand that much lower for the bands above and below to match.
+    const float left = spare - extra, lowered = extra + std::min((left + goalsTail) / 2, left);
     const auto place = [](Node& node, const Placement& placement) {
         if (node.GetPlacement() != placement) node.SetPlacement(placement);
     };
@@ -28,14 +30,14 @@ void SeasonFit::Arrange() {
     const float width = (track->Size().x - 2 * prizesInset) / growth;
     place(*prizes, Place::Bottom(prizesBottom, width, prizesHeight).Pivot(0.5f, 0));
     if (prizes->LocalScale().x != growth) prizes->SetLocalScale(growth);
-    place(*goals, Place::Fill(0, goalsTop + extra, 0, 0));
+    place(*goals, Place::Fill(0, goalsTop + lowered, 0, 0));
     for (const Ref<Node>& node : between) {
-        if (!node || extra == m_moved) continue;
+        if (!node || lowered == m_moved) continue;
         Placement moved = node->GetPlacement();
-        moved.position.y -= extra - m_moved;
+        moved.position.y -= lowered - m_moved;
         node->SetPlacement(moved);
     }
-    m_moved = extra;
+    m_moved = lowered;
 }
 
 } // namespace QovGameLogic

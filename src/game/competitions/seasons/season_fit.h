@@ -10,7 +10,8 @@ namespace QovGameLogic {
 
 /// Gives the height that the day's goals leave on a taller screen to the season's track, whose strip of prizes it
 /// draws larger, so that the screen leaves no empty band below the goals. What stands below the track moves down by as
-/// much as the track grows.
+/// much as the track grows, and by half of what is still left once the strip is as large as it grows, so that the goals
+/// stand in the middle of the room below the track rather than over a band of nothing.
 class SeasonFit : public Layout {
 public:
     void Arrange() override;
@@ -27,7 +28,8 @@ public:
     float goalsTail = 0;
 
 private:
-    [[nodiscard]] float Growth() const;
+    /// What the goals leave below them with the track as it is laid out.
+    [[nodiscard]] float Spare() const;
 
     float m_moved = 0;
 };
