@@ -2,10 +2,14 @@
 
 #include <limits>
 
+#include "game/characters/skeleton.h"
+#include "game/match/ball/ball_behaviour.h"
+#include "game/match/ball/screen_spot.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/results/app_game_status.h"
+#include "game/modes/results/game_results_model.h"
 
 namespace QovGameLogic::driving::FigureFaults {
 namespace {
@@ -14,6 +18,8 @@ namespace {
 constexpr float Flesh = 0.12f;
 /// Points of the outline that may pass the edge unseen: its ink fades at the rim.
 constexpr float Slack = 4;
+/// Metres round an ankle or the toes that a shoe takes up, a little less than it reaches.
+constexpr float ShoeRadius = 0.05f;
 
 /// Open and still: while the camera backs away, a figure may pass the screen's edge as anything does in a pan.
 bool ResultsStandStill() {
@@ -91,10 +97,66 @@ std::vector<std::string> Faults(bool offScreen) {
     return faults;
 }
 
+/// The score panel of the results' layout that is open, in points from the bottom left.
+std::optional<Bounds2> ScorePanel() {
+    const AppGameStatus* results = FindComponent<AppGameStatus>();
+    if (!results) return std::nullopt;
+    for (const GameResultsModel* layout :
+         {results->singleMode.Get(), results->championMode.Get(), results->versusMode.Get()}) {
+        const Node* panel = layout ? layout->node().FindChild("ScorePanel") : nullptr;
+        if (panel && panel->IsActiveInHierarchy()) return panel->WorldBounds();
+    }
+    return std::nullopt;
+}
+
+/// A disc in points from the bottom left that reaches below the panel's top, beside it or within it.
+bool UnderThePanel(Vec2 centre, float radius, const Bounds2& panel) {
+    const bool across = centre.x + radius > panel.min.x && centre.x - radius < panel.max.x;
+    return across && centre.y - radius < panel.max.y - Slack && centre.y + radius > panel.min.y;
+}
+
+bool IsShoe(std::string_view joint) {
+    for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes})
+        if (joint == BoneOf(bone).name) return true;
+    return false;
+}
+
+/// Behind the results the star stands over the score panel: its shoes and the ball at its feet stay clear of it.
+std::vector<std::string> UnderTheScorePanel() {
+    std::vector<std::string> faults;
+    const BaseGameController* match = GameManager::Instance();
+    const std::optional<Bounds2> panel = ScorePanel();
+    if (!match || !panel) return faults;
+    for (const Actor& actor : match->actors) {
+        if (!actor.body || !actor.body->IsActiveInHierarchy()) continue;
+        for (const JointOnScreen& shoe : JointsOnScreen(*actor.body, ShoeRadius)) {
+            if (IsShoe(shoe.joint->name) && UnderThePanel(shoe.centre, shoe.radius, *panel)) {
+                faults.push_back(Format("the {0} of {1} stands under the score panel, whose top is {2} points up",
+                                        shoe.joint->name, EnumName(actor.type), std::lround(panel->max.y)));
+                break;
+            }
+        }
+    }
+    if (match->ball && match->ball->node().IsActiveInHierarchy()) {
+        const ScreenSpot spot = ScreenSpot::Of(match->ball->Position(), BallBehaviour::Radius);
+        const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
+        if (spot.radius > 0 && UnderThePanel(centre, spot.radius, *panel))
+            faults.push_back(
+                Format("the ball lies under the score panel: its bottom {0} points up, the panel's top {1}",
+                       std::lround(centre.y - spot.radius), std::lround(panel->max.y)));
+    }
+    return faults;
+}
+
 } // namespace
 
 std::vector<std::string> Find() {
-    if (ResultsStandStill()) return Faults(true);
+    if (ResultsStandStill()) {
+        std::vector<std::string> faults = Faults(true);
+        if (FindComponent<AppGameStatus>()->CameraHasBackedAway())
+            for (std::string& fault : UnderTheScorePanel()) faults.push_back(std::move(fault));
+        return faults;
+    }
     if (MiniGameInPlay()) return Faults(false);
     return {};
 }

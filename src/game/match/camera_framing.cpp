@@ -81,6 +81,17 @@ float RetreatFor(Vec3 apex, Vec3 rest, const View& view) {
     return (above - slope * ahead) / (RetreatDirection.y - slope * RetreatDirection.z);
 }
 
+/// Behind the results, whose score panel the star stands over, the camera backs away for a high ball of the replay
+/// along the line from the star's feet through it, so that the feet keep their place above the panel where the match's
+/// retreat would lower them: how far, for the ball at `apex`.
+float ResultsRetreatFor(Vec3 apex, Vec3 rest, Vec3 feet, const View& view) {
+    const Vec3 away = glm::normalize(rest - feet);
+    apex = RingTop(apex);
+    const float slope = view.SlopeAt(Ceiling());
+    const float above = apex.y - rest.y, ahead = rest.z - apex.z;
+    return (above - slope * ahead) / (away.y + slope * away.z);
+}
+
 /// Where, from its rest, the camera stands in a champions' challenge, whose screen keeps no strip of cards at its foot:
 /// as near as the rest, or nearer on a screen taller than the drawn shape so that the star fills as much of its height,
 /// the feet where they stand at rest; for a high ball it rises before it backs away, the star's feet as low as
@@ -112,6 +123,12 @@ std::optional<Vec3> StarInSight(const BaseGameController& match) {
     for (const Actor& actor : match.actors)
         if (actor.body && actor.body->IsActiveInHierarchy()) return actor.body->Position();
     return std::nullopt;
+}
+
+/// The player's star, behind the results.
+const Node* ResultsStar(const BaseGameController& match) {
+    if (!Scenes::IsPresent(AppGameStatus::SceneName) || match.actors.empty()) return nullptr;
+    return match.actors.front().body.Get();
 }
 
 /// Where, from its rest, the camera stands for a champions' challenge's stall: backed away and lowered by the stall's
@@ -160,6 +177,13 @@ void CameraFraming::LateUpdate() {
         const View drawn{pitch, camera->fieldOfView, 1};
         goal =
             Scenes::IsLoaded("StallUI") ? FreeStallOffset(rest, view, drawn) : FreeFootOffset(held, rest, view, drawn);
+    } else if (const Node* star = ResultsStar(*match)) {
+        // Straight back from the feet: the camera's rig stands in front of them, or between two stars.
+        const Vec3 feet{rest.x, star->Position().y, star->Position().z};
+        const float needed = ResultsRetreatFor(highest, rest, feet, view);
+        m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
+        if (!Scenes::IsLoaded("StallUI"))
+            goal = glm::inverse(node().Parent()->Rotation()) * glm::normalize(rest - feet) * m_retreat;
     } else {
         const float needed = RetreatFor(highest, rest, view);
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());

@@ -56,8 +56,11 @@ float HalfWidthForEachMetre() {
 
 /// Where a summoned star stands on the results, seen from a camera at `eye` that faces the pitch straight on: it
 /// comes in from its place in the match as far as the frame needs, but no nearer to the player than
-/// `ClearOfThePlayer`, and steps back from the camera where the frame is narrower still.
+/// `ClearOfThePlayer`, and steps back from the camera where the frame is narrower still. It stands no nearer to the
+/// camera than the player, at the pitch's origin, whose feet the camera keeps above the score panel: nearer, its own
+/// would stand lower, under the panel.
 Vec3 SummonPlaceInFrame(Vec3 place, Vec3 eye) {
+    place.z = std::min(place.z, 0.0f);
     const float perMetre = HalfWidthForEachMetre();
     const float inFrame = perMetre * (eye.z - place.z) - FigureReach;
     const float side = std::max(std::min({std::abs(place.x), SummonSideOnResults, inFrame}), ClearOfThePlayer);
