@@ -2,9 +2,13 @@
 #include "game/competitions/missions/missions_controller.h"
 #include "game/competitions/missions/missions_screen.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
+
+using testing_support::Shape;
+using testing_support::ShapedScreen;
 
 class Missions : public GameTest {
 protected:
@@ -60,6 +64,35 @@ TEST_F(Missions, WithEveryMissionDoneTheCountIsFullAndSaysSo) {
     EXPECT_EQ(Counter(), "5 / 5");
     EXPECT_TRUE(IsShown("AllMissionsDoneImage"));
     EXPECT_TRUE(IsShown("AllMissionsDoneTxt"));
+}
+
+// Every box stands whole inside the window, as far from its bottom edge as from its sides, and the window inside the
+// screen's safe area, whatever the shape.
+TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
+    MissionsScreen::Hide();
+    Settle();
+    for (const Shape& shaped : {testing_support::Phone, testing_support::NotchedPhone, testing_support::TallestPhone,
+                                testing_support::Tablet}) {
+        const ShapedScreen screenShape{shaped};
+        MissionsScreen::Show();
+        Settle();
+        driver.Wait(1);
+        const std::string_view shape = shaped.name;
+        const Node& panel = *FindNode("missionBox1")->Parent()->Parent();
+        const Bounds2 window = panel.WorldBounds();
+        const Bounds2 room = panel.Parent()->WorldBounds();
+        const float unit = room.Size().y / static_cast<float>(shaped.pixels.y);
+        EXPECT_GE(window.min.y, room.min.y + static_cast<float>(shaped.safe.bottom) * unit) << shape;
+        EXPECT_LE(window.max.y, room.max.y - static_cast<float>(shaped.safe.top) * unit) << shape;
+        for (const char* name : {"missionBox1", "missionBox2", "missionBox3"}) {
+            const Bounds2 box = FindNode(name)->WorldBounds();
+            const float side = box.min.x - window.min.x;
+            EXPECT_GT(side, 0) << shape << ": " << name;
+            EXPECT_GE(box.min.y - window.min.y, side * 0.8f) << shape << ": " << name << " against the bottom edge";
+        }
+        MissionsScreen::Hide();
+        Settle();
+    }
 }
 
 } // namespace

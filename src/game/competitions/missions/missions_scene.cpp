@@ -8,7 +8,11 @@ namespace QovGameLogic {
 
 namespace {
 
-constexpr float BodyHeight = 880, BoxHeight = 250, BoxTop = 110;
+constexpr float BoxHeight = 250, BoxTop = 110;
+// Room for every box, and below the last one as much as the panel leaves beside them, so that no box ends on the
+// panel's edge. The panel's own bottom edge stands `ModalMargin - 8` below the body.
+constexpr float BodyHeight =
+    BoxTop + MissionsController::BoxCount * BoxHeight + (MissionsController::BoxCount - 1) * kit::Gap + 8;
 
 void BuildBox(Node& body, int index) {
     const float top = BoxTop + index * (BoxHeight + kit::Gap);
