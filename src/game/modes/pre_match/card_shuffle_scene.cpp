@@ -13,13 +13,17 @@ constexpr Vec2 CardSpacing{44, 64};
 // The play order's badge hangs this far below a card.
 constexpr float BadgeOverhang = 26;
 constexpr float SecondsBetweenCards = 0.12f;
+// A card's level and points tags hang past its sides by this much at the line-up's size, their lean and ink
+// included.
+constexpr float TagOverhang = 16;
 // Of the room between the hint and the start button, what the block of cards takes at most, so that it stands apart
-// from them.
-constexpr Vec2 LineUpShare{0.92f, 0.85f};
+// from them; across, the block with its tags keeps the look's margin from the screen's sides.
+constexpr Vec2 LineUpShare{1 - 2 * kit::Margin / ScreenWidth, 0.85f};
 // Beyond this a card looks like a close-up rather than one of a line-up.
 constexpr float LargestLineUpGrowth = 1.6f;
 
-/// The block that the cards on show make, rows centred in a column that fills the room.
+/// The block that the cards on show make, rows centred in a column that fills the room, with the tags that hang past
+/// the cards at its sides.
 Vec2 LineUpSize(const Node& rows) {
     int shownRows = 0, widest = 0;
     for (const Node* row : rows.Children()) {
@@ -31,7 +35,7 @@ Vec2 LineUpSize(const Node& rows) {
     }
     if (shownRows == 0) return Vec2{0};
     const auto gaps = [](int count) { return static_cast<float>(std::max(count - 1, 0)); };
-    return {static_cast<float>(widest) * CardSize.x + gaps(widest) * CardSpacing.x,
+    return {static_cast<float>(widest) * CardSize.x + gaps(widest) * CardSpacing.x + 2 * TagOverhang,
             static_cast<float>(shownRows) * CardSize.y + gaps(shownRows) * CardSpacing.y + BadgeOverhang};
 }
 
