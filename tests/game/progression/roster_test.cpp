@@ -7,6 +7,7 @@
 #include "game/progression/roster/app_crack_manager.h"
 #include "game/progression/stars/trial_star_manager.h"
 #include "stars_fixture.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
@@ -137,6 +138,53 @@ TEST_F(RosterTest, ThePodiumStandsWhollyInItsView) {
     Run({"back", "until gone CrackManager", "reach 3 until VictoryNextButton", "wait 1"});
     EXPECT_LT(PodiumBelowItsView("StarView"), -Outline) << "the level's new star";
 }
+
+/// How far, in points, the lowest point of the podium's base in the view of that name stands above the top of the
+/// panel of that name below it.
+float PodiumAbovePlate(std::string_view viewName, std::string_view plateName) {
+    const Node* plate = FindNode(plateName);
+    EXPECT_TRUE(plate) << "no " << plateName;
+    if (!plate) return 0;
+    float foot = std::numeric_limits<float>::max();
+    for (ModelView* view : Instances<ModelView>::Active()) {
+        const Node* base = view->Root().FindDescendant("PodiumBase");
+        if (view->node().name != viewName || !base) continue;
+        const Camera& camera = view->GetCamera();
+        const Bounds2 seenIn = view->node().WorldBounds();
+        for (const Vertex& vertex : base->Get<MeshRenderer>()->mesh->vertices) {
+            const Vec3 seen =
+                glm::inverse(camera.node().Rotation()) * (base->ToWorld(vertex.position) - camera.node().Position());
+            // The view draws with its own rectangle's shape, which leaves the height that the field of view gives.
+            const float viewHeight = 2 * seen.z * std::tan(Radians(camera.fieldOfView) / 2);
+            const float height = seen.y / viewHeight + 0.5f;
+            foot = std::min(foot, seenIn.min.y + std::max(height, 0.0f) * seenIn.Size().y);
+        }
+    }
+    EXPECT_LT(foot, std::numeric_limits<float>::max()) << "no podium in " << viewName;
+    return foot - plate->WorldBounds().max.y;
+}
+
+class PodiumRoomTest : public RosterTest, public testing::WithParamInterface<testing_support::Shape> {};
+
+// A taller screen moves the star's plate down: the podium comes down with it, drawn larger, and leaves no band of the
+// backdrop between its foot and the plate, on the roster and on the level's new star alike.
+TEST_P(PodiumRoomTest, ThePodiumStandsOnItsPlate) {
+    const testing_support::ShapedScreen shaped{GetParam()};
+    const SafeInsets safe = ScreenShape::Safe();
+    const float most = 0.04f * (ScreenShape::Height() - safe.top - safe.bottom);
+    StartOnMenu(2);
+    Run({"tap StarsButton", "until scene CrackManager", "wait 1"});
+    EXPECT_LT(PodiumAbovePlate("StarView", "StarPlate"), most) << "the roster";
+    Run({"back", "until gone CrackManager", "reach 3 until VictoryNextButton", "wait 1"});
+    EXPECT_LT(PodiumAbovePlate("StarView", "StarPanel"), most) << "the level's new star";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PodiumRoomTest,
+                         testing::Values(testing_support::Phone, testing_support::NotchedPhone, testing_support::Tablet,
+                                         testing_support::TallestPhone),
+                         [](const testing::TestParamInfo<testing_support::Shape>& shape) {
+                             return std::string(shape.param.name);
+                         });
 
 } // namespace
 } // namespace QovGameLogic

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/keyed_clip.h"
+#include "engine/core/screen_shape.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_view.h"
 #include "game/kit/kit.h"
@@ -19,8 +20,15 @@ constexpr float CardWidth = 300, CardHeight = CardWidth * kit::CardHeight / kit:
 /// Long enough for the curtain to have lifted before the level changes.
 constexpr float EffectSeconds = 1.8f;
 
+// The star's view runs from under the title down behind the top of the panel.
+constexpr float StarTop = 230, StarHeight = 1100;
+constexpr float PanelBottom = 260, PanelHeight = 340;
+constexpr float StarBottom = PanelBottom + PanelHeight - 10;
+
 void BuildStar(Node& window, UI& ui) {
-    auto& view = window.AddChild("StarView", Place::TopBand(230, 1100)).Add<ModelView>();
+    const SafeInsets safe = ScreenShape::Safe();
+    const float room = ScreenShape::Height() - safe.top - safe.bottom - StarTop - StarBottom;
+    auto& view = window.AddChild("StarView", LayOutPodiumView(StarBottom, StarHeight, room).place).Add<ModelView>();
     view.GetCamera().fieldOfView = 32;
     view.GetCamera().Aim({0, 1.6f, -4.7f}, {0, 0.86f, 0});
     AddStarPodium(view.Root());
@@ -45,7 +53,8 @@ Node& BuildEffect(Node& card, UI& ui) {
 }
 
 void BuildPanel(Node& window, UI& ui) {
-    Node& panel = kit::Panel(window, {.name = "StarPanel", .place = Place::BottomBand(260, 340, kit::Margin)});
+    Node& panel =
+        kit::Panel(window, {.name = "StarPanel", .place = Place::BottomBand(PanelBottom, PanelHeight, kit::Margin)});
     kit::Enter(panel, kit::Entrance::Rise, 0.2f);
     Node& card = panel.AddChild("StarCard", Place::BottomLeft(36, 36, CardWidth, CardHeight));
     ui.cardInfo = CardInfo::Create(card, Place::Fill());

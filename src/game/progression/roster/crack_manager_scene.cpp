@@ -1,3 +1,4 @@
+#include "engine/core/screen_shape.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_view.h"
 #include "game/kit/kit.h"
@@ -19,14 +20,21 @@ constexpr float SweepSeconds = 0.22f;
 /// Under the status bar.
 constexpr float HeaderTop = 130;
 constexpr float StageTop = 300, StageHeight = 1080;
+constexpr float PlateBottom = 270, PlateHeight = 270;
+/// The stage stands on the plate.
+constexpr float StageBottom = PlateBottom + PlateHeight;
 constexpr float CardWidth = 250, CardHeight = CardWidth * kit::CardHeight / kit::CardWidth;
 constexpr float ActionHeight = 160;
 
 void BuildStage(Node& screen, AppCrackManager& roster) {
-    Node& stage = screen.AddChild("Stage", Place::TopBand(StageTop, StageHeight));
-    kit::Rays(stage, {.place = Place::Centre(1300, 1300)});
-    kit::Glow(stage, {.place = Place::Centre(1000, 1000), .color = kit::Pink});
-    kit::Sparkles(stage, {.place = Place::Fill(120)});
+    const SafeInsets safe = ScreenShape::Safe();
+    const float room = ScreenShape::Height() - safe.top - safe.bottom - StageTop - StageBottom;
+    const PodiumView layout = LayOutPodiumView(StageBottom, StageHeight, room);
+    const float scale = layout.scale;
+    Node& stage = screen.AddChild("Stage", layout.place);
+    kit::Rays(stage, {.place = Place::Centre(1300 * scale, 1300 * scale)});
+    kit::Glow(stage, {.place = Place::Centre(1000 * scale, 1000 * scale), .color = kit::Pink});
+    kit::Sparkles(stage, {.place = Place::Fill(120 * scale)});
 
     auto& view = stage.AddChild("StarView", Place::Fill()).Add<ModelView>();
     view.GetCamera().fieldOfView = 32;
@@ -40,18 +48,21 @@ void BuildStage(Node& screen, AppCrackManager& roster) {
     roster.cameraExitPos = CameraPosition + CameraSweep;
     roster.transitionTime = SweepSeconds;
 
-    kit::IconButton(stage, {.name = "PreviousStarButton",
-                            .place = Place::Left(kit::Margin, 124, 132),
-                            .icon = "chevron-left",
-                            .onClick = Bind(roster, &AppCrackManager::SelectPreviousActor)});
-    kit::IconButton(stage, {.name = "NextStarButton",
-                            .place = Place::Right(kit::Margin, 124, 132),
-                            .icon = "chevron-right",
-                            .onClick = Bind(roster, &AppCrackManager::SelectNextActor)});
+    // The stage reaches past the sides of a tall screen: the arrows keep to the screen's.
+    Node& arrows = screen.AddChild("StarArrows", Place::BottomBand(StageBottom, StageHeight * scale));
+    kit::IconButton(arrows, {.name = "PreviousStarButton",
+                             .place = Place::Left(kit::Margin, 124, 132),
+                             .icon = "chevron-left",
+                             .onClick = Bind(roster, &AppCrackManager::SelectPreviousActor)});
+    kit::IconButton(arrows, {.name = "NextStarButton",
+                             .place = Place::Right(kit::Margin, 124, 132),
+                             .icon = "chevron-right",
+                             .onClick = Bind(roster, &AppCrackManager::SelectNextActor)});
 }
 
 void BuildPlate(Node& screen, AppCrackManager& roster) {
-    Node& plate = kit::Panel(screen, {.name = "StarPlate", .place = Place::BottomBand(270, 270, kit::Margin)});
+    Node& plate =
+        kit::Panel(screen, {.name = "StarPlate", .place = Place::BottomBand(PlateBottom, PlateHeight, kit::Margin)});
     constexpr float TextRight = CardWidth + 70;
     roster.playerName = kit::Title(plate, {.name = "StarName",
                                            .place = Place::Fill(44, 22, TextRight, 144),

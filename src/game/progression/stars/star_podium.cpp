@@ -1,5 +1,8 @@
 #include "game/progression/stars/star_podium.h"
 
+#include <algorithm>
+
+#include "engine/core/screen_shape.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
@@ -25,6 +28,15 @@ void AddStarPodium(Node& parent) {
     addDisc("PodiumBase", 0.74f, -0.2f, -0.08f, kit::PanelColor);
     addDisc("PodiumRim", 0.68f, -0.08f, -0.03f, kit::Volt);
     addDisc("PodiumTop", 0.63f, -0.03f, Top, kit::Violet);
+}
+
+PodiumView LayOutPodiumView(float bottom, float drawn, float room) {
+    // Larger, the podium's base would reach the screen's sides.
+    constexpr float LargestScale = 1.4f;
+    const SafeInsets safe = ScreenShape::Safe();
+    const float width = ScreenShape::Width() - safe.left - safe.right;
+    const float scale = std::clamp(room / drawn, 1.0f, LargestScale);
+    return {scale, Place::Bottom(bottom, width * scale, drawn * scale)};
 }
 
 } // namespace QovGameLogic
