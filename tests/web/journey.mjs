@@ -1,13 +1,15 @@
-// The browser edition's journey: neverdrop-server serves the page, the system's Chromium opens it at a phone's size
-// with touch, and a new player goes through the first lessons and the first rival's match by touch, timed to the
-// game's cues as the desktop driver times its own, to the results and the main menu. It fails on any console error,
-// on balances that are not the service's, on silence, on a muffle unlike the desktop's, on a full-screen button over
+// The browser edition's journey: neverdrop-server serves the page, the system's Chromium opens it at a tall notched
+// phone's size with touch, and a new player goes through the first lessons and the first rival's match by touch, timed
+// to the game's cues as the desktop driver times its own, to the results and the main menu, which is then seen at
+// other devices' sizes, pixel ratios and notches, and a phone's turn, with a touch to the store and back. It fails on
+// a button outside the notch's safe area, on a canvas that does not fill the page at its pixel ratio, on any console
+// error, on balances that are not the service's, on silence, on a muffle unlike the desktop's, on a full-screen button over
 // one of the game's, and on pictures of the match and the menu unlike the desktop program's at the same moments. It
 // prints what it measured, beside the desktop program's figures under the same software GL.
 //
 //   node journey.mjs --server BIN --site DIR --drive BIN --chromium BIN --out DIR
 import { spawn, spawnSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
@@ -32,8 +34,16 @@ mkdirSync(flags.out, { recursive: true });
 
 // The seed of both games and their services.
 const Seed = "1";
-// A phone held upright, at twice the page's pixels.
-const Phone = { width: 405, height: 720, scale: 2 };
+// A tall phone held upright (9:19.5), at twice the page's pixels, whose notch and home bar take from its edges.
+const Phone = { width: 360, height: 780, scale: 2, safe: { top: 47, bottom: 34 } };
+// Where else the menu and the store are opened: a phone of the same shape at three times the pixels, a tablet (3:4),
+// and a phone turned on its side and back.
+const Shapes = [
+  { name: "dense", width: 390, height: 844, scale: 3, safe: Phone.safe },
+  { name: "tablet", width: 768, height: 1024, scale: 2, safe: {} },
+  { name: "turned", width: 780, height: 360, scale: 2, safe: { left: 47, right: 47, bottom: 21 } },
+  { name: "upright", width: 412, height: 915, scale: 2, safe: { top: 24 } },
+];
 // The steps a player may need on the way, in the order they are tried, as the desktop driver tries them. The menu's
 // play button comes last: a free menu before the first rival's match is left by it, as the driver leaves it.
 const WaysOn = ["BotaoOk", "BotaoNao", "NewStarsButton", "NewVersionButton", "ConfirmButton", "LaterButton",
@@ -87,7 +97,8 @@ function playOnDesktop(url) {
     "onboard", "wait 1.5", `shot ${shot("menu")}`,
   ].join("\n");
   const size = `${Phone.width * Phone.scale}x${Phone.height * Phone.scale}`;
-  const run = spawnSync(flags.drive, ["--size", size, "--seed", Seed, "--server", url], {
+  const safe = `${Phone.safe.top * Phone.scale},${Phone.safe.bottom * Phone.scale}`;
+  const run = spawnSync(flags.drive, ["--size", size, "--safe", safe, "--seed", Seed, "--server", url], {
     input: script,
     stdio: ["pipe", "pipe", "inherit"],
   });
@@ -140,6 +151,8 @@ async function play(browser, url) {
   });
   await context.addInitScript(keepAudioContexts);
   const page = await context.newPage();
+  const session = await context.newCDPSession(page);
+  await session.send("Emulation.setSafeAreaInsetsOverride", { insets: Phone.safe });
   const refused = [];
   page.on("response", (response) => {
     if (response.status() >= 400) refused.push(`${response.request().method()} ${response.url()}: ${response.status()}`);
@@ -164,10 +177,7 @@ async function play(browser, url) {
   const fingers = await Fingers.on(page, Phone);
   const way = new Way(page, fingers);
 
-  const canvas = await page.evaluate(() => [canvas.width, canvas.height, innerWidth, innerHeight, devicePixelRatio]);
-  if (canvas[0] !== canvas[2] * canvas[4] || canvas[1] !== canvas[3] * canvas[4]) {
-    fail(`the canvas is ${canvas[0]}x${canvas[1]} on a ${canvas[2]}x${canvas[3]} page at ${canvas[4]}`);
-  }
+  await checkCanvas(page);
 
   // Browsers hold sound back until the first touch, which here is the one on the full-screen button.
   const beforeTouch = await page.evaluate(listen);
@@ -182,16 +192,80 @@ async function play(browser, url) {
   figures.menuMs = Date.now() - opened;
   await page.waitForTimeout(1500);
   await page.screenshot({ path: join(flags.out, "menu-browser.png") });
+  checkSafeButtons(await way.probe(), Phone, "the menu");
   await leaveFullScreen(page, way);
   await checkSound(page);
   await checkBalances(page, way);
   await checkDownload(page, downloaded);
+  await checkShapes(page, session, way, fingers);
   figures.resultsMs = way.resultsAt - opened;
   figures.matchScore = way.score;
   figures.matchFrameMs = way.frameMs;
   figures.frameRatio = Number((way.frameMs / figures.desktopMatchFrameMs).toFixed(2));
   figures.touches = way.touches;
   if (!way.resultsAt || !(way.score > 0)) fail(`the first rival's match came to its results with ${way.score} points`);
+}
+
+/** The canvas fills the page at the page's pixel ratio. */
+async function checkCanvas(page) {
+  const canvas = await page.evaluate(() => [canvas.width, canvas.height, innerWidth, innerHeight, devicePixelRatio]);
+  if (canvas[0] !== Math.round(canvas[2] * canvas[4]) || canvas[1] !== Math.round(canvas[3] * canvas[4])) {
+    fail(`the canvas is ${canvas[0]}x${canvas[1]} on a ${canvas[2]}x${canvas[3]} page at ${canvas[4]}`);
+  }
+}
+
+/** Every button on screen lies inside the safe area of a page of that size, in the probe's shares. */
+function checkSafeButtons(state, shape, where) {
+  const safe = { left: 0, top: 0, right: 0, bottom: 0, ...shape.safe };
+  const edges = { left: safe.left / shape.width, top: safe.top / shape.height,
+    right: 1 - safe.right / shape.width, bottom: 1 - safe.bottom / shape.height };
+  // A box may reach a pixel past its edge by rounding.
+  const slack = 1 / shape.height;
+  for (const { name, box, button } of state.targets) {
+    if (!button) continue;
+    if (box.left < edges.left - slack || box.top < edges.top - slack || box.right > edges.right + slack ||
+        box.bottom > edges.bottom + slack) {
+      fail(`${name} in ${where} lies outside the safe area of ${shape.width}x${shape.height}: ${JSON.stringify(box)}`);
+    }
+  }
+}
+
+/**
+ * At each of the other shapes the page is given the size, pixel ratio and notch of that device, as a phone's turn or
+ * another device would give them: the canvas fills it, the menu's buttons keep to its safe area, and a touch on the
+ * store's tab opens the store, whose buttons keep to it too, and one on its play tab comes back.
+ */
+async function checkShapes(page, session, way, fingers) {
+  for (const shape of Shapes) {
+    await session.send("Emulation.setDeviceMetricsOverride", { width: shape.width, height: shape.height,
+      deviceScaleFactor: shape.scale, mobile: true });
+    await session.send("Emulation.setSafeAreaInsetsOverride", { insets: shape.safe });
+    fingers.size = shape;
+    await page.waitForTimeout(600);
+    await checkCanvas(page);
+    const shot = async (name) => {
+      const { data } = await session.send("Page.captureScreenshot", { format: "png" });
+      writeFileSync(join(flags.out, `${name}-${shape.name}-browser.png`), Buffer.from(data, "base64"));
+    };
+    await shot("menu");
+    // Turned on its side, the phone shows the widest shape between bars; it is turned back at once.
+    if (shape.width > shape.height) continue;
+    checkSafeButtons(await way.probe(), shape, "the menu");
+    if (!(await way.tapIfShown("StoreButton"))) {
+      fail(`the store's tab cannot be reached at ${shape.width}x${shape.height}`);
+      continue;
+    }
+    await page.waitForTimeout(1200);
+    const store = await way.probe();
+    if (!store.scenes.includes("StoreMenu")) {
+      fail(`a touch on the store's tab at ${shape.width}x${shape.height} opened ${store.scenes.join(", ")}`);
+      continue;
+    }
+    checkSafeButtons(store, shape, "the store");
+    await shot("store");
+    await way.tapIfShown("PlayTab");
+    await page.waitForTimeout(800);
+  }
 }
 
 /** The full-screen button shows on the first screen, clear of the game's buttons, and takes the page to full screen. */

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include "driver/screen_reader.h"
+#include "engine/core/screen_shape.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
@@ -23,7 +24,7 @@
 namespace QovGameLogic::driving {
 
 Json Place(Vec2 point) {
-    return Json::Object().Set("x", point.x / ScreenWidth).Set("y", 1 - point.y / ScreenHeight);
+    return Json::Object().Set("x", point.x / ScreenShape::Width()).Set("y", 1 - point.y / ScreenShape::Height());
 }
 
 namespace {
@@ -40,15 +41,15 @@ Json PlaceOf(const Node& node) {
 Json BoxOf(const Node& node) {
     const Bounds2 bounds = node.WorldBounds();
     return Json::Object()
-        .Set("left", bounds.min.x / ScreenWidth)
-        .Set("top", 1 - bounds.max.y / ScreenHeight)
-        .Set("right", bounds.max.x / ScreenWidth)
-        .Set("bottom", 1 - bounds.min.y / ScreenHeight);
+        .Set("left", bounds.min.x / ScreenShape::Width())
+        .Set("top", 1 - bounds.max.y / ScreenShape::Height())
+        .Set("right", bounds.max.x / ScreenShape::Width())
+        .Set("bottom", 1 - bounds.min.y / ScreenShape::Height());
 }
 
 bool IsButtonSized(const Node& node) {
     const Vec2 size = node.WorldBounds().Size();
-    return size.x * size.y < LargestButtonShare * ScreenWidth * ScreenHeight;
+    return size.x * size.y < LargestButtonShare * ScreenShape::Width() * ScreenShape::Height();
 }
 
 /// Whose match it is: the player's, a lesson's, the rival's show of it, or a replay.

@@ -4,8 +4,10 @@
 #include <emscripten/html5.h>
 
 #include <chrono>
+#include <utility>
 
 #include "engine/core/application.h"
+#include "engine/core/screen_shape.h"
 
 // In the browser the page owns the loop: each frame is a call from its animation callback, which must return.
 
@@ -21,10 +23,32 @@ constexpr std::chrono::microseconds ShortestFrame{15'000};
 struct Loop {
     Window* window = nullptr;
     Clock::time_point frameStart = Clock::now();
+    SafeInsets safe;
 };
 
 /// Outlives every run: it lives as long as the page.
 Loop loop;
+
+// Only CSS can read what a notch or rounded corners take from the page (it asks for the whole screen with
+// viewport-fit=cover), so the page keeps an element whose padding is the browser's safe-area insets. They come in the
+// page's pixels, each of which is devicePixelRatio of the canvas's.
+EM_JS(void, ReadSafeInsets, (float* pixels), {
+    const element = document.getElementById("safe-area");
+    const style = element ? getComputedStyle(element) : null;
+    const sides = [ "paddingLeft", "paddingTop", "paddingRight", "paddingBottom" ];
+    for (let at = 0; at < 4; ++at) {
+        const inset = style ? parseFloat(style[sides[at]]) : 0;
+        HEAPF32[(pixels >> 2) + at] = (isFinite(inset) ? inset : 0) * (window.devicePixelRatio || 1);
+    }
+});
+
+/// Follows the safe area, which changes with a turn of the phone or on entering full screen.
+void FollowSafeArea() {
+    float pixels[4];
+    ReadSafeInsets(pixels);
+    const SafeInsets safe{pixels[0], pixels[1], pixels[2], pixels[3]};
+    if (std::exchange(loop.safe, safe) != safe) ScreenShape::SetSafePixels(safe);
+}
 
 void Frame(void*) {
     if (Application::IsQuitRequested()) {
@@ -35,6 +59,7 @@ void Frame(void*) {
     const Clock::time_point now = Clock::now();
     if (now - loop.frameStart < ShortestFrame) return;
     const Clock::time_point lastStart = std::exchange(loop.frameStart, now);
+    FollowSafeArea();
     loop.window->PollEvents();
     Application::Step(std::chrono::duration<float>{loop.frameStart - lastStart}.count());
     loop.window->Draw();
