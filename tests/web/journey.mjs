@@ -36,10 +36,10 @@ mkdirSync(flags.out, { recursive: true });
 const Seed = "1";
 // A tall phone held upright (9:19.5), at twice the page's pixels, whose notch and home bar take from its edges.
 const Phone = { width: 360, height: 780, scale: 2, safe: { top: 47, bottom: 34 } };
-// Where else the menu and the store are opened: a phone of the same shape at three times the pixels, a tablet (3:4),
+// Where else the menu and the store are opened: the same phone at three times the pixels, a tablet (3:4),
 // and a phone turned on its side and back.
 const Shapes = [
-  { name: "dense", width: 390, height: 844, scale: 3, safe: Phone.safe },
+  { name: "dense", width: 360, height: 780, scale: 3, safe: Phone.safe },
   { name: "tablet", width: 768, height: 1024, scale: 2, safe: {} },
   { name: "turned", width: 780, height: 360, scale: 2, safe: { left: 47, right: 47, bottom: 21 } },
   { name: "upright", width: 412, height: 915, scale: 2, safe: { top: 24 } },

@@ -24,6 +24,7 @@ struct Loop {
     Window* window = nullptr;
     Clock::time_point frameStart = Clock::now();
     SafeInsets safe;
+    double pixelRatio = emscripten_get_device_pixel_ratio();
 };
 
 /// Outlives every run: it lives as long as the page.
@@ -50,6 +51,13 @@ void FollowSafeArea() {
     if (std::exchange(loop.safe, safe) != safe) ScreenShape::SetSafePixels(safe);
 }
 
+/// SDL sizes the canvas at the pixel ratio on a resize, but a new ratio alone (the window taken to another screen, the
+/// display scaled in a phone's settings) brings none, and the game would go on drawing at the old one, blurred.
+void FollowPixelRatio() {
+    const double ratio = emscripten_get_device_pixel_ratio();
+    if (std::exchange(loop.pixelRatio, ratio) != ratio) EM_ASM(window.dispatchEvent(new Event("resize")));
+}
+
 void Frame(void*) {
     if (Application::IsQuitRequested()) {
         emscripten_cancel_main_loop();
@@ -59,6 +67,7 @@ void Frame(void*) {
     const Clock::time_point now = Clock::now();
     if (now - loop.frameStart < ShortestFrame) return;
     const Clock::time_point lastStart = std::exchange(loop.frameStart, now);
+    FollowPixelRatio();
     FollowSafeArea();
     loop.window->PollEvents();
     Application::Step(std::chrono::duration<float>{loop.frameStart - lastStart}.count());
