@@ -1,3 +1,4 @@
+#include "driver/empty_bands.h"
 #include "engine/ui/text.h"
 #include "game/competitions/announcements/feature_interstitial_controller.h"
 #include "game/competitions/announcements/free_rewards_interstitial_controller.h"
@@ -5,6 +6,7 @@
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -12,6 +14,12 @@ namespace {
 
 using Gift = FreeRewardsInterstitialController;
 using protocol::FunctionPath;
+using testing_support::NotchedPhone;
+using testing_support::Phone;
+using testing_support::Shape;
+using testing_support::ShapedScreen;
+using testing_support::Tablet;
+using testing_support::TallestPhone;
 
 class FreeGift : public GameTest {
 protected:
@@ -78,6 +86,21 @@ TEST_F(FreeGift, OnlyWhatWasGrantedIsRevealed) {
     // The coins granted elsewhere are the service's too, and the gems' reply showed them.
     EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
     EXPECT_EQ(closed, 1);
+}
+
+// The gift's picture and prizes fill the room above CLAIM on any screen, with no wide band of bare backdrop between
+// the prizes and the button.
+TEST_F(FreeGift, OnEveryShapeTheGiftFillsItsRoom) {
+    for (const Shape& shape : {Phone, NotchedPhone, TallestPhone, Tablet}) {
+        const ShapedScreen screen{shape};
+        OpenGift();
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name;
+        EXPECT_LT(band->share, 0.15f) << shape.name << ": from " << band->top << " to " << band->bottom;
+        driver.Tap("CloseButton");
+        Settle();
+        ASSERT_FALSE(Scenes::IsPresent(Gift::SceneName)) << shape.name;
+    }
 }
 
 TEST_F(FreeGift, ASecondOpeningKeepsTheFirst) {

@@ -1,3 +1,4 @@
+#include "driver/empty_bands.h"
 #include "driver/screen_reader.h"
 #include "engine/ui/text.h"
 #include "game/match/game_app_director.h"
@@ -8,10 +9,18 @@
 #include "game/ui/menu/app_main_menu.h"
 #include "platform/preferences.h"
 #include "stars_fixture.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
 namespace {
+
+using testing_support::NotchedPhone;
+using testing_support::Phone;
+using testing_support::Shape;
+using testing_support::ShapedScreen;
+using testing_support::Tablet;
+using testing_support::TallestPhone;
 
 class LevelUpTest : public StarsFixture {
 protected:
@@ -191,6 +200,25 @@ struct LostAnswer {
     const char* function;
     bool late;
 };
+
+class LevelUpOnShapeTest : public LevelUpTest, public testing::WithParamInterface<Shape> {};
+
+// The challenge's offer, from its title down to the star's name, fills the room above CHALLENGE on any screen, with
+// no wide band of bare backdrop between the star and the buttons.
+TEST_P(LevelUpOnShapeTest, TheChallengesOfferFillsItsRoom) {
+    const ShapedScreen screen{GetParam()};
+    StartOnMenu(3);
+    FillTheBar();
+    // The star's name bursts in after the card has turned.
+    Run({"tap PlayButton", "until target ChallengeButton", "wait 1.5"});
+    ASSERT_TRUE(FindNode("StarName"));
+    const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+    ASSERT_TRUE(band);
+    EXPECT_LT(band->share, 0.15f) << "from " << band->top << " to " << band->bottom;
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryShape, LevelUpOnShapeTest, testing::Values(Phone, NotchedPhone, TallestPhone, Tablet),
+                         [](const auto& shape) { return std::string{shape.param.name}; });
 
 class LostStarAnswerTest : public LevelUpTest, public testing::WithParamInterface<LostAnswer> {};
 

@@ -1,3 +1,4 @@
+#include "engine/core/screen_shape.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/competitions/announcements/free_rewards_interstitial_controller.h"
 #include "game/data/game_settings.h"
@@ -11,15 +12,41 @@ namespace {
 
 using Gift = FreeRewardsInterstitialController;
 
+// The gift's picture as the drawn shape was laid out with it, and the most that a taller screen lets it grow: taller,
+// it would be wider than the screen's margins.
+constexpr float PictureTop = 520, DrawnPictureWidth = 760, DrawnPictureHeight = 680, LargestPictureHeight = 900;
 constexpr float ContentsTop = 1230;
+// Of the points that a taller screen adds, the share that the picture grows by in height.
+constexpr float PictureGrowth = 0.5f;
+
+/// Where the gift's picture and prizes stand: on a taller screen the picture grows and what is left of the added
+/// points widens, in equal shares, the gaps above the picture, below it, and between the prizes and CLAIM, so that
+/// the gift fills the room above the button with no band of bare backdrop.
+struct GiftLayout {
+    float pictureTop = PictureTop, pictureHeight = DrawnPictureHeight, contentsTop = ContentsTop;
+
+    [[nodiscard]] float PictureWidth() const { return DrawnPictureWidth * pictureHeight / DrawnPictureHeight; }
+};
+
+GiftLayout LayOutGift() {
+    const SafeInsets safe = ScreenShape::Safe();
+    const float added = std::max(ScreenShape::Height() - safe.top - safe.bottom - ScreenHeight, 0.0f);
+    GiftLayout layout;
+    const float growth = std::min(added * PictureGrowth, LargestPictureHeight - DrawnPictureHeight);
+    layout.pictureHeight += growth;
+    const float gap = (added - growth) / 3;
+    layout.pictureTop += gap;
+    layout.contentsTop += growth + 2 * gap;
+    return layout;
+}
 
 /// The title data chooses the shirt by naming the gift so.
 bool GivesShirt() {
     return Contains(GameSettings::Config("freeGift")[0].AsString(), "Shirt");
 }
 
-void BuildContents(Node& screen) {
-    Node& row = kit::Row(screen, {.name = "Contents", .place = Place::TopBand(ContentsTop, 130), .spacing = 50});
+void BuildContents(Node& screen, const GiftLayout& layout) {
+    Node& row = kit::Row(screen, {.name = "Contents", .place = Place::TopBand(layout.contentsTop, 130), .spacing = 50});
     for (const auto& [sprite, amount] :
          {std::pair{kit::CoinSprite(), Gift::GiftCoins()}, {kit::GemSprite(), Gift::GiftGems()}})
         kit::Amount(
@@ -35,10 +62,14 @@ void BuildGift(Scene& scene) {
     kit::Hero(screen, {.place = Place::TopBand(230, 150, kit::Margin), .key = "GiftTitle"});
     kit::Body(screen, {.place = Place::TopBand(390, 120, 100), .key = "GiftText", .size = 46, .outlined = true});
 
+    const GiftLayout layout = LayOutGift();
     const bool shirt = GivesShirt();
     const SpritePtr picture = shirt ? ItemPicture(Gift::ShirtId, Gift::ShirtSkin) : Sprites::Load("Bags/gold");
-    kit::Bob(kit::Picture(screen, {.name = "Gift", .place = Place::Top(520, 760, 680), .sprite = picture}).node());
-    if (!shirt) BuildContents(screen);
+    kit::Bob(kit::Picture(screen, {.name = "Gift",
+                                   .place = Place::Top(layout.pictureTop, layout.PictureWidth(), layout.pictureHeight),
+                                   .sprite = picture})
+                 .node());
+    if (!shirt) BuildContents(screen, layout);
 
     gift.giftButton = kit::Button(screen, {.name = "GiftButton",
                                            .place = Place::Bottom(220, 620, 170),

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/keyed_clip.h"
+#include "engine/core/screen_shape.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/progression/level_up/card_carousel.h"
@@ -13,16 +14,48 @@ namespace {
 
 using UI = CharacterProgressUIManager;
 
-constexpr float CardsTop = 560, CardWidth = 440, CardHeight = CardWidth * kit::CardHeight / kit::CardWidth;
-constexpr float CardsMiddle = CardsTop + CardHeight / 2;
 constexpr Vec2 RingRadii{400, 96};
 constexpr float SpinSpeed = 520;
 /// The least that a spin lasts, however soon its star is known.
 constexpr float ShortestSpin = 0.9f;
 constexpr float FlipSeconds = 0.4f;
 
-CardCarousel& BuildCarousel(Node& window, UI& ui) {
-    Node& ring = window.AddChild("Carousel", Place::Top(CardsMiddle, 0, 0));
+// The star's card as the drawn shape was laid out with it, and the most that a taller screen lets it grow: wider, it
+// would hide the ring's cards at its sides.
+constexpr float CardsTop = 560, CardWidth = 440, LargestCardWidth = 560;
+constexpr float NameTop = 1230, LevelTop = 1372;
+// Of the points that a taller screen adds, the share that the star's card grows by in height.
+constexpr float CardGrowth = 0.4f;
+
+[[nodiscard]] constexpr float HeightOfCard(float width) {
+    return width * kit::CardHeight / kit::CardWidth;
+}
+
+/// Where the offer's parts stand below the goal: on a taller screen the card grows and what is left of the added
+/// points widens, in equal shares, the gaps above the card, below it, and between the star's level and the buttons,
+/// so that the offer fills the room above them with no band of bare backdrop.
+struct OfferLayout {
+    float cardTop = CardsTop, cardWidth = CardWidth, nameTop = NameTop, levelTop = LevelTop;
+
+    [[nodiscard]] float CardHeight() const { return HeightOfCard(cardWidth); }
+    [[nodiscard]] float CardMiddle() const { return cardTop + CardHeight() / 2; }
+};
+
+OfferLayout LayOutOffer() {
+    const SafeInsets safe = ScreenShape::Safe();
+    const float added = std::max(ScreenShape::Height() - safe.top - safe.bottom - ScreenHeight, 0.0f);
+    OfferLayout layout;
+    const float growth = std::min(added * CardGrowth, HeightOfCard(LargestCardWidth) - HeightOfCard(CardWidth));
+    layout.cardWidth = CardWidth + growth * kit::CardWidth / kit::CardHeight;
+    const float gap = (added - growth) / 3;
+    layout.cardTop += gap;
+    layout.nameTop += growth + 2 * gap;
+    layout.levelTop += growth + 2 * gap;
+    return layout;
+}
+
+CardCarousel& BuildCarousel(Node& window, UI& ui, const OfferLayout& layout) {
+    Node& ring = window.AddChild("Carousel", Place::Top(layout.CardMiddle(), 0, 0));
     auto& carousel = ring.Add<CardCarousel>();
     carousel.radii = RingRadii;
     for (int i = 0; i <= CharacterProgressManager::MAX_ACTOR_LIST_CONT; ++i) {
@@ -36,18 +69,18 @@ CardCarousel& BuildCarousel(Node& window, UI& ui) {
 }
 
 /// The star's card, with a back that covers it during a spin.
-Node& BuildChosenCard(Node& window, UI& ui) {
-    Node& card = window.AddChild("ChosenStar", Place::Top(CardsTop, CardWidth, CardHeight));
+Node& BuildChosenCard(Node& window, UI& ui, const OfferLayout& layout) {
+    Node& card = window.AddChild("ChosenStar", Place::Top(layout.cardTop, layout.cardWidth, layout.CardHeight()));
     ui.selectedActorChallengeImage =
         kit::Card(card, {.place = Place::Fill(), .rarity = kit::Rarity::Legendary, .glows = true});
     ui.randomPictureIncognito =
         kit::Picture(card, {.name = "Incognito", .sprite = kit::CardBackSprite(), .fit = ImageFit::Stretch}).node();
     kit::Bob(card, 8);
 
-    ui.m_selectedActonName =
-        kit::Hero(window, {.name = "StarName", .place = Place::TopBand(1230, 130, kit::Margin), .personsName = true});
+    ui.m_selectedActonName = kit::Hero(
+        window, {.name = "StarName", .place = Place::TopBand(layout.nameTop, 130, kit::Margin), .personsName = true});
     ui.m_selectedActorLevel =
-        kit::Tag(window, {.name = "StarLevel", .place = Place::Top(1372, 0, 64), .color = kit::Paper});
+        kit::Tag(window, {.name = "StarLevel", .place = Place::Top(layout.levelTop, 0, 64), .color = kit::Paper});
     kit::Enter(ui.m_selectedActonName->node(), kit::Entrance::Burst);
     return card;
 }
@@ -130,8 +163,9 @@ void BuildLevelUpAlert(Node& canvas, CharacterProgressUIManager& ui, CharacterPr
     AddBackKey(close);
     ui.levelUpAlertCloseButton = close.node();
 
-    CardCarousel& carousel = BuildCarousel(window, ui);
-    Node& card = BuildChosenCard(window, ui);
+    const OfferLayout layout = LayOutOffer();
+    CardCarousel& carousel = BuildCarousel(window, ui, layout);
+    Node& card = BuildChosenCard(window, ui, layout);
     Node& actions = BuildActions(window, ui);
     kit::Enter(actions, kit::Entrance::Fade);
     progress.cardsAnimator = window.Add<Animator>();
