@@ -8,12 +8,19 @@
 namespace QovGameLogic {
 
 namespace StoreAlerts {
+namespace {
+
+AlertCurrency PictureOf(std::string_view currency) {
+    return currency == protocol::Currency::Gems ? AlertCurrency::Gems : AlertCurrency::Coins;
+}
+
+} // namespace
 
 void NotEnough(std::string_view currency) {
     const bool gems = currency == protocol::Currency::Gems;
     AlertBox::Alert(Localized(gems ? "NoGemsForItemAlertTitle" : "NoCoinsForItemAlertTitle"),
                     Localized(gems ? "NoGemsForItemAlertText" : "NoCoinsForItemAlertText"), AlertBox::ALERT_OK, {}, {},
-                    {}, false, gems ? AlertCurrency::Gems : AlertCurrency::Coins);
+                    {}, false, PictureOf(currency));
 }
 
 void Refused(PurchaseOutcome outcome, std::string_view currency, const Action& reloadPrice) {
@@ -23,18 +30,29 @@ void Refused(PurchaseOutcome outcome, std::string_view currency, const Action& r
         case PurchaseOutcome::LinkLost: return ConnectionAlert::Show({});
         case PurchaseOutcome::StalePrice:
             if (reloadPrice) reloadPrice();
-            AlertBox::Alert(Localized("PriceChangedAlertTitle"), Localized("PriceChangedAlertText"));
+            // The new price is in the same money.
+            AlertBox::Alert(Localized("PriceChangedAlertTitle"), Localized("PriceChangedAlertText"), AlertBox::ALERT_OK,
+                            {}, {}, {}, false, PictureOf(currency));
             return;
         case PurchaseOutcome::Refused: return Problem();
     }
 }
 
 void Problem(std::string_view textKey) {
-    AlertBox::Alert(Localized("StoreProblemsAlertTitle"), Localized(textKey));
+    AlertBox::Alert(Localized("StoreProblemsAlertTitle"), Localized(textKey), AlertBox::ALERT_OK, {}, {}, {}, false,
+                    AlertCurrency::Refused);
 }
 
-void Good(std::string title, std::string message) {
-    AlertBox::Alert(std::move(title), std::move(message), AlertBox::ALERT_OK, {}, {}, {}, true);
+void Good(std::string title, std::string message, AlertCurrency currency) {
+    AlertBox::Alert(std::move(title), std::move(message), AlertBox::ALERT_OK, {}, {}, {}, true, currency);
+}
+
+void CoinsBought(int coins) {
+    Good(Localized("InAppBuyCoinsAlertTitle"), Localized("InAppBuyCoinsAlertText", coins), AlertCurrency::Coins);
+}
+
+void GemsBought(int gems) {
+    Good(Localized("InAppBuyGemsAlertTitle"), Localized("InAppBuyGemsAlertText", gems), AlertCurrency::Gems);
 }
 
 void NicePack() {

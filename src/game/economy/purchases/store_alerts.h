@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include "game/backend/purchase_outcome.h"
+#include "game/ui/alerts/alert_box.h"
 
 namespace QovGameLogic {
 
@@ -16,7 +17,10 @@ void NotEnough(std::string_view currency);
 void Refused(PurchaseOutcome outcome, std::string_view currency, const Action& reloadPrice = {});
 /// For a purchase that failed for any other reason.
 void Problem(std::string_view textKey = "StoreProblemsAlertText");
-void Good(std::string title, std::string message);
+void Good(std::string title, std::string message, AlertCurrency currency = AlertCurrency::None);
+/// For coins or gems bought, with the money beside the sentence.
+void CoinsBought(int coins);
+void GemsBought(int gems);
 void NicePack();
 /// For a real-money offer. `then` runs on OK, and at once when the alert is dropped.
 void Congratulate(Action then = {});

@@ -45,7 +45,7 @@ void InAppConsumableItem::onClicButton() {
 }
 
 void InAppConsumableItem::OnCoinsBought() const {
-    StoreAlerts::Good(Localized("InAppBuyCoinsAlertTitle"), Localized("InAppBuyCoinsAlertText", _earnQuantity));
+    StoreAlerts::CoinsBought(_earnQuantity);
     SoundManager::instance()->PlaySound("ui_buyGems");
     AnalyticsController::CustomEvent("resource", "currencySpend",
                                      {{"resource", Gems}, {"amount", costValue}, {"source", "purchase" + key}});
@@ -70,7 +70,7 @@ void InAppConsumableItem::OnGemsGranted(const protocol::OrRefusal<protocol::GemP
     // The reply has shown the gems that the service holds, which an earlier try with its reply lost may have paid.
     ProfileView::Refresh();
     SoundManager::instance()->PlaySound("ui_buyMoney");
-    StoreAlerts::Good(Localized("InAppBuyGemsAlertTitle"), Localized("InAppBuyGemsAlertText", hcEarned));
+    StoreAlerts::GemsBought(hcEarned);
 
     AnalyticsController::Transation(key, hcEarned, product.currencyCode);
     AnalyticsController::BusinessEvent(product.currencyCode, MinorUnits(product.price), "Currency", key, "shop", false);

@@ -4,8 +4,9 @@
 
 namespace QovGameLogic {
 
-/// The money that an alert is about, whose picture it shows.
-enum class AlertCurrency { None, Coins, Gems };
+/// The money that an alert is about, whose picture it shows. Refused is a purchase that took no money, shown by the
+/// mark of a miss.
+enum class AlertCurrency { None, Coins, Gems, Refused };
 
 /// The one alert of the whole game. A request made while one is open is dropped, callbacks and all.
 class AlertBox {

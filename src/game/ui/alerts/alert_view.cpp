@@ -6,6 +6,19 @@
 #include "game/kit/kit.h"
 
 namespace QovGameLogic {
+namespace {
+
+SpritePtr PictureOf(AlertCurrency currency) {
+    switch (currency) {
+        case AlertCurrency::None: return nullptr;
+        case AlertCurrency::Coins: return kit::CoinSprite();
+        case AlertCurrency::Gems: return kit::GemSprite();
+        case AlertCurrency::Refused: return kit::MarkSprite(kit::Mark::Miss);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void AlertView::Show(const std::string& titleText, const std::string& messageText, bool asksYesOrNo,
                      AlertCurrency currency) {
@@ -15,8 +28,7 @@ void AlertView::Show(const std::string& titleText, const std::string& messageTex
     yes->node().SetActive(asksYesOrNo);
     no->node().SetActive(asksYesOrNo);
     currencyPicture->node().SetActive(currency != AlertCurrency::None);
-    if (currency != AlertCurrency::None)
-        currencyPicture->sprite = currency == AlertCurrency::Gems ? kit::GemSprite() : kit::CoinSprite();
+    if (currency != AlertCurrency::None) currencyPicture->sprite = PictureOf(currency);
 }
 
 void AlertView::Dismiss() {
