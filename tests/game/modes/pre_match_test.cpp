@@ -1,6 +1,7 @@
 #include "challenge_test.h"
 #include "engine/core/screen_shape.h"
 #include "engine/ui/text.h"
+#include "game/kit/theme.h"
 #include "game/modes/pre_match/cards_shuffle_controller.h"
 #include "game/modes/pre_match/pre_game_controller.h"
 #include "game/modes/results/game_status_card_info.h"
@@ -124,6 +125,30 @@ TEST_F(PreMatchTest, OnEveryShapeTheLineUpsCardsFillTheirRoom) {
             EXPECT_LT(block.max.x, ScreenShape::Width()) << shape;
             const float height = block.Size().y / (top - bottom), width = block.Size().x / ScreenShape::Width();
             EXPECT_GT(std::max(height, width), 0.75f) << shape << ": the cards leave empty room round them";
+        }
+    }
+}
+
+// However tall the screen, the cards grow no further than their corner tags keep the look's margin from its sides.
+TEST_F(PreMatchTest, OnEveryShapeTheLineUpsTagsKeepTheMargin) {
+    constexpr float Slack = 2;
+    std::vector<testing_support::Shape> shapes{testing_support::Shapes.begin(), testing_support::Shapes.end()};
+    shapes.push_back(testing_support::TallestPhone);
+    for (const testing_support::Shape& shaped : shapes) {
+        const testing_support::ShapedScreen screen{shaped};
+        Challenge challenge = Rival(50);
+        challenge.tricklist = {46, 47, 166, 167};
+        Accept(challenge);
+        driver.Run("until scene CardShuffle");
+        driver.Wait(1.5f);
+        const auto tags = FindNodes([](const Node& node) {
+            return (node.name == "Level" || node.name == "Points") && node.IsActiveInHierarchy();
+        });
+        ASSERT_FALSE(tags.empty()) << shaped.name;
+        for (const Node* tag : tags) {
+            const Bounds2 bounds = tag->WorldBounds();
+            EXPECT_GE(bounds.min.x, kit::Margin - Slack) << shaped.name << ": " << tag->name;
+            EXPECT_LE(bounds.max.x, ScreenShape::Width() - kit::Margin + Slack) << shaped.name << ": " << tag->name;
         }
     }
 }
