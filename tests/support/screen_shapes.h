@@ -24,6 +24,8 @@ inline constexpr Shape Tablet{"Tablet", {1536, 2048}, {}};
 inline constexpr std::array Shapes{Phone, NotchedPhone, Tablet};
 /// 9:21, the tallest shape that a player holds, for the screens that a tall phone leaves room in.
 inline constexpr Shape TallestPhone{"TallestPhone", {1080, 2520}, {.top = 132, .bottom = 68}};
+/// The drawn shapes and the tallest, for a screen that must fill whatever room a phone leaves it.
+inline constexpr std::array ShapesToTheTallest{Phone, NotchedPhone, Tablet, TallestPhone};
 
 /// Gives the screen a shape for as long as it lives, and then the drawn shape with no insets that the other tests
 /// expect, however the test ends: a failed assertion returns from the test's body and still passes through here.

@@ -45,8 +45,8 @@ using testing_support::Phone;
 using testing_support::Shape;
 using testing_support::ShapedScreen;
 using testing_support::Shapes;
+using testing_support::ShapesToTheTallest;
 using testing_support::Tablet;
-using testing_support::TallestPhone;
 namespace Route = protocol::Route;
 
 class CompetitionScreens : public GameTest {
@@ -291,7 +291,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
                           {"a friend and a rival listed", std::string{Friend} + "," + Rival, 2}};
     for (const Case& listed : cases) {
         spy.Answer(FunctionPath("GetUnreadChallenges"), R"({"result": [)" + listed.listed + "]}");
-        for (const Shape& shape : {Phone, NotchedPhone, TallestPhone, Tablet}) {
+        for (const Shape& shape : ShapesToTheTallest) {
             const ShapedScreen shaped{shape};
             Open("MainMenu", LoadMode::Single);
             AppActivities::Show();
@@ -331,7 +331,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
             driver.Tap("LoginButton");
             Settle();
         }
-        for (const Shape& shape : {Phone, NotchedPhone, TallestPhone, Tablet}) {
+        for (const Shape& shape : ShapesToTheTallest) {
             const ShapedScreen shaped{shape};
             Open("SocialNetworkFriendsList");
             Run({connected ? "until target ChallengeButton" : "until target ConnectButton", "wait 1"});

@@ -14,12 +14,9 @@ namespace {
 
 using Gift = FreeRewardsInterstitialController;
 using protocol::FunctionPath;
-using testing_support::NotchedPhone;
-using testing_support::Phone;
 using testing_support::Shape;
 using testing_support::ShapedScreen;
-using testing_support::Tablet;
-using testing_support::TallestPhone;
+using testing_support::ShapesToTheTallest;
 
 class FreeGift : public GameTest {
 protected:
@@ -91,7 +88,7 @@ TEST_F(FreeGift, OnlyWhatWasGrantedIsRevealed) {
 // The gift's picture and prizes fill the room above CLAIM on any screen, with no wide band of bare backdrop between
 // the prizes and the button.
 TEST_F(FreeGift, OnEveryShapeTheGiftFillsItsRoom) {
-    for (const Shape& shape : {Phone, NotchedPhone, TallestPhone, Tablet}) {
+    for (const Shape& shape : ShapesToTheTallest) {
         const ShapedScreen screen{shape};
         OpenGift();
         const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();

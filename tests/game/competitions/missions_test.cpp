@@ -71,8 +71,7 @@ TEST_F(Missions, WithEveryMissionDoneTheCountIsFullAndSaysSo) {
 TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
     MissionsScreen::Hide();
     Settle();
-    for (const Shape& shaped : {testing_support::Phone, testing_support::NotchedPhone, testing_support::TallestPhone,
-                                testing_support::Tablet}) {
+    for (const Shape& shaped : testing_support::ShapesToTheTallest) {
         const ShapedScreen screenShape{shaped};
         MissionsScreen::Show();
         Settle();

@@ -142,8 +142,7 @@ TEST_F(Seasons, OnEveryShapeTheTrackTakesTheRoomThatTheGoalsLeave) {
                                           {.Name = "Daily_PerformFoot", .QuantityToComplete = 10},
                                           {.Name = "Daily_PerfectTaps", .QuantityToComplete = 20}};
     GameSettings::user->SetLevel(Constants::DailyGoalsLevel());
-    for (const Shape& shaped : {testing_support::Phone, testing_support::NotchedPhone, testing_support::TallestPhone,
-                                testing_support::Tablet}) {
+    for (const Shape& shaped : testing_support::ShapesToTheTallest) {
         const ShapedScreen screenShape{shaped};
         SeasonController::Show({});
         Settle();

@@ -16,13 +16,10 @@
 namespace QovGameLogic {
 namespace {
 
-using testing_support::NotchedPhone;
-using testing_support::Phone;
 using testing_support::Shape;
 using testing_support::ShapedScreen;
 using testing_support::Shapes;
-using testing_support::Tablet;
-using testing_support::TallestPhone;
+using testing_support::ShapesToTheTallest;
 
 constexpr Vec2 Finger{540, 700};
 
@@ -211,7 +208,7 @@ TEST_F(MiniGameTest, OnEveryShapeTheHowToPlayCardFillsTheScreen) {
     // The border that the curtain's edge is drawn with.
     constexpr float Border = 36;
     for (const char* scene : {"MiniGameSpeed", "MiniGameSkill", "MiniGameTechnique"}) {
-        for (const Shape& shape : {Phone, NotchedPhone, TallestPhone, Tablet}) {
+        for (const Shape& shape : ShapesToTheTallest) {
             const ShapedScreen screen{shape};
             Open(scene, LoadMode::Single);
             driver.Wait(1);

@@ -132,9 +132,7 @@ TEST_F(PreMatchTest, OnEveryShapeTheLineUpsCardsFillTheirRoom) {
 // However tall the screen, the cards grow no further than their corner tags keep the look's margin from its sides.
 TEST_F(PreMatchTest, OnEveryShapeTheLineUpsTagsKeepTheMargin) {
     constexpr float Slack = 2;
-    std::vector<testing_support::Shape> shapes{testing_support::Shapes.begin(), testing_support::Shapes.end()};
-    shapes.push_back(testing_support::TallestPhone);
-    for (const testing_support::Shape& shaped : shapes) {
+    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
         const testing_support::ShapedScreen screen{shaped};
         Challenge challenge = Rival(50);
         challenge.tricklist = {46, 47, 166, 167};

@@ -15,12 +15,9 @@
 namespace QovGameLogic {
 namespace {
 
-using testing_support::NotchedPhone;
-using testing_support::Phone;
 using testing_support::Shape;
 using testing_support::ShapedScreen;
-using testing_support::Tablet;
-using testing_support::TallestPhone;
+using testing_support::ShapesToTheTallest;
 
 class LevelUpTest : public StarsFixture {
 protected:
@@ -217,7 +214,7 @@ TEST_P(LevelUpOnShapeTest, TheChallengesOfferFillsItsRoom) {
     EXPECT_LT(band->share, 0.15f) << "from " << band->top << " to " << band->bottom;
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEveryShape, LevelUpOnShapeTest, testing::Values(Phone, NotchedPhone, TallestPhone, Tablet),
+INSTANTIATE_TEST_SUITE_P(OnEveryShape, LevelUpOnShapeTest, testing::ValuesIn(ShapesToTheTallest),
                          [](const auto& shape) { return std::string{shape.param.name}; });
 
 class LostStarAnswerTest : public LevelUpTest, public testing::WithParamInterface<LostAnswer> {};

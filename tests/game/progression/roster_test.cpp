@@ -179,9 +179,7 @@ TEST_P(PodiumRoomTest, ThePodiumStandsOnItsPlate) {
     EXPECT_LT(PodiumAbovePlate("StarView", "StarPanel"), most) << "the level's new star";
 }
 
-INSTANTIATE_TEST_SUITE_P(, PodiumRoomTest,
-                         testing::Values(testing_support::Phone, testing_support::NotchedPhone, testing_support::Tablet,
-                                         testing_support::TallestPhone),
+INSTANTIATE_TEST_SUITE_P(, PodiumRoomTest, testing::ValuesIn(testing_support::ShapesToTheTallest),
                          [](const testing::TestParamInfo<testing_support::Shape>& shape) {
                              return std::string(shape.param.name);
                          });
