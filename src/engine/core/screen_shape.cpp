@@ -85,4 +85,8 @@ SafeInsets Safe() {
     return Current().safe;
 }
 
+float SafeHeight() {
+    return Height() - Safe().top - Safe().bottom;
+}
+
 } // namespace nd::ScreenShape

@@ -46,6 +46,8 @@ void SetSafePixels(SafeInsets pixels);
 [[nodiscard]] float Aspect();
 /// In points, from each edge of the screen.
 [[nodiscard]] SafeInsets Safe();
+/// The height in points between the notch's and the home bar's insets.
+[[nodiscard]] float SafeHeight();
 
 } // namespace ScreenShape
 } // namespace nd

@@ -1,8 +1,8 @@
-#include "engine/core/screen_shape.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/competitions/announcements/free_rewards_interstitial_controller.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
+#include "game/kit/taller_room.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
@@ -29,12 +29,9 @@ struct GiftLayout {
 };
 
 GiftLayout LayOutGift() {
-    const SafeInsets safe = ScreenShape::Safe();
-    const float added = std::max(ScreenShape::Height() - safe.top - safe.bottom - ScreenHeight, 0.0f);
+    const auto [growth, gap] = kit::ShareTallerRoom(PictureGrowth, LargestPictureHeight - DrawnPictureHeight, 3);
     GiftLayout layout;
-    const float growth = std::min(added * PictureGrowth, LargestPictureHeight - DrawnPictureHeight);
     layout.pictureHeight += growth;
-    const float gap = (added - growth) / 3;
     layout.pictureTop += gap;
     layout.contentsTop += growth + 2 * gap;
     return layout;

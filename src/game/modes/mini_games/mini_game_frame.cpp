@@ -71,8 +71,7 @@ struct CardLayout {
 };
 
 CardLayout LayOutCard() {
-    const SafeInsets safe = ScreenShape::Safe();
-    const float room = ScreenShape::Height() - safe.top - safe.bottom;
+    const float room = ScreenShape::SafeHeight();
     CardLayout layout;
     layout.star = std::clamp(room - BlockParts - 2 * LeastMargin, SmallestStar, LargestStar);
     const float spare = room - BlockParts - layout.star;

@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/keyed_clip.h"
-#include "engine/core/screen_shape.h"
 #include "game/kit/kit.h"
+#include "game/kit/taller_room.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/progression/level_up/card_carousel.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
@@ -42,12 +42,10 @@ struct OfferLayout {
 };
 
 OfferLayout LayOutOffer() {
-    const SafeInsets safe = ScreenShape::Safe();
-    const float added = std::max(ScreenShape::Height() - safe.top - safe.bottom - ScreenHeight, 0.0f);
+    const auto [growth, gap] =
+        kit::ShareTallerRoom(CardGrowth, HeightOfCard(LargestCardWidth) - HeightOfCard(CardWidth), 3);
     OfferLayout layout;
-    const float growth = std::min(added * CardGrowth, HeightOfCard(LargestCardWidth) - HeightOfCard(CardWidth));
     layout.cardWidth = CardWidth + growth * kit::CardWidth / kit::CardHeight;
-    const float gap = (added - growth) / 3;
     layout.cardTop += gap;
     layout.nameTop += growth + 2 * gap;
     layout.levelTop += growth + 2 * gap;

@@ -26,8 +26,7 @@ constexpr float PanelBottom = 260, PanelHeight = 340;
 constexpr float StarBottom = PanelBottom + PanelHeight - 10;
 
 void BuildStar(Node& window, UI& ui) {
-    const SafeInsets safe = ScreenShape::Safe();
-    const float room = ScreenShape::Height() - safe.top - safe.bottom - StarTop - StarBottom;
+    const float room = ScreenShape::SafeHeight() - StarTop - StarBottom;
     auto& view = window.AddChild("StarView", LayOutPodiumView(StarBottom, StarHeight, room).place).Add<ModelView>();
     view.GetCamera().fieldOfView = 32;
     view.GetCamera().Aim({0, 1.6f, -4.7f}, {0, 0.86f, 0});

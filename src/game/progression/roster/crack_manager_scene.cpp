@@ -27,8 +27,7 @@ constexpr float CardWidth = 250, CardHeight = CardWidth * kit::CardHeight / kit:
 constexpr float ActionHeight = 160;
 
 void BuildStage(Node& screen, AppCrackManager& roster) {
-    const SafeInsets safe = ScreenShape::Safe();
-    const float room = ScreenShape::Height() - safe.top - safe.bottom - StageTop - StageBottom;
+    const float room = ScreenShape::SafeHeight() - StageTop - StageBottom;
     const PodiumView layout = LayOutPodiumView(StageBottom, StageHeight, room);
     const float scale = layout.scale;
     Node& stage = screen.AddChild("Stage", layout.place);
