@@ -469,6 +469,30 @@ TEST_F(CompetitionScreens, AShortTableStandsInAPanelOfItsSize) {
     EXPECT_NEAR(above, below, kit::Gap) << "the panel leans towards the runs or the buttons";
 }
 
+// The arena's tickets, before one is bought and after, and a ticket's entry with its few runs fill the room below the
+// header on any screen: a tall phone spreads the tickets and the table's rows, where a band of bare backdrop ran below
+// the last ticket and round the table.
+TEST_F(CompetitionScreens, OnEveryShapeTheArenaFillsItsRoom) {
+    const auto expectFilled = [](const Shape& shape, std::string_view screen) {
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name << ", " << screen;
+        EXPECT_LT(band->share, 0.15f) << shape.name << ", " << screen << ": from " << band->top << " to "
+                                      << band->bottom;
+    };
+    for (const bool bought : {false, true}) {
+        if (bought) driver.Tap("BuyTicketButton");
+        for (const Shape& shape : ShapesToTheTallest) {
+            const ShapedScreen shaped{shape};
+            Open("Tournament", LoadMode::Single);
+            Run({bought ? "until target EnterButton" : "until target BuyTicketButton", "wait 1"});
+            expectFilled(shape, bought ? "the tickets, one bought" : "the tickets");
+            if (!bought) continue;
+            Run({"tap EnterButton", "until target PlayRunButton", "wait 1"});
+            expectFilled(shape, "a ticket's entry");
+        }
+    }
+}
+
 // A tablet's screen is wider than the phone that the arena was laid out on: each ticket's first prize still runs
 // across it.
 TEST_F(CompetitionScreens, OnATabletAnArenaTicketsPrizeRunsAcrossIt) {

@@ -1,4 +1,5 @@
 #include "../match/match_test.h"
+#include "driver/empty_bands.h"
 #include "driver/figure_faults.h"
 #include "driver/match_faults.h"
 #include "driver/screen_reader.h"
@@ -284,6 +285,19 @@ TEST_F(ChampionsTest, EnergyWithoutARechargeTimeShowsItsBalanceAlone) {
     OpenMap();
     Run({"wait 2", "expect no text More in"});
     EXPECT_EQ(EnergyManager::instance()->Energy, 4);
+}
+
+// A star's places fill the room below the star's summary on any screen: a tall phone spreads them, where a band of
+// the skyline ran below the last.
+TEST_F(ChampionsTest, OnEveryShapeAStarsPlacesFillTheirRoom) {
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen shaped{shape};
+        OpenMap();
+        Run({"tap Elsabri", "wait 1.5"});
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name;
+        EXPECT_LT(band->share, 0.15f) << shape.name << ": from " << band->top << " to " << band->bottom;
+    }
 }
 
 TEST_F(ChampionsTest, ABackKeyHeldDownClimbsOnePage) {

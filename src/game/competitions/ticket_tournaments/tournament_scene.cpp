@@ -2,6 +2,7 @@
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/kit/views/grows_into_room.h"
+#include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -16,6 +17,11 @@ constexpr float LargestGrowth = 1.3f;
 // Of the room's height, what the block takes at most, leaving the rest above and below it to stand apart from the
 // header.
 constexpr float HeightTaken = 0.88f;
+// The most that a tall screen widens each gap between the arena's tickets by: as far apart as that, three of them span
+// a 9:21 phone.
+constexpr float WidestSpread = 140;
+// And between a ticket's few runs in its table: farther apart, the rows would no longer read as one table.
+constexpr float WidestRowGap = 40;
 
 struct Page {
     Node& root;
@@ -43,10 +49,12 @@ void BuildList(Node& screen, Windows& windows) {
                                        .sound = "",
                                        .onClick = Bind(windows, &Windows::OpenTrophyRoomWindow)});
     windows.tournamentWindow = page.root;
-    windows.tournamentEntryGrid = kit::ScrollList(page.root, {.place = Place::Fill(28, kit::HeaderHeight - 20, 28, 0),
-                                                              .spacing = 30,
-                                                              .padding = {12, 12, 12, 60}})
-                                      .content;
+    const kit::ScrollParts list = kit::ScrollList(
+        page.root,
+        {.place = Place::Fill(28, kit::HeaderHeight - 20, 28, 0), .spacing = 30, .padding = {12, 12, 12, 60}});
+    windows.tournamentEntryGrid = list.content;
+    // The few tickets stand apart down a tall screen rather than over a band of nothing.
+    list.view.node().Add<kit::SpreadsToFill>().Hold(list.content, {.widest = WidestSpread});
 }
 
 void BuildLeaderboard(Node& screen, Windows& windows) {
@@ -60,10 +68,11 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
 
     windows.scoreCells = kit::Row(
         page.root, {.name = "Runs", .place = Place::TopBand(kit::HeaderHeight - 10, 130, kit::Margin), .spacing = 16});
-    // A ticket's table holds a few runs: on a tall screen it stands midway between the runs and the buttons.
+    // A ticket's table holds a few runs: on a tall screen its rows stand apart and it stands midway between the runs
+    // and the buttons.
     windows.leaderboardGrid =
         BuildTable(page.root, "Table", Place::Fill(kit::Margin, kit::HeaderHeight + 146, kit::Margin, 230),
-                   {.stands = TableStands::InTheMiddle})
+                   {.stands = TableStands::InTheMiddle, .widestGap = WidestRowGap})
             .content;
 
     // The two buttons share the row's width as they do on a phone, however wide the screen.

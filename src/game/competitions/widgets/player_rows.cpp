@@ -4,6 +4,7 @@
 #include "game/characters/cosmetics/cosmetic_profile.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/competitions/widgets/fits_its_rows.h"
+#include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/localization/localization_manager.h"
 #include "protocol/look.h"
 
@@ -56,6 +57,8 @@ kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& pla
     fit.edge = Edge;
     fit.smallest = TableRowPitch + 2 * Edge;
     fit.centred = desc.stands == TableStands::InTheMiddle;
+    if (desc.widestGap > 0)
+        room.Add<kit::SpreadsToFill>().Hold(list.content, {.widest = desc.widestGap, .ends = false, .inset = 2 * Edge});
     return list;
 }
 

@@ -36,6 +36,8 @@ struct TableDesc {
     /// The last row can scroll up by this much more, clear of what lies over the foot.
     float footRoom = 0;
     TableStands stands = TableStands::AtTheTop;
+    /// Where the room holds more than the rows, the most that each gap between them widens by.
+    float widestGap = 0;
 };
 
 /// A panel that scrolls such rows, in a room of that place named NAME "Room", in which it runs only as far as its rows.

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "game/app/widgets/offline_click_behaviour.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/spreads_to_fill.h"
 #include "game/progression/champions/map/app_champions_map.h"
 #include "game/progression/champions/map/rooftops.h"
 #include "game/progression/energy/energy_button_behaviour.h"
@@ -12,6 +13,9 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float SummaryTop = 196, SummaryHeight = 150;
+// The most that a tall screen widens each gap between a star's places by: as far apart as that, four of them span a
+// 9:21 phone.
+constexpr float WidestSpread = 120;
 
 ChampionStarUIBehaviour& AddStarCounter(Node& parent, const Placement& place) {
     Node& row = kit::Row(parent, {.name = "StarCounter", .place = place, .spacing = 6, .along = Justify::End});
@@ -26,16 +30,15 @@ ChampionStarUIBehaviour& AddStarCounter(Node& parent, const Placement& place) {
 struct ListPage {
     Node& root;
     Node& summary;
-    Node& list;
+    kit::ScrollParts list;
 };
 
 ListPage AddListPage(Node& screen, std::string name) {
     Node& page = screen.AddChild(std::move(name), Place::Fill());
     kit::Scenery(page, kit::Backdrop::Skyline);
-    Node& list = kit::ScrollList(page, {.place = Place::Fill(0, SummaryTop + SummaryHeight, 0, 0),
-                                        .spacing = 30,
-                                        .padding = {kit::Margin, 36, kit::Margin, kit::Margin}})
-                     .content;
+    const kit::ScrollParts list = kit::ScrollList(page, {.place = Place::Fill(0, SummaryTop + SummaryHeight, 0, 0),
+                                                         .spacing = 30,
+                                                         .padding = {kit::Margin, 36, kit::Margin, kit::Margin}});
     Node& summary =
         kit::Panel(page, {.name = "Summary", .place = Place::TopBand(SummaryTop, SummaryHeight, kit::Margin)});
     return {page, summary, list};
@@ -55,7 +58,9 @@ void BuildChallengesPage(Node& screen, AppChampionsMap& map) {
 void BuildStagesPage(Node& screen, AppChampionsMap& map) {
     const ListPage page = AddListPage(screen, "WorldPanel");
     map.m_worldPanel = page.root;
-    map.m_worldList = page.list;
+    map.m_worldList = page.list.content;
+    // A star's few places stand apart down a tall screen rather than over a band of the skyline.
+    page.list.view.node().Add<kit::SpreadsToFill>().Hold(page.list.content, {.widest = WidestSpread});
     map.m_starNameOnTitle = kit::Heading(page.summary, {.name = "StarName",
                                                         .place = Place::Left(44, 600, 100),
                                                         .size = 68,
@@ -68,7 +73,7 @@ void BuildStagesPage(Node& screen, AppChampionsMap& map) {
 void BuildStarsPage(Node& screen, AppChampionsMap& map) {
     const ListPage page = AddListPage(screen, "PreWorldPanel");
     map.m_preWorldStage = page.root;
-    map.m_preWorldList = page.list;
+    map.m_preWorldList = page.list.content;
 
     Node& row = kit::Row(page.summary, {.padding = {44, 0, 24, 0}});
     Node& total = kit::Flexible(row.AddChild("Total", Place::Size(0, SummaryHeight)));
