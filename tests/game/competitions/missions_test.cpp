@@ -1,3 +1,4 @@
+#include "driver/empty_bands.h"
 #include "engine/ui/text.h"
 #include "game/competitions/missions/missions_controller.h"
 #include "game/competitions/missions/missions_screen.h"
@@ -88,6 +89,34 @@ TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
             const float side = box.min.x - window.min.x;
             EXPECT_GT(side, 0) << shape << ": " << name;
             EXPECT_GE(box.min.y - window.min.y, side * 0.8f) << shape << ": " << name << " against the bottom edge";
+        }
+        MissionsScreen::Hide();
+        Settle();
+    }
+}
+
+// The three boxes take the room that a taller screen gives the window, drawn taller with their words and prizes
+// larger, where the window stood as on a phone over a band of scrim a quarter of a tall phone high, and whatever the
+// shape the words stay inside their box.
+TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
+    MissionsScreen::Hide();
+    Settle();
+    for (const Shape& shaped : testing_support::ShapesToTheTallest) {
+        const ShapedScreen screenShape{shaped};
+        MissionsScreen::Show();
+        Settle();
+        driver.Wait(1);
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shaped.name;
+        EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
+        for (const char* name : {"missionBox1", "missionBox2", "missionBox3"}) {
+            const Node& box = *FindNode(name);
+            for (const Text* words : box.GetAllInChildren<Text>()) {
+                const Bounds2 drawn = words->node().WorldBounds();
+                EXPECT_TRUE(drawn.min.y >= box.WorldBounds().min.y && drawn.max.y <= box.WorldBounds().max.y &&
+                            drawn.max.x <= box.WorldBounds().max.x)
+                    << shaped.name << ": " << name << "'s " << words->node().name << " runs out of its box";
+            }
         }
         MissionsScreen::Hide();
         Settle();

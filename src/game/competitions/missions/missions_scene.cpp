@@ -1,7 +1,9 @@
+#include "engine/core/screen_shape.h"
 #include "game/competitions/missions/mission_complete_banner.h"
 #include "game/competitions/missions/missions_controller.h"
 #include "game/competitions/missions/missions_screen.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/modal_layout.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -13,26 +15,65 @@ constexpr float BoxHeight = 250, BoxTop = 110;
 // panel's edge. The panel's own bottom edge stands `ModalMargin - 8` below the body.
 constexpr float BodyHeight =
     BoxTop + MissionsController::BoxCount * BoxHeight + (MissionsController::BoxCount - 1) * kit::Gap + 8;
+// What the window adds round its body: its margins and the half of its title's plate that stands above it.
+constexpr float WindowChrome = 198;
+// Of the screen's safe height, what the window takes, leaving as much of the scrim above it as below; and the most
+// that a box's words and prizes grow by, past which what is left widens the gaps between them.
+constexpr float HeightTaken = 0.82f, LargestGrowth = 1.35f;
+// Wider than the kit's window, so that a description grown as large as that breaks where it does on the drawn shape.
+constexpr float WindowWidth = 960;
 
-void BuildBox(Node& body, int index) {
-    const float top = BoxTop + index * (BoxHeight + kit::Gap);
-    Node& box =
-        kit::ListRow(body, {.name = Format("missionBox{0}", index + 1), .place = Place::TopBand(top, BoxHeight)})
-            .node();
-    kit::Label(box, {.name = "name", .place = Place::TopLeft(30, 22, 620, 56), .align = TextAlign::Left});
+/// How tall the boxes stand and how large their words are drawn, where a taller screen gives the window more room
+/// than the drawn shape: the boxes take it, rather than the window stand over a band of bare scrim.
+struct BoxLayout {
+    float height = BoxHeight;
+    /// Of the words and prizes.
+    float scale = 1;
+    /// Between the box's edges and its words, and between its words and prizes, past their laid-out gaps.
+    float gap = 0;
+
+    [[nodiscard]] float Top(int index) const { return BoxTop + static_cast<float>(index) * (height + kit::Gap); }
+    [[nodiscard]] float BodyHeight() const { return Top(MissionsController::BoxCount) - kit::Gap + 8; }
+};
+
+BoxLayout LayOutBoxes() {
+    const float body = ScreenShape::SafeHeight() * HeightTaken - WindowChrome;
+    BoxLayout layout;
+    layout.height += std::max(body - BodyHeight, 0.0f) / MissionsController::BoxCount;
+    layout.scale = std::min(layout.height / BoxHeight, LargestGrowth);
+    layout.gap = (layout.height - BoxHeight * layout.scale) / 3;
+    return layout;
+}
+
+void BuildBox(Node& body, int index, const BoxLayout& layout) {
+    const float scale = layout.scale, gap = layout.gap;
+    Node& box = kit::ListRow(body, {.name = Format("missionBox{0}", index + 1),
+                                    .place = Place::TopBand(layout.Top(index), layout.height)})
+                    .node();
+    // Of the box's width, what its words leave to the mark of a mission done.
+    const float wordsWidth = std::min(620 * scale, WindowWidth - 2 * kit::ModalMargin - 170 * scale);
+    kit::Label(box, {.name = "name",
+                     .place = Place::TopLeft(30 * scale, 22 * scale + gap, wordsWidth, 56 * scale),
+                     .size = 40 * scale,
+                     .align = TextAlign::Left});
     kit::Body(box, {.name = "description",
-                    .place = Place::TopLeft(30, 84, 620, 90),
-                    .size = 32,
+                    .place = Place::TopLeft(30 * scale, 84 * scale + gap, wordsWidth, 90 * scale),
+                    .size = 32 * scale,
                     .color = kit::Mute,
                     .align = TextAlign::Left,
                     .anchor = TextAnchor::Top});
-    Node& prizes = kit::Row(
-        box, {.name = "Prizes", .place = Place::BottomLeft(30, 18, 420, 56), .spacing = 12, .along = Justify::Start});
-    kit::Picture(prizes, {.place = Place::Size(52, 52), .sprite = kit::CoinSprite()});
-    kit::Number(prizes, {.name = "money", .place = Place::Size(130, 56), .size = 44, .align = TextAlign::Left});
-    kit::Picture(prizes, {.place = Place::Size(52, 52), .sprite = kit::StarSprite()});
-    kit::Number(prizes, {.name = "points", .place = Place::Size(130, 56), .size = 44, .align = TextAlign::Left});
-    kit::GradeMark(box, kit::Mark::Perfect, Place::Right(40, 110, 110)).node().name = "done";
+    Node& prizes = kit::Row(box, {.name = "Prizes",
+                                  .place = Place::BottomLeft(30 * scale, 18 * scale + gap, 420 * scale, 56 * scale),
+                                  .spacing = 12 * scale,
+                                  .along = Justify::Start});
+    for (const auto& [sprite, name] : {std::pair{kit::CoinSprite(), "money"}, {kit::StarSprite(), "points"}}) {
+        kit::Picture(prizes, {.place = Place::Size(52 * scale, 52 * scale), .sprite = sprite});
+        kit::Number(prizes, {.name = name,
+                             .place = Place::Size(130 * scale, 56 * scale),
+                             .size = 44 * scale,
+                             .align = TextAlign::Left});
+    }
+    kit::GradeMark(box, kit::Mark::Perfect, Place::Right(40 * scale, 110 * scale, 110 * scale)).node().name = "done";
 }
 
 void BuildBanner(Node& screen) {
@@ -49,21 +90,25 @@ void BuildBanner(Node& screen) {
 void BuildMissions(Scene& scene) {
     // It outlives the scene, and finds the boxes of the next one by their names.
     scene.AddRoot("MissionsController").Add<MissionsController>();
+    const BoxLayout boxes = LayOutBoxes();
     const kit::ModalParts modal = kit::Modal(scene, {.name = "MissionsModal",
                                                      .title = "MissionsTitle",
                                                      .tone = kit::Tone::Secondary,
-                                                     .bodyHeight = BodyHeight,
+                                                     .width = WindowWidth,
+                                                     .bodyHeight = boxes.BodyHeight(),
                                                      .onClose = MissionsScreen::Hide});
     modal.root.Add<MissionsScreen>();
     AddBackKey(*modal.close);
 
     kit::Number(modal.body, {.name = "numberMissionsText", .place = Place::TopBand(10, 80), .text = "0 / 0"});
-    for (int index = 0; index < MissionsController::BoxCount; ++index) BuildBox(modal.body, index);
-    kit::Icon(modal.body, {.name = "AllMissionsDoneImage", .place = Place::Top(300, 220, 220), .emoji = "🏆"})
+    for (int index = 0; index < MissionsController::BoxCount; ++index) BuildBox(modal.body, index, boxes);
+    // In the middle of the room that the boxes leave once every mission is done.
+    const float lowered = (boxes.BodyHeight() - BodyHeight) / 2;
+    kit::Icon(modal.body, {.name = "AllMissionsDoneImage", .place = Place::Top(300 + lowered, 220, 220), .emoji = "🏆"})
         .node()
         .SetActive(false);
     kit::Body(modal.body,
-              {.name = "AllMissionsDoneTxt", .place = Place::TopBand(560, 120, 40), .key = "MissionsAllDone"})
+              {.name = "AllMissionsDoneTxt", .place = Place::TopBand(560 + lowered, 120, 40), .key = "MissionsAllDone"})
         .node()
         .SetActive(false);
     BuildBanner(modal.root);
