@@ -305,11 +305,22 @@ TEST_F(StoreTest, TheWrapperReportsOnlyItsOwnPurchaseAndKeepsOneThatNobodyHeard)
     EXPECT_FALSE(Scenes::IsPresent("PurchaseSheet"));
 }
 
+/// The shapes of the pictures under a node, depth first.
+void CollectPictureShapes(const Node& node, std::vector<float>& shapes) {
+    for (const Node* child : node.Children()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        if (child->Get<Image>()) shapes.push_back(child->WorldBounds().Size().y / child->WorldBounds().Size().x);
+        CollectPictureShapes(*child, shapes);
+    }
+}
+
 // A wider screen draws the store's tiles larger, each shelf of three and each wide offer spanning the list as on a
-// phone, where they kept to a phone-wide block in the middle; none is stretched.
+// phone, where they kept to a phone-wide block in the middle; none is stretched: a shelf's tiles keep their shape, and
+// a wide offer, laid out wider, keeps the shapes of its pictures.
 TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
     Start();
     std::map<std::string, float> phoneShapes;
+    std::map<std::string, std::vector<float>> phonePictures;
     for (const testing_support::Shape& shaped : testing_support::Shapes) {
         const testing_support::ShapedScreen screen{shaped};
         OpenStore();
@@ -323,9 +334,17 @@ TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
              })) {
             const Bounds2 box = tile->WorldBounds();
             const std::string kind = tile->name.substr(0, tile->name.find_first_of("0123456789"));
-            const float shapeOfTile = box.Size().y / box.Size().x;
-            const auto [phone, first] = phoneShapes.try_emplace(kind, shapeOfTile);
-            EXPECT_NEAR(shapeOfTile, phone->second, 0.01f) << shape << ": " << tile->name << " is stretched";
+            if (kind != tile->name) {
+                const float shapeOfTile = box.Size().y / box.Size().x;
+                const auto [phone, first] = phoneShapes.try_emplace(kind, shapeOfTile);
+                EXPECT_NEAR(shapeOfTile, phone->second, 0.01f) << shape << ": " << tile->name << " is stretched";
+            }
+            std::vector<float> pictures;
+            CollectPictureShapes(*tile, pictures);
+            const std::vector<float>& phone = phonePictures.try_emplace(tile->name, pictures).first->second;
+            ASSERT_EQ(pictures.size(), phone.size()) << shape << ": " << tile->name;
+            for (size_t index = 0; index < pictures.size(); ++index)
+                EXPECT_NEAR(pictures[index], phone[index], 0.01f) << shape << ": a picture of " << tile->name;
             Bounds2& row = rows.try_emplace(kind, box).first->second;
             row = {glm::min(row.min, box.min), glm::max(row.max, box.max)};
         }
@@ -337,20 +356,46 @@ TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
     }
 }
 
-// A tablet is wider than the drawn shape but no taller, in points: its shelves' tiles grow a little and stand further
-// apart to span the list, where they grew with the width alone and the store showed a third of a row fewer than on a
-// phone.
-TEST_F(StoreTest, AWiderScreenSpreadsTheShelvesRatherThanShowingFewerRows) {
+// A tablet is wider than the drawn shape but no taller, in points: its shelves' tiles and its wide offers grow a
+// little and span the list, the shelves with wider gaps between their columns and the offers with more room between
+// their words and their figure, where the tiles grew with the width alone and the offers still do, 1.36 times a
+// phone's.
+TEST_F(StoreTest, AWiderScreenSpreadsTheStoreRatherThanShowingFewerRows) {
     Start();
-    float phoneShare = 0;
+    std::map<std::string, float> phoneShares;
     for (const testing_support::Shape& shaped : testing_support::Shapes) {
         const testing_support::ShapedScreen screen{shaped};
         OpenStore();
-        const Node& list = *FindNode("List");
-        const float share = FindNode("DealTile0")->WorldBounds().Size().y / list.WorldBounds().Size().y;
-        if (phoneShare == 0) phoneShare = share;
-        EXPECT_LE(share, phoneShare * 1.16f)
-            << shaped.name << ": a deal's tile takes " << share << " of the list's height";
+        const float listHeight = FindNode("List")->WorldBounds().Size().y;
+        for (const char* name : {"DealTile0", "FeaturedTile", "SupporterTile", "RemoveAdsTile"}) {
+            const float share = FindNode(name)->WorldBounds().Size().y / listHeight;
+            const float phone = phoneShares.try_emplace(name, share).first->second;
+            EXPECT_LE(share, phone * 1.16f) << shaped.name << ": " << name << " takes " << share << " of the list";
+        }
+        Scenes::Unload(AppStoreMenu::SceneName);
+        Settle();
+    }
+}
+
+// What a phone shows whole of the store as it opens, a tablet, no taller, shows whole too: the second row of the daily
+// deals stood cut by the menu's bar.
+TEST_F(StoreTest, ATabletShowsWholeWhatAPhoneShowsAsTheStoreOpens) {
+    Start();
+    std::set<std::string> wholeOnAPhone;
+    for (const testing_support::Shape& shaped : testing_support::Shapes) {
+        const testing_support::ShapedScreen screen{shaped};
+        OpenStore();
+        const Bounds2 list = FindNode("List")->WorldBounds();
+        const std::vector<Node*> tiles = FindNodes([](const Node& node) {
+            return node.name.ends_with("Tile") || node.name.starts_with("DealTile") || node.name.starts_with("GemTile");
+        });
+        for (const Node* tile : tiles) {
+            const Bounds2 box = tile->WorldBounds();
+            const bool whole = box.min.y >= list.min.y && box.max.y <= list.max.y;
+            if (shaped.name == testing_support::Phone.name && whole) wholeOnAPhone.insert(tile->name);
+            EXPECT_TRUE(whole || !wholeOnAPhone.contains(tile->name)) << shaped.name << ": " << tile->name << " is cut";
+        }
+        EXPECT_GE(wholeOnAPhone.size(), 7U);
         Scenes::Unload(AppStoreMenu::SceneName);
         Settle();
     }

@@ -25,9 +25,10 @@ namespace QovGameLogic {
 namespace StoreTiles {
 namespace {
 
-/// A tablet's tiles a little larger than a phone's, as its pictures stand further off, and no more: they grow in
-/// height too, and the store would show fewer of them.
-constexpr float LargestTileGrowth = 1.15f;
+/// A tablet's tiles and offers a little larger than a phone's, as its pictures stand further off, and no more: they
+/// grow in height too, and a tablet, no taller than a phone in points, would show fewer of them. At 15% the second row
+/// of the daily deals, whole on a phone as the store opens, stood cut by the menu's bar.
+constexpr float LargestGrowth = 1.1f;
 
 constexpr Fill GemFill{Color::Hex(0x1F78F0), Color::Hex(0x1B2A8F)};
 constexpr Fill CoinFill{Color::Hex(0xF08A2A), Color::Hex(0x7A2F6E)};
@@ -139,14 +140,13 @@ Text& WideSeal(Node& panel) {
 void HoldAtShelfWidth(Node& slot, Node& part) {
     // It grows about its top, which stays at the slot's.
     part.SetPlacement(Place::Top(0, ShelfWidth, part.Size().y).Pivot(0.5f, 1));
-    slot.Add<kit::GrowsIntoRoom>().Hold(part, {.roomFollowsHeight = true, .noRoomWhileHidden = true});
+    slot.Add<kit::GrowsIntoRoom>().Hold(
+        part, {.largest = LargestGrowth, .roomFollowsHeight = true, .noRoomWhileHidden = true, .spansRoom = true});
 }
 
 void HoldShelfOfTiles(Node& slot, Node& tiles) {
-    tiles.SetPlacement(Place::Top(0, ShelfWidth, tiles.Size().y).Pivot(0.5f, 1));
-    slot.Add<kit::GrowsIntoRoom>().Hold(
-        tiles,
-        {.largest = LargestTileGrowth, .roomFollowsHeight = true, .noRoomWhileHidden = true, .spreadsColumns = true});
+    // A shelf's grid is held as a wide offer is, and spreads its columns.
+    HoldAtShelfWidth(slot, tiles);
 }
 
 DailyDealStore& Deal(Node& parent, int index, FlashDealType kind) {

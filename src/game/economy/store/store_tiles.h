@@ -41,16 +41,17 @@ IntenseTrainingConsumableItem& Training(Node& parent, int index, const std::stri
 InAppConsumableItem& CoinPack(Node& parent, int index);
 InAppConsumableItem& GemPack(Node& parent, int index, bool bestValue);
 
-/// Hangs a shelf of tiles or a wide offer, laid out at the shelf's width, from the top of its slot in the list, and
-/// draws it larger as a whole on a wider screen, so that it spans the list as on a phone: wider tiles would stretch
-/// their pictures or leave a gap between their words and their figure, and a fourth column would leave a hole in a
-/// shelf of three. The slot is as tall as what it holds is drawn, and takes no room while none of it shows.
+/// Hangs a wide offer, laid out at the shelf's width, from the top of its slot in the list, and on a wider screen
+/// draws it a little larger as a whole and lays it out wider, so that it spans the list as on a phone: it grows only a
+/// little, since a screen wider than a phone is no taller, and would show fewer rows; its words and its figure keep to
+/// their sides. Stretched, its pictures would be. The slot is as tall as what it holds is drawn, and takes no room
+/// while none of it shows.
 ///
 /// What it holds is a plain node, whose tiles keep their own entrances: the kit's movements lie on top of a node's
 /// scale, which the slot would otherwise set again at every frame.
 void HoldAtShelfWidth(Node& slot, Node& part);
-/// The same for a shelf's grid of tiles, which grows only a little, since a screen wider than a phone is no taller, and
-/// spans the rest of the list with wider gaps between its columns, so that it shows as many rows as a phone.
+/// The same for a shelf's grid of tiles, which spans the list with wider gaps between its columns: wider tiles would
+/// stretch their pictures, and a fourth column would leave a hole in a shelf of three.
 void HoldShelfOfTiles(Node& slot, Node& tiles);
 
 // These fill the list's width, each in a slot of its own (see `HoldAtShelfWidth`).

@@ -33,9 +33,10 @@ float GrowsIntoRoom::Scale(Vec2 laidOut) const {
 
 void GrowsIntoRoom::Spread(Node& block, float scale) const {
     GridLayout* const grid = block.Get<GridLayout>();
-    if (!grid || grid->style.columns < 2) return;
+    if (grid && grid->style.columns < 2) return;
     const float width = std::max(node().Size().x / scale, m_laidOutWidth);
-    grid->style.spacing.x = m_laidOutGap + (width - m_laidOutWidth) / static_cast<float>(grid->style.columns - 1);
+    if (grid)
+        grid->style.spacing.x = m_laidOutGap + (width - m_laidOutWidth) / static_cast<float>(grid->style.columns - 1);
     if (block.Size().x != width) block.SetSize({width, block.Size().y});
 }
 
@@ -50,10 +51,10 @@ void GrowsIntoRoom::Arrange() {
     // Its own layout first, so that it is measured at this frame's rows.
     ArrangeOwn(*block);
     Vec2 laidOut = m_growth.laidOut ? m_growth.laidOut(*block) : block->Size();
-    if (m_growth.spreadsColumns) laidOut.x = m_laidOutWidth;
+    if (m_growth.spansRoom) laidOut.x = m_laidOutWidth;
     if (laidOut.x <= 0 || laidOut.y <= 0) return;
     const float scale = Scale(laidOut);
-    if (m_growth.spreadsColumns) {
+    if (m_growth.spansRoom) {
         Spread(*block, scale);
         ArrangeOwn(*block);
     }

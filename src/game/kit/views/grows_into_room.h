@@ -20,9 +20,10 @@ struct Growth {
     bool roomFollowsHeight = false;
     /// The room takes no place in its parent's row or column while none of the block's children shows.
     bool noRoomWhileHidden = false;
-    /// A grid of a few columns spans the room's width however little it may grow: held back by `largest`, it widens
-    /// the gaps between its columns, so that a wider screen shows as many rows as the drawn shape.
-    bool spreadsColumns = false;
+    /// The block spans the room's width however little it may grow, so that a wider screen shows as many rows as the
+    /// drawn shape: held back by `largest`, a grid of a few columns widens the gaps between its columns, and any other
+    /// block is laid out wider, its parts keeping to their anchors.
+    bool spansRoom = false;
     /// The size that the block is laid out at, where its own placement does not say it: a line-up of cards that
     /// fills its room and shows as many cards as the match has. Left out, it is the block's own size.
     std::function<Vec2(const Node& block)> laidOut;
@@ -41,7 +42,7 @@ private:
     /// While it has a child on show.
     [[nodiscard]] bool IsShown() const;
     [[nodiscard]] float Scale(Vec2 laidOut) const;
-    /// Widens a grid block to the room's width at that scale, with its gaps, never narrower than laid out.
+    /// Widens the block to the room's width at that scale, a grid by its gaps, never narrower than laid out.
     void Spread(Node& block, float scale) const;
 
     Ref<Node> m_block;
