@@ -128,7 +128,7 @@ std::vector<Cell> OtherPictures() {
 const SceneRegistration sheets[]{Sheet("SheetFigure", 2, CloseUps),
                                  Sheet("SheetFaces", 3, Faces),
                                  Sheet("SheetStars", 7, [] { return Stars("StarRoadStars"); }),
-                                 Sheet("SheetGroups", 5, Groups),
+                                 Sheet("SheetGroups", 7, Groups),
                                  Sheet("SheetPortraits", 5, [] { return Stars("Actor_image"); }),
                                  Sheet("SheetHair", 6, [] { return Heads({Hair}); }),
                                  Sheet("SheetHeadwear", 6,

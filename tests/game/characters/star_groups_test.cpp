@@ -61,8 +61,9 @@ TEST_F(StarGroups, NoTwoNewStarsStandInOnePose) {
 }
 
 // The road's first page lists its stars a poster each, one under another, and cuts each figure just above its head:
-// any three in a row stand differently, and none raises a hand that the poster's edge would cut off.
-TEST_F(StarGroups, NoThreeStarsInARowOfTheChampionsRoadStandInOnePose) {
+// a tall phone shows them all at once, so each stands in a pose of its own, where rows three apart stood alike, and
+// none raises a hand that the poster's edge would cut off.
+TEST_F(StarGroups, EachStarOfTheChampionsRoadStandsInAPoseOfItsOwn) {
     Start();
     platform::Preferences::SetInt("UNLOCK_STAR_ROAD", 3);
     Open("ChampionsMap", LoadMode::Single);
@@ -70,7 +71,7 @@ TEST_F(StarGroups, NoThreeStarsInARowOfTheChampionsRoadStandInOnePose) {
     ASSERT_TRUE(map);
     const std::vector<std::string> poses = PosesUnder(map->node());
     EXPECT_GE(poses.size(), 5u);
-    ExpectEachItsOwnPose(poses, 3, "the champions' road");
+    ExpectEachItsOwnPose(poses, poses.size(), "the champions' road");
     for (const std::string& pose : poses) {
         const Joints joints{FindFigureClip(pose)->PoseAt(0)};
         for (const Bone hand : {Bone::LeftHand, Bone::RightHand})

@@ -134,13 +134,14 @@ SpritePtr LookFullFigure(const CosmeticProfile& look) {
 }
 
 const std::vector<std::string>& GroupPoses() {
-    static const std::vector<std::string> poses{HeroPose, "Pose_Victory", "Pose_KneeUp", "Pose_Wave",
-                                                "Pose_BallUnderArm"};
+    static const std::vector<std::string> poses{
+        HeroPose, "Pose_Victory", "Pose_KneeUp", "Pose_Wave", "Pose_BallUnderArm", "Pose_ThumbsIn", "Pose_Point"};
     return poses;
 }
 
 const std::vector<std::string>& RowPoses() {
-    static const std::vector<std::string> poses{HeroPose, "Pose_KneeUp", "Pose_BallUnderArm"};
+    static const std::vector<std::string> poses{HeroPose, "Pose_KneeUp", "Pose_BallUnderArm", "Pose_ThumbsIn",
+                                                "Pose_Point"};
     return poses;
 }
 
