@@ -85,18 +85,22 @@ TEST_F(FreeGift, OnlyWhatWasGrantedIsRevealed) {
     EXPECT_EQ(closed, 1);
 }
 
-// The gift's picture and prizes fill the room above CLAIM on any screen, with no wide band of bare backdrop between
-// the prizes and the button.
+// The gift's picture and prizes, or the shirt that it gives in their place, fill the room above CLAIM on any screen,
+// with no wide band of bare backdrop between them and the button.
 TEST_F(FreeGift, OnEveryShapeTheGiftFillsItsRoom) {
-    for (const Shape& shape : ShapesToTheTallest) {
-        const ShapedScreen screen{shape};
-        OpenGift();
-        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
-        ASSERT_TRUE(band) << shape.name;
-        EXPECT_LT(band->share, 0.15f) << shape.name << ": from " << band->top << " to " << band->bottom;
-        driver.Tap("CloseButton");
-        Settle();
-        ASSERT_FALSE(Scenes::IsPresent(Gift::SceneName)) << shape.name;
+    for (const char* gift : {"freeGiftGems", "freeGiftShirt"}) {
+        GameSettings::gameConfig["freeGift"] = Format(R"(["{}"])", gift);
+        for (const Shape& shape : ShapesToTheTallest) {
+            const ShapedScreen screen{shape};
+            OpenGift();
+            const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+            ASSERT_TRUE(band) << shape.name << ", " << gift;
+            EXPECT_LT(band->share, 0.15f)
+                << shape.name << ", " << gift << ": from " << band->top << " to " << band->bottom;
+            driver.Tap("CloseButton");
+            Settle();
+            ASSERT_FALSE(Scenes::IsPresent(Gift::SceneName)) << shape.name;
+        }
     }
 }
 
