@@ -16,7 +16,7 @@ Routine ShowAfterOpenAlert(Action onOk) {
 
 void ConnectionAlert::Show(Action onOk) {
     AlertBox::Alert(Localized("ConnectionErrorTitle"), Localized("ConnectionErrorText"), AlertBox::ALERT_OK,
-                    std::move(onOk));
+                    std::move(onOk), {}, {}, false, AlertPicture::Problem);
 }
 
 void ConnectionAlert::ShowWhenFree(Action onOk) {

@@ -39,8 +39,8 @@ TEST_P(StoreAlertsTest, ShowsItsWordsBesideThePictureOfWhatItIsAbout) {
     EXPECT_EQ(alert->message->GetText(), GetParam().message);
     EXPECT_TRUE(alert->ok->node().IsActiveInHierarchy());
     EXPECT_FALSE(alert->yes->node().IsActiveInHierarchy());
-    ASSERT_TRUE(alert->currencyPicture->node().IsActiveInHierarchy());
-    EXPECT_EQ(alert->currencyPicture->sprite, GetParam().picture());
+    ASSERT_TRUE(alert->picture->node().IsActiveInHierarchy());
+    EXPECT_EQ(alert->picture->sprite, GetParam().picture());
     alert->ok->Click();
 }
 
@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoreAlertCase{"NewPrice", [] { StoreAlerts::Refused(PurchaseOutcome::StalePrice, protocol::Currency::Gems); },
                        "New price",
                        "The price has changed since it was shown. Nothing was charged: here is the new one.",
-                       kit::GemSprite}),
+                       kit::GemSprite},
+        StoreAlertCase{"PackBought", StoreAlerts::NicePack, "Wooow!", "Great deal! It is all yours.",
+                       [] { return kit::MarkSprite(kit::Mark::Perfect); }},
+        StoreAlertCase{"Thanks", [] { StoreAlerts::Congratulate({}); }, "Wow!",
+                       "Congratulations, and thanks for your support!",
+                       [] { return kit::MarkSprite(kit::Mark::Perfect); }}),
     [](const testing::TestParamInfo<StoreAlertCase>& info) { return std::string(info.param.name); });
 
 } // namespace

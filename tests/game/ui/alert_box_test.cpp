@@ -1,6 +1,7 @@
 #include "game/ui/alerts/alert_box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/kit/art/emblems.h"
 #include "game/ui/alerts/alert_view.h"
 #include "game/ui/sound/sound_manager.h"
 
@@ -21,10 +22,10 @@ protected:
     AlertBoxTest() { Scenes::Load("Screen"); }
 
     /// Raises an alert and gives its parts once it shows.
-    AlertView& Raise(int modalType, bool showGoodFeedback = false, AlertCurrency currency = AlertCurrency::None) {
+    AlertView& Raise(int modalType, bool showGoodFeedback = false, AlertPicture picture = AlertPicture::Notice) {
         const auto note = [this](std::string what) { return [this, what] { answers += what; }; };
         EXPECT_TRUE(AlertBox::Alert("Title", "Text", modalType, note("ok "), note("yes "), note("no "),
-                                    showGoodFeedback, currency));
+                                    showGoodFeedback, picture));
         StepFrames();
         AlertView* view = FindComponent<AlertView>();
         EXPECT_TRUE(view);
@@ -57,18 +58,32 @@ TEST_F(AlertBoxTest, ShowsTheButtonsOfItsTypeAndSoundsItsKind) {
     EXPECT_FALSE(FindComponent<AlertView>());
 }
 
-TEST_F(AlertBoxTest, ShowsTheMoneyItIsAboutAndClosesAsTheBackKeyAnswers) {
-    AlertView& plain = Raise(AlertBox::ALERT_OK);
-    EXPECT_FALSE(plain.currencyPicture->node().IsActiveInHierarchy());
-    plain.close->Click();
-    StepFrames();
-
-    AlertView& question = Raise(AlertBox::ALERT_YN, false, AlertCurrency::Gems);
-    EXPECT_TRUE(question.currencyPicture->node().IsActiveInHierarchy());
-    EXPECT_TRUE(question.currencyPicture->sprite);
-    question.close->Click();
-    EXPECT_EQ(answers, "ok no ");
-    EXPECT_FALSE(AlertBox::ModalAlertIsOpen());
+// Every alert shows a picture beside its sentence, as the kit's modal does, where one that was about no money showed
+// none: a notice's sign, or a question's when it asks one, unless it says what else it is about.
+TEST_F(AlertBoxTest, ShowsThePictureOfWhatItIsAboutAndClosesAsTheBackKeyAnswers) {
+    const struct {
+        int type;
+        AlertPicture picture;
+        SpritePtr shown;
+    } cases[] = {{AlertBox::ALERT_OK, AlertPicture::Notice, kit::NoticeSprite()},
+                 {AlertBox::ALERT_YN, AlertPicture::Notice, kit::QuestionSprite()},
+                 {AlertBox::ALERT_YN, AlertPicture::Gems, kit::GemSprite()},
+                 {AlertBox::ALERT_OK, AlertPicture::Energy, kit::BoltSprite()},
+                 {AlertBox::ALERT_OK, AlertPicture::Success, kit::MarkSprite(kit::Mark::Perfect)},
+                 {AlertBox::ALERT_OK, AlertPicture::Problem, kit::MarkSprite(kit::Mark::Miss)},
+                 {AlertBox::ALERT_OK, AlertPicture::Locked, kit::LockedSprite()}};
+    std::string closed;
+    for (const auto& [type, picture, shown] : cases) {
+        AlertView& alert = Raise(type, false, picture);
+        EXPECT_TRUE(alert.picture->node().IsActiveInHierarchy());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(alert.picture->sprite, shown) << static_cast<int>(picture);
+        alert.close->Click();
+        StepFrames();
+        EXPECT_FALSE(AlertBox::ModalAlertIsOpen());
+        closed += type == AlertBox::ALERT_YN ? "no " : "ok ";
+    }
+    EXPECT_EQ(answers, closed);
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace QovGameLogic {
 namespace {
 
 void OnClickSpectacle() {
-    AlertBox::Alert(Localized("BetaOnlyTitle"), Localized("BetaOnlyText"));
+    AlertBox::Alert(Localized("BetaOnlyTitle"), Localized("BetaOnlyText"), AlertBox::ALERT_OK, {}, {}, {}, false,
+                    AlertPicture::Locked);
 }
 
 void OnClickOffline() {

@@ -211,7 +211,8 @@ void DailyChallengeController::MarkRewarded(const std::string& identifier, TaskD
 void DailyChallengeController::GrantGem(const std::string& identifier, TaskDataUI* row) {
     const Ref<TaskDataUI> kept{row};
     const auto failed = [] {
-        AlertBox::Alert(Localized("ErrorFetchingDailyPrizeAlertTitle"), Localized("ErrorFetchingDailyPrizeAlertText"));
+        AlertBox::Alert(Localized("ErrorFetchingDailyPrizeAlertTitle"), Localized("ErrorFetchingDailyPrizeAlertText"),
+                        AlertBox::ALERT_OK, {}, {}, {}, false, AlertPicture::Problem);
     };
     const auto granted = [identifier, kept, failed](const protocol::DailyTaskGemReply* reply) {
         // Null after the watchdog's alert, which has said so.

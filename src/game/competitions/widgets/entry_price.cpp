@@ -28,10 +28,10 @@ bool EntryPrice::CheckBalances() const {
 void EntryPrice::ExplainRefusal() const {
     if (gems > 0) {
         AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"), AlertBox::ALERT_OK,
-                        {}, {}, {}, false, AlertCurrency::Gems);
+                        {}, {}, {}, false, AlertPicture::Gems);
     } else if (coins > 0) {
         AlertBox::Alert(Localized("NoCoinsForItemAlertTitle"), Localized("NoCoinsForItemAlertText"), AlertBox::ALERT_OK,
-                        {}, {}, {}, false, AlertCurrency::Coins);
+                        {}, {}, {}, false, AlertPicture::Coins);
     }
 }
 

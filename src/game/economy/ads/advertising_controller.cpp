@@ -54,7 +54,7 @@ bool AdvertisingController::IsAdsDisabled() {
 
 void AdvertisingController::ShowErrorMessage(Action callback) {
     AlertBox::Alert(Localized("ErrorOnWatchVideoTitle"), Localized("ErrorOnWatchVideoText"), AlertBox::ALERT_OK,
-                    std::move(callback));
+                    std::move(callback), {}, {}, false, AlertPicture::Problem);
 }
 
 } // namespace QovGameLogic

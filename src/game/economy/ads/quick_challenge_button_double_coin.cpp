@@ -48,8 +48,7 @@ void QuickChallengeButtonDoubleCoin::OnGranted(int coins) {
     }
     CountDownManager::AddToRemove("Ads");
     AlertBox::Alert(Localized("Wow"), Localized("YouGained", coins), AlertBox::ALERT_OK,
-                    Bind(this, &QuickChallengeButtonDoubleCoin::BurstCoins, coins), {}, {}, false,
-                    AlertCurrency::Coins);
+                    Bind(this, &QuickChallengeButtonDoubleCoin::BurstCoins, coins), {}, {}, false, AlertPicture::Coins);
     Report("completed");
 }
 

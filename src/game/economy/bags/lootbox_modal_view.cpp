@@ -203,7 +203,7 @@ void LootboxModalView::OnCompleted(const protocol::OrError<protocol::BagPurchase
         AdvertisingController::ShowErrorMessage();
     } else {
         AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"), AlertBox::ALERT_OK,
-                        {}, {}, {}, false, AlertCurrency::Gems);
+                        {}, {}, {}, false, AlertPicture::Gems);
     }
     ReloadSlots();
 }

@@ -24,7 +24,8 @@ namespace QovGameLogic {
 namespace {
 
 void ShowFailure() {
-    AlertBox::Alert(Localized("ErrorLoginRewardTitle"), Localized("ErrorLoginRewardMessage"));
+    AlertBox::Alert(Localized("ErrorLoginRewardTitle"), Localized("ErrorLoginRewardMessage"), AlertBox::ALERT_OK, {},
+                    {}, {}, false, AlertPicture::Problem);
 }
 
 std::string TitleOf(const Json& reward) {

@@ -10,8 +10,8 @@ namespace QovGameLogic {
 namespace StoreAlerts {
 namespace {
 
-AlertCurrency PictureOf(std::string_view currency) {
-    return currency == protocol::Currency::Gems ? AlertCurrency::Gems : AlertCurrency::Coins;
+AlertPicture PictureOf(std::string_view currency) {
+    return currency == protocol::Currency::Gems ? AlertPicture::Gems : AlertPicture::Coins;
 }
 
 } // namespace
@@ -40,19 +40,19 @@ void Refused(PurchaseOutcome outcome, std::string_view currency, const Action& r
 
 void Problem(std::string_view textKey) {
     AlertBox::Alert(Localized("StoreProblemsAlertTitle"), Localized(textKey), AlertBox::ALERT_OK, {}, {}, {}, false,
-                    AlertCurrency::Refused);
+                    AlertPicture::Problem);
 }
 
-void Good(std::string title, std::string message, AlertCurrency currency) {
-    AlertBox::Alert(std::move(title), std::move(message), AlertBox::ALERT_OK, {}, {}, {}, true, currency);
+void Good(std::string title, std::string message, AlertPicture picture) {
+    AlertBox::Alert(std::move(title), std::move(message), AlertBox::ALERT_OK, {}, {}, {}, true, picture);
 }
 
 void CoinsBought(int coins) {
-    Good(Localized("InAppBuyCoinsAlertTitle"), Localized("InAppBuyCoinsAlertText", coins), AlertCurrency::Coins);
+    Good(Localized("InAppBuyCoinsAlertTitle"), Localized("InAppBuyCoinsAlertText", coins), AlertPicture::Coins);
 }
 
 void GemsBought(int gems) {
-    Good(Localized("InAppBuyGemsAlertTitle"), Localized("InAppBuyGemsAlertText", gems), AlertCurrency::Gems);
+    Good(Localized("InAppBuyGemsAlertTitle"), Localized("InAppBuyGemsAlertText", gems), AlertPicture::Gems);
 }
 
 void NicePack() {
@@ -60,8 +60,8 @@ void NicePack() {
 }
 
 void Congratulate(Action then) {
-    const bool shown =
-        AlertBox::Alert(Localized("Wow"), Localized("CongratulationAlert"), AlertBox::ALERT_OK, then, {}, {}, true);
+    const bool shown = AlertBox::Alert(Localized("Wow"), Localized("CongratulationAlert"), AlertBox::ALERT_OK, then, {},
+                                       {}, true, AlertPicture::Success);
     if (!shown && then) then();
 }
 

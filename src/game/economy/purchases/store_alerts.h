@@ -17,7 +17,8 @@ void NotEnough(std::string_view currency);
 void Refused(PurchaseOutcome outcome, std::string_view currency, const Action& reloadPrice = {});
 /// For a purchase that failed for any other reason.
 void Problem(std::string_view textKey = "StoreProblemsAlertText");
-void Good(std::string title, std::string message, AlertCurrency currency = AlertCurrency::None);
+/// For a purchase that went well, with the mark of a perfect touch unless the money bought is shown.
+void Good(std::string title, std::string message, AlertPicture picture = AlertPicture::Success);
 /// For coins or gems bought, with the money beside the sentence.
 void CoinsBought(int coins);
 void GemsBought(int gems);

@@ -189,7 +189,7 @@ void AppRewardFeedback::OfferDoubleCoins() {
         if (button) button->node().SetActive(false);
         ProfileView::Refresh();
         AlertBox::Alert(Localized("Wow"), Localized("YouGained", coins), AlertBox::ALERT_OK, {}, {}, {}, true,
-                        AlertCurrency::Coins);
+                        AlertPicture::Coins);
     };
     const auto watched = [granted, bag = LootBox] {
         DoubleCoinManager::GiveDoubleCoinsImmediatly(bag.TrainingMode, bag.TrainingType, granted);

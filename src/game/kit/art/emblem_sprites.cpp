@@ -25,6 +25,11 @@ std::vector<SpritePtr> MakeEmblems() {
                [](Painter& painter, Vec2 centre, float radius) { art::Star(painter, centre, radius, false); }),
         Emblem("Spark", [](Painter& painter, Vec2 centre, float) { art::Spark(painter, centre, 50); }),
         Emblem("Burst", [](Painter& painter, Vec2 centre, float) { art::Burst(painter, centre, 48); }),
+        Emblem("Notice",
+               [](Painter& painter, Vec2 centre, float) { art::Sign(painter, centre, 45, "exclamation", Pink); }),
+        Emblem("Question",
+               [](Painter& painter, Vec2 centre, float) { art::Sign(painter, centre, 45, "help", Violet); }),
+        Emblem("Locked", [](Painter& painter, Vec2 centre, float) { art::Sign(painter, centre, 45, "lock", Mute); }),
         Sprite::FromDrawing("Logo", {690, 280},
                             [](Painter& painter, Vec2 size) { art::Logo(painter, size / 2.0f, 1); }),
     };
@@ -74,6 +79,15 @@ SpritePtr BurstSprite() {
 }
 SpritePtr MarkSprite(Mark mark) {
     return FindEmblem(Format("Mark{0}", static_cast<int>(mark)));
+}
+SpritePtr NoticeSprite() {
+    return FindEmblem("Notice");
+}
+SpritePtr QuestionSprite() {
+    return FindEmblem("Question");
+}
+SpritePtr LockedSprite() {
+    return FindEmblem("Locked");
 }
 SpritePtr LogoSprite() {
     return FindEmblem("Logo");

@@ -118,6 +118,11 @@ void GradeMark(Painter& painter, Vec2 centre, float radius, Mark mark) {
     painter.Icon(Icons[static_cast<int>(mark)], centre, radius * 1.45f, mark == Mark::Miss ? White : Ink);
 }
 
+void Sign(Painter& painter, Vec2 centre, float radius, std::string_view icon, Color fill) {
+    painter.Circle(centre, radius, {.fill = fill, .border = radius * 0.22f, .borderColor = Ink});
+    painter.Icon(icon, centre, radius * 1.3f, TextColorOn(fill));
+}
+
 void Logo(Painter& painter, Vec2 centre, float scale) {
     const UnitFrame frame(painter, centre, scale);
     const ShapeStyle plate{.fill = ColorsOf(Tone::Alert).Face(),

@@ -20,6 +20,8 @@ void Spark(Painter& painter, Vec2 centre, float radius, Color color = White);
 /// The jagged seal behind a discount.
 void Burst(Painter& painter, Vec2 centre, float radius, Color color = Volt);
 void GradeMark(Painter& painter, Vec2 centre, float radius, Mark mark);
+/// A round sign in the grades' marks' way: an icon of the icon font on a disc of that colour.
+void Sign(Painter& painter, Vec2 centre, float radius, std::string_view icon, Color fill);
 /// The game's name, 690 by 280 points at scale 1.
 void Logo(Painter& painter, Vec2 centre, float scale);
 
@@ -37,6 +39,10 @@ SpritePtr StarSprite(bool earned = true);
 SpritePtr SparkSprite();
 SpritePtr BurstSprite();
 SpritePtr MarkSprite(Mark mark);
+/// The signs of a notice, of a question and of something locked.
+SpritePtr NoticeSprite();
+SpritePtr QuestionSprite();
+SpritePtr LockedSprite();
 SpritePtr LogoSprite();
 
 } // namespace QovGameLogic::kit

@@ -120,7 +120,9 @@ void BaseGameController::AbandonMatch() {
     const Action leave = [] { LoadingController::AnimationIn("MainMenu"); };
     const std::string title = Localized("MatchUnavailableTitle");
     // The request is dropped while another alert is open.
-    if (!AlertBox::Alert(title, Localized("MatchUnavailableText"), AlertBox::ALERT_OK, leave)) leave();
+    if (!AlertBox::Alert(title, Localized("MatchUnavailableText"), AlertBox::ALERT_OK, leave, {}, {}, false,
+                         AlertPicture::Problem))
+        leave();
 }
 
 void BaseGameController::ConfigurePlayerFirst(RunSetup setup) {

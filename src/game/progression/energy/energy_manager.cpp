@@ -45,12 +45,15 @@ void EnergyManager::RefillEnergy(StatusCallback callback) {
     };
     Request(protocol::functions::RefilEnergy, std::move(callback), refilled, [] {
         AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"), AlertBox::ALERT_OK,
-                        {}, {}, {}, false, AlertCurrency::Gems);
+                        {}, {}, {}, false, AlertPicture::Gems);
     });
 }
 
 bool EnergyManager::ValidateEnergy() const {
-    if (Energy <= 0) AlertBox::Alert(Localized("NoEnergyTitle"), Localized("NoEnergyText"));
+    if (Energy <= 0) {
+        AlertBox::Alert(Localized("NoEnergyTitle"), Localized("NoEnergyText"), AlertBox::ALERT_OK, {}, {}, {}, false,
+                        AlertPicture::Energy);
+    }
     return Energy > 0;
 }
 

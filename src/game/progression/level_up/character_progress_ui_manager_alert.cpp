@@ -144,7 +144,7 @@ void CharacterProgressUIManager::RandomizeActor(bool withAd) {
         Progress::instance->PayActorRandomize();
     } else {
         AlertBox::Alert(Localized("NoGemsForItemAlertTitle"), Localized("NoGemsForItemAlertText"), AlertBox::ALERT_OK,
-                        {}, {}, {}, false, AlertCurrency::Gems);
+                        {}, {}, {}, false, AlertPicture::Gems);
     }
 }
 

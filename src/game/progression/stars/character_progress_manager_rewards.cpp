@@ -65,7 +65,10 @@ void ReadBackFromService() {
 /// The victory window shows before the answer, so a card that did not rise needs saying. After a time-out the
 /// watchdog has said so already.
 void UpgradeFailed(bool said) {
-    if (!said) AlertBox::Alert(Localized("Server Error"), Localized("TrickUpgradeFailed"));
+    if (!said) {
+        AlertBox::Alert(Localized("Server Error"), Localized("TrickUpgradeFailed"), AlertBox::ALERT_OK, {}, {}, {},
+                        false, AlertPicture::Problem);
+    }
     ReadBackFromService();
 }
 

@@ -43,7 +43,8 @@ std::string CatalogDescription(int trickId) {
 
 void AlertServerError(const std::string& reason) {
     // The service gives its reasons in English; those that we know are also text keys.
-    AlertBox::Alert(Localized("Server Error"), LocalizationManager::GetValue(reason).value_or(reason));
+    AlertBox::Alert(Localized("Server Error"), LocalizationManager::GetValue(reason).value_or(reason),
+                    AlertBox::ALERT_OK, {}, {}, {}, false, AlertPicture::Problem);
 }
 
 } // namespace
@@ -222,7 +223,7 @@ void AppTrickInfo::HandleModalNeedCoins() {
     if (AppEventsController::OfflineMode()) {
         // That edition has no store to send the player to.
         AlertBox::Alert(Localized("NoCoinsForItemAlertTitle"), Localized("NoCoinsForItemAlertText"), AlertBox::ALERT_OK,
-                        {}, {}, {}, false, AlertCurrency::Coins);
+                        {}, {}, {}, false, AlertPicture::Coins);
     } else {
         GenericModalHelper::OpenStoreModal(GenericModalHelper::StoreModalType::Coins, SceneName);
     }

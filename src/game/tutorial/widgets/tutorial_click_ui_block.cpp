@@ -36,7 +36,8 @@ void TutorialClickUIBlock::OnBlockButtonClick() {
     const auto entry = Constants::UNLOCK_CONTENT_BY_LEVEL.find(LevelToUnlock);
     if (showDefaultError || entry == Constants::UNLOCK_CONTENT_BY_LEVEL.end()) {
         AlertBox::Alert(Localized("Feature Available Title", LevelToUnlock),
-                        Localized("Feature Available Content", LevelToUnlock));
+                        Localized("Feature Available Content", LevelToUnlock), AlertBox::ALERT_OK, {}, {}, {}, false,
+                        AlertPicture::Locked);
         return;
     }
     const Constants::UnlockContentStruct& feature = entry->second;

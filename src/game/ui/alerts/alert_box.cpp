@@ -29,14 +29,14 @@ void Answer(const Action& callback, const char* sound) {
 
 /// One window at a time: the alert waits for the coach's window to close, and counts as open meanwhile.
 Routine Open(std::string title, std::string message, int modalType, Action cbok, Action cby, Action cbn,
-             bool showGoodFeedback, AlertCurrency currency) {
+             bool showGoodFeedback, AlertPicture picture) {
     while (ModalMessageController::IsWindowOnScreen()) co_await NextFrame();
     Scenes::LoadAdditive(SceneName).Then(Application::WholeRun(), [=] {
         shownView = FindComponent<AlertView>();
         stage = Stage::Shown;
         if (!shownView) return Log::Error("AlertBox: didn't find object Pannel");
 
-        shownView->Show(title, message, modalType == AlertBox::ALERT_YN, currency);
+        shownView->Show(title, message, modalType == AlertBox::ALERT_YN, picture);
         shownView->ok->onClick.Add(shownView, [cbok] { Answer(cbok, "ui_select"); });
         shownView->yes->onClick.Add(shownView, [cby] { Answer(cby, "ui_select"); });
         shownView->no->onClick.Add(shownView, [cbn] { Answer(cbn, "ui_return"); });
@@ -47,13 +47,13 @@ Routine Open(std::string title, std::string message, int modalType, Action cbok,
 } // namespace
 
 bool AlertBox::Alert(std::string title, std::string message, int modalType, Action cbok, Action cby, Action cbn,
-                     bool showGoodFeedback, AlertCurrency currency) {
+                     bool showGoodFeedback, AlertPicture picture) {
     if (ModalAlertIsOpen()) return false;
     Log::Info("AlertBox - Title: " + title + " | Message: " + message);
     stage = Stage::Loading;
     RoutineScheduler::Start(Application::WholeRun(),
                             Open(std::move(title), std::move(message), modalType, std::move(cbok), std::move(cby),
-                                 std::move(cbn), showGoodFeedback, currency));
+                                 std::move(cbn), showGoodFeedback, picture));
     return true;
 }
 

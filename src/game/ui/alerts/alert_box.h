@@ -4,9 +4,11 @@
 
 namespace QovGameLogic {
 
-/// The money that an alert is about, whose picture it shows. Refused is a purchase that took no money, shown by the
-/// mark of a miss.
-enum class AlertCurrency { None, Coins, Gems, Refused };
+/// The picture beside an alert's sentence, as the kit's modal has one: the money or the energy that it is about, the
+/// mark of a perfect touch for something gained, that of a miss for a purchase that took nothing or a request that
+/// failed, a lock for what is not open yet, and for anything else the sign of a notice, or of a question when the
+/// alert asks one.
+enum class AlertPicture { Notice, Coins, Gems, Energy, Success, Problem, Locked };
 
 /// The one alert of the whole game. A request made while one is open is dropped, callbacks and all.
 class AlertBox {
@@ -18,7 +20,7 @@ public:
     /// alert still counts as open. False when the request was dropped.
     static bool Alert(std::string title, std::string message, int modalType = ALERT_OK, Action cbok = {},
                       Action cby = {}, Action cbn = {}, bool showGoodFeedback = false,
-                      AlertCurrency currency = AlertCurrency::None);
+                      AlertPicture picture = AlertPicture::Notice);
 
     /// True from the request until the click has been handled, or the alert has gone in any other way.
     [[nodiscard]] static bool ModalAlertIsOpen();

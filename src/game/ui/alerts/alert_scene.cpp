@@ -13,7 +13,7 @@ void BuildAlertScene(Scene& scene) {
 
     const Ref<AlertView> alert = modal.Add<AlertView>();
     alert->title = modal.title;
-    alert->currencyPicture = kit::Picture(modal.body, {.name = "Currency", .place = Place::Size(132, 132)});
+    alert->picture = kit::Picture(modal.body, {.name = "Picture", .place = Place::Size(132, 132)});
     alert->message = kit::Body(modal.body, {.name = "Aviso"});
     alert->close = *modal.close;
     alert->close->onClick.Add(alert.Get(), Bind(alert, &AlertView::Dismiss));

@@ -8,27 +8,29 @@
 namespace QovGameLogic {
 namespace {
 
-SpritePtr PictureOf(AlertCurrency currency) {
-    switch (currency) {
-        case AlertCurrency::None: return nullptr;
-        case AlertCurrency::Coins: return kit::CoinSprite();
-        case AlertCurrency::Gems: return kit::GemSprite();
-        case AlertCurrency::Refused: return kit::MarkSprite(kit::Mark::Miss);
+SpritePtr PictureOf(AlertPicture picture, bool asksYesOrNo) {
+    switch (picture) {
+        case AlertPicture::Notice: return asksYesOrNo ? kit::QuestionSprite() : kit::NoticeSprite();
+        case AlertPicture::Coins: return kit::CoinSprite();
+        case AlertPicture::Gems: return kit::GemSprite();
+        case AlertPicture::Energy: return kit::BoltSprite();
+        case AlertPicture::Success: return kit::MarkSprite(kit::Mark::Perfect);
+        case AlertPicture::Problem: return kit::MarkSprite(kit::Mark::Miss);
+        case AlertPicture::Locked: return kit::LockedSprite();
     }
-    return nullptr;
+    return kit::NoticeSprite();
 }
 
 } // namespace
 
 void AlertView::Show(const std::string& titleText, const std::string& messageText, bool asksYesOrNo,
-                     AlertCurrency currency) {
+                     AlertPicture shown) {
     title->SetText(titleText);
     message->SetText(messageText);
     ok->node().SetActive(!asksYesOrNo);
     yes->node().SetActive(asksYesOrNo);
     no->node().SetActive(asksYesOrNo);
-    currencyPicture->node().SetActive(currency != AlertCurrency::None);
-    if (currency != AlertCurrency::None) currencyPicture->sprite = PictureOf(currency);
+    picture->sprite = PictureOf(shown, asksYesOrNo);
 }
 
 void AlertView::Dismiss() {

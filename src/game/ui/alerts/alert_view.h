@@ -16,12 +16,12 @@ namespace QovGameLogic {
 class AlertView : public Component {
 public:
     void Show(const std::string& titleText, const std::string& messageText, bool asksYesOrNo,
-              AlertCurrency currency = AlertCurrency::None);
+              AlertPicture picture = AlertPicture::Notice);
     /// Answers as the back key does: no to a question, OK to a notice.
     void Dismiss();
 
     Ref<Text> title, message;
-    Ref<Image> currencyPicture;
+    Ref<Image> picture;
     Ref<Button> ok, yes, no, close;
 };
 

@@ -79,7 +79,8 @@ void ChampionsMapButton::ShowResult(const ChampionSave& save) {
 void ChampionsMapButton::PlayChallenge() {
     if (AppEventsController::Settings().FreeAllChampionsChallenge) return CallChallenge();
     if (m_look == Look::Locked) {
-        AlertBox::Alert(Localized("ChallengeLocked"), Localized("NeedToPlayTheLastChallenge"));
+        AlertBox::Alert(Localized("ChallengeLocked"), Localized("NeedToPlayTheLastChallenge"), AlertBox::ALERT_OK, {},
+                        {}, {}, false, AlertPicture::Locked);
         return;
     }
     EnergyManager::instance()->ConsumeEnergy(Guard(this, [this](EnergyRequestStatus status) {
