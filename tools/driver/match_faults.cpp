@@ -77,13 +77,26 @@ Bounds2 InkOf(Text& text) {
     return {box.Centre() - half, box.Centre() + half};
 }
 
+/// How far the disc keeps inside the safe area, from the nearest of its edges: less than 0 past it.
+float RoomInsideTheSafeArea(const Disc& disc) {
+    const SafeInsets safe = ScreenShape::Safe();
+    return std::min(
+        {disc.centre.x - disc.radius - safe.left, ScreenShape::Width() - safe.right - disc.centre.x - disc.radius,
+         disc.centre.y - disc.radius - safe.bottom, ScreenShape::Height() - safe.top - disc.centre.y - disc.radius});
+}
+
+/// The closing ring tells the moment to tap: cut by the screen's edge, a notch or a home bar, it cannot be read.
 void CheckRing(const BallBehaviour& ball, Text* combo, std::vector<std::string>& faults) {
     const BallFeedback* ring = ball.ballFeedback.Get();
-    if (!ring || ring->RingOpacity() <= 0.05f || !combo || !IsShown(&combo->node())) return;
+    if (!ring || ring->RingOpacity() <= 0.05f) return;
     const std::optional<Disc> disc =
         OnScreen(ball.Position(), BallBehaviour::Radius * ring->RingRadii(), BallFeedback::RingInk);
+    if (!disc) return;
+    if (const float room = RoomInsideTheSafeArea(*disc); room < 0)
+        faults.push_back(Format("the ring runs {0} points past the safe area's edge", std::lround(-room)));
+    if (!combo || !IsShown(&combo->node())) return;
     const Bounds2 tag = combo->node().WorldBounds();
-    if (disc && Overlap(*disc, tag))
+    if (Overlap(*disc, tag))
         faults.push_back(Format("the ring crosses the combo tag: its top at {0} points, the tag's bottom at {1}",
                                 std::lround(ScreenShape::Height() - disc->centre.y - disc->radius),
                                 std::lround(ScreenShape::Height() - tag.min.y)));

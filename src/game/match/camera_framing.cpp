@@ -1,5 +1,9 @@
 #include "game/match/camera_framing.h"
 
+#include <array>
+#include <limits>
+#include <span>
+
 #include "engine/render/camera.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
@@ -11,6 +15,7 @@
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/mini_games/mini_game_stage.h"
 #include "game/modes/results/app_game_status.h"
+#include "game/ui/camera/camera_animation.h"
 
 namespace QovGameLogic {
 namespace {
@@ -32,13 +37,15 @@ constexpr float Responsiveness = 5;
 constexpr float LeavingResponsiveness = 12;
 /// In a champions' challenge: the lowest that the star's feet may show, as a share of the screen's height from the top,
 /// between the two touch buttons in its corners; and the top of its hair, in metres.
-constexpr float FreeFloor = 0.9f;
+constexpr float FreeFloor = 0.92f;
 constexpr float FigureTop = 1.95f;
 /// In metres from the middle of the star: as far as the widest of the mini-games' stalls spreads a hand, with its ink
 /// and a little room to the screen's edge.
 constexpr float FigureHalfWidth = 1.35f;
 /// Seconds ahead at which a rising ball that a clip carries is framed, so that the camera is not late for it.
 constexpr float CarriedLookAhead = 0.3f;
+/// Points between the ring's ink and the safe area's side.
+constexpr float RingRoom = 8;
 
 /// As a share of the screen's height from the top: the bottom of the score and its combo tag, which the ring that
 /// opens round a high ball must stay under.
@@ -92,19 +99,70 @@ float ResultsRetreatFor(Vec3 apex, Vec3 rest, Vec3 feet, const View& view) {
     return (above - slope * ahead) / (away.y + slope * away.z);
 }
 
+/// How the main camera leans from this node into a movement, in the world: its `z` toward the star is less than 0.
+using Leans = std::span<const Vec3>;
+
+/// How high this node stands in a champions' challenge, `distance` in front of the star: where the star's feet stand at
+/// rest, `restFeet` as a share of the screen's height, unless the camera, leaning by any of `leans`, would then show
+/// the ring's top at `ringTop` or the star's hair over the ceiling, or the feet under `FreeFloor`.
+float FreeHeight(float distance, Vec3 ringTop, float restFeet, Leans leans, const View& view) {
+    const float up = view.SlopeAt(Ceiling()), down = -view.SlopeAt(FreeFloor);
+    float lowest = std::numeric_limits<float>::lowest(), highest = std::numeric_limits<float>::max();
+    for (const Vec3 lean : leans) {
+        const float seen = distance + lean.z;
+        lowest = std::max({lowest, ringTop.y - (seen - ringTop.z) * up - lean.y, FigureTop - seen * up - lean.y});
+        highest = std::min(highest, seen * down - lean.y);
+    }
+    return std::clamp(-distance * view.SlopeAt(restFeet), lowest, std::max(lowest, highest));
+}
+
+/// How far in front of the star this node, `height` up, must stand for the ring at its widest round a ball at each of
+/// `path` to show whole inside the safe area's sides, with the camera leaning by any of `leans` from the rig's place
+/// across, `rigX`. The star stands at the origin, and the camera's rig faces it.
+float SidewaysDistance(const std::vector<Vec3>& path, float rigX, float height, Leans leans, const View& view) {
+    const float width = ScreenShape::Width();
+    const SafeInsets safe = ScreenShape::Safe();
+    const float halfWidth = view.halfHeight * ScreenShape::Aspect();
+    float distance = 0;
+    for (const Vec3 lean : leans) {
+        for (const Vec3& ball : path) {
+            const float aside = ball.x - rigX - lean.x;
+            const float keep = BallFeedback::RingInk + RingRoom + (aside < 0 ? safe.left : safe.right);
+            const float share = 1 - 2 * keep / width;
+            if (share <= 0 || halfWidth <= 0) continue;
+            // Seen that far along the camera's axis, the ring's outer side reaches the safe area's side.
+            const float depth =
+                (std::abs(aside) + BallBehaviour::Radius * BallFeedback::OpenRing) / (halfWidth * share);
+            const float above = (height + lean.y - ball.y) * std::sin(view.pitch);
+            distance = std::max(distance, ball.z + (depth - above) / std::cos(view.pitch) - lean.z);
+        }
+    }
+    return distance;
+}
+
 /// Where, from its rest, the camera stands in a champions' challenge, whose screen keeps no strip of cards at its foot:
 /// as near as the rest, or nearer on a screen taller than the drawn shape so that the star fills as much of its height,
 /// the feet where they stand at rest; for a high ball it rises before it backs away, the star's feet as low as
-/// `FreeFloor`, so that the ring stays under the score with the star as large as that leaves it.
-Vec3 FreeFootOffset(Vec3 apex, Vec3 rest, const View& view, const View& drawn) {
+/// `FreeFloor`, so that the ring stays under the score with the star as large as that leaves it. It backs away further
+/// where a taller screen, which it sees less of the pitch's width on from nearer, would cut the ring round a ball
+/// played out to the side, at any of `path`. What the camera shows is kept for each of `leans`.
+Vec3 FreeFootOffset(Vec3 apex, const std::vector<Vec3>& path, Leans leans, Vec3 rest, const View& view,
+                    const View& drawn) {
     apex = RingTop(apex);
     const float up = view.SlopeAt(Ceiling()), down = -view.SlopeAt(FreeFloor);
     // The star stands at the origin, its feet on the ground.
     const float restFeet = drawn.ShareOf(-rest.y / rest.z);
-    const float nearest = rest.z * drawn.halfHeight / view.halfHeight;
-    const float distance = std::max({nearest, (apex.y + apex.z * up) / (up + down), FigureTop / (up + down)});
-    const float lowest = std::max(apex.y - (distance - apex.z) * up, FigureTop - distance * up);
-    const float height = std::clamp(-distance * view.SlopeAt(restFeet), lowest, distance * down);
+    float distance = rest.z * drawn.halfHeight / view.halfHeight;
+    // Nearer than that, the ring over the ceiling and the feet under the floor could not both be kept.
+    for (const Vec3 lean : leans)
+        distance =
+            std::max({distance, (apex.y + apex.z * up) / (up + down) - lean.z, FigureTop / (up + down) - lean.z});
+    float height = FreeHeight(distance, apex, restFeet, leans, view);
+    // The height follows the distance a little: a few rounds settle both.
+    for (int round = 0; round < 3; ++round) {
+        distance = std::max(distance, SidewaysDistance(path, rest.x, height, leans, view));
+        height = FreeHeight(distance, apex, restFeet, leans, view);
+    }
     return {0, height - rest.y, rest.z - distance};
 }
 
@@ -142,6 +200,17 @@ Vec3 FreeStallOffset(Vec3 rest, const View& view, const View& drawn) {
     return {0, -distance * view.SlopeAt(feet) - rest.y, rest.z - distance};
 }
 
+/// Where the ring may yet show round a juggle's ball in flight: from where it is, by the top of its throw while it
+/// rises, to where it is caught. The flight runs straight between them across the screen.
+std::vector<Vec3> RingPath(const BaseGameController& match) {
+    const BallBehaviour& ball = *match.ball;
+    if (!ball.ballThrown || ball.isStopped() || !ball.endObj || !match.CurrentMovementIs(MovementType::Juggle))
+        return {};
+    std::vector<Vec3> path{ball.Position(), ball.endObj->Position()};
+    if (!ball.goingDown) path.push_back(ball.Apex());
+    return path;
+}
+
 } // namespace
 
 /// The top of a throw, or else where a ball that a clip carries is heading: a swipe's follow-through may carry it as
@@ -175,8 +244,11 @@ void CameraFraming::LateUpdate() {
         m_heldHeight = std::max(highest.y, m_heldHeight - ReturnSpeed * Time::Delta());
         const Vec3 held{highest.x, m_heldHeight, highest.z};
         const View drawn{pitch, camera->fieldOfView, 1};
-        goal =
-            Scenes::IsLoaded("StallUI") ? FreeStallOffset(rest, view, drawn) : FreeFootOffset(held, rest, view, drawn);
+        // The camera leans in on a movement from where this node puts it, on its way from one move to the next.
+        const std::array leans{camera->node().Position() - node().Position(),
+                               node().Rotation() * CameraAnimation::LeaningTo()};
+        goal = Scenes::IsLoaded("StallUI") ? FreeStallOffset(rest, view, drawn)
+                                           : FreeFootOffset(held, RingPath(*match), leans, rest, view, drawn);
     } else if (const Node* star = ResultsStar(*match)) {
         // Straight back from the feet: the camera's rig stands in front of them, or between two stars.
         const Vec3 feet{rest.x, star->Position().y, star->Position().z};

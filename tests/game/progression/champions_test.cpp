@@ -110,6 +110,20 @@ protected:
         return driving::FigureFaults::OutlineOnScreen(*GameManager::Instance()->character).Size().y /
                ScreenShape::Height();
     }
+
+    /// Plays a challenge through to its results, looking at each frame of its play.
+    void PlayChallenge(int id, const std::function<void()>& look) {
+        ChampionManager::SelectChallenge(id);
+        ChampionManager::StartChapionChallenge();
+        driver.Run("until scene LoadingGameMode");
+        driver.Until("the match", [] {
+            return GameManager::Instance() && UIController::instance() &&
+                   GameManager::Instance()->currentState != GameState::Finished;
+        });
+        PlayOn({.until = [] { return GameManager::Instance()->currentState == GameState::Finished; },
+                .beforeFrame = look});
+        driver.Run("until target MenuButton");
+    }
 };
 
 // In the pictures the star fills more than half the screen's height. The camera keeps the ring of a high ball under
@@ -161,7 +175,23 @@ TEST_P(ChampionsFraming, AStallKeepsTheStarsSize) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << "the stall bar stays clear of the star's shoes";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ChampionsFraming, testing::ValuesIn(testing_support::Shapes),
+// The ring that closes on a falling ball tells the moment to tap. A tall phone's camera stands nearer, to keep the
+// star as large as on the drawn shape, and so sees less of the pitch's width: a ball played out to the side or
+// toward the camera keeps its ring inside the safe area and under the combo tag all the same.
+TEST_P(ChampionsFraming, TheRingKeepsInsideTheSafeAreaAndUnderTheComboTag) {
+    const testing_support::ShapedScreen screen{GetParam()};
+    std::vector<std::string> faults;
+    // Balls played wide to the left, to the right and to both sides, and a high one as the camera leans in.
+    for (const int challenge : {2, 7, 10, 16})
+        PlayChallenge(challenge, [&] {
+            for (const std::string& fault : driving::MatchFaults::Find())
+                if (fault.starts_with("the ring") && faults.size() < 3)
+                    faults.push_back("challenge " + std::to_string(challenge) + ": " + fault);
+        });
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChampionsFraming, testing::ValuesIn(testing_support::ShapesToTheTallest),
                          [](const testing::TestParamInfo<testing_support::Shape>& shape) {
                              return std::string(shape.param.name);
                          });

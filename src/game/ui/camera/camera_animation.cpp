@@ -72,6 +72,13 @@ void CameraAnimation::PlayCameraOutAnimation() {
     lastOutAnimation.clear();
 }
 
+Vec3 CameraAnimation::LeaningTo() {
+    if (lastInAnimation.empty()) return Rest.offset;
+    for (const Move& move : Moves)
+        if (lastInAnimation.find(move.kind) != std::string::npos) return move.offset;
+    return Rest.offset;
+}
+
 void CameraAnimation::CameraBalance(float time) {
     if (Camera* camera = Camera::Main()) Tween::MoveThrough(camera->node(), {{-1, 0, 0}, {1, 0, 0}}, time);
 }

@@ -22,6 +22,8 @@ public:
     /// Ends the last movement's move and, for a juggle, a stall or a special, begins this one's.
     static void PlayCameraInAnimation(const std::string& animationStateName);
     static void PlayCameraOutAnimation();
+    /// The offset from its parent that the camera's move in play is heading for: none between movements.
+    [[nodiscard]] static Vec3 LeaningTo();
     /// Sweeps the camera from one side of the origin to the other.
     static void CameraBalance(float time);
     /// Whether the name of any of the camera's clips contains `name`.
