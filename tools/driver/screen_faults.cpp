@@ -1,6 +1,7 @@
 #include "driver/screen_faults.h"
 
 #include <cctype>
+#include <limits>
 
 #include "driver/figure_faults.h"
 #include "driver/match_faults.h"
@@ -12,12 +13,14 @@
 #include "engine/ui/control.h"
 #include "engine/ui/drawing.h"
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
 #include "game/competitions/games_service/achievement_toast.h"
+#include "game/kit/art/emblems.h"
 #include "game/kit/views/bar_view.h"
 #include "game/kit/views/card_view.h"
 #include "game/kit/views/modal_layout.h"
@@ -382,24 +385,44 @@ bool IsBadge(const Node& node) {
     return plated && node.HasRect() && plated->plate.radius * 2 >= node.Size().y - Slack;
 }
 
-/// The texts whose letters a badge covers, as the line-up's order badge covered a name that took two lines. A badge
-/// may touch a text's edge, as one on a button's corner does, but stands clear of its letters.
+/// A discount's seal: a jagged disc that carries its rate.
+bool IsSeal(const Node& node) {
+    const Image* const image = node.Get<Image>();
+    return image && image->sprite && image->sprite == kit::BurstSprite() && node.HasRect();
+}
+
+/// The texts whose letters a badge or a discount's seal covers, as the line-up's order badge covered a name that took
+/// two lines and the featured deal's seal the end of the bundle's name. A badge may touch a text's edge, as one on a
+/// button's corner does, and a seal's spikes may reach over one, but each stands clear of its letters. A seal hides
+/// only what is drawn before it: a level's number stands on one.
 std::vector<std::string> HiddenUnderBadges() {
-    std::vector<Bounds2> badges;
-    for (Node* node : Screen::ShownNodes()) {
-        if (IsBadge(*node) && IsRead(*node)) {
-            const Bounds2 disc = node->WorldBounds();
-            badges.push_back({disc.min + Slack, disc.max - Slack});
+    // The seal's spikes ring a disc of four fifths of its radius.
+    constexpr float SealCore = 0.8f;
+    struct Cover {
+        Bounds2 area;
+        /// In drawing order; what is drawn after it stands on it.
+        std::size_t drawn = std::numeric_limits<std::size_t>::max();
+    };
+    const std::vector<Node*> shown = Screen::ShownNodes();
+    std::vector<Cover> covers;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        Node& node = *shown[index];
+        const Bounds2 disc = node.WorldBounds();
+        if (IsBadge(node) && IsRead(node)) covers.push_back({{disc.min + Slack, disc.max - Slack}});
+        if (IsSeal(node)) {
+            const Vec2 reach = disc.Size() * (SealCore / 2);
+            covers.push_back({InSightOfItsList(node, {disc.Centre() - reach, disc.Centre() + reach}), index});
         }
     }
-    if (badges.empty()) return {};
+    if (covers.empty()) return {};
     std::vector<std::string> hidden;
-    for (Node* node : Screen::ShownNodes()) {
-        if (!IsRead(*node) || IsBadge(*node)) continue;
-        const Bounds2 ink = InSightOfItsList(*node, node->Get<Text>()->WorldInk());
-        if (std::any_of(badges.begin(), badges.end(),
-                        [&ink](const Bounds2& badge) { return ShareCovered(ink, badge) > 0; }))
-            hidden.push_back(Describe(*node));
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        Node& node = *shown[index];
+        if (!IsRead(node) || IsBadge(node) || IsSeal(*node.Parent())) continue;
+        const Bounds2 ink = InSightOfItsList(node, node.Get<Text>()->WorldInk());
+        if (std::any_of(covers.begin(), covers.end(),
+                        [&](const Cover& cover) { return index < cover.drawn && ShareCovered(ink, cover.area) > 0; }))
+            hidden.push_back(Describe(node));
     }
     return hidden;
 }

@@ -1,5 +1,7 @@
 #include "driver/command.h"
 #include "engine/window/window.h"
+#include "game/economy/offers/interstitial_controller.h"
+#include "game/ui/menu/app_main_menu.h"
 
 namespace QovGameLogic::driving {
 namespace {
@@ -29,10 +31,18 @@ void PressNamedKey(Driver& driver, Words& words) {
     for (int press = 0; press < times; ++press) driver.PressKey(key->second);
 }
 
+/// A scene that opens with what its caller hands it over, as that caller would open it. False for any other.
+bool OpenAsItsCallerWould(const std::string& scene) {
+    if (scene != InterstitialController::SceneName) return false;
+    if (!AppMainMenu::Instance || !AppMainMenu::Instance->OfferFeaturedDeal())
+        throw Failure{"the pop-up of the featured deal opens over a menu that shows one"};
+    return true;
+}
+
 void Open(Driver& driver, Words& words) {
     const std::string scene = words.Rest();
     if (!Scenes::IsRegistered(scene)) throw Failure{"there is no scene named " + scene};
-    Scenes::LoadAdditive(scene);
+    if (!OpenAsItsCallerWould(scene)) Scenes::LoadAdditive(scene);
     driver.Step();
 }
 

@@ -73,6 +73,9 @@ public:
     void PlaceCharacter();
 
     void GetFeaturedOffers();
+    /// Opens the pop-up of the featured deal that the menu's button shows, as the menu does once for each bundle.
+    /// False while the menu shows none.
+    bool OfferFeaturedDeal() const;
     /// Bursts that fly to the status bar and count it up from the present balance. The caller changes the balance.
     void SpawnCoins(int amount);
     void SpawnGems(int amount);
@@ -88,6 +91,14 @@ public:
     Ref<Node> ball;
 
 private:
+    /// What the pop-up of the featured deal is handed.
+    struct FeaturedDeal {
+        std::string name;
+        DateTime end;
+        /// In percent.
+        float discount = 0;
+    };
+
     void Settings();
     Routine InitializeInfoSettings();
     Routine RefreshFromServer();
@@ -105,6 +116,7 @@ private:
 
     bool m_starsKnown = false;
     bool m_showingLevelUp = false;
+    std::optional<FeaturedDeal> m_featuredDeal;
 };
 
 } // namespace QovGameLogic

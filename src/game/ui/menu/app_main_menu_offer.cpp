@@ -23,13 +23,13 @@ using platform::Preferences;
 using protocol::RotateBanner;
 
 /// Once for each bundle.
-void HandleInsterstitial(const CatalogItem& bundle, DateTime end) {
+bool ShouldOfferOnce(const CatalogItem& bundle) {
     const std::string shownKey = "Feature_" + bundle.ItemId;
     if (Preferences::GetInt(shownKey) != 0 || GameSettings::user->level() < Constants::FEATURE_OFFER_LEVEL ||
         AppMainMenu::IS_TUTORIAL || FeaturedPackStore::AlreadyBought())
-        return;
+        return false;
     Preferences::SetInt(shownKey, 1);
-    InterstitialController::Show(Bundles::NameOf(bundle), end, Bundles::GetDiscount(bundle));
+    return true;
 }
 
 } // namespace
@@ -49,7 +49,8 @@ void AppMainMenu::HandleBannerAndButtonVisibility(const std::vector<RotateBanner
     if (!bundle) return;
 
     const DateTime end = AppStoreMenu::GetEndTime(featured);
-    HandleInsterstitial(*bundle, end);
+    m_featuredDeal = FeaturedDeal{Bundles::NameOf(*bundle), end, Bundles::GetDiscount(*bundle)};
+    if (ShouldOfferOnce(*bundle)) OfferFeaturedDeal();
     featuredOfferButton->SetActive(true);
     featuredOfferButton->SetDisplayName(Bundles::NameOf(*bundle));
     // From the device's clock, as the end is read: asking the service the time would hold the menu's touches.
@@ -57,6 +58,12 @@ void AppMainMenu::HandleBannerAndButtonVisibility(const std::vector<RotateBanner
     LocalizationManager::OnLanguageChanged().Add(this, [this, shown = *bundle] {
         if (featuredOfferButton) featuredOfferButton->SetDisplayName(Bundles::NameOf(shown));
     });
+}
+
+bool AppMainMenu::OfferFeaturedDeal() const {
+    if (!m_featuredDeal) return false;
+    InterstitialController::Show(m_featuredDeal->name, m_featuredDeal->end, m_featuredDeal->discount);
+    return true;
 }
 
 void AppMainMenu::CallStoreSession(unsigned session) {
