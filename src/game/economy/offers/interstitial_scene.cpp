@@ -12,6 +12,17 @@
 namespace QovGameLogic {
 namespace {
 
+/// The discount's seal hangs over the offer's top right corner: the bundle's name keeps clear of it on both sides, so
+/// that it stays in the middle.
+constexpr float NameSides = 150;
+
+/// A picture of the pack's goods with their count under it.
+void Goods(Node& offer, float across, SpritePtr picture, Vec2 size, std::string count) {
+    kit::Picture(offer, {.place = Place::Centre(across, -80, size.x, size.y), .sprite = std::move(picture)});
+    kit::Number(offer,
+                {.place = Place::Centre(across, 58, 300, 66), .text = std::move(count), .size = 66, .outlined = true});
+}
+
 void BuildInterstitial(Scene& scene) {
     const kit::ModalParts modal =
         kit::Modal(scene, {.title = "FEATURED PACK", .onClose = InterstitialController::Close});
@@ -24,14 +35,9 @@ void BuildInterstitial(Scene& scene) {
         {.name = "Offer", .place = kit::FullWidth(modal.body, 600), .fill = StoreTiles::FeaturedFill, .rays = true});
     auto& deal = offer.Add<DailyDealStore>();
     popUp->deal = deal;
-    deal.m_displayText = kit::Title(offer, {.name = "Name", .place = Place::TopBand(24, 80, 100), .size = 66});
-    kit::Picture(offer, {.place = Place::Centre(-170, -50, 300, 300),
-                         .sprite = ItemPicture(FeaturedPackStore::Shirt.itemId, FeaturedPackStore::Shirt.skin)});
-    kit::Picture(offer, {.place = Place::Centre(170, -80, 300, 214), .sprite = StoreArt::Gems(2)});
-    kit::Number(offer, {.place = Place::Centre(170, 60, 300, 80),
-                        .text = LocalizedDigits(FeaturedPackStore::Gems()),
-                        .size = 80,
-                        .outlined = true});
+    deal.m_displayText = kit::Title(offer, {.name = "Name", .place = Place::TopBand(24, 80, NameSides), .size = 66});
+    Goods(offer, -170, ItemPicture(FeaturedPackStore::Shirt.itemId, FeaturedPackStore::Shirt.skin), {280, 280}, "×1");
+    Goods(offer, 170, StoreArt::Gems(2), {280, 200}, LocalizedDigits(FeaturedPackStore::Gems()));
     deal.m_discountText = StoreTiles::DiscountSeal(offer, Place::TopRight(-30, -30, 164, 164));
     deal.m_fullPriceText = StoreTiles::OldPrice(offer, Place::BottomLeft(60, 100, 140, 56), 52);
     deal.countDownText =
