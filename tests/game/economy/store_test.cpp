@@ -20,9 +20,11 @@
 #include "game/economy/store/app_store_menu.h"
 #include "game/economy/store/generic_modal_helper.h"
 #include "game/economy/store/intense_training_consumable_item.h"
+#include "game/kit/art/emblems.h"
 #include "game/kit/views/card_view.h"
 #include "game/kit/views/modal_layout.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/alerts/alert_view.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "platform/backend/service_link.h"
@@ -440,9 +442,24 @@ TEST_F(StoreTest, TheFeaturedPackIsRevealedOnlyWhenGranted) {
     ExpectMirrored();
 }
 
-TEST_F(StoreTest, TheQuestionOpensTheStoreAtTheCoins) {
+// The question shows the money that the player lacks beside its sentence, as the look's modal does, where it showed
+// the sign of a question.
+TEST_F(StoreTest, TheQuestionShowsTheMoneyThatIsShortAndOpensTheStoreAtIt) {
+    using enum GenericModalHelper::StoreModalType;
     Start();
-    GenericModalHelper::OpenStoreModal(GenericModalHelper::StoreModalType::Coins);
+    for (const auto& [kind, picture] : {std::pair{Gem, kit::GemSprite()}, {Training, kit::QuestionSprite()}}) {
+        GenericModalHelper::OpenStoreModal(kind);
+        Settle();
+        const AlertView* alert = FindComponent<AlertView>();
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(alert->picture->sprite);
+        EXPECT_EQ(alert->picture->sprite->Name(), picture->Name()) << EnumName(kind);
+        Play({"tap BotaoNao", "until gone AlertScreen"});
+    }
+    GenericModalHelper::OpenStoreModal(Coins);
+    Settle();
+    ASSERT_TRUE(FindComponent<AlertView>());
+    EXPECT_EQ(FindComponent<AlertView>()->picture->sprite, kit::CoinSprite()) << "the coin";
     Play({"tap BotaoSim", "until text $9.99", "wait 1"});
     const float height = FindNode("CoinTile0")->Position().y;
     EXPECT_TRUE(height > 300 && height < 1600) << height;

@@ -15,8 +15,12 @@ void GenericModalHelper::OpenStoreModal(StoreModalType storeType, std::string sc
                                                                     : 0);
     };
     const std::string wanted = Localized("StoreWanted_" + EnumName(storeType));
+    // The money that is short, beside the question; a bag is none.
+    const AlertPicture picture = storeType == StoreModalType::Gem     ? AlertPicture::Gems
+                                 : storeType == StoreModalType::Coins ? AlertPicture::Coins
+                                                                      : AlertPicture::Notice;
     AlertBox::Alert(Localized("Ooops"), Localized("You don't have enought {0}, do you wanna buy some?", wanted),
-                    AlertBox::ALERT_YN, {}, openStore);
+                    AlertBox::ALERT_YN, {}, openStore, {}, false, picture);
 }
 
 } // namespace QovGameLogic
