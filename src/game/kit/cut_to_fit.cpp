@@ -13,11 +13,14 @@ std::string CutToFit(std::string_view text, const TextStyle& style, float width,
     least.wrap = false;
     const auto fits = [&](std::string_view shown) { return MeasureText(shown, least).x <= width; };
     if (width <= 0 || fits(text)) return std::string(text);
-    for (int letters = Utf8::Length(text) - 1; letters > 0; --letters) {
-        const std::string cut = Trim(Utf8::Cut(text, letters)) + std::string(Ellipsis);
-        if (fits(cut)) return cut;
+    const auto cutAt = [&](int letters) { return Trim(Utf8::Cut(text, letters)) + std::string(Ellipsis); };
+    // Halving the count of letters kept, since a name from another player may run to thousands of them.
+    int kept = 0;
+    for (int tooMany = Utf8::Length(text); tooMany - kept > 1;) {
+        const int tried = (kept + tooMany) / 2;
+        (fits(cutAt(tried)) ? kept : tooMany) = tried;
     }
-    return std::string(Ellipsis);
+    return kept > 0 ? cutAt(kept) : std::string(Ellipsis);
 }
 
 } // namespace QovGameLogic::kit

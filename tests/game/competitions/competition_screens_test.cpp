@@ -166,6 +166,27 @@ TEST_F(CompetitionScreens, BestRunsEndWithThePlayersOwnRunWhenItIsBelowTheRowsSh
     EXPECT_EQ(spy.Sent(Route::OwnPlace).at(0)["statistic"].Text(), "All-Time Distance");
 }
 
+TEST_F(CompetitionScreens, ALongNameIsCutWhereItWouldShrinkPastReading) {
+    const std::string longest(25, 'W');
+    AnswerBoardWith({{.DisplayName = longest}, {.DisplayName = "Ana", .Position = 1}});
+    const std::pair<const char*, std::function<void()>> boards[] = {
+        {"Ranks", [] { AppRanking::Show(0); }},
+        {"Best runs", [] { RankingScreen::Show(); }},
+    };
+    for (const auto& [board, show] : boards) {
+        SCOPED_TRACE(board);
+        show();
+        Run({"until target TableRow", "wait 1"});
+        const std::vector<Node*> names = FindNodes([](const Node& node) { return node.name == "Name"; });
+        ASSERT_GE(names.size(), 2u);
+        Text& cut = *names[0]->Get<Text>();
+        EXPECT_THAT(cut.GetText(), testing::MatchesRegex("W+\u2026"));
+        EXPECT_GE(cut.Fitted().size, 30);
+        EXPECT_EQ(names[1]->Get<Text>()->GetText(), "Ana");
+        Run({"back", "wait 1"});
+    }
+}
+
 TEST_F(CompetitionScreens, OneStyleOffersOneTabForOneOpening) {
     AppRanking::Show(AppRanking::RankingStyle::Champion);
     Run({"until target TableRow", "expect no target ScoreTab", "back", "until gone RankingScreen"});

@@ -33,7 +33,7 @@ void ChallengeActivity::SetTutorialData() {
 }
 
 void ChallengeActivity::ShowRow(const std::string& otherName, bool awaitsAnswer) {
-    name->SetText(otherName);
+    ShowName(*name, otherName);
     kit::SetKey(*description, awaitsAnswer ? "HAD CHALLENGED YOU" : "ACCEPTED YOUR CHALLENGE");
     kit::SetKey(*button->label, awaitsAnswer ? "ACCEPT CHALLENGE0" : "WATCH REPLAY");
     button->tone = awaitsAnswer ? kit::Tone::Primary : kit::Tone::Gem;

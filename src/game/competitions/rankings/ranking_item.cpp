@@ -34,7 +34,7 @@ void RankingItem::Initialize(const protocol::LeaderboardEntry& entry, bool isPla
     m_playerPosition->SetText(LocalizedDigits(Position));
     m_playerPosition->node().SetActive(Position != 1);
     m_firstPlace->SetActive(Position == 1);
-    m_playerName->SetText(entry.DisplayName);
+    ShowName(*m_playerName, entry.DisplayName);
     m_playerScore->SetText(LocalizedDigits(entry.StatValue));
     m_playerLevel->SetText(LevelLabel(entry.Profile));
     ShowFace(*m_playerImage, entry.Profile.AvatarUrl, entry.Profile.Look);

@@ -18,7 +18,7 @@ constexpr std::array Laurels{"🥇", "🥈", "🥉"};
 void AddRankingBlock(Node& container, const LeaderboardEntry& entry) {
     const TableRowParts row = BuildTableRow(container);
     row.position.SetText(LocalizedPlace(entry.Position + 1));
-    row.name.SetText(entry.DisplayName);
+    ShowName(row.name, entry.DisplayName);
     row.level.SetText(LevelLabel(entry.Profile));
     row.score.SetText(LocalizedDigits(entry.StatValue));
     ShowFace(row.avatar, entry.Profile.AvatarUrl, entry.Profile.Look);

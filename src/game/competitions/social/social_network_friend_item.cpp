@@ -25,7 +25,7 @@ SocialNetworkFriendItem& SocialNetworkFriendItem::Create(Node& list) {
 
 void SocialNetworkFriendItem::Initialize(const protocol::FriendInfo& info, bool canBeChallenged) {
     ShowFace(*avatar, info.Profile.AvatarUrl, info.Profile.Look);
-    name->SetText(info.TitleDisplayName);
+    ShowName(*name, info.TitleDisplayName);
     level->SetText(LevelLabel(info.Profile));
     actionButton->node().SetActive(canBeChallenged);
     actionButton->onClick.Add(this, [id = info.FriendBackendId] { CreateFriendChallenge(id); });

@@ -145,7 +145,7 @@ void AddLeaderboardEntry(Node& list, const PlayerTournamentModel& entry, int pla
     row.position.SetText(ToText(place));
     row.position.node().SetActive(place != 1);
     row.crown.node().SetActive(place == 1);
-    row.name.SetText(entry.player_name.empty() ? GameSettings::user->name : entry.player_name);
+    ShowName(row.name, entry.player_name.empty() ? GameSettings::user->name : entry.player_name);
     row.level.SetText(Localized("RankingLevel", entry.level));
     row.score.SetText(LocalizedDigits(entry.BestScore()));
     ShowFace(row.avatar, entry.avatar_url, entry.look);

@@ -4,6 +4,7 @@
 #include "game/characters/cosmetics/cosmetic_profile.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/competitions/widgets/fits_its_rows.h"
+#include "game/kit/cut_to_fit.h"
 #include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/localization/localization_manager.h"
 #include "protocol/look.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float TableRowGap = 14;
 constexpr float ActionRowHeight = 160;
+/// A row's name may shrink this far; a longer one is cut, as on the status bar and the results.
+constexpr float SmallestName = 30;
 
 Text& AddName(Node& row, const Placement& place) {
     return kit::Label(row, {.name = "Name", .place = place, .size = 42, .align = TextAlign::Left, .personsName = true});
@@ -78,6 +81,11 @@ ActionRowParts BuildActionRow(Node& list, std::string name, std::string buttonNa
         .note = kit::Caption(row, {.name = "Note", .place = Place::Fill(166, 90, 370, 30), .align = TextAlign::Left}),
         .button = kit::Button(row, {.name = std::move(buttonName), .place = Place::Right(30, 320, 104), .text = " "}),
     };
+}
+
+void ShowName(Text& name, std::string_view text) {
+    const float room = name.node().Size().x - 2 * name.padding.x;
+    name.SetText(kit::CutToFit(text, name.style, room, SmallestName));
 }
 
 void ShowFace(Image& avatar, const std::string& address, const std::string& look) {
