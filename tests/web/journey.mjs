@@ -1,11 +1,12 @@
 // The browser edition's journey: neverdrop-server serves the page, the system's Chromium opens it at a tall notched
 // phone's size with touch, and a new player goes through the first lessons and the first rival's match by touch, timed
-// to the game's cues as the desktop driver times its own, to the results and the main menu, which is then seen at
-// other devices' sizes, pixel ratios and notches, and a phone's turn, with a touch to the store and back. It fails on
-// a button outside the notch's safe area, on a canvas that does not fill the page at its pixel ratio, on any console
-// error, on balances that are not the service's, on silence, on a muffle unlike the desktop's, on a full-screen button over
-// one of the game's, and on pictures of the match and the menu unlike the desktop program's at the same moments. It
-// prints what it measured, beside the desktop program's figures under the same software GL.
+// to the game's cues as the desktop driver times its own, to the results and the main menu, which is then seen at other
+// devices' sizes, pixel ratios and notches, and a phone's turn, with a touch to the store and back. It fails on a
+// button outside the notch's safe area, on an achievement's toast over the status bar, on a canvas that does not fill
+// the page at its pixel ratio, on any console error, on balances that are not the service's, on silence, on a muffle
+// unlike the desktop's, on a full-screen button over one of the game's, and on pictures of the match and the menu
+// unlike the desktop program's at the same moments. It prints what it measured, beside the desktop program's figures
+// under the same software GL.
 //
 //   node journey.mjs --server BIN --site DIR --drive BIN --chromium BIN --out DIR
 import { spawn, spawnSync } from "node:child_process";
@@ -51,6 +52,10 @@ const WaysOn = ["BotaoOk", "BotaoNao", "NewStarsButton", "NewVersionButton", "Co
   "PlayButton"];
 // A picture of the same moment may differ in its moving parts: the crowd, the clouds, the figure's breath.
 const MostDifferingShare = { match: 0.1, menu: 0.2 };
+// How long the menu is watched for an achievement's toast, in seconds.
+const ToastSeconds = 8;
+// The status bar's player plate and balances, which nothing is to cover.
+const StatusBar = ["ProfileButton", "CoinsButton", "GemsButton"];
 // What a phone downloads for the game, compressed, at most.
 const LargestDownload = 12 * 1048576;
 // The mixes of a match and of its frozen moments, and the latter's muffle in the desktop's terms
@@ -193,6 +198,7 @@ async function play(browser, url) {
   await page.waitForTimeout(1500);
   await page.screenshot({ path: join(flags.out, "menu-browser.png") });
   checkSafeButtons(await way.probe(), Phone, "the menu");
+  await awaitToast(page, way);
   await leaveFullScreen(page, way);
   await checkSound(page);
   await checkBalances(page, way);
@@ -203,6 +209,7 @@ async function play(browser, url) {
   figures.matchFrameMs = way.frameMs;
   figures.frameRatio = Number((way.frameMs / figures.desktopMatchFrameMs).toFixed(2));
   figures.touches = way.touches;
+  figures.toastsOverTheBar = [...way.toastsOverTheBar];
   if (!way.resultsAt || !(way.score > 0)) fail(`the first rival's match came to its results with ${way.score} points`);
 }
 
@@ -214,20 +221,45 @@ async function checkCanvas(page) {
   }
 }
 
-/** Every button on screen lies inside the safe area of a page of that size, in the probe's shares. */
-function checkSafeButtons(state, shape, where) {
+/** Whether a box, in the probe's shares, reaches outside the safe area of a page of that shape. */
+function isOutsideSafeArea(box, shape) {
   const safe = { left: 0, top: 0, right: 0, bottom: 0, ...shape.safe };
   const edges = { left: safe.left / shape.width, top: safe.top / shape.height,
     right: 1 - safe.right / shape.width, bottom: 1 - safe.bottom / shape.height };
   // A box may reach a pixel past its edge by rounding.
   const slack = 1 / shape.height;
+  return box.left < edges.left - slack || box.top < edges.top - slack || box.right > edges.right + slack ||
+    box.bottom > edges.bottom + slack;
+}
+
+function overlap(one, other) {
+  return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
+}
+
+const shapeName = (shape) => `${shape.width}x${shape.height} at ${shape.scale}`;
+
+/** Every button on screen lies inside the safe area of a page of that size, in the probe's shares. */
+function checkSafeButtons(state, shape, where) {
   for (const { name, box, button } of state.targets) {
-    if (!button) continue;
-    if (box.left < edges.left - slack || box.top < edges.top - slack || box.right > edges.right + slack ||
-        box.bottom > edges.bottom + slack) {
-      fail(`${name} in ${where} lies outside the safe area of ${shape.width}x${shape.height}: ${JSON.stringify(box)}`);
+    if (button && isOutsideSafeArea(box, shape)) {
+      fail(`${name} in ${where} lies outside the safe area of ${shapeName(shape)}: ${JSON.stringify(box)}`);
     }
   }
+}
+
+/**
+ * The achievement toast, while it shows, keeps to the safe area and clear of the status bar's name and balances.
+ * Says whether it showed with the bar.
+ */
+function checkToast(state, shape, where) {
+  const toast = state.toast;
+  if (!toast) return false;
+  if (isOutsideSafeArea(toast, shape)) fail(`the achievement toast in ${where} lies outside the safe area of ${shapeName(shape)}`);
+  const bar = state.targets.filter(({ name }) => StatusBar.includes(name));
+  for (const { name, box } of bar) {
+    if (overlap(box, toast)) fail(`the achievement toast in ${where} covers ${name} at ${shapeName(shape)}`);
+  }
+  return bar.length > 0;
 }
 
 /**
@@ -250,7 +282,9 @@ async function checkShapes(page, session, way, fingers) {
     await shot("menu");
     // Turned on its side, the phone shows the widest shape between bars; it is turned back at once.
     if (shape.width > shape.height) continue;
-    checkSafeButtons(await way.probe(), shape, "the menu");
+    const menu = await way.probe();
+    checkSafeButtons(menu, shape, "the menu");
+    way.checkToast(menu);
     if (!(await way.tapIfShown("StoreButton"))) {
       fail(`the store's tab cannot be reached at ${shape.width}x${shape.height}`);
       continue;
@@ -262,9 +296,21 @@ async function checkShapes(page, session, way, fingers) {
       continue;
     }
     checkSafeButtons(store, shape, "the store");
+    way.checkToast(store);
     await shot("store");
     await way.tapIfShown("PlayTab");
     await page.waitForTimeout(800);
+  }
+}
+
+/**
+ * The first rival's match, played with Perfects, unlocks achievements, whose toasts show in turn: one of them is seen
+ * over the menu's status bar, where it is checked.
+ */
+async function awaitToast(page, way) {
+  for (const until = Date.now() + ToastSeconds * 1000; !way.toastsOverTheBar.size; await page.waitForTimeout(200)) {
+    if (Date.now() > until) return fail("no achievement's toast showed over the menu after the first rival's match");
+    way.checkToast(await way.probe());
   }
 }
 
@@ -357,10 +403,17 @@ class Way {
     this.score = null;
     this.frameMs = null;
     this.touches = {};
+    this.toastsOverTheBar = new Set();
   }
 
   async probe() {
     return JSON.parse(await this.page.evaluate(() => Module.UTF8ToString(Module._nd_probe())));
+  }
+
+  /** Checks the achievement toast, if it shows, on the page's shape now, and counts where it showed with the bar. */
+  checkToast(state) {
+    const shape = this.fingers.size;
+    if (checkToast(state, shape, state.scenes.join(", "))) this.toastsOverTheBar.add(shapeName(shape));
   }
 
   async reach(target) {
@@ -390,6 +443,7 @@ class Way {
     for (;;) {
       const state = await this.probe();
       await this.checkFullScreenButton(state);
+      this.checkToast(state);
       if (await holds(state)) return state;
       if (Date.now() > deadline) throw new Error(`no ${what} after ${seconds} s; the screen shows ${JSON.stringify(state)}`);
       await this.step(state);
@@ -467,8 +521,7 @@ class Way {
     if (!button) return;
     if (state.match?.started && state.match.kind === "match") fail("the full-screen button shows over a match");
     for (const target of state.targets.filter((target) => target.button)) {
-      const { box } = target;
-      if (box.left < button.right && button.left < box.right && box.top < button.bottom && button.top < box.bottom) {
+      if (overlap(target.box, button)) {
         fail(`the full-screen button lies over ${target.name} in ${state.scenes.join(", ")}`);
       }
     }

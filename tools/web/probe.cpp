@@ -11,6 +11,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "game/backend/client/service_client.h"
+#include "game/competitions/games_service/achievement_toast.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
@@ -107,6 +108,12 @@ Json Holdings() {
     return holdings;
 }
 
+/// The achievement toast's rectangle while it shows: it takes no touches, so it is no target.
+Json Toast() {
+    const Node* const plate = AchievementToast::ShownPlate();
+    return plate ? BoxOf(*plate) : Json();
+}
+
 std::string ReachText(std::string_view target) {
     const std::optional<Vec2> point = Screen::Reach(target);
     return (point ? Place(*point) : Json()).Dump();
@@ -122,6 +129,7 @@ std::string Probe() {
         .Set("coach", CoachTap())
         .Set("match", MatchState())
         .Set("holdings", Holdings())
+        .Set("toast", Toast())
         .Dump();
 }
 

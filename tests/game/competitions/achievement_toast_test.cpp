@@ -4,7 +4,9 @@
 #include "game/kit/views/takes_turns.h"
 #include "game/match/match_test.h"
 #include "game/ui/modals/modal_message_controller.h"
+#include "game/ui/status_bar/profile_view.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
@@ -78,6 +80,39 @@ TEST_F(AchievementToastTest, ShowsOneAfterAnotherOverAScreen) {
     driver.Wait(3);
     EXPECT_FALSE(AchievementToast::IsOnShow());
 }
+
+class ToastUnderTheBarTest : public GameTest, public testing::WithParamInterface<testing_support::Shape> {};
+
+bool Overlap(const Bounds2& one, const Bounds2& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+// Over the menus the toast stands clear of the status bar's name and balances, within the safe area.
+TEST_P(ToastUnderTheBarTest, KeepsClearOfTheStatusBar) {
+    const testing_support::ShapedScreen shaped{GetParam()};
+    Start();
+    Open(ProfileView::SceneName);
+    UnlockAchievement();
+    driver.Wait(1);
+    const Node* const plate = AchievementToast::ShownPlate();
+    ASSERT_NE(plate, nullptr);
+    const Bounds2 toast = plate->WorldBounds();
+    for (const char* part : {"ProfileButton", "CoinsButton", "GemsButton"}) {
+        EXPECT_FALSE(Overlap(toast, FindNode(part)->WorldBounds())) << part;
+    }
+    EXPECT_LE(toast.max.y, ScreenShape::Height() - ScreenShape::Safe().top);
+    // Without the bar it keeps to the top.
+    ProfileView::ToggleVisible(false);
+    UnlockAchievement();
+    driver.Wait(3);
+    ASSERT_NE(AchievementToast::ShownPlate(), nullptr);
+    EXPECT_GT(AchievementToast::ShownPlate()->WorldBounds().max.y, toast.max.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToastUnderTheBarTest, testing::ValuesIn(testing_support::Shapes),
+                         [](const testing::TestParamInfo<testing_support::Shape>& shape) {
+                             return std::string(shape.param.name);
+                         });
 
 using AchievementToastInMatchTest = MatchTest;
 

@@ -7,6 +7,7 @@
 #include "game/match/game_manager.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/ui/modals/modal_message_controller.h"
+#include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic {
 namespace {
@@ -14,13 +15,25 @@ namespace {
 constexpr float ShownSeconds = 2.5f;
 constexpr float TextLeft = 140, TextWidth = 490;
 
+/// How far below the safe area's top the toast stands: under the status bar while it shows, whose name and balances it
+/// would hide, else at the top.
+std::optional<float> BelowTheBar() {
+    const std::optional<float> barBottom = ProfileView::ShownBottom();
+    if (!barBottom) return std::nullopt;
+    const float safeTop = ScreenShape::Height() - ScreenShape::Safe().top;
+    return std::max(safeTop - *barBottom, 0.0f) + kit::Gap;
+}
+
+/// The plate; its parent is the toast's canvas.
 Node& BuildToast(Node& parent, const platform::GamesAchievement& achievement) {
     const WakeBarrier barrier;
     Node& canvas = parent.AddChild("Toast");
     AddCanvas(canvas, kit::Order::Alert + 1);
     canvas.Add<Group>().catchesTouches = false;
 
-    Node& plate = kit::Panel(canvas, {.place = Place::Top(kit::Gap, 660, 136), .glow = kit::Volt});
+    const std::optional<float> belowTheBar = BelowTheBar();
+    Node& plate =
+        kit::Panel(canvas, {.place = Place::Top(belowTheBar.value_or(kit::Gap), 660, 136), .glow = kit::Volt});
     kit::Icon(plate, {.place = Place::Left(28, 92, 92), .emoji = achievement.emoji});
     kit::Caption(plate, {.place = Place::TopLeft(TextLeft, 22, TextWidth, 36),
                          .key = "AchievementUnlocked",
@@ -29,8 +42,9 @@ Node& BuildToast(Node& parent, const platform::GamesAchievement& achievement) {
     kit::Heading(
         plate,
         {.place = Place::TopLeft(TextLeft, 58, TextWidth, 56), .key = achievement.name, .align = TextAlign::Left});
-    kit::Enter(plate, kit::Entrance::Drop);
-    return canvas;
+    // Dropping in from the top, it would pass over the bar.
+    kit::Enter(plate, belowTheBar ? kit::Entrance::Pop : kit::Entrance::Drop);
+    return plate;
 }
 
 /// A window that the toast would stand over: a panel over a scrim (an alert's too), a reveal or a level's window, or
@@ -55,8 +69,12 @@ bool MustWait() {
 } // namespace
 
 bool AchievementToast::IsOnShow() {
+    return ShownPlate() != nullptr;
+}
+
+const Node* AchievementToast::ShownPlate() {
     const AchievementToast* const toast = FindComponent<AchievementToast>();
-    return toast && toast->m_shown;
+    return toast && toast->m_shown ? toast->m_plate.Get() : nullptr;
 }
 
 void AchievementToast::Wake() {
@@ -71,13 +89,14 @@ void AchievementToast::Enqueue(const platform::GamesAchievement& achievement) {
 Routine AchievementToast::ShowWaiting() {
     while (!m_waiting.empty()) {
         co_await While(MustWait);
-        m_shown = BuildToast(node(), m_waiting.front());
+        m_plate = BuildToast(node(), m_waiting.front());
+        m_shown = m_plate->Parent();
         const double until = Time::RealNow() + ShownSeconds;
         co_await Until([&until] { return Time::RealNow() >= until || MustWait(); });
         // A window or a match that opens takes the toast down, and it comes back in full once it has closed.
         const bool seen = !MustWait();
         m_shown->Destroy();
-        m_shown = nullptr;
+        m_shown = m_plate = nullptr;
         if (seen) m_waiting.pop_front();
     }
 }

@@ -13,6 +13,8 @@ class AchievementToast : public Component {
 public:
     /// Whether a toast stands on the screen now.
     [[nodiscard]] static bool IsOnShow();
+    /// The plate of the toast on the screen now, if any.
+    [[nodiscard]] static const Node* ShownPlate();
 
     void Wake() override;
 
@@ -22,7 +24,8 @@ private:
 
     /// The first is on screen.
     std::deque<platform::GamesAchievement> m_waiting;
-    Ref<Node> m_shown;
+    /// The toast's canvas, and the plate on it.
+    Ref<Node> m_shown, m_plate;
 };
 
 } // namespace QovGameLogic

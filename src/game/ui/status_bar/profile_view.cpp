@@ -29,6 +29,18 @@ void ProfileView::ToggleStore(bool canaccess) {
     }
 }
 
+std::optional<float> ProfileView::ShownBottom() {
+    const auto* view = FindComponent<ProfileView>();
+    if (!view || !view->PlayerStatusBar || !view->PlayerStatusBar->IsActiveInHierarchy()) return std::nullopt;
+    std::optional<float> bottom;
+    for (const Node* part : view->PlayerStatusBar->Children()) {
+        if (!part->IsActiveInHierarchy() || !part->HasRect()) continue;
+        const float partBottom = part->WorldBounds().min.y;
+        bottom = bottom ? std::min(*bottom, partBottom) : partBottom;
+    }
+    return bottom;
+}
+
 void ProfileView::Start() {
     if (AppEventsController::DisableMonetization()) {
         for (Node* offer : objectsToHideOnPremium) offer->SetActive(false);

@@ -22,6 +22,8 @@ public:
     static void Refresh();
     static void ToggleVisible(bool visibility);
     static void ToggleStore(bool canaccess);
+    /// The lowest edge of the bar's plate and wallets, in screen points from the bottom, while the bar shows.
+    [[nodiscard]] static std::optional<float> ShownBottom();
 
     /// Where rewards fly to. Each carries its counter's text.
     static inline Ref<Node> coinsTranform, gemsTranform, xpTransform;
