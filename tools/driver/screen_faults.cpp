@@ -458,13 +458,19 @@ bool IsTheAlert(const Node& node) {
     return alert && AlertBox::ModalAlertIsOpen() && node.GetScene() == alert->node().GetScene();
 }
 
+/// Part of a window that takes turns with the others, as opposed to a screen that takes turns.
+bool IsInATurnsWindow(const Node& node) {
+    const kit::TakesTurns* const turn = node.GetInParents<kit::TakesTurns>();
+    return turn && !turn->isScreen;
+}
+
 /// A window that another one covers, but for the alert: the one below still shows round the edges of the one above,
-/// its close button and its title beside them.
+/// its close button and its title beside them. An announcement that fills the screen covers it as a window does.
 bool IsUnderAnotherWindow(const Node& node) {
     const Node* const top = Pointer::TopAt(node.WorldBounds().Centre());
     if (!top || !IsUnderAnotherScreen(node) || IsTheAlert(*top)) return false;
     const Canvas* const canvas = top->GetInParents<Canvas>();
-    return canvas && canvas->node().GetInChildren<kit::ModalLayout>();
+    return canvas && (canvas->node().GetInChildren<kit::ModalLayout>() || IsInATurnsWindow(*top));
 }
 
 std::vector<std::string> UnderTheCoachsStrip() {
@@ -472,18 +478,28 @@ std::vector<std::string> UnderTheCoachsStrip() {
 }
 
 std::vector<std::string> WindowsAtOnce() {
-    std::vector<std::string> modals, turns;
+    // Those that count beside a window that takes turns: all but the alert, which may stand over anything, and the
+    // modal that such a window is built of.
+    std::vector<std::string> modals, turns, besideTurns;
     if (ModalMessageController::IsWindowOnScreen()) modals.push_back("the coach's message");
+    besideTurns = modals;
     for (Node* node : Screen::ShownNodes()) {
         const kit::ModalLayout* const modal = node->Get<kit::ModalLayout>();
         if (modal && IsOverScreen(*node) &&
-            (!IsUnderAnotherScreen(*node) || IsTheAlert(*node) || IsUnderAnotherWindow(*node)))
+            (!IsUnderAnotherScreen(*node) || IsTheAlert(*node) || IsUnderAnotherWindow(*node))) {
             modals.push_back(ModalName(*modal));
+            if (!IsTheAlert(*node) && !IsInATurnsWindow(*node)) besideTurns.push_back(ModalName(*modal));
+        }
         // One of these under another is as wrong as one beside it: they are meant to come one after the other.
         const kit::TakesTurns* const turn = node->Get<kit::TakesTurns>();
         if (turn && !turn->isScreen) turns.push_back(WindowName(*node));
     }
     if (turns.size() >= 2) return turns;
+    // An offer over an announcement is two windows as much as two offers are.
+    if (!turns.empty() && !besideTurns.empty()) {
+        turns.insert(turns.end(), besideTurns.begin(), besideTurns.end());
+        return turns;
+    }
     // The toast takes no touches, but over a window it hides the window's title, or what stands beside it.
     if (AchievementToast::IsOnShow() && (!modals.empty() || !turns.empty())) {
         std::vector<std::string> windows{"the achievement toast"};

@@ -12,6 +12,7 @@
 #include "game/kit/views/readable_words.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/tutorial/views/tapping_hand.h"
+#include "game/ui/alerts/alert_box.h"
 #include "support/game_test.h"
 
 namespace QovGameLogic {
@@ -224,11 +225,30 @@ TEST_F(ScreenFaultsTest, WindowsThatTakeTurnsAreTooManyEvenWhenOneCoversTheOther
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once: Reveal, Announcement")));
 }
 
+TEST_F(ScreenFaultsTest, AWindowOverAnAnnouncementIsOneTooManyButTheAlertIsNot) {
+    Node& screen = Screen();
+    Node& announcement = screen.AddChild("Announcement", Place::Fill());
+    kit::Scenery(announcement, kit::Backdrop::Reveal);
+    announcement.Add<kit::TakesTurns>();
+    // A window that takes turns may hold a modal of its own: that is still one window.
+    kit::Modal(announcement, {.name = "Inner", .titleText = "INNER"});
+    driver.Step();
+    EXPECT_THAT(Find(), IsEmpty());
+    Node& offer = kit::Modal(screen, {.name = "Offer", .titleText = "OFFER"}).root;
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once: Announcement, \"OFFER\"")));
+    offer.Destroy();
+    AlertBox::Alert("Title", "Text");
+    Settle();
+    ASSERT_TRUE(AlertBox::ModalAlertIsOpen());
+    EXPECT_THAT(Find(), IsEmpty());
+}
+
 // The windows that open of their own accord as the game starts are among those that take turns, so that two of them at
-// once, the gift over the question whether to rate the game as it was, are found.
+// once, the gift over the question whether to rate the game as it was, are found, and so is one under another.
 TEST_F(ScreenFaultsTest, TheRatingQuestionTheGiftAndTheLoginRewardTakeTurns) {
     Start();
-    for (const char* window : {"RateGame", "ChristmasGiftInterstitial", "LoginRewardScreen"}) {
+    for (const char* window : {"RateGame", "ChristmasGiftInterstitial", "LoginRewardScreen", "Promo"}) {
         SCOPED_TRACE(window);
         Scenes::LoadAdditive(window);
         Settle();

@@ -277,5 +277,17 @@ TEST_F(LevelUpTest, AWonCardChallengeChargesWhatTheServiceCharged) {
     EXPECT_EQ(GameSettings::coins, coins - 7);
 }
 
+// The offer would stand over the star's victory, or wait behind it while the victory waits for the menu's arrival to
+// end: it comes on the menu's next arrival.
+TEST_F(LevelUpTest, AWonCardsVictoryStandsAloneAndTheSupporterPackComesAtTheNextArrival) {
+    StartOnMenu(2);
+    GameManager::GameControllerType = GameControllerTypes::SwipeTutorial;
+    AppMainMenu::ActorCardLevelUp(CardOf(ActorList::Hulmar));
+    Run({"watch windows", "until scene GameScene", "play perfect", "until target MenuButton", "tap MenuButton",
+         "until text Star improved", "wait 4", "expect no scene Promo", "settle scene CrackManager", "settle"});
+    Scenes::Load(AppMainMenu::SceneName);
+    Run({"until scene Promo", "wait 2", "settle"});
+}
+
 } // namespace
 } // namespace QovGameLogic

@@ -24,15 +24,9 @@ constexpr int DaysInRun = 7;
 /// The reminder to come back for the next reward.
 constexpr int Reminder = 20;
 
-bool IsLevelUpShowing() {
-    const CharacterProgressUIManager* const windows = CharacterProgressUIManager::instance;
-    return windows && (windows->levelUpAlertWindow->IsActive() || windows->levelUpVictoryWindow->IsActive() ||
-                       windows->levelUpWindow->IsActive());
-}
-
 /// What is held back comes when the menu next opens.
 bool MayInterrupt() {
-    return GameSettings::user->level() >= FirstLevel && !IsLevelUpShowing() &&
+    return GameSettings::user->level() >= FirstLevel && !CharacterProgressUIManager::IsWindowOnShow() &&
            !Scenes::IsPresent(TutorialManager::SceneName);
 }
 
@@ -62,7 +56,7 @@ void LoginRewardSpawner::OfferGift() {
 void LoginRewardSpawner::HandleLoginReward() {
     if (AppEventsController::DisableMonetization()) return;
     // The victory window has put the bar away, and brings it back itself.
-    if (!IsLevelUpShowing()) ProfileView::ToggleVisible(true);
+    if (!CharacterProgressUIManager::IsWindowOnShow()) ProfileView::ToggleVisible(true);
     if (!MayInterrupt()) return;
     // The stamp is in UTC, and the service counts whole days from it: a local clock would make the first day shorter.
     LoginRewardController::daySpan = (WallClock::UtcNow() - GameSettings::user->loginRewardTimeStamp).Days();

@@ -5,6 +5,7 @@
 #include "game/economy/store/app_store_menu.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/menu/app_main_menu.h"
+#include "game/ui/shell/window_turns.h"
 #include "protocol/store_offers.h"
 
 namespace QovGameLogic {
@@ -13,7 +14,8 @@ void LegendaryStarPackController::Show(Action callback) {
     m_callback = std::move(callback);
     if (m_alreadyShowed || !StoreLegendaryPackage::IsOnOffer()) return Close();
     m_alreadyShowed = true;
-    Scenes::LoadAdditive(SceneName);
+    // A new season's notice may already stand over the menu as it arrives.
+    WindowTurns::Open([] { Scenes::LoadAdditive(SceneName); });
 }
 
 void LegendaryStarPackController::Close() {

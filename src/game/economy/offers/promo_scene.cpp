@@ -3,6 +3,7 @@
 #include "game/economy/store/store_art.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/takes_turns.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
 #include "protocol/store_offers.h"
@@ -14,6 +15,7 @@ void BuildPromo(Scene& scene) {
     using Promo = LegendaryStarPackController;
     const kit::ModalParts modal = kit::Modal(scene, {.title = "StoreSupporterPack", .onClose = Promo::Close});
     AddBackKey(*modal.close);
+    modal.root.Add<kit::TakesTurns>();
 
     Node& stage = kit::Panel(
         modal.body,

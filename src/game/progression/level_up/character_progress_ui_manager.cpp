@@ -71,6 +71,11 @@ void ResumeMenu() {
 
 } // namespace
 
+bool CharacterProgressUIManager::IsWindowOnShow() {
+    return instance && (instance->levelUpAlertWindow->IsActive() || instance->levelUpVictoryWindow->IsActive() ||
+                        instance->levelUpWindow->IsActive());
+}
+
 void CharacterProgressUIManager::Wake() {
     if (instance) return node().Destroy();
     instance = this;

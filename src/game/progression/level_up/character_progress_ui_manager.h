@@ -34,6 +34,9 @@ public:
     static inline Ref<CharacterProgressUIManager> instance;
     static inline const StartState instanceAtStart{instance};
 
+    /// The challenge's offer, its victory or the new level stands over the menu.
+    [[nodiscard]] static bool IsWindowOnShow();
+
     void Wake() override;
     void SetCanvasPlaneDistance(int distance);
 

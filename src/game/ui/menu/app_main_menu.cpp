@@ -19,6 +19,7 @@
 #include "game/economy/bags/lootbox_controller.h"
 #include "game/economy/offers/legendary_star_pack_controller.h"
 #include "game/match/game_app_director.h"
+#include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/tutorial/match/tutorial_behaviour.h"
 #include "game/ui/analytics/analytics_controller.h"
@@ -152,8 +153,11 @@ Routine AppMainMenu::LoadBagSlots() {
 void AppMainMenu::ShowNews() {
     NewStarModalController::Show(Guard(this, [this] {
         NewStarModalController::Hide();
-        GameSettings::user->level() == 1 || GameAppDirector::isLevelUpChalange() ? UnlockedContentFlow()
-                                                                                 : ShowPromotion();
+        // A star's victory stands under the blocker that this flow lifts, and the offer would wait behind it for
+        // good: it comes at the menu's next arrival instead.
+        const bool held = GameSettings::user->level() == 1 || GameAppDirector::isLevelUpChalange() ||
+                          CharacterProgressUIManager::IsWindowOnShow();
+        held ? UnlockedContentFlow() : ShowPromotion();
     }));
 }
 
