@@ -296,8 +296,9 @@ std::pair<float, float> Margins(const Bounds2& room, const std::vector<const Nod
 }
 
 // The challenges' list, with none, one or two listed, stands in the middle of the room above its button, its empty
-// notes sharing what the rows leave: no band of nothing runs between the list and the button, nor a note's panel far
-// taller than its picture and its words.
+// notes sharing what the rows leave, and its rows growing and its sections standing apart in what the notes leave: no
+// band of nothing runs between the list and the button, nor a note's panel far taller than its picture and its words,
+// where two rows stood over a third of a phone's height of nothing.
 TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
     constexpr const char* Rival = R"({"status": 9, "friend": false, "challenger": {"name": "Me"},
                                       "challenged": {"name": "Dex"}})";
@@ -310,6 +311,9 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
     const Case cases[] = {{"none listed", "", 0},
                           {"a rival listed", Rival, 1},
                           {"a friend and a rival listed", std::string{Friend} + "," + Rival, 2}};
+    // The menu's first windows, which would stand over the list.
+    Open("MainMenu", LoadMode::Single);
+    Run({"settle"});
     for (const Case& listed : cases) {
         spy.Answer(FunctionPath("GetUnreadChallenges"), R"({"result": [)" + listed.listed + "]}");
         for (const Shape& shape : ShapesToTheTallest) {
@@ -327,8 +331,14 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
                 if (block->IsActiveInHierarchy()) blocks.push_back(block);
             const auto [above, below] = Margins(room, blocks);
             EXPECT_NEAR(above, below, 0.03f) << where << ": the list leans towards the header or the button";
-            // Two rows are all that there is to show, in the middle of the room.
-            EXPECT_LT(LargestEmptyBand(room, parts), listed.rows == 2 ? 0.4f : 0.25f) << where;
+            EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
+            const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+            ASSERT_TRUE(band) << where;
+            EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
+            for (const Node* row : Named("ChallengeRow")) {
+                const Bounds2 list = FindNode("List")->WorldBounds(), drawn = row->WorldBounds();
+                EXPECT_TRUE(drawn.min.y >= list.min.y && drawn.max.y <= list.max.y) << where << ": a row cut off";
+            }
             for (const Node* note : Named("EmptyNote")) {
                 if (!note->IsActiveInHierarchy()) continue;
                 std::vector<const Node*> held;
@@ -344,7 +354,8 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
 }
 
 // The friends' screen, before the player connects and with the friends that connecting finds, stands in the middle of
-// the room above its button rather than at the top of an empty one.
+// the room above its button rather than at the top of an empty one, a few friends in taller rows where the room allows,
+// where six of them stood over bands of nothing, each a sixth of a tall phone.
 TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
     for (const bool connected : {false, true}) {
         if (connected) {
@@ -370,6 +381,11 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
             const auto [above, below] = Margins(room, parts);
             EXPECT_NEAR(above, below, 0.05f) << where << ": the list leans towards the header or the button";
             EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
+            if (connected) {
+                const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+                ASSERT_TRUE(band) << where;
+                EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
+            }
             Scenes::Unload("SocialNetworkFriendsList");
             Settle();
         }

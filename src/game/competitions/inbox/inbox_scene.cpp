@@ -2,9 +2,12 @@
 #include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/inbox/challenge_activity.h"
 #include "game/competitions/social/social_network_manager.h"
+#include "game/competitions/widgets/action_row_layout.h"
 #include "game/competitions/widgets/empty_notes_fill.h"
 #include "game/competitions/widgets/fits_its_rows.h"
+#include "game/competitions/widgets/rows_fill_the_room.h"
 #include "game/kit/kit.h"
+#include "game/kit/taller_room.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -12,6 +15,10 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float NoteHeight = 220;
+constexpr float ListSpacing = 14;
+// Where the list has room to spare, the rows grow up to this height, and a taller screen's by a tenth of what it adds,
+// and the gaps between the sections then widen up to this much: a tall phone's room for two challenges.
+constexpr float LargestRow = 380, TallerRowShare = 0.1f, WidestGap = 400;
 // A note this tall holds its picture over its words with a margin round them; taller, it is an empty panel.
 constexpr float TallestNote = 720;
 
@@ -30,6 +37,13 @@ Node& AddRows(Node& list, std::string name) {
     return kit::Column(list, {.name = std::move(name), .spacing = 18, .fitsContent = true});
 }
 
+/// A section's title, its note and its rows, which stand together however far apart a tall screen spreads the
+/// sections.
+Node& AddBlock(Node& list, std::string name) {
+    return kit::Column(
+        list, {.name = std::move(name), .spacing = ListSpacing, .across = Justify::Stretch, .fitsContent = true});
+}
+
 void BuildInbox(Scene& scene) {
     Node& screen = kit::Screen(scene, {.order = kit::Order::Overlay});
     auto& inbox = screen.Add<AppActivities>();
@@ -38,7 +52,7 @@ void BuildInbox(Scene& scene) {
              .back);
     // A short list stands in the middle of the room above the button, rather than leaving a band of nothing under it.
     Node& room = screen.AddChild("ListRoom", Place::Fill(28, kit::HeaderHeight, 28, 230));
-    const kit::ScrollParts scroll = kit::ScrollList(room, {.place = Place::Fill()});
+    const kit::ScrollParts scroll = kit::ScrollList(room, {.place = Place::Fill(), .spacing = ListSpacing});
     Node& list = scroll.content;
     auto& fill = room.Add<EmptyNotesFill>();
     fill.content = list;
@@ -49,15 +63,29 @@ void BuildInbox(Scene& scene) {
     fit.content = list;
     fit.centred = true;
 
-    kit::Section(list, {.key = "InboxFriends"});
-    inbox.m_friendText = AddEmptyNote(list, fill, "InboxNoFriends", "🤝");
-    inbox.m_socialNetworkFriendsContainer = AddRows(list, "FriendRows");
+    Node& friends = AddBlock(list, "FriendsBlock");
+    kit::Section(friends, {.key = "InboxFriends"});
+    inbox.m_friendText = AddEmptyNote(friends, fill, "InboxNoFriends", "🤝");
+    inbox.m_socialNetworkFriendsContainer = AddRows(friends, "FriendRows");
 
-    kit::Section(list, {.key = "InboxRivals"});
-    inbox.m_unreadText = AddEmptyNote(list, fill, "InboxNoRivals", "📭");
-    inbox.m_tutorialFakeChallenge = ChallengeActivity::Create(list);
+    Node& rivals = AddBlock(list, "RivalsBlock");
+    kit::Section(rivals, {.key = "InboxRivals"});
+    inbox.m_unreadText = AddEmptyNote(rivals, fill, "InboxNoRivals", "📭");
+    inbox.m_tutorialFakeChallenge = ChallengeActivity::Create(rivals);
     inbox.m_tutorialFakeChallenge->node().SetActive(false);
-    inbox.m_unreadMessagesContainer = AddRows(list, "RivalRows");
+    inbox.m_unreadMessagesContainer = AddRows(rivals, "RivalRows");
+
+    // A few challenges take a tall screen's room, and what their notes leave of it.
+    auto& rows = room.Add<RowsFillTheRoom>();
+    rows.content = list;
+    rows.rowName = "ChallengeRow";
+    rows.rowHeight = ActionRowLayout::Height;
+    rows.largest = LargestRow + kit::ShareTallerRoom(TallerRowShare, LargestRow, 1).growth;
+    rows.widestGap = WidestGap;
+    rows.notes = {inbox.m_friendText, inbox.m_unreadText};
+    rows.noteHeight = NoteHeight;
+    rows.noteTallest = TallestNote;
+    fill.rows = rows;
 
     kit::Button(screen, {.name = "FriendsButton",
                          .place = Place::Bottom(56, 800, 140),

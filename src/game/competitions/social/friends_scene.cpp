@@ -1,5 +1,7 @@
 #include "game/competitions/social/social_network_manager.h"
+#include "game/competitions/widgets/action_row_layout.h"
 #include "game/competitions/widgets/fits_its_rows.h"
+#include "game/competitions/widgets/rows_fill_the_room.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/grows_into_room.h"
 #include "game/ui/shell/back_key.h"
@@ -12,6 +14,8 @@ constexpr float FooterHeight = 230;
 constexpr float ActionBottom = 56, ActionHeight = 140;
 // How much larger than on a phone the pitch is drawn where there is room, and of the room's height the most it takes.
 constexpr float LargestGrowth = 1.3f, HeightTaken = 0.8f;
+// Where a few friends leave room to spare, their rows grow as tall as this: a list, not a stack of cards.
+constexpr float LargestRow = 224;
 // The pitch's title keeps this far inside it, and so clear of the screen's sides when it grows to the screen's width;
 // its sentence, of shorter lines, breaks into two as it stands.
 constexpr float TitleInset = 60, TextInset = 20;
@@ -46,6 +50,12 @@ void BuildFriends(Scene& scene) {
     fit.content = list.content;
     fit.centred = true;
     friends.socialFriendsListTransform = list.content;
+    // A few friends take a tall screen's room in taller rows.
+    auto& rows = room.Add<RowsFillTheRoom>();
+    rows.content = list.content;
+    rows.rowName = "FriendRow";
+    rows.rowHeight = ActionRowLayout::Height;
+    rows.largest = LargestRow;
     friends.emptyNote = BuildEmptyNote(screen);
 
     const Placement action = Place::Bottom(ActionBottom, 640, ActionHeight);

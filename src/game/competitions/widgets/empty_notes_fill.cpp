@@ -29,7 +29,7 @@ void EmptyNotesFill::Arrange() {
     }
     if (shown == 0) return;
     // The content's height less what the notes have grown by is what it needs, however tall they stand now.
-    const float needed = content->Size().y - grown;
+    const float needed = content->Size().y - grown - (rows ? rows->Added() : 0);
     const float spare = std::max(node().Size().y - needed, 0.0f);
     const float height = std::min(rowHeight + spare / static_cast<float>(shown), std::max(tallest, rowHeight));
     for (const Note& note : notes) {

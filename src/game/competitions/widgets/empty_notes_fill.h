@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/layout.h"
+#include "game/competitions/widgets/rows_fill_the_room.h"
 
 namespace QovGameLogic {
 
@@ -29,6 +30,8 @@ public:
     float rowHeight = 0;
     /// Of a note however much room there is to spare.
     float tallest = std::numeric_limits<float>::max();
+    /// The list's rows, which take what the notes leave: what they add is not the notes' to share.
+    Ref<RowsFillTheRoom> rows;
 
 private:
     void Compose(const Note& note, float height) const;

@@ -3,6 +3,7 @@
 #include "game/backend/web_service.h"
 #include "game/characters/cosmetics/cosmetic_profile.h"
 #include "game/characters/pictures/figure_pictures.h"
+#include "game/competitions/widgets/action_row_layout.h"
 #include "game/competitions/widgets/fits_its_rows.h"
 #include "game/kit/cut_to_fit.h"
 #include "game/kit/views/spreads_to_fill.h"
@@ -14,7 +15,6 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float TableRowGap = 14;
-constexpr float ActionRowHeight = 160;
 /// A row's name may shrink this far; a longer one is cut, as on the status bar and the results.
 constexpr float SmallestName = 30;
 
@@ -72,15 +72,21 @@ void Highlight(Shape& plate, Image& avatar) {
 }
 
 ActionRowParts BuildActionRow(Node& list, std::string name, std::string buttonName) {
-    Node& row = kit::Panel(list, {.name = std::move(name), .place = kit::FullWidth(list, ActionRowHeight)});
+    Node& row = kit::Panel(list, {.name = std::move(name), .place = kit::FullWidth(list, ActionRowLayout::Height)});
     kit::Enter(row);
-    return {
+    const ActionRowParts parts{
         .root = row,
         .avatar = kit::Avatar(row, {.place = Place::Left(26, 116, 116), .rival = true}),
         .name = AddName(row, Place::Fill(166, 28, 370, 72)),
         .note = kit::Caption(row, {.name = "Note", .place = Place::Fill(166, 90, 370, 30), .align = TextAlign::Left}),
         .button = kit::Button(row, {.name = std::move(buttonName), .place = Place::Right(30, 320, 104), .text = " "}),
     };
+    auto& layout = row.Add<ActionRowLayout>();
+    layout.avatar = parts.avatar.node();
+    layout.name = parts.name.node();
+    layout.note = parts.note.node();
+    layout.button = parts.button.node();
+    return parts;
 }
 
 void ShowName(Text& name, std::string_view text) {

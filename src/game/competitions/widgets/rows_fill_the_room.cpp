@@ -1,0 +1,89 @@
+#include "game/competitions/widgets/rows_fill_the_room.h"
+
+#include <algorithm>
+
+#include "engine/ui/stack_layout.h"
+
+namespace QovGameLogic {
+
+namespace {
+
+void Collect(Node& node, const std::string& name, std::vector<Node*>& found) {
+    for (Node* child : node.Children()) {
+        if (!child->IsActive() || child->IsDoomed()) continue;
+        if (child->name == name)
+            found.push_back(child);
+        else
+            Collect(*child, name, found);
+    }
+}
+
+} // namespace
+
+std::vector<Node*> RowsFillTheRoom::Rows() const {
+    std::vector<Node*> rows;
+    Collect(*content, rowName, rows);
+    return rows;
+}
+
+std::pair<float, float> RowsFillTheRoom::NotesRoom(float spare) const {
+    float shown = 0, grown = 0;
+    for (const Ref<Node>& note : notes) {
+        if (!note || !note->IsActiveInHierarchy()) continue;
+        ++shown;
+        grown += note->Size().y - noteHeight;
+    }
+    return {std::min(spare, shown * std::max(noteTallest - noteHeight, 0.0f)), grown};
+}
+
+void RowsFillTheRoom::Arrange() {
+    StackLayout* const stack = content ? content->Get<StackLayout>() : nullptr;
+    if (!stack || rowHeight <= 0) return;
+    if (!std::exchange(m_laidOut, true)) {
+        m_spacing = stack->style.spacing;
+        m_top = stack->style.padding.top;
+        m_bottom = stack->style.padding.bottom;
+    }
+    // At the sizes that its rows and notes have now.
+    ArrangeOwn(*content);
+    const std::vector<Node*> rows = Rows();
+    float grown = 0;
+    for (const Node* row : rows) grown += row->Size().y - rowHeight;
+    int blocks = 0;
+    for (const Node* block : content->Children()) blocks += block->IsActive() && !block->IsDoomed() ? 1 : 0;
+    const float gaps = static_cast<float>(std::max(blocks - 1, 0) + 2);
+    // The list's length with its rows, gaps and notes as laid out, however they stand now.
+    const float notesGrown = NotesRoom(0).second;
+    const float laidOut = content->Size().y - grown - m_gap * gaps - notesGrown;
+    const float room = std::max(node().Size().y - laidOut, 0.0f);
+    const float spare = rows.empty() ? 0 : room - NotesRoom(room).first;
+    const float count = static_cast<float>(rows.size());
+    const float height = rows.empty() ? rowHeight : std::min(rowHeight + spare / count, largest);
+    const float gap = std::min((spare - (height - rowHeight) * count) / gaps, widestGap);
+    m_added = (height - rowHeight) * count + gap * gaps;
+    if (Apply(rows, height, gap)) ArrangeOwn(*content);
+}
+
+bool RowsFillTheRoom::Apply(const std::vector<Node*>& rows, float height, float gap) {
+    bool changed = false;
+    for (Node* row : rows) {
+        if (std::abs(row->Size().y - height) < 0.5f) continue;
+        row->SetSize({row->Size().x, height});
+        ArrangeOwn(*row);
+        changed = true;
+    }
+    StackLayout& stack = *content->Get<StackLayout>();
+    if (std::abs(gap - m_gap) >= 0.5f) {
+        m_gap = gap;
+        stack.style.spacing = m_spacing + gap;
+        stack.style.padding.top = m_top + gap;
+        stack.style.padding.bottom = m_bottom + gap;
+        changed = true;
+    }
+    // The rows' own columns follow their rows' heights.
+    if (changed)
+        for (Node* row : rows) ArrangeOwn(*row->Parent());
+    return changed;
+}
+
+} // namespace QovGameLogic
