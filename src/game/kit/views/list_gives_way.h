@@ -5,8 +5,9 @@
 namespace QovGameLogic::kit {
 
 /// Lowers a list's top below a strip that stands over it, as the coach's does while a lesson points into the list,
-/// and puts it back once the strip has gone: the list's first title rests below the strip, and what scrolls up is
-/// cut off at the list's edge rather than read through the strip.
+/// and raises its bottom above what stands over its lower part, as the coach's figure over its words does, and puts
+/// the list back once they have gone: the list's titles rest clear of the coach, and what scrolls towards it is cut off
+/// at the list's edge rather than read through it.
 class ListGivesWay : public Component {
 public:
     void LateUpdate() override { Apply(); }
@@ -14,11 +15,24 @@ public:
     void Apply();
 
 private:
-    /// How far the strips want the top lowered, in the list's own points.
-    [[nodiscard]] float Wanted() const;
-    void Lower(float inset);
+    /// How far the top comes down and the bottom goes up, in the list's own points.
+    struct Insets {
+        float top = 0, bottom = 0;
+    };
 
-    float m_inset = 0;
+    /// How far the strips want the list's edges moved in.
+    [[nodiscard]] Insets Wanted() const;
+    /// The bottom's inset raised to the top of the item that the bottom would cut in two, where that leaves an item in
+    /// sight, but for a list that the player is scrolling, which keeps its bottom where it is.
+    float ClearOfItems(float bottom);
+    void MoveEdges(Insets insets);
+
+    Insets m_insets;
+    /// The inset that the strips last wanted for the bottom, and the one given for it.
+    std::optional<float> m_wantedBottom;
+    float m_clearBottom = 0;
+    /// Since when less room has been wanted than the list gives.
+    std::optional<double> m_lessWantedSince;
 };
 
 } // namespace QovGameLogic::kit

@@ -236,8 +236,16 @@ void AppTrickManager::PointAtUpgradableCard() {
     m_learnedTricksFocus->SetParent(&face);
     m_learnedTricksFocus->MoveToFirst();
     m_learnedTricksFocus->SetActive(true);
-    m_trickTutorialHand->SetPosition({face.WorldBounds().Centre(), 0});
-    m_trickTutorialHand->SetActive(true);
+    m_pointedCard = face;
+    LateUpdate();
+}
+
+void AppTrickManager::LateUpdate() {
+    if (!m_pointedCard) return;
+    // The list may end above the card for a while, as it does below the coach's words, and the hand waits with it.
+    const Vec2 centre = m_pointedCard->WorldBounds().Centre();
+    m_trickTutorialHand->SetPosition({centre, 0});
+    m_trickTutorialHand->SetActive(m_tricksScroll->node().WorldBounds().Contains(centre));
 }
 
 void AppTrickManager::SetOnTutorial(bool onTutorial) {
@@ -253,6 +261,7 @@ void AppTrickManager::OnCardInfoClick() {
 }
 
 void AppTrickManager::OnCloseCardInfoClick() {
+    m_pointedCard = nullptr;
     m_trickTutorialHand->SetActive(false);
     if (!TutorialManager::IsTutorialAlreadyPlayed(UpgradeLessons::PressUpgrade)) {
         // Another card was looked at, and the lesson still holds the screen.

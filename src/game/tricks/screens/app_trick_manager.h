@@ -47,6 +47,7 @@ public:
     void OnDragEnded();
 
     void Wake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     Ref<ReorderableList> playerSequenceList, activeTricksList, cancelArea;
@@ -62,6 +63,8 @@ public:
     /// The back and play buttons, and whatever else leads off the screen.
     std::vector<Ref<Node>> waysOut;
     Ref<Node> m_trickTutorialHand;
+    /// The face of the card that the hand points at, while it does.
+    Ref<Node> m_pointedCard;
 
 private:
     void Initialize();

@@ -194,6 +194,9 @@ private:
     void ShowDialogLine(const Dialog& step);
     void ConfigureDefaultInteraction();
     Routine WaitToLoadButton(std::string target);
+    /// On the lines before the one that points at a button, the coach already stands clear of it, as it will on that
+    /// line: the player reads about the screen with the button in sight.
+    void KeepClearOfTheNextTarget();
     void RemoveHandCursor();
 
     static void AllowMatchInput(bool allowed);

@@ -1,6 +1,7 @@
 // Shows a lesson line by line.
 
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/kit/theme.h"
 #include "game/tutorial/catalogue/lesson_names.h"
@@ -146,6 +147,7 @@ void TutorialManager::EndOpeningLines() {
     const Dialog step = currentTutorial->GetDialog(0);
     ChangeSpeaker(step);
     SetModalText(step.dialogLines.at(0));
+    KeepClearOfTheNextTarget();
     SetCurrentMessage(1);
     PlayVoice(Dialog::Person::Coach);
     ArmDialogStep();
@@ -167,6 +169,7 @@ void TutorialManager::ShowDialogLine(const Dialog& step) {
     SetModalText(step.dialogLines[m_currentMessage]);
     CurrentTutorialModal->DialogArea->SetActive(!CurrentTutorialModal->TextField->GetText().empty());
     ChangeSpeaker(step);
+    KeepClearOfTheNextTarget();
     ConfigureDefaultInteraction();
     // The player cannot step through it, so it has no end to be recorded at.
     if (!canClick) AddPlayedTutorial(currentTutorial->name);
@@ -208,6 +211,19 @@ Routine TutorialManager::WaitToLoadButton(std::string target) {
     cursor.onPressed = Bind(this, &TutorialManager::GoFowardDialog);
     cursor.onLost = Guard(this, goOnWithoutIt);
     handCursor = cursor.node();
+}
+
+void TutorialManager::KeepClearOfTheNextTarget() {
+    const std::vector<Dialog>& steps = currentTutorial->GetDialogList();
+    for (std::size_t step = std::max(currentDialog, 0); step < steps.size(); ++step) {
+        for (const std::string& target : steps[step].dialogButtonList) {
+            // A list brings its button into view only when the button's line comes, and meanwhile makes room for the
+            // coach.
+            const Node* const button = FindNode(target.substr(0, target.find('@')));
+            if (button && button->IsActiveInHierarchy() && !button->GetInParents<ScrollView>())
+                return CurrentTutorialModal->KeepClearOf(*button);
+        }
+    }
 }
 
 void TutorialManager::RemoveHandCursor() {

@@ -79,9 +79,11 @@ TutorialUI& BuildNormalView(Node& screen) {
     return view;
 }
 
-/// The speaker leans out from behind the bubble.
+/// The speaker leans out from behind the bubble. A list below makes room for both, so that they hide none of its
+/// titles.
 TutorialUI& BuildInterstitialView(Node& screen) {
     TutorialUI& view = AddView(screen, TutorialModalType::Interstitial, Place::Bottom(250, 1000, 830));
+    view.DialogArea->Add<kit::WindowsGiveWay>();
     view.Coach = kit::Picture(*view.DialogArea, {.name = "Coach", .place = Place::TopRight(-20, 0, 640, 560)});
     AddBubble(view, Place::Bottom(0, 1000, 310), kit::Tail::None);
     view.TextField->style.size = 46;
