@@ -6,6 +6,7 @@
 #include "driver/figure_faults.h"
 #include "driver/match_faults.h"
 #include "driver/screen_reader.h"
+#include "engine/animation/animator.h"
 #include "engine/paint/draw_list.h"
 #include "engine/paint/painter.h"
 #include "engine/ui/button.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
+#include "game/characters/pictures/figure_pictures.h"
 #include "game/competitions/games_service/achievement_toast.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/views/bar_view.h"
@@ -29,12 +31,15 @@
 #include "game/kit/views/styled_button.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/kit/views/windows_give_way.h"
+#include "game/tutorial/engine/tutorial_manager.h"
 #include "game/tutorial/views/forward_target.h"
 #include "game/tutorial/views/pointing_hand.h"
 #include "game/tutorial/views/tapping_hand.h"
+#include "game/tutorial/views/tutorial_ui.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/alerts/alert_view.h"
 #include "game/ui/modals/modal_message_controller.h"
+#include "protocol/lesson_stages.h"
 
 namespace QovGameLogic::driving::ScreenFaults {
 namespace {
@@ -205,54 +210,12 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
         faults.push_back(Describe(node) + " writes a multiplier with the letter x");
 }
 
-bool IsUnderAStrip(const Node& node) {
-    const Bounds2 plate = node.WorldBounds();
-    for (const kit::WindowsGiveWay* strip : Instances<kit::WindowsGiveWay>::Active()) {
-        // A title may touch the strip's top or bottom by as much as an outline reaches.
-        const Bounds2 over = strip->node().WorldBounds();
-        if (plate.Overlaps({over.min + Vec2{0, Slack}, over.max - Vec2{0, Slack}})) return true;
-    }
-    return false;
-}
-
-/// A title in the display face, of a tile or a shelf, that the list has brought into view. A button's label is in
-/// that face too, but names no tile.
-bool IsTitleInAList(const Node& node) {
-    const Text* const text = node.Get<Text>();
-    if (!text || !text->IsEnabled() || text->GetText().empty() || text->style.font != Font::Display) return false;
-    const kit::StyledButton* const button = node.GetInParents<kit::StyledButton>();
-    if (button && button->label.Is(text)) return false;
-    return node.Parent() && node.Parent()->GetInParents<ScrollView>() && !Screen::IsScrolledAway(node);
-}
-
 /// A window dims all that lies behind it, and there the strip hides nothing that is read.
 bool IsBehindAWindow(const Node& node) {
     const auto& windows = Instances<kit::ModalLayout>::Active();
     return std::any_of(windows.begin(), windows.end(), [&node](const kit::ModalLayout* window) {
         return IsOverScreen(window->node()) && !node.IsInside(window->node());
     });
-}
-
-/// What a strip standing over the screen hides, as the coach's may in a lesson: a window's title, a title in a list,
-/// or the button that the lesson points at.
-std::vector<std::string> HiddenUnderStrips() {
-    if (Instances<kit::WindowsGiveWay>::Active().empty()) return {};
-    std::vector<std::string> hidden;
-    for (const kit::ModalLayout* window : Instances<kit::ModalLayout>::Active()) {
-        const Node& title = window->title->node();
-        if (window->title->IsEnabled() && IsOverScreen(window->node()) && IsUnderAStrip(title))
-            hidden.push_back(Describe(title));
-    }
-    for (const Node* node : Screen::ShownNodes()) {
-        if (IsOverScreen(*node) && IsTitleInAList(*node) && !IsBehindAWindow(*node) && IsUnderAStrip(*node))
-            hidden.push_back(Describe(*node));
-    }
-    for (const ForwardTarget* pointer : Instances<ForwardTarget>::Active()) {
-        const Button* const target = pointer->Target();
-        if (target && target->node().IsActiveInHierarchy() && IsUnderAStrip(target->node()))
-            hidden.push_back("the lesson's target " + target->node().name);
-    }
-    return hidden;
 }
 
 /// Whether a screen drawn over the one that holds the node takes a touch at its centre: a lesson's hand stands over
@@ -427,6 +390,173 @@ std::vector<std::string> HiddenUnderBadges() {
     return hidden;
 }
 
+/// What the coach covers of the screen below while one of its lessons or messages stands: the strip or the bubble
+/// that holds the words, and the figure that leans out above a bubble, as far as the figure fills its picture. A
+/// portrait in a strip's frame lies within the strip.
+struct CoachCover {
+    Bounds2 words;
+    std::vector<Bounds2> figure;
+    /// Whether the coach lets touches through, so that a list below still scrolls.
+    bool letsListsScroll = false;
+};
+
+/// The place of a picture drawn whole within its node, in the world's points.
+Bounds2 PictureBounds(const Image& picture) {
+    const Bounds2 box = picture.node().WorldBounds();
+    if (!picture.sprite || picture.sprite->Size().x <= 0 || picture.sprite->Size().y <= 0) return box;
+    const Vec2 room = box.Size(), natural = picture.sprite->Size();
+    const Vec2 size = natural * std::min(room.x / natural.x, room.y / natural.y);
+    return {box.Centre() - size / 2.0f, box.Centre() + size / 2.0f};
+}
+
+std::vector<Bounds2> FigureInk(const Image& picture) {
+    const Bounds2 drawn = PictureBounds(picture);
+    std::vector<Bounds2> ink;
+    for (const Area& part : HalfFigureInk()) {
+        // The shares run down from the picture's top; the world's y runs up.
+        const Vec2 low{Lerp(drawn.min.x, drawn.max.x, part.x), Lerp(drawn.max.y, drawn.min.y, part.Bottom())};
+        const Vec2 high{Lerp(drawn.min.x, drawn.max.x, part.Right()), Lerp(drawn.max.y, drawn.min.y, part.y)};
+        ink.push_back({low, high});
+    }
+    return ink;
+}
+
+std::vector<CoachCover> CoachOnShow() {
+    std::vector<CoachCover> covers;
+    for (const TutorialUI* view : Instances<TutorialUI>::Active()) {
+        const bool shown = view->InfoPanel && view->InfoPanel->IsActiveInHierarchy() && view->DialogArea &&
+                           view->DialogArea->IsActiveInHierarchy() && view->TextBubble;
+        if (!shown || !view->TextField || view->TextField->GetText().empty()) continue;
+        CoachCover cover;
+        const bool strip = view->ModaType == TutorialModalType::Normal;
+        cover.words = (strip ? *view->DialogArea : view->TextBubble->node()).WorldBounds();
+        if (view->Coach && view->Coach->node().IsActiveInHierarchy() && !strip) cover.figure = FigureInk(*view->Coach);
+        const Node& backdrop = view->FowardButton->node();
+        cover.letsListsScroll = !backdrop.IsActiveInHierarchy() || !view->FowardButton->catchesTouches;
+        covers.push_back(std::move(cover));
+    }
+    return covers;
+}
+
+/// The part of the coach that stands over a box, if any: a box may touch the coach's edges by as much as an outline
+/// reaches.
+std::optional<std::string> CoachPartOver(const CoachCover& cover, const Bounds2& box) {
+    const auto over = [&box](const Bounds2& part) { return box.Overlaps({part.min + Slack, part.max - Slack}); };
+    if (over(cover.words)) return "strip";
+    if (std::any_of(cover.figure.begin(), cover.figure.end(), over)) return "figure";
+    return std::nullopt;
+}
+
+float AreaOf(const Bounds2& box) {
+    const Vec2 size = glm::max(box.Size(), Vec2{0});
+    return size.x * size.y;
+}
+
+/// The card or the row that a text of a list stands on, or the text itself where it stands on none, as a shelf's
+/// heading does.
+const Node& ItsCard(const Node& text) {
+    const ScrollView* const list = text.GetInParents<ScrollView>();
+    for (const Node* above = text.Parent(); list && above && above != &list->node(); above = above->Parent()) {
+        if (IsInsideAPlate(text, *above)) return *above;
+    }
+    return text;
+}
+
+/// A card that has mostly gone past the list's edge or under the coach is one that the player scrolls to, as long as
+/// the coach lets the list scroll: its title is not counted as hidden.
+bool IsOnItsWayOut(const CoachCover& cover, const Node& text) {
+    if (!cover.letsListsScroll) return false;
+    const Node& card = ItsCard(text);
+    const Bounds2 box = card.WorldBounds(), seen = InSightOfItsList(card, box);
+    if (AreaOf(box) <= 0) return false;
+    float covered = ShareCovered(seen, cover.words);
+    for (const Bounds2& part : cover.figure) covered = std::max(covered, ShareCovered(seen, part));
+    return AreaOf(seen) / AreaOf(box) * (1 - covered) < 0.5f;
+}
+
+/// Whether a player would see the node but for the coach over it, whose backdrop takes the touches over all below.
+bool IsInSightBelowTheCoach(const Node& node) {
+    return node.IsActiveInHierarchy() && IsOverScreen(node) && !Screen::IsScrolledAway(node) && !IsBehindAWindow(node);
+}
+
+/// A title of a card, a row or a shelf, in the display face, or a name or a caption in the face of names, that the list
+/// has brought into view. A button's label is in the display face too, but names no card.
+bool IsTitleInAList(const Node& node) {
+    const Text* const text = node.Get<Text>();
+    if (!text || !text->IsEnabled() || text->GetText().empty() || text->color.a < 0.05f) return false;
+    if (text->style.font != Font::Display && text->style.font != Font::Label) return false;
+    const kit::StyledButton* const button = node.GetInParents<kit::StyledButton>();
+    if (button && button->label.Is(text)) return false;
+    return node.Parent() && node.Parent()->GetInParents<ScrollView>() && IsInSightBelowTheCoach(node);
+}
+
+/// The names of the buttons that the lesson on screen points at, or will: those of its lines still to come, and of
+/// the lessons that follow it in its stage.
+std::vector<std::string> TargetsToCome() {
+    const TutorialManager* const manager = TutorialManager::manager.Get();
+    if (!manager || !manager->currentTutorial) return {};
+    std::vector<std::string> names;
+    const auto add = [&names](TutorialData& lesson, std::size_t fromStep) {
+        const std::vector<Dialog>& steps = lesson.GetDialogList();
+        for (std::size_t step = fromStep; step < steps.size(); ++step) {
+            for (const std::string& target : steps[step].dialogButtonList) {
+                std::string name = target.substr(0, target.find('@'));
+                if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+            }
+        }
+    };
+    TutorialData& lesson = *manager->currentTutorial;
+    add(lesson, static_cast<std::size_t>(std::max(manager->currentDialog, 0)));
+    for (const std::vector<std::string>& stage : nd::protocol::LessonStages()) {
+        const auto at = std::find(stage.begin(), stage.end(), lesson.name);
+        if (at == stage.end()) continue;
+        for (auto next = at + 1; next != stage.end(); ++next) {
+            if (const TutorialPtr later = TutorialManager::FindTutorial(*next)) add(*later, 0);
+        }
+    }
+    return names;
+}
+
+/// What the coach hides, in a lesson or a message of its own: a window's title, a title or a name in a list, or the
+/// button that the lesson points at now or will point at next.
+std::vector<std::string> HiddenUnderTheCoach() {
+    const std::vector<CoachCover> covers = CoachOnShow();
+    std::vector<std::string> hidden;
+    const auto check = [&](const Node& node, const Bounds2& box, const std::string& what, bool scrolls) {
+        for (const CoachCover& cover : covers) {
+            const std::optional<std::string> part = CoachPartOver(cover, box);
+            if (part && !(scrolls && IsOnItsWayOut(cover, node))) {
+                hidden.push_back(what + " lies under the coach's " + *part);
+                return;
+            }
+        }
+    };
+    if (covers.empty()) return hidden;
+    for (const kit::ModalLayout* window : Instances<kit::ModalLayout>::Active()) {
+        const Node& title = window->title->node();
+        if (window->title->IsEnabled() && IsOverScreen(window->node()))
+            check(title, title.WorldBounds(), Describe(title), false);
+    }
+    for (Node* node : Screen::ShownNodes()) {
+        if (IsTitleInAList(*node))
+            check(*node, InSightOfItsList(*node, node->Get<Text>()->WorldInk()), Describe(*node), true);
+    }
+    std::vector<const Node*> pointedAt;
+    for (const ForwardTarget* pointer : Instances<ForwardTarget>::Active()) {
+        const Button* const target = pointer->Target();
+        if (!target || !target->node().IsActiveInHierarchy()) continue;
+        pointedAt.push_back(&target->node());
+        check(target->node(), target->node().WorldBounds(), "the lesson's target " + target->node().name, false);
+    }
+    for (const std::string& name : TargetsToCome()) {
+        const Node* const next = FindNode(name);
+        const bool pointed = std::find(pointedAt.begin(), pointedAt.end(), next) != pointedAt.end();
+        if (next && !pointed && IsInSightBelowTheCoach(*next))
+            check(*next, InSightOfItsList(*next, next->WorldBounds()), "the lesson's next target " + name, true);
+    }
+    return hidden;
+}
+
 } // namespace
 
 bool HasBareCount(std::string_view text) {
@@ -473,8 +603,8 @@ bool IsUnderAnotherWindow(const Node& node) {
     return canvas && (canvas->node().GetInChildren<kit::ModalLayout>() || IsInATurnsWindow(*top));
 }
 
-std::vector<std::string> UnderTheCoachsStrip() {
-    return HiddenUnderStrips();
+std::vector<std::string> UnderTheCoach() {
+    return HiddenUnderTheCoach();
 }
 
 std::vector<std::string> WindowsAtOnce() {
@@ -527,7 +657,7 @@ std::vector<std::string> Find() {
         if (text) CheckText(*node, *text, faults);
         if (CarriesNoCount(*node)) faults.push_back(Describe(*node) + " is a bar that carries no count");
     }
-    for (const std::string& hidden : HiddenUnderStrips()) faults.push_back(hidden + " lies under the coach's strip");
+    for (std::string& hidden : HiddenUnderTheCoach()) faults.push_back(std::move(hidden));
     for (const std::string& hidden : HiddenUnderHands()) faults.push_back(hidden + " lies under a pointing hand");
     for (const std::string& hidden : HiddenUnderBadges()) faults.push_back(hidden + " lies under a badge");
     for (const std::string& card : EmptyNameplates()) faults.push_back(card + " shows an empty nameplate");

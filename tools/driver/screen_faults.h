@@ -19,8 +19,10 @@ namespace QovGameLogic::driving::ScreenFaults {
 /// The names of the windows on show, when there is more than one, or when the achievement toast stands over one.
 [[nodiscard]] std::vector<std::string> WindowsAtOnce();
 
-/// A window's title, a title in a list or the button that a lesson points at that the coach's strip hides.
-[[nodiscard]] std::vector<std::string> UnderTheCoachsStrip();
+/// What the coach's strip or its figure hides, one line each: a window's title, a title or a name on a card, a row or
+/// a tile of a list (but for a card on its way out of sight of a list that the player can scroll meanwhile), or the
+/// button that the lesson points at now or will point at next.
+[[nodiscard]] std::vector<std::string> UnderTheCoach();
 
 /// A count of four digits or more in a text, written without thousands marks.
 [[nodiscard]] bool HasBareCount(std::string_view text);

@@ -9,7 +9,7 @@ namespace QovGameLogic::driving {
 namespace {
 
 /// One window may fade out while the next comes in, and one may grow into its place below the coach's strip; two that
-/// stay open together, or a title that stays under the strip, are a fault.
+/// stay open together, or a title that stays under the coach, are a fault.
 constexpr double LongestOverlap = 0.5;
 
 struct Watch {
@@ -24,9 +24,9 @@ std::optional<Watch> watch;
 const StartState watchAtStart{[] { watch.reset(); }, [] { return !watch; }};
 
 /// `watch windows` fails from then on when more than one window stays open, `watch match` on the first frame of a
-/// match in which one part of its picture covers another, `watch lessons` when the coach's strip stays over a window's
-/// title, a title in a list or the button that the lesson points at, and `watch off` stops; `watch windows match`
-/// does both.
+/// match in which one part of its picture covers another, `watch lessons` when the coach's strip or figure stays over a
+/// window's title, a title in a list or the button that the lesson points at now or next, and `watch off` stops; `watch
+/// windows match` does both.
 void StartWatch(Driver&, Words& words) {
     watch.reset();
     if (words.Take("off")) return;
@@ -62,7 +62,7 @@ void WatchWindows() {
 }
 
 void WatchLessons() {
-    FailWhenItLasts(watch->hiddenSince, ScreenFaults::UnderTheCoachsStrip(), "under the coach's strip");
+    FailWhenItLasts(watch->hiddenSince, ScreenFaults::UnderTheCoach(), "under the coach");
 }
 
 const CommandRegistration command{"watch", StartWatch};

@@ -129,6 +129,13 @@ SpritePtr LookHalfFigure(const CosmeticProfile& look) {
                    Stand(HeroPose, look.ballCosmeticId));
 }
 
+const std::vector<Area>& HalfFigureInk() {
+    // Measured on the speakers' pictures: a ponytail or a crest reaches highest, the fist furthest left and the elbow
+    // on the hip furthest right.
+    static const std::vector<Area> ink{{0.30f, 0.04f, 0.48f, 0.42f}, {0.12f, 0.44f, 0.82f, 0.56f}};
+    return ink;
+}
+
 SpritePtr LookFullFigure(const CosmeticProfile& look) {
     return FullFigure(look, HeroPose);
 }

@@ -26,6 +26,9 @@ SpritePtr LookAvatar(const CosmeticProfile& look);
 SpritePtr LookPortrait(const CosmeticProfile& look);
 /// 8 wide by 7 high: from the waist up, with a raised fist.
 SpritePtr LookHalfFigure(const CosmeticProfile& look);
+/// The parts of a half figure's picture that the figure fills, of any look, in shares of the picture from its top
+/// left: the head with its hair, then the body with the raised arm. The rest of the picture is clear.
+const std::vector<Area>& HalfFigureInk();
 /// 2 wide by 3 high: from head to foot, with a foot on the ball.
 SpritePtr LookFullFigure(const CosmeticProfile& look);
 
