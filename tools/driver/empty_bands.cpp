@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/clip.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
@@ -63,11 +64,12 @@ bool IsCovered(const Node& node, const Bounds2& bounds, const std::vector<Cover>
     });
 }
 
-/// Where a part shows: within every list that it scrolls in, and not under a screen drawn over its own.
+/// Where a part shows: within every list that it scrolls in and every window that cuts what it holds, and not under a
+/// screen drawn over its own.
 std::optional<Bounds2> Shown(const Node& node) {
     Bounds2 bounds = node.WorldBounds();
     for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
-        if (!parent->Get<ScrollView>()) continue;
+        if (!parent->Get<ScrollView>() && !parent->Get<Clip>()) continue;
         const Bounds2 view = parent->WorldBounds();
         bounds = {glm::max(bounds.min, view.min), glm::min(bounds.max, view.max)};
     }

@@ -317,6 +317,18 @@ TEST_F(ChampionsTest, EnergyWithoutARechargeTimeShowsItsBalanceAlone) {
     EXPECT_EQ(EnergyManager::instance()->Energy, 4);
 }
 
+// The champions' road fills the room below its summary on any screen: a tall phone sets the stars' posters apart,
+// where a fifth of a 9:21 phone stayed bare skyline below the last.
+TEST_F(ChampionsTest, OnEveryShapeTheRoadFillsItsRoom) {
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen shaped{shape};
+        OpenMap();
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name;
+        EXPECT_LT(band->share, 0.15f) << shape.name << ": from " << band->top << " to " << band->bottom;
+    }
+}
+
 // A star's places fill the room below the star's summary on any screen: a tall phone spreads them, where a band of
 // the skyline ran below the last.
 TEST_F(ChampionsTest, OnEveryShapeAStarsPlacesFillTheirRoom) {

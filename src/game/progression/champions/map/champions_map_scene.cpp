@@ -74,6 +74,8 @@ void BuildStarsPage(Node& screen, AppChampionsMap& map) {
     const ListPage page = AddListPage(screen, "PreWorldPanel");
     map.m_preWorldStage = page.root;
     map.m_preWorldList = page.list.content;
+    // The five stars stand apart down a tall screen rather than over a band of the skyline.
+    page.list.view.node().Add<kit::SpreadsToFill>().Hold(page.list.content, {.widest = WidestSpread});
 
     Node& row = kit::Row(page.summary, {.padding = {44, 0, 24, 0}});
     Node& total = kit::Flexible(row.AddChild("Total", Place::Size(0, SummaryHeight)));
