@@ -36,8 +36,10 @@ constexpr float Responsiveness = 5;
 /// Backing away, it must be in place before the ring opens at the top of the throw.
 constexpr float LeavingResponsiveness = 12;
 /// In a champions' challenge: the lowest that the star's feet may show, as a share of the screen's height from the top,
-/// between the two touch buttons in its corners; and the top of its hair, in metres.
-constexpr float FreeFloor = 0.92f;
+/// between the two touch buttons in its corners; the points that a shoe stepped toward the camera reaches under them,
+/// to be kept clear of a home bar; and the top of its hair, in metres.
+constexpr float FreeFloor = 0.93f;
+constexpr float ShoesReach = 110;
 constexpr float FigureTop = 1.95f;
 /// In metres from the middle of the star: as far as the widest of the mini-games' stalls spreads a hand, with its ink
 /// and a little room to the screen's edge.
@@ -46,6 +48,13 @@ constexpr float FigureHalfWidth = 1.35f;
 constexpr float CarriedLookAhead = 0.3f;
 /// Points between the ring's ink and the safe area's side.
 constexpr float RingRoom = 8;
+
+/// As a share of the screen's height from the top: the lowest that the star's feet may show in a champions' challenge.
+float Floor() {
+    const float height = ScreenShape::Height();
+    if (height <= 0) return FreeFloor;
+    return std::min(FreeFloor, (height - ScreenShape::Safe().bottom - ShoesReach) / height);
+}
 
 /// As a share of the screen's height from the top: the bottom of the score and its combo tag, which the ring that
 /// opens round a high ball must stay under.
@@ -104,9 +113,9 @@ using Leans = std::span<const Vec3>;
 
 /// How high this node stands in a champions' challenge, `distance` in front of the star: where the star's feet stand at
 /// rest, `restFeet` as a share of the screen's height, unless the camera, leaning by any of `leans`, would then show
-/// the ring's top at `ringTop` or the star's hair over the ceiling, or the feet under `FreeFloor`.
+/// the ring's top at `ringTop` or the star's hair over the ceiling, or the feet under the floor.
 float FreeHeight(float distance, Vec3 ringTop, float restFeet, Leans leans, const View& view) {
-    const float up = view.SlopeAt(Ceiling()), down = -view.SlopeAt(FreeFloor);
+    const float up = view.SlopeAt(Ceiling()), down = -view.SlopeAt(Floor());
     float lowest = std::numeric_limits<float>::lowest(), highest = std::numeric_limits<float>::max();
     for (const Vec3 lean : leans) {
         const float seen = distance + lean.z;
@@ -142,26 +151,26 @@ float SidewaysDistance(const std::vector<Vec3>& path, float rigX, float height, 
 
 /// Where, from its rest, the camera stands in a champions' challenge, whose screen keeps no strip of cards at its foot:
 /// as near as the rest, or nearer on a screen taller than the drawn shape so that the star fills as much of its height,
-/// the feet where they stand at rest; for a high ball it rises before it backs away, the star's feet as low as
-/// `FreeFloor`, so that the ring stays under the score with the star as large as that leaves it. It backs away further
+/// the feet where they stand at rest; for a high ball it rises before it backs away, the star's feet as low as the
+/// floor, so that the ring stays under the score with the star as large as that leaves it. It backs away further
 /// where a taller screen, which it sees less of the pitch's width on from nearer, would cut the ring round a ball
-/// played out to the side, at any of `path`. What the camera shows is kept for each of `leans`.
-Vec3 FreeFootOffset(Vec3 apex, const std::vector<Vec3>& path, Leans leans, Vec3 rest, const View& view,
+/// played out to the side, at any of `path`, and stands no nearer than `least`. What the camera shows is kept for each
+/// of `leans`; the ring reaches no higher than `ringTop`.
+Vec3 FreeFootOffset(Vec3 ringTop, const std::vector<Vec3>& path, Leans leans, float least, Vec3 rest, const View& view,
                     const View& drawn) {
-    apex = RingTop(apex);
-    const float up = view.SlopeAt(Ceiling()), down = -view.SlopeAt(FreeFloor);
+    const float up = view.SlopeAt(Ceiling()), down = -view.SlopeAt(Floor());
     // The star stands at the origin, its feet on the ground.
     const float restFeet = drawn.ShareOf(-rest.y / rest.z);
-    float distance = rest.z * drawn.halfHeight / view.halfHeight;
+    float distance = std::max(least, rest.z * drawn.halfHeight / view.halfHeight);
     // Nearer than that, the ring over the ceiling and the feet under the floor could not both be kept.
     for (const Vec3 lean : leans)
         distance =
-            std::max({distance, (apex.y + apex.z * up) / (up + down) - lean.z, FigureTop / (up + down) - lean.z});
-    float height = FreeHeight(distance, apex, restFeet, leans, view);
+            std::max({distance, (ringTop.y + ringTop.z * up) / (up + down) - lean.z, FigureTop / (up + down) - lean.z});
+    float height = FreeHeight(distance, ringTop, restFeet, leans, view);
     // The height follows the distance a little: a few rounds settle both.
     for (int round = 0; round < 3; ++round) {
         distance = std::max(distance, SidewaysDistance(path, rest.x, height, leans, view));
-        height = FreeHeight(distance, apex, restFeet, leans, view);
+        height = FreeHeight(distance, ringTop, restFeet, leans, view);
     }
     return {0, height - rest.y, rest.z - distance};
 }
@@ -213,6 +222,27 @@ std::vector<Vec3> RingPath(const BaseGameController& match) {
 
 } // namespace
 
+/// The highest that the ring round the ball ahead reaches. Round a throw it opens some way into the fall, or closing
+/// already as a short throw tops out, and so may reach less high than the top of the throw with the ring at its widest;
+/// the ball itself stands under the score all the while. Round a ball that a clip carries, as wide as it opens.
+Vec3 CameraFraming::CrestAhead(const BallBehaviour& ball) {
+    const Vec3 highest = HighestAhead(ball);
+    const BallFeedback* ring = ball.ballFeedback.Get();
+    const float drop = highest.y - (ball.endObj ? ball.endObj->Position().y : 0), fall = ball.fallingTime;
+    if (!ball.ballThrown || ball.isStopped() || !ring || drop <= 0 || fall <= 0) return RingTop(highest);
+    Vec3 crest = highest;
+    crest.y += BallBehaviour::Radius;
+    constexpr int Steps = 24;
+    for (int step = 0; step <= Steps; ++step) {
+        const float left = ring->startFeedBackTime * step / Steps, radii = ring->RingRadiiAt(left);
+        // The fall from the top of the throw, or the rise to it, takes that many seconds.
+        const float fromTop = (left - fall) / fall;
+        if (radii > 0)
+            crest.y = std::max(crest.y, highest.y - drop * fromTop * fromTop + BallBehaviour::Radius * radii);
+    }
+    return crest;
+}
+
 /// The top of a throw, or else where a ball that a clip carries is heading: a swipe's follow-through may carry it as
 /// high as a throw.
 Vec3 CameraFraming::HighestAhead(const BallBehaviour& ball) {
@@ -232,7 +262,7 @@ void CameraFraming::LateUpdate() {
     const bool champions = (match->currentMode == GameMode::Champion || match->currentMode == GameMode::Spectacle) &&
                            match->currentState != GameState::Finished && !Scenes::IsPresent(AppGameStatus::SceneName);
     if (!match->HasStarted() && !champions) return;
-    const Vec3 highest = HighestAhead(*match->ball);
+    const Vec3 highest = champions ? CrestAhead(*match->ball) : HighestAhead(*match->ball);
     // The swipe's grid is laid out round the ball as the swipe starts, and the ball must stay where it was put.
     if (match->InspectorVariables && match->InspectorVariables->grid->node().IsActiveInHierarchy()) return;
     const Vec3 rest = node().Parent()->Position();
@@ -247,8 +277,16 @@ void CameraFraming::LateUpdate() {
         // The camera leans in on a movement from where this node puts it, on its way from one move to the next.
         const std::array leans{camera->node().Position() - node().Position(),
                                node().Rotation() * CameraAnimation::LeaningTo()};
-        goal = Scenes::IsLoaded("StallUI") ? FreeStallOffset(rest, view, drawn)
-                                           : FreeFootOffset(held, RingPath(*match), leans, rest, view, drawn);
+        if (Scenes::IsLoaded("StallUI")) {
+            goal = FreeStallOffset(rest, view, drawn);
+            m_heldSideways = 0;
+        } else {
+            // Backed away for a ball played out to the side, it returns as slowly.
+            const std::vector<Vec3> path = RingPath(*match);
+            const float least = m_heldSideways - ReturnSpeed * Time::Delta();
+            goal = FreeFootOffset(held, path, leans, least, rest, view, drawn);
+            m_heldSideways = std::max(least, SidewaysDistance(path, rest.x, rest.y + goal.y, leans, view));
+        }
     } else if (const Node* star = ResultsStar(*match)) {
         // Straight back from the feet: the camera's rig stands in front of them, or between two stars.
         const Vec3 feet{rest.x, star->Position().y, star->Position().z};

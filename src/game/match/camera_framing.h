@@ -18,11 +18,15 @@ public:
 
 private:
     Vec3 HighestAhead(const BallBehaviour& ball);
+    Vec3 CrestAhead(const BallBehaviour& ball);
 
     /// In metres.
     float m_retreat = 0;
-    /// The height of the highest ball lately framed in a champions' challenge, coming down as the camera returns.
+    /// The height of the highest ring lately framed in a champions' challenge, coming down as the camera returns.
     float m_heldHeight = 0;
+    /// How far in front of the star it stood lately in a champions' challenge to show whole the ring round a ball
+    /// played out to the side, in metres, coming down as the camera returns.
+    float m_heldSideways = 0;
     std::optional<Vec3> m_lastBall;
 };
 

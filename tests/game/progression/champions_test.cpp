@@ -110,6 +110,10 @@ protected:
         return driving::FigureFaults::OutlineOnScreen(*GameManager::Instance()->character).Size().y /
                ScreenShape::Height();
     }
+    /// The same, of the height between a notch's and a home bar's insets, which the match's HUD keeps to.
+    static float StarsShareOfTheSafeHeight() {
+        return StarsShare() * ScreenShape::Height() / ScreenShape::SafeHeight();
+    }
 
     /// Plays a challenge through to its results, looking at each frame of its play.
     void PlayChallenge(int id, const std::function<void()>& look) {
@@ -173,6 +177,40 @@ TEST_P(ChampionsFraming, AStallKeepsTheStarsSize) {
     ASSERT_LT(smallest, 1) << "no stall was played";
     EXPECT_GE(smallest, 0.39f) << "in the stall";
     EXPECT_EQ(faults, std::vector<std::string>{}) << "the stall bar stays clear of the star's shoes";
+}
+
+// At the top of a high throw the pictures' framing cannot be had: they show the star at nearly half the screen's
+// height with the ball at her head, while a ball three metres up keeps its ring under the combo tag with the star's
+// feet over the touch buttons' line. The camera uses all of that room: the feet as low as a home bar leaves them, and
+// the ring no higher than it reaches once it opens, some way into the fall, rather than at its widest round the top.
+TEST_P(ChampionsFraming, AtTheTopOfAHighThrowTheStarFillsTheRoomUnderTheRing) {
+    const testing_support::ShapedScreen screen{GetParam()};
+    // The least share of the safe height that the star fills at the top of a throw so many metres high.
+    const std::map<float, float> least{{2.5f, 0.39f}, {2.85f, 0.35f}, {3.1f, 0.32f}};
+    std::map<float, float> seen;
+    for (const auto& [apex, share] : least) seen[apex] = 1;
+    for (const int challenge : {1, 5, 9}) {
+        float last = 0;
+        bool rising = false;
+        // A mini-game backs the camera away, and it takes a second and a half to come back.
+        int settling = 0;
+        PlayChallenge(challenge, [&] {
+            const float height = GameManager::Instance()->ball->Position().y;
+            const auto listed = least.lower_bound(last - 0.05f);
+            if (FindComponent<MiniGameController>())
+                settling = 90;
+            else if (settling > 0)
+                --settling;
+            else if (rising && height < last && listed != least.end() && listed->first < last + 0.05f)
+                seen[listed->first] = std::min(seen[listed->first], StarsShareOfTheSafeHeight());
+            rising = height > last;
+            last = height;
+        });
+    }
+    for (const auto& [apex, share] : least) {
+        EXPECT_LT(seen[apex], 1) << "no throw to " << apex << " m";
+        EXPECT_GE(seen[apex], share) << "at the top of a throw to " << apex << " m";
+    }
 }
 
 // The ring that closes on a falling ball tells the moment to tap. A tall phone's camera stands nearer, to keep the

@@ -42,6 +42,11 @@ void BallFeedback::LateUpdate() {
     m_hitAreaColor = hitAreaColorCurve.Evaluate(1 - timeLeft / startFeedBackTime);
 }
 
+float BallFeedback::RingRadiiAt(float timeLeft) const {
+    if (timeLeft >= startFeedBackTime) return 0;
+    return Lerp(OpenRing, HitArea, InverseLerp(startFeedBackTime, circleFeedbackOffset, timeLeft));
+}
+
 void BallFeedback::HideFeedback() {
     m_ringColor = m_hitAreaColor = Color::White().WithAlpha(0);
 }

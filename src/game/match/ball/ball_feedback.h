@@ -35,6 +35,8 @@ public:
     [[nodiscard]] float RingOpacity() const { return m_ringColor.a; }
     /// The closing ring's radius, in ball radii; its ink reaches `RingInk` points further.
     [[nodiscard]] float RingRadii() const { return m_ringScale; }
+    /// The closing ring's radius in ball radii with that many seconds left before the ball arrives: 0 before it opens.
+    [[nodiscard]] float RingRadiiAt(float timeLeft) const;
     static constexpr float RingInk = 12;
 
     void LateUpdate() override;
