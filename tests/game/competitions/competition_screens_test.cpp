@@ -187,6 +187,31 @@ TEST_F(CompetitionScreens, ALongNameIsCutWhereItWouldShrinkPastReading) {
     }
 }
 
+TEST_F(CompetitionScreens, ANameIsCutAgainWhenItsRowsLayoutGivesItMoreRoom) {
+    const std::string wide(19, 'W');
+    spy.Answer(FunctionPath("GetUnreadChallenges"),
+               R"({"result": [{"status": 9, "friend": false, "challenger": {"name": "Me"}, "challenged": {"name": ")" +
+                   wide + R"("}}]})");
+    Open("MainMenu", LoadMode::Single);
+    Run({"settle"});
+    for (const Shape& shape : {Phone, testing_support::TallestPhone}) {
+        SCOPED_TRACE(shape.name);
+        const ShapedScreen shaped{shape};
+        Open("MainMenu", LoadMode::Single);
+        AppActivities::Show();
+        Run({"until target FriendsButton", "wait 1"});
+        Text& name = *Named("ChallengeRow").at(0)->FindDescendant("Name")->Get<Text>();
+        const float room = name.node().Size().x - 2 * name.padding.x;
+        TextStyle smallest = name.style;
+        smallest.size = 30;
+        const bool fitsWhole = MeasureText(wide, smallest).x <= room;
+        EXPECT_EQ(name.GetText() == wide, fitsWhole) << name.GetText() << " in " << room;
+        EXPECT_GE(name.Fitted().size, 30);
+        AppActivities::Close();
+        Settle();
+    }
+}
+
 TEST_F(CompetitionScreens, OneStyleOffersOneTabForOneOpening) {
     AppRanking::Show(AppRanking::RankingStyle::Champion);
     Run({"until target TableRow", "expect no target ScoreTab", "back", "until gone RankingScreen"});

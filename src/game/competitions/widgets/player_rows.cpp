@@ -5,7 +5,7 @@
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/competitions/widgets/action_row_layout.h"
 #include "game/competitions/widgets/fits_its_rows.h"
-#include "game/kit/cut_to_fit.h"
+#include "game/competitions/widgets/name_cut_to_width.h"
 #include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/localization/localization_manager.h"
 #include "protocol/look.h"
@@ -15,8 +15,6 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float TableRowGap = 14;
-/// A row's name may shrink this far; a longer one is cut, as on the status bar and the results.
-constexpr float SmallestName = 30;
 
 Text& AddName(Node& row, const Placement& place) {
     return kit::Label(row, {.name = "Name", .place = place, .size = 42, .align = TextAlign::Left, .personsName = true});
@@ -90,8 +88,7 @@ ActionRowParts BuildActionRow(Node& list, std::string name, std::string buttonNa
 }
 
 void ShowName(Text& name, std::string_view text) {
-    const float room = name.node().Size().x - 2 * name.padding.x;
-    name.SetText(kit::CutToFit(text, name.style, room, SmallestName));
+    name.node().GetOrAdd<NameCutToWidth>().Show(text);
 }
 
 void ShowFace(Image& avatar, const std::string& address, const std::string& look) {

@@ -55,7 +55,8 @@ struct ActionRowParts {
 /// A face, a name over a note, and a button.
 ActionRowParts BuildActionRow(Node& list, std::string name, std::string buttonName);
 
-/// Writes a player's name into a row's name, cut with an ellipsis where it would shrink past reading.
+/// Writes a player's name into a row's name, cut with an ellipsis where it would shrink past reading at the width
+/// that the row's layout gives it (`NameCutToWidth`).
 void ShowName(Text& name, std::string_view text);
 /// Draws the face of the look at once, and replaces it when the address yields a picture.
 void ShowFace(Image& avatar, const std::string& address, const std::string& look);
