@@ -10,7 +10,7 @@ namespace {
 using platform::GamesAchievement;
 using platform::GamesService;
 
-constexpr float RowHeight = 160, TextLeft = 156, TextWidth = 560;
+constexpr float RowHeight = 160, TextLeft = 156, TextWidth = 560, ProgressWidth = 250;
 
 void AddRow(Node& list, const GamesAchievement& achievement) {
     const bool unlocked = achievement.IsUnlocked();
@@ -30,12 +30,9 @@ void AddRow(Node& list, const GamesAchievement& achievement) {
     if (unlocked) {
         kit::GradeMark(row, kit::Mark::Perfect, Place::Right(64, 84, 84));
     } else if (achievement.steps > 1) {
-        kit::Number(row, {.place = Place::TopRight(kit::Gap, 30, 164, 54),
-                          .text = Format("{0}/{1}", achievement.stepsMade, achievement.steps),
-                          .size = 48});
-        kit::Bar(row, {.place = Place::TopRight(kit::Gap, 92, 164, 34),
-                       .value = static_cast<float>(achievement.stepsMade) / achievement.steps,
-                       .tone = kit::Tone::Gem});
+        // The steps made are counted right of the fill, as every bar counts them.
+        kit::Bar(row, {.place = Place::Right(kit::Gap, ProgressWidth, 46), .tone = kit::Tone::Gem})
+            .SetProgress(achievement.stepsMade, achievement.steps);
     } else {
         kit::Icon(row, {.place = Place::Right(76, 60, 60), .icon = "lock", .color = kit::Dim});
     }
