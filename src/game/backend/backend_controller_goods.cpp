@@ -5,6 +5,7 @@
 #include "game/backend/client/reply_handling.h"
 #include "game/backend/client/service_client.h"
 #include "game/backend/client/watched_request.h"
+#include "game/backend/network_manager.h"
 #include "game/backend/offline/offline_ledger.h"
 #include "game/backend/player/player_sync.h"
 #include "game/data/game_settings.h"
@@ -139,6 +140,12 @@ void BackendController::OfflinePurchase(const std::string& itemID, const std::st
     // Offline the game keeps the balances itself, by the service's own rule.
     if (!OfflineLedger::TrySpend(currency, price)) return Answer(callback, PurchaseOutcome::TooLittleMoney);
     GameSettings::AddToOfflineInventory(itemID);
+    // A pack of coins is a bundle of them, which the service pays on a sale: without them the gems bought nothing.
+    for (const CatalogItem& item : NetworkManager::instance()->GetAllCatalog()) {
+        if (item.ItemId != itemID || !item.Bundle) continue;
+        for (const auto& [held, amount] : item.Bundle->BundledVirtualCurrencies) OfflineLedger::Earn(held, amount);
+        break;
+    }
     PlayerSync::SaveCosmetics(nullptr, false);
     Answer(callback, PurchaseOutcome::Bought);
 }

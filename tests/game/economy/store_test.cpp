@@ -133,6 +133,29 @@ TEST_F(StoreTest, APurchaseShowsBothBalancesAsTheServiceHoldsThem) {
     EXPECT_EQ(GameSettings::gems, ServerBalance("HC"));
 }
 
+// The offline edition has no bags to open, nor the lesson after the first one that lifts the store's lock: its store
+// stands open, and a pack of coins pays its coins for the gems it costs.
+TEST_F(StoreTest, TheOfflineStoreStandsOpenAndItsCoinPacksPayTheirCoins) {
+    Start("offline");
+    Open(AppStoreMenu::SceneName);
+    Play({"until target CoinTile0", "wait 1", "expect no text unlock the store"});
+    // What the tile says it sells, and for how much.
+    const Node& tile = *FindNode("CoinTile0");
+    const auto figure = [&tile](std::string_view part) {
+        const Node* const node = tile.FindDescendant(part);
+        const Text* const text = node ? node->GetInChildren<Text>() : nullptr;
+        return text ? ParseInt(Replace(Replace(text->GetText(), "×", ""), ",", "")).value_or(0) : 0;
+    };
+    const int pack = figure("Quantity"), price = figure("Price");
+    ASSERT_GT(pack, 0);
+    ASSERT_GT(price, 0);
+    const int coins = GameSettings::coins, gems = GameSettings::gems;
+    Play({"tap CoinTile0", "until scene AlertScreen", "tap BotaoOk"});
+    Settle();
+    EXPECT_EQ(GameSettings::coins, coins + pack);
+    EXPECT_EQ(GameSettings::gems, gems - price);
+}
+
 TEST_F(StoreTest, AFailedRequestCostsNothingAndLeavesItsTileWorking) {
     Start();
     GetRich();

@@ -66,7 +66,10 @@ void AppStoreMenu::Settings() {
     AnalyticsController::CustomEvent("Tap", "Store");
     iap->AddProduct(protocol::ProductId::FeaturedPack, ProductType::Consumable);
     iap->AddProduct(protocol::ProductId::SupporterPack, ProductType::Consumable);
-    resultsBlocker->SetActive(!TutorialManager::IsTutorialAlreadyPlayed("TutorialChallengeResults"));
+    // The lesson that lifts the lock follows the first bag's, and the offline edition has no bags to open: its store
+    // would stay locked for good.
+    resultsBlocker->SetActive(!AppEventsController::OfflineMode() &&
+                              !TutorialManager::IsTutorialAlreadyPlayed("TutorialChallengeResults"));
 
     const unsigned session = std::exchange(SESSION, 0);
     if (session == GemsSession) m_focus = gemsListContent;
