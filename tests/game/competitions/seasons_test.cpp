@@ -1,4 +1,5 @@
 #include "base/package.h"
+#include "driver/empty_bands.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -243,6 +244,23 @@ TEST_F(Seasons, AnAnnouncementsBackdropCoversTheMenuBeforeItsWordsShow) {
         }
     }
     EXPECT_TRUE(FindComponent<FeatureInterstitialController>());
+}
+
+// A season's notice, and a new mode's, shares what a tall phone adds between its title, its picture, its words and
+// GOT IT, where the picture stood over a band of the backdrop as tall as a sixth of a 9:21 phone.
+TEST_F(Seasons, OnEveryShapeAnAnnouncementFillsItsRoom) {
+    for (const Shape& shape : testing_support::ShapesToTheTallest) {
+        const ShapedScreen shaped{shape};
+        FeatureInterstitialController::Show("Season 31", "Kings of the rooftops", "Finish daily goals",
+                                            "Season/Rooftops");
+        Settle();
+        driver.Wait(1);
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name;
+        EXPECT_LT(band->share, 0.15f) << shape.name << ": from " << band->top << " to " << band->bottom;
+        FeatureInterstitialController::Hide();
+        Settle();
+    }
 }
 
 TEST_F(Seasons, APointRunsEveryCheckBeforeItsOwnCallback) {

@@ -1,5 +1,6 @@
 #include "game/competitions/announcements/feature_interstitial_controller.h"
 #include "game/kit/kit.h"
+#include "game/kit/taller_room.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/ui/shell/back_key.h"
 
@@ -16,16 +17,19 @@ void BuildFeatureInterstitial(Scene& scene) {
     screen.Add<kit::TakesTurns>();
     kit::Enter(screen, kit::Entrance::Fade);
 
-    overlay.m_title = kit::Hero(screen, {.name = "Title", .place = Place::TopBand(150, 150, kit::Margin)});
+    // The picture spans the screen's width already: a taller screen widens the gaps above the title, round the
+    // picture and above GOT IT alike rather than leave a band of the backdrop under the picture.
+    const float gap = kit::ShareTallerRoom(0, 0, 4).gap;
+    overlay.m_title = kit::Hero(screen, {.name = "Title", .place = Place::TopBand(150 + gap, 150, kit::Margin)});
     kit::Enter(overlay.m_title->node(), kit::Entrance::Burst, WordsDelay);
     overlay.m_subTitle =
-        kit::Title(screen, {.name = "SubTitle", .place = Place::TopBand(300, 80, kit::Margin), .size = 60});
+        kit::Title(screen, {.name = "SubTitle", .place = Place::TopBand(300 + gap, 80, kit::Margin), .size = 60});
     kit::Enter(overlay.m_subTitle->node(), kit::Entrance::Fade, WordsDelay);
 
-    overlay.m_featureParent = screen.AddChild("Artwork", Place::Top(400, 1000, 860));
+    overlay.m_featureParent = screen.AddChild("Artwork", Place::Top(400 + 2 * gap, 1000, 860));
     kit::Enter(*overlay.m_featureParent, kit::Entrance::Pop, WordsDelay);
 
-    Node& panel = kit::Panel(screen, {.place = Place::BottomBand(290, 370, kit::Margin)});
+    Node& panel = kit::Panel(screen, {.place = Place::BottomBand(290 + gap, 370, kit::Margin)});
     kit::Enter(panel, kit::Entrance::Fade, WordsDelay);
     overlay.m_description = kit::Body(panel, {.name = "Description", .place = Place::Fill(kit::Margin), .size = 44});
     auto& close = kit::Button(screen, {.name = "CloseButton",
