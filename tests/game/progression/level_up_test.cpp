@@ -214,6 +214,17 @@ TEST_P(LevelUpOnShapeTest, TheChallengesOfferFillsItsRoom) {
     EXPECT_LT(band->share, 0.15f) << "from " << band->top << " to " << band->bottom;
 }
 
+// The new level, its bar and its bag share the room below the status bar on any screen: a tall phone draws the bag
+// larger and widens the gaps, where a band of the backdrop a sixth of a 9:21 phone ran between the bar and the bag.
+TEST_P(LevelUpOnShapeTest, TheNewLevelFillsItsRoom) {
+    const ShapedScreen screen{GetParam()};
+    StartOnMenu(3);
+    Run({"reach 4 until OpenLevelUpBagButton", "wait 1"});
+    const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+    ASSERT_TRUE(band);
+    EXPECT_LT(band->share, 0.15f) << "from " << band->top << " to " << band->bottom;
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEveryShape, LevelUpOnShapeTest, testing::ValuesIn(ShapesToTheTallest),
                          [](const auto& shape) { return std::string{shape.param.name}; });
 

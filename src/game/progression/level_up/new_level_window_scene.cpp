@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/keyed_clip.h"
 #include "game/kit/kit.h"
+#include "game/kit/taller_room.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
 #include "game/progression/level_up/level_up_windows.h"
@@ -11,7 +12,11 @@ namespace {
 
 using UI = CharacterProgressUIManager;
 
-constexpr float LevelsTop = 480, SealSize = 440;
+constexpr float TitleTop = 250, LevelsTop = 480, SealSize = 440, BarTop = 990;
+constexpr Vec2 BagSize{620, 520};
+// Of the points that a taller screen adds, the bag grows by this share, up to the most; the rest widens the gaps above
+// the title and between the bar and the bag alike.
+constexpr float BagGrowth = 0.3f, MostBagGrowth = 104;
 /// From one level's label to the next.
 constexpr float LevelStep = 370;
 constexpr float SideScale = 0.5f;
@@ -35,9 +40,10 @@ Node& BuildLevels(Node& window, Node& seal, UI& ui) {
     return strip;
 }
 
-void BuildBag(Node& window, UI& ui) {
+void BuildBag(Node& window, UI& ui, float growth) {
     const Action open = Bind(ui, &UI::ShowLootboxReward);
-    Node& bag = window.AddChild("LevelUpBag", Place::Bottom(270, 620, 520));
+    const Vec2 size = BagSize * (1 + growth / BagSize.y);
+    Node& bag = window.AddChild("LevelUpBag", Place::Bottom(270, size.x, size.y));
     kit::Glow(bag, {.place = Place::Fill(-60), .color = kit::Volt});
     kit::Bob(kit::Picture(bag, {.sprite = Sprites::Load("Bags/levelUp")}).node());
     kit::Sparkles(bag);
@@ -102,17 +108,19 @@ void BuildNewLevelWindow(Node& canvas, CharacterProgressUIManager& ui) {
     window.Add<kit::TakesTurns>();
     kit::Scenery(window, kit::Backdrop::Reveal);
     Node& confetti = kit::Confetti(window).node();
-    Node& title = kit::Hero(window, {.place = Place::TopBand(250, 170, kit::Margin), .key = "LevelUpTitle"}).node();
+    const auto [growth, gap] = kit::ShareTallerRoom(BagGrowth, MostBagGrowth, 2);
+    Node& title =
+        kit::Hero(window, {.place = Place::TopBand(TitleTop + gap, 170, kit::Margin), .key = "LevelUpTitle"}).node();
     kit::Enter(title, kit::Entrance::Burst);
-    Node& seal = window.AddChild("Seal", Place::Top(LevelsTop, SealSize, SealSize));
+    Node& seal = window.AddChild("Seal", Place::Top(LevelsTop + gap, SealSize, SealSize));
     Node& strip = BuildLevels(window, seal, ui);
 
-    auto& bar =
-        kit::Bar(window, {.place = Place::Top(990, 720, 64), .value = 1, .tone = kit::Tone::Alert, .count = "0/0"});
+    auto& bar = kit::Bar(
+        window, {.place = Place::Top(BarTop + gap, 720, 64), .value = 1, .tone = kit::Tone::Alert, .count = "0/0"});
     kit::Picture(bar.node(), {.place = Place::Left(-60, 104, 104), .sprite = kit::ExperienceSprite()});
     ui.xpBarImage = bar;
     ui.xpBarLabel = bar.count;
-    BuildBag(window, ui);
+    BuildBag(window, ui, growth);
 
     Node& starter = window.AddChild("LevelUpStarter", Place::Fill());
     kit::Pulse(kit::Title(starter, {.place = Place::BottomBand(420, 100, kit::Margin), .key = "LevelUpTap"}).node());
