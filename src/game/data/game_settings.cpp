@@ -16,11 +16,14 @@ struct DataToSave {
     std::shared_ptr<Profile> profile;
     int coins = 0;
     int points = 0;
+    /// Absent from a save written before gems were kept, which leaves the packaged gems.
+    std::optional<int> gems;
 
     void Fields(auto& field) {
         field("Profile", profile);
         field("Coins", coins);
         field("Points", points);
+        field("Gems", gems);
     }
 };
 
@@ -57,7 +60,7 @@ void GameSettings::MarkLoggedInSocial() {
 }
 
 void GameSettings::SaveData() {
-    if (user) FileManager::Save(DataToSave{user, coins, points}, SaveFolder(), PROFILE_SAVE);
+    if (user) FileManager::Save(DataToSave{user, coins, points, gems}, SaveFolder(), PROFILE_SAVE);
 }
 
 void GameSettings::LoadSaveData() {
@@ -68,6 +71,8 @@ void GameSettings::LoadSaveData() {
     // The offline edition's own figures, which it saves as shown, with what was still to fly in saved as won.
     const Profile& player = *user;
     PlayerStanding::Hold(protocol::Amounts{{protocol::Currency::Coins, saved->coins + player.CoinsStillToLand()}});
+    // Else the packaged gems would come back at each start, and what they bought would stay bought.
+    if (saved->gems) PlayerStanding::Hold(protocol::Amounts{{protocol::Currency::Gems, *saved->gems}});
     PlayerStanding::Hold(protocol::Progress{
         .level = player.level(), .xp = player.xp() + player.XpStillToLand(), .reputation = player.Reputation});
 

@@ -134,7 +134,7 @@ TEST_F(StoreTest, APurchaseShowsBothBalancesAsTheServiceHoldsThem) {
 }
 
 // The offline edition has no bags to open, nor the lesson after the first one that lifts the store's lock: its store
-// stands open, and a pack of coins pays its coins for the gems it costs.
+// stands open, and a pack of coins pays its coins for the gems it costs, both kept for the next start.
 TEST_F(StoreTest, TheOfflineStoreStandsOpenAndItsCoinPacksPayTheirCoins) {
     Start("offline");
     Open(AppStoreMenu::SceneName);
@@ -152,6 +152,11 @@ TEST_F(StoreTest, TheOfflineStoreStandsOpenAndItsCoinPacksPayTheirCoins) {
     const int coins = GameSettings::coins, gems = GameSettings::gems;
     Play({"tap CoinTile0", "until scene AlertScreen", "tap BotaoOk"});
     Settle();
+    EXPECT_EQ(GameSettings::coins, coins + pack);
+    EXPECT_EQ(GameSettings::gems, gems - price);
+    // The game keeps both balances itself: a new start finds them as they were left, not the packaged gems again.
+    Application::Shutdown();
+    Start("offline");
     EXPECT_EQ(GameSettings::coins, coins + pack);
     EXPECT_EQ(GameSettings::gems, gems - price);
 }
