@@ -1,7 +1,11 @@
 #include "driver/empty_bands.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/competitions/missions/missions_controller.h"
 #include "game/competitions/missions/missions_screen.h"
+#include "game/kit/theme.h"
+#include "game/kit/views/modal_layout.h"
+#include "game/ui/status_bar/profile_view.h"
 #include "support/game_test.h"
 #include "support/screen_shapes.h"
 
@@ -96,10 +100,12 @@ TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
 }
 
 // The three boxes take the room that a taller screen gives the window, drawn taller with their words and prizes
-// larger, where the window stood as on a phone over a band of scrim a quarter of a tall phone high, and whatever the
-// shape the words stay inside their box.
+// larger, where the window stood as on a phone over a band of scrim a quarter of a tall phone high; whatever the shape
+// the words stay inside their box, the prizes follow the words as closely as on the drawn shape, and the window's
+// title and close button keep the look's gap below the status bar.
 TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
     MissionsScreen::Hide();
+    Open(ProfileView::SceneName);
     Settle();
     for (const Shape& shaped : testing_support::ShapesToTheTallest) {
         const ShapedScreen screenShape{shaped};
@@ -109,8 +115,22 @@ TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
         const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
         ASSERT_TRUE(band) << shaped.name;
         EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
+        const Bounds2 panel = FindNode("missionBox1")->Parent()->Parent()->WorldBounds();
+        const Bounds2 close = FindNode("CloseButton")->WorldBounds();
+        // Of the status bar, what stands over the window's title and its close button.
+        float barFoot = std::numeric_limits<float>::max();
+        for (const Graphic* part : FindNode("PlayerStatusBar")->GetAllInChildren<Graphic>()) {
+            const Bounds2 drawn = part->node().WorldBounds();
+            if (drawn.max.x > panel.Centre().x - 200 && drawn.min.x < close.max.x)
+                barFoot = std::min(barFoot, drawn.min.y);
+        }
+        EXPECT_LE(panel.max.y + kit::BannerHeight / 2, barFoot - kit::Gap) << shaped.name << ": the title";
+        EXPECT_LE(close.max.y, barFoot - kit::Gap) << shaped.name << ": the close button";
         for (const char* name : {"missionBox1", "missionBox2", "missionBox3"}) {
             const Node& box = *FindNode(name);
+            const float apart =
+                box.FindDescendant("description")->WorldBounds().min.y - box.FindChild("Prizes")->WorldBounds().max.y;
+            EXPECT_LT(apart, kit::Gap) << shaped.name << ": " << name << "'s prizes stand apart from its words";
             for (const Text* words : box.GetAllInChildren<Text>()) {
                 const Bounds2 drawn = words->node().WorldBounds();
                 EXPECT_TRUE(drawn.min.y >= box.WorldBounds().min.y && drawn.max.y <= box.WorldBounds().max.y &&

@@ -16,10 +16,13 @@ constexpr float BoxHeight = 250, BoxTop = 110;
 constexpr float BodyHeight =
     BoxTop + MissionsController::BoxCount * BoxHeight + (MissionsController::BoxCount - 1) * kit::Gap + 8;
 // What the window adds round its body: its margins and the half of its title's plate that stands above it.
-constexpr float WindowChrome = 198;
+constexpr float WindowChrome = 248;
 // Of the screen's safe height, what the window takes, leaving as much of the scrim above it as below; and the most
-// that a box's words and prizes grow by, past which what is left widens the gaps between them.
+// that a box's words and prizes grow by, past which they stand in the middle of their box.
 constexpr float HeightTaken = 0.82f, LargestGrowth = 1.35f;
+// The foot of the status bar's plate and counters, which stand over the window's title and its close button on the
+// menu: the window keeps the look's gap below them.
+constexpr float StatusBarFoot = 145;
 // Wider than the kit's window, so that a description grown as large as that breaks where it does on the drawn shape.
 constexpr float WindowWidth = 960;
 
@@ -29,7 +32,7 @@ struct BoxLayout {
     float height = BoxHeight;
     /// Of the words and prizes.
     float scale = 1;
-    /// Between the box's edges and its words, and between its words and prizes, past their laid-out gaps.
+    /// Above its words and below its prizes, past their laid-out margins.
     float gap = 0;
 
     [[nodiscard]] float Top(int index) const { return BoxTop + static_cast<float>(index) * (height + kit::Gap); }
@@ -37,11 +40,13 @@ struct BoxLayout {
 };
 
 BoxLayout LayOutBoxes() {
-    const float body = ScreenShape::SafeHeight() * HeightTaken - WindowChrome;
+    const float safeHeight = ScreenShape::SafeHeight();
+    // The window stands in the middle of the screen, as far from its foot as from the status bar's.
+    const float window = std::min(safeHeight * HeightTaken, safeHeight - 2 * (StatusBarFoot + kit::Gap));
     BoxLayout layout;
-    layout.height += std::max(body - BodyHeight, 0.0f) / MissionsController::BoxCount;
+    layout.height += std::max(window - WindowChrome - BodyHeight, 0.0f) / MissionsController::BoxCount;
     layout.scale = std::min(layout.height / BoxHeight, LargestGrowth);
-    layout.gap = (layout.height - BoxHeight * layout.scale) / 3;
+    layout.gap = (layout.height - BoxHeight * layout.scale) / 2;
     return layout;
 }
 
