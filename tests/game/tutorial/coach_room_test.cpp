@@ -7,9 +7,12 @@ namespace QovGameLogic {
 namespace {
 
 /// Two lessons of the coach's that lean out over a screen: one that only speaks, and one whose second line points at a
-/// button low on the screen, where the coach's words stand at first. Above the button, a list of cards.
+/// button low on the screen, where the coach's words stand at first. Above the button, a list of cards with a title and
+/// a button each, all held by a group that draws nothing and places them itself.
 class CoachRoomTest : public LessonTest {
 protected:
+    static constexpr float CardHeight = 350, Gap = 24;
+
     void SetUp() override {
         LessonTest::SetUp();
         for (const char* name : {"Words", "Then"}) {
@@ -25,8 +28,13 @@ protected:
         low = kit::Button(screen, {.name = "Low", .place = Place::Bottom(300, 300, 100)}).node();
         const kit::ScrollParts parts = kit::ScrollList(screen, {.place = Place::Fill(0, 160, 0, 0)});
         list = parts.view.node();
-        content = parts.content;
-        for (int card = 0; card < 8; ++card) kit::Panel(parts.content, {.place = kit::FullWidth(parts.content, 300)});
+        constexpr int Cards = 8;
+        Node& group = parts.content.AddChild("Cards", kit::FullWidth(parts.content, Cards * (CardHeight + Gap)));
+        for (int index = 0; index < Cards; ++index) {
+            Node& card = kit::Panel(group, {.place = Place::Top(index * (CardHeight + Gap), 1000, CardHeight)});
+            titles.emplace_back(kit::Title(card, {.place = Place::Top(20, 900, 90), .text = "CUP"}).node());
+            buttons.emplace_back(kit::Button(card, {.place = Place::Bottom(20, 300, 100)}).node());
+        }
         driver.Wait(0.2f);
     }
 
@@ -42,7 +50,8 @@ protected:
         return view->DialogArea->WorldBounds();
     }
 
-    Ref<Node> low, list, content;
+    Ref<Node> low, list;
+    std::vector<Ref<Node>> titles, buttons;
 };
 
 TEST_F(CoachRoomTest, AListMakesRoomBelowItForTheCoachAndTakesItBackOnceTheCoachHasGone) {
@@ -50,10 +59,16 @@ TEST_F(CoachRoomTest, AListMakesRoomBelowItForTheCoachAndTakesItBackOnceTheCoach
     Request("Words");
     const float raised = list->WorldBounds().min.y;
     EXPECT_GT(raised, Coach().max.y) << "the list ends above the coach's head";
-    for (const Node* card : content->Children()) {
-        const Bounds2 box = card->WorldBounds();
-        EXPECT_TRUE(box.min.y >= raised - 1 || box.max.y <= raised + 1) << "the list's bottom cuts a card in two";
+    // A card may be cut between its parts, but no text and no button.
+    int shownTitles = 0;
+    for (const std::vector<Ref<Node>>* parts : {&titles, &buttons}) {
+        for (const Ref<Node>& part : *parts) {
+            const Bounds2 box = part->WorldBounds();
+            EXPECT_TRUE(box.min.y >= raised - 1 || box.max.y <= raised + 1) << "the list's bottom cuts " << part->name;
+            if (parts == &titles && box.min.y >= raised) ++shownTitles;
+        }
     }
+    EXPECT_EQ(shownTitles, 2) << "the second card shows its title above the list's bottom, its button below it";
 
     Scenes::Unload("Tutorial");
     driver.Wait(0.5f);

@@ -1,7 +1,10 @@
 #include "game/kit/views/list_gives_way.h"
 
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/kit/views/windows_give_way.h"
 
 namespace QovGameLogic::kit {
@@ -16,14 +19,33 @@ constexpr double HoldSeconds = 0.25;
 /// Less than this left of a list is no list: a strip that would leave no more is let stand over it.
 constexpr float ShortestList = 120;
 
-/// The top of the item, as deep in the content's layouts as they go, that a line across the list at `y` cuts in two,
-/// or `y` itself where the line runs between items. In the world's points.
-float TopOfItemCut(const Node& parent, float y) {
+/// What the list's edge must not cut in two: a text, a picture, or a button or a card that answers a tap. A plate or a
+/// card that only holds them may be cut between them, as it would be by the edge of a list that scrolls.
+bool IsWhole(const Node& node) {
+    return node.Get<Text>() || node.Get<Image>() || node.Get<Control>();
+}
+
+/// The highest top of the whole parts under `parent` that a line across the list at `y` cuts in two, or `y` itself
+/// where it cuts none. In the world's points.
+float AboveWholeParts(const Node& parent, float y) {
+    float top = y;
     for (const Node* child : parent.Children()) {
         if (!child->IsActive() || !child->HasRect()) continue;
         const Bounds2 box = child->WorldBounds();
         if (box.min.y >= y || box.max.y <= y) continue;
-        return child->Get<Layout>() ? TopOfItemCut(*child, y) : box.max.y;
+        top = std::max(top, IsWhole(*child) ? box.max.y : AboveWholeParts(*child, y));
+    }
+    return top;
+}
+
+/// A line across the list that cuts no whole part, at `y` or as little above it as can be: moved up past one part, it
+/// may meet another that stands higher.
+float ClearOfWholeParts(const Node& content, float y) {
+    constexpr int MostSteps = 8;
+    for (int step = 0; step < MostSteps; ++step) {
+        const float above = AboveWholeParts(content, y);
+        if (above <= y) break;
+        y = above;
     }
     return y;
 }
@@ -89,8 +111,8 @@ float ListGivesWay::ClearOfItems(float bottom) {
     const Bounds2 view = node().LocalBounds();
     const float top = view.max.y + m_insets.top, laidOutBottom = view.min.y - m_insets.bottom;
     const float cut = node().ToWorld(Vec3{0, laidOutBottom + bottom, 0}).y;
-    const float itemTop = node().ToLocal(Vec3{0, TopOfItemCut(*list->content, cut), 0}).y;
-    if (top - itemTop >= ShortestList) m_clearBottom = std::max(bottom, itemTop - laidOutBottom);
+    const float clear = node().ToLocal(Vec3{0, ClearOfWholeParts(*list->content, cut), 0}).y;
+    if (top - clear >= ShortestList) m_clearBottom = std::max(bottom, clear - laidOutBottom);
     return m_clearBottom;
 }
 

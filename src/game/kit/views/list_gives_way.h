@@ -22,8 +22,9 @@ private:
 
     /// How far the strips want the list's edges moved in.
     [[nodiscard]] Insets Wanted() const;
-    /// The bottom's inset raised to the top of the item that the bottom would cut in two, where that leaves an item in
-    /// sight, but for a list that the player is scrolling, which keeps its bottom where it is.
+    /// The bottom's inset raised above the texts, the buttons and the pictures that the bottom would cut in two, where
+    /// that leaves the list some room, but for a list that the player is scrolling, which keeps its bottom where
+    /// it is.
     float ClearOfItems(float bottom);
     void MoveEdges(Insets insets);
 
