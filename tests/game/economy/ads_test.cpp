@@ -1,3 +1,4 @@
+#include "driver/empty_bands.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/economy/ads/advertising_controller.h"
 #include "game/economy/ads/ombrel_ads_broker.h"
@@ -81,6 +82,24 @@ TEST_F(AdsTest, AClipsPictureSharesATallScreensExtraHeightAboveAndBelowIt) {
     };
     const float drawn = lopsidedness(testing_support::Phone.pixels);
     EXPECT_NEAR(lopsidedness(testing_support::NotchedPhone.pixels), drawn, 2);
+}
+
+// The clip's logo, picture and slogan take a tall phone's room, the picture larger and the three apart, with no tall
+// band of the backdrop above or below them, whether the clip pays a reward, whose promise stands at the foot, or not.
+TEST_F(AdsTest, OnEveryShapeAClipFillsTheScreen) {
+    for (const bool rewarded : {false, true}) {
+        for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+            const testing_support::ShapedScreen screen{shape};
+            rewarded ? AskForVideo() : Ads().CallInterstitialAd({}, {});
+            driver.Wait(0.5f);
+            const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+            const std::string where = std::string{shape.name} + (rewarded ? ", rewarded" : "");
+            ASSERT_TRUE(band) << where;
+            EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
+            driver.Tap("CloseAdButton");
+            driver.Step();
+        }
+    }
 }
 
 TEST_F(AdsTest, MomentsLeadToAnAdEverySoOften) {
