@@ -17,4 +17,13 @@ std::vector<JointOnScreen> JointsOnScreen(const Node& figure, float flesh) {
     return joints;
 }
 
+bool ShowsOnScreen(const Node& figure, float flesh) {
+    const Bounds2 screen{Vec2{0}, Vec2{ScreenShape::Width(), ScreenShape::Height()}};
+    for (const JointOnScreen& joint : JointsOnScreen(figure, flesh)) {
+        const Bounds2 reach{joint.centre - joint.radius, joint.centre + joint.radius};
+        if (reach.Overlaps(screen)) return true;
+    }
+    return false;
+}
+
 } // namespace QovGameLogic

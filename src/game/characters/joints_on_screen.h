@@ -15,5 +15,7 @@ struct JointOnScreen {
 /// Each joint of the figure that stands in front of the camera, with `flesh` metres round it: what the screen shows of
 /// the figure, whose outline these joints and their flesh make.
 [[nodiscard]] std::vector<JointOnScreen> JointsOnScreen(const Node& figure, float flesh);
+/// Whether any of those joints, with their flesh, reaches into the screen.
+[[nodiscard]] bool ShowsOnScreen(const Node& figure, float flesh);
 
 } // namespace QovGameLogic

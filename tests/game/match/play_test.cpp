@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/look_up.h"
 #include "engine/ui/text.h"
+#include "game/characters/joints_on_screen.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/ball/grade_effect.h"
 #include "game/match/ball/tap_marker.h"
@@ -170,6 +171,27 @@ TEST_F(MatchTest, TheCameraBacksAwaySoThatAHighBallPassesUnderTheScore) {
          }});
     EXPECT_GT(closest, 0) << "points of overlap with the score or its combo tag";
     EXPECT_GT(feetOverCards, 0) << "points of the star's feet among the trick cards";
+}
+
+// The star that a star's trick summons waits beside the player, out of the drawn shape's picture; a wider screen shows
+// more to the sides, and must not show it standing there, cut by the edge, before its turn.
+TEST_F(MatchTest, ASummonedStarWaitsOutOfSightOnEveryShapeUntilItsTurn) {
+    constexpr int StarTrick = 170;
+    constexpr float Flesh = 0.2f;
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        SCOPED_TRACE(shape.name);
+        const testing_support::ShapedScreen screen{shape};
+        driving::OpenExhibition({46, StarTrick});
+        AwaitMatch();
+        ASSERT_EQ(Match().actors.size(), 2u);
+        const Node& star = *Match().actors[1].body;
+        int seen = 0;
+        for (int frame = 0; frame < 60 * 3; ++frame) {
+            driver.Step();
+            if (ShowsOnScreen(star, Flesh)) ++seen;
+        }
+        EXPECT_EQ(seen, 0) << "frames with the waiting star in sight";
+    }
 }
 
 TEST_F(MatchTest, AJuggleIsLostByTheWrongSideOrAnEarlyTapOrNone) {

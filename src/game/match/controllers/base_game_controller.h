@@ -234,6 +234,9 @@ protected:
     /// Stands the player's own figure on the pitch.
     void SetupPlayerCharacter();
     void HandleOtherActors(const Actor& actor);
+    /// A wider screen than the drawn one shows the place where a summoned star waits: the star steps aside out of the
+    /// picture as the match opens, and the camera finds it there when it is summoned.
+    Routine KeepSummonedStarOutOfSight(Ref<Node> star);
     void InstantiateActorAndGenerateMementosSeeingChallenge();
     virtual void InstantiateActorAndGenerateMementosShowingChallenge() {}
     /// Makes the run a replay of these grades, performed by this star.

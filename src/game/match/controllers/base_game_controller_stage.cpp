@@ -11,6 +11,7 @@
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/figure.h"
+#include "game/characters/joints_on_screen.h"
 #include "game/characters/locations/scene_location_item.h"
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/characters/locations/scenery.h"
@@ -33,6 +34,8 @@ namespace {
 
 /// How long the curtain hides a change of figure.
 constexpr float CurtainSeconds = 0.6f;
+/// Metres that a waiting summoned star steps aside at a time, and as far as it goes; metres round each joint of it.
+constexpr float StepAside = 0.1f, FarthestAside = 3, FleshAndSwing = 0.3f;
 
 void CollectPivots(Node& node, std::vector<Ref<Node>>& pivots) {
     if (node.tag == "BonePivot") pivots.emplace_back(&node);
@@ -139,6 +142,24 @@ void BaseGameController::HandleOtherActors(const Actor& actor) {
     StandAt(*body, *InspectorVariables->summonPosition);
     actors.push_back(MakeActor(star, *body));
     m_miniGameData.CurrentActor = EnumName(star);
+    StartRoutine(KeepSummonedStarOutOfSight(body));
+}
+
+Routine BaseGameController::KeepSummonedStarOutOfSight(Ref<Node> star) {
+    // Once the camera stands where the match opens, and again once the match has framed its first ball.
+    co_await NextFrame();
+    for (const bool started : {false, true}) {
+        while (started && !HasStarted()) co_await NextFrame();
+        co_await NextFrame();
+        Node& summon = *InspectorVariables->summonPosition;
+        for (float aside = 0;
+             star && selectedActor == 0 && aside < FarthestAside && ShowsOnScreen(*star, FleshAndSwing);
+             aside += StepAside) {
+            Vec3 place = summon.LocalPosition();
+            place.x += std::copysign(StepAside, place.x);
+            summon.SetLocalPosition(place);
+        }
+    }
 }
 
 void BaseGameController::InstantiateActorAndGenerateMementosSeeingChallenge() {
