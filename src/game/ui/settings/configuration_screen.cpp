@@ -2,6 +2,7 @@
 
 #include "game/app/edition/app_events_controller.h"
 #include "game/competitions/achievements/achievment_manager.h"
+#include "game/competitions/social/social_login_dialog.h"
 #include "game/competitions/social/social_network_controller.h"
 #include "game/kit/kit.h"
 #include "game/ui/alerts/alert_box.h"
@@ -84,9 +85,21 @@ void ConfigurationScreen::OnClickSocialNetworkConnect() {
         OnConfigSocialNetworkButton();
         ReportSocial(connected ? "on" : "off");
     });
-    if (!SocialNetworkController::IsLoggedIn()) return SocialNetworkController::SocialLogin(switched);
+    if (!SocialNetworkController::IsLoggedIn()) {
+        SocialNetworkController::SocialLogin(switched);
+        // One window at a time: the login takes the settings' place, as the credits do, until it closes.
+        m_loginShows = settingsWindow && Scenes::IsPresent(SocialLoginDialog::SceneName);
+        if (m_loginShows) settingsWindow->SetActive(false);
+        return;
+    }
     SocialNetworkController::SocialLogout();
     switched(false);
+}
+
+void ConfigurationScreen::Update() {
+    if (!m_loginShows || Scenes::IsPresent(SocialLoginDialog::SceneName)) return;
+    m_loginShows = false;
+    if (settingsWindow) settingsWindow->SetActive(true);
 }
 
 void ConfigurationScreen::OnClickCredits() {

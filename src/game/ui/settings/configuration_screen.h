@@ -31,13 +31,18 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override { CloseConfig(); }
+    void Update() override;
     static void CloseConfig() { OPENED = false; }
 
     Ref<kit::StyledButton> musicButton, audioButton, notificationButton, socialNetworkButton;
     Ref<Node> creditsScreen, notificationsContainer, socialContainer, ExitButton;
-    /// The settings' own window, which gives way to the credits while they show.
+    /// The settings' own window, which gives way to the credits and to the network's login while they show.
     Ref<Node> settingsWindow;
     bool HideSocialNetwork = false;
+
+private:
+    /// The network's login stands in the settings' window's place.
+    bool m_loginShows = false;
 };
 
 } // namespace QovGameLogic
