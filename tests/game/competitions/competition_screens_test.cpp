@@ -19,6 +19,7 @@
 #include "game/competitions/tournaments/tournament_ranking.h"
 #include "game/competitions/tournaments/tournament_ranking_controller.h"
 #include "game/competitions/tournaments/tournament_ui.h"
+#include "game/competitions/widgets/action_row_layout.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
 #include "game/kit/views/card_view.h"
@@ -356,11 +357,16 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
                 if (block->IsActiveInHierarchy()) blocks.push_back(block);
             const auto [above, below] = Margins(room, blocks);
             EXPECT_NEAR(above, below, 0.03f) << where << ": the list leans towards the header or the button";
-            EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
+            // A screen no taller than the drawn shape keeps the look's slim rows: two of them are all that there is
+            // to show, in the middle of the room.
+            const bool drawn = ScreenShape::SafeHeight() <= ScreenHeight;
+            EXPECT_LT(LargestEmptyBand(room, parts), drawn && listed.rows == 2 ? 0.4f : 0.25f) << where;
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
-            EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
+            if (!drawn || listed.rows < 2)
+                EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
             for (const Node* row : Named("ChallengeRow")) {
+                if (drawn) EXPECT_EQ(row->Size().y, ActionRowLayout::Height) << where << ": not the look's row";
                 const Bounds2 list = FindNode("List")->WorldBounds(), drawn = row->WorldBounds();
                 EXPECT_TRUE(drawn.min.y >= list.min.y && drawn.max.y <= list.max.y) << where << ": a row cut off";
             }

@@ -100,7 +100,8 @@ TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
 }
 
 // The three boxes take the room that a taller screen gives the window, drawn taller with their words and prizes
-// larger, where the window stood as on a phone over a band of scrim a quarter of a tall phone high; whatever the shape
+// larger, where the window stood as on the drawn shape over a band of scrim a quarter of a tall phone high, which keeps
+// the window as the look lays it out; whatever the shape
 // the words stay inside their box, the prizes follow the words as closely as on the drawn shape, and the window's
 // title and close button keep the look's gap below the status bar.
 TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
@@ -112,9 +113,14 @@ TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
         MissionsScreen::Show();
         Settle();
         driver.Wait(1);
-        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
-        ASSERT_TRUE(band) << shaped.name;
-        EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
+        // A screen no taller than the drawn shape keeps the window as the look lays it out.
+        if (ScreenShape::SafeHeight() <= ScreenHeight) {
+            EXPECT_EQ(FindNode("missionBox1")->Size().y, 250) << shaped.name;
+        } else {
+            const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+            ASSERT_TRUE(band) << shaped.name;
+            EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
+        }
         const Bounds2 panel = FindNode("missionBox1")->Parent()->Parent()->WorldBounds();
         const Bounds2 close = FindNode("CloseButton")->WorldBounds();
         // Of the status bar, what stands over the window's title and its close button.

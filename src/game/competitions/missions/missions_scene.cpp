@@ -23,8 +23,11 @@ constexpr float HeightTaken = 0.82f, LargestGrowth = 1.35f;
 // The foot of the status bar's plate and counters, which stand over the window's title and its close button on the
 // menu: the window keeps the look's gap below them.
 constexpr float StatusBarFoot = 145;
-// Wider than the kit's window, so that a description grown as large as that breaks where it does on the drawn shape.
-constexpr float WindowWidth = 960;
+// Of the points that a taller screen adds, what the window takes, up to its share of the screen.
+constexpr float AddedTaken = 3;
+// The window grows wider with its boxes' words, up to this, so that a description grown as large as they grow breaks
+// where it does on the drawn shape.
+constexpr float DrawnWidth = 900, WidestWindow = 960;
 
 /// How tall the boxes stand and how large their words are drawn, where a taller screen gives the window more room
 /// than the drawn shape: the boxes take it, rather than the window stand over a band of bare scrim.
@@ -35,14 +38,20 @@ struct BoxLayout {
     /// Above its words and below its prizes, past their laid-out margins.
     float gap = 0;
 
+    [[nodiscard]] float Width() const {
+        return DrawnWidth + (WidestWindow - DrawnWidth) * (scale - 1) / (LargestGrowth - 1);
+    }
     [[nodiscard]] float Top(int index) const { return BoxTop + static_cast<float>(index) * (height + kit::Gap); }
     [[nodiscard]] float BodyHeight() const { return Top(MissionsController::BoxCount) - kit::Gap + 8; }
 };
 
 BoxLayout LayOutBoxes() {
     const float safeHeight = ScreenShape::SafeHeight();
-    // The window stands in the middle of the screen, as far from its foot as from the status bar's.
-    const float window = std::min(safeHeight * HeightTaken, safeHeight - 2 * (StatusBarFoot + kit::Gap));
+    const float added = std::max(safeHeight - ScreenHeight, 0.0f);
+    // The window stands in the middle of the screen, as far from its foot as from the status bar's, and on the drawn
+    // shape as it was laid out.
+    const float window = std::min({safeHeight * HeightTaken, safeHeight - 2 * (StatusBarFoot + kit::Gap),
+                                   WindowChrome + BodyHeight + AddedTaken * added});
     BoxLayout layout;
     layout.height += std::max(window - WindowChrome - BodyHeight, 0.0f) / MissionsController::BoxCount;
     layout.scale = std::min(layout.height / BoxHeight, LargestGrowth);
@@ -56,7 +65,7 @@ void BuildBox(Node& body, int index, const BoxLayout& layout) {
                                     .place = Place::TopBand(layout.Top(index), layout.height)})
                     .node();
     // Of the box's width, what its words leave to the mark of a mission done.
-    const float wordsWidth = std::min(620 * scale, WindowWidth - 2 * kit::ModalMargin - 170 * scale);
+    const float wordsWidth = std::min(620 * scale, layout.Width() - 2 * kit::ModalMargin - 170 * scale);
     kit::Label(box, {.name = "name",
                      .place = Place::TopLeft(30 * scale, 22 * scale + gap, wordsWidth, 56 * scale),
                      .size = 40 * scale,
@@ -99,7 +108,7 @@ void BuildMissions(Scene& scene) {
     const kit::ModalParts modal = kit::Modal(scene, {.name = "MissionsModal",
                                                      .title = "MissionsTitle",
                                                      .tone = kit::Tone::Secondary,
-                                                     .width = WindowWidth,
+                                                     .width = boxes.Width(),
                                                      .bodyHeight = boxes.BodyHeight(),
                                                      .onClose = MissionsScreen::Hide});
     modal.root.Add<MissionsScreen>();

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/screen_shape.h"
 #include "engine/ui/stack_layout.h"
 
 namespace QovGameLogic {
 
 namespace {
+
+// Of the points that a taller screen adds, how many the rows and gaps may take of what the list leaves.
+constexpr float AddedTaken = 6;
 
 void Collect(Node& node, const std::string& name, std::vector<Node*>& found) {
     for (Node* child : node.Children()) {
@@ -56,7 +60,9 @@ void RowsFillTheRoom::Arrange() {
     const float notesGrown = NotesRoom(0).second;
     const float laidOut = content->Size().y - grown - m_gap * gaps - notesGrown;
     const float room = std::max(node().Size().y - laidOut, 0.0f);
-    const float spare = rows.empty() ? 0 : room - NotesRoom(room).first;
+    // The drawn shape keeps its rows as the look lays them out, and a screen a little taller grows them a little.
+    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    const float spare = rows.empty() ? 0 : std::min(room - NotesRoom(room).first, added * AddedTaken);
     const float count = static_cast<float>(rows.size());
     const float height = rows.empty() ? rowHeight : std::min(rowHeight + spare / count, largest);
     const float gap = std::min((spare - (height - rowHeight) * count) / gaps, widestGap);

@@ -12,8 +12,9 @@ namespace QovGameLogic {
 /// Lets the rows of a short list take the room that a tall screen leaves below them: the rows grow alike, up to
 /// `largest` each, until the list reaches the room's foot; past that, the gaps between the list's blocks widen alike,
 /// above the first and below the last too, up to `widestGap` each. The notes of the list's empty sections, which an
-/// `EmptyNotesFill` lets grow, take what is spare first, as far as their tallest. A list as long as its room keeps its
-/// rows as they are laid out.
+/// `EmptyNotesFill` lets grow, take what is spare first, as far as their tallest. The rows and gaps take nothing on the
+/// drawn shape, and more the more points a taller screen adds; and a list as long as its room keeps its rows as they
+/// are laid out.
 class RowsFillTheRoom : public Layout {
 public:
     void Arrange() override;
