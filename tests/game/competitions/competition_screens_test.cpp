@@ -363,10 +363,13 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
             EXPECT_LT(LargestEmptyBand(room, parts), drawn && listed.rows == 2 ? 0.4f : 0.25f) << where;
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
-            if (!drawn || listed.rows < 2)
+            if (!drawn || listed.rows < 2) {
                 EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
+            }
             for (const Node* row : Named("ChallengeRow")) {
-                if (drawn) EXPECT_EQ(row->Size().y, ActionRowLayout::Height) << where << ": not the look's row";
+                if (drawn) {
+                    EXPECT_EQ(row->Size().y, ActionRowLayout::Height) << where << ": not the look's row";
+                }
                 const Bounds2 list = FindNode("List")->WorldBounds(), drawn = row->WorldBounds();
                 EXPECT_TRUE(drawn.min.y >= list.min.y && drawn.max.y <= list.max.y) << where << ": a row cut off";
             }
