@@ -4,6 +4,10 @@
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 /** Moves sent along each stroke of a swipe, so that the game sees the finger pass between the points. */
 const MovesPerStroke = 4;
+/** Moves sent along a drag, about one a frame. */
+const MovesPerSlide = 20;
+/** How long a dragging finger rests before it lifts. */
+const RestMs = 300;
 
 export class Fingers {
   constructor(session, size) {
@@ -20,10 +24,39 @@ export class Fingers {
   }
 
   send(type, place) {
+    return this.sendAll(type, [place]);
+  }
+
+  /** Each finger keeps its place in the list, and so its identity, from one event to the next. */
+  sendAll(type, places) {
     return this.session.send("Input.dispatchTouchEvent", {
       type,
-      touchPoints: type === "touchEnd" ? [] : [this.point(place)],
+      touchPoints: type === "touchEnd" ? [] : places.map((place, id) => ({ ...this.point(place), id })),
     });
+  }
+
+  /** The fingers go down on their first places, move in steps to their last ones over ms, and lift there. */
+  async slide(paths, ms, restMs = 0) {
+    await this.sendAll("touchStart", paths.map(([from]) => from));
+    for (let move = 1; move <= MovesPerSlide; ++move) {
+      await sleep(ms / MovesPerSlide);
+      const share = move / MovesPerSlide;
+      await this.sendAll("touchMove", paths.map(([from, to]) => ({ x: from.x + (to.x - from.x) * share,
+        y: from.y + (to.y - from.y) * share })));
+    }
+    await sleep(restMs);
+    await this.sendAll("touchEnd", []);
+  }
+
+  /** One finger from one place to another, resting there before it lifts, so that nothing coasts on. */
+  drag(from, to, ms) {
+    return this.slide([[from, to]], ms, RestMs);
+  }
+
+  /** Two fingers spreading apart from a place, up and down, each by that share of the page's height. */
+  spread(centre, share, ms) {
+    const at = (offset) => ({ x: centre.x, y: centre.y + offset });
+    return this.slide([[at(-0.01), at(-share)], [at(0.01), at(share)]], ms);
   }
 
   async tap(place) {

@@ -38,10 +38,10 @@ const Seed = "1";
 // A tall phone held upright (9:19.5), at twice the page's pixels, whose notch and home bar take from its edges.
 const Phone = { width: 360, height: 780, scale: 2, safe: { top: 47, bottom: 34 } };
 // Where else the menu and the store are opened: the same phone at three times the pixels, a tablet (3:4),
-// and a phone turned on its side and back.
+// and a phone turned on its side and back. On the first two the tricks' list is dragged and a card opened too.
 const Shapes = [
-  { name: "dense", width: 360, height: 780, scale: 3, safe: Phone.safe },
-  { name: "tablet", width: 768, height: 1024, scale: 2, safe: {} },
+  { name: "dense", width: 360, height: 780, scale: 3, safe: Phone.safe, touchesTheTricks: true },
+  { name: "tablet", width: 768, height: 1024, scale: 2, safe: {}, touchesTheTricks: true },
   { name: "turned", width: 780, height: 360, scale: 2, safe: { left: 47, right: 47, bottom: 21 } },
   { name: "upright", width: 412, height: 915, scale: 2, safe: { top: 24 } },
 ];
@@ -52,6 +52,10 @@ const WaysOn = ["BotaoOk", "BotaoNao", "NewStarsButton", "NewVersionButton", "Co
   "PlayButton"];
 // A picture of the same moment may differ in its moving parts: the crowd, the clouds, the figure's breath.
 const MostDifferingShare = { match: 0.1, menu: 0.2 };
+// A drag over a list, in shares of the page's height and in milliseconds; the finger then rests before it lifts, so
+// that the list does not coast on.
+const DragShare = 0.2;
+const DragMs = 500;
 // How long the menu is watched for an achievement's toast, in seconds.
 const ToastSeconds = 8;
 // The status bar's player plate and balances, which nothing is to cover.
@@ -298,8 +302,71 @@ async function checkShapes(page, session, way, fingers) {
     checkSafeButtons(store, shape, "the store");
     way.checkToast(store);
     await shot("store");
+    if (shape.touchesTheTricks) {
+      const started = Date.now();
+      await checkTricksByTouch(page, way, fingers, shape, shot);
+      figures.tricksByTouchMs = (figures.tricksByTouchMs ?? 0) + Date.now() - started;
+    }
     await way.tapIfShown("PlayTab");
     await page.waitForTimeout(800);
+  }
+}
+
+/**
+ * The tricks' screen by touch, as a phone's player uses it: the browser neither zooms under two spreading fingers nor
+ * scrolls or reloads the page under a pull from the top; a finger's drag scrolls the list as far as the finger went,
+ * at the page's scale; and a tap on a card where it then stands opens that card.
+ */
+async function checkTricksByTouch(page, way, fingers, shape, shot) {
+  const where = `the tricks at ${shapeName(shape)}`;
+  if (!(await way.tapIfShown("TricksTab"))) return fail(`the tricks' tab cannot be reached at ${shapeName(shape)}`);
+  await page.waitForTimeout(1200);
+  // The first visit opens with the coach's word on the deck.
+  let cards = [];
+  for (const until = Date.now() + 10_000; !cards.length && Date.now() < until; await page.waitForTimeout(300)) {
+    const state = await way.probe();
+    if (state.coach) await fingers.tap(state.coach);
+    else cards = state.targets.filter(({ name }) => name.startsWith("Card"));
+  }
+  if (!cards.length) return fail(`${where} show no card to open: ${JSON.stringify(await way.probe())}`);
+  // The lowest card, which the drag takes up the screen.
+  const followed = cards.sort((one, other) => one.at.y - other.at.y).at(-1);
+  const from = { x: followed.at.x, y: followed.at.y };
+  const to = { x: from.x, y: from.y - DragShare };
+  await fingers.drag(from, to, DragMs);
+  await page.waitForTimeout(400);
+  const state = await way.probe();
+  const moved = state.targets.find(({ name }) => name === followed.name);
+  const went = moved ? followed.at.y - moved.at.y : 0;
+  if (Math.abs(went - DragShare) > DragShare / 10) {
+    fail(`a drag of ${DragShare} of the page over ${where} moved ${followed.name} by ${went.toFixed(3)}`);
+  }
+  await shot("tricks");
+  if (!moved) return;
+  await fingers.tap(moved.at);
+  await page.waitForTimeout(1200);
+  const opened = await way.probe();
+  if (!opened.scenes.includes("TrickInfo")) {
+    fail(`a tap on ${followed.name} in ${where} opened ${opened.scenes.join(", ")}`);
+  }
+  await way.tapIfShown("CloseButton");
+  await page.waitForTimeout(600);
+  await checkBrowserGestures(page, fingers, where);
+}
+
+/**
+ * Two fingers spreading over the game and a finger pulling down from its top are the game's, not the browser's: the
+ * page keeps its scale and its place, and is not loaded again.
+ */
+async function checkBrowserGestures(page, fingers, where) {
+  await page.evaluate(() => (window.neverdropStayed = true));
+  await fingers.spread({ x: 0.5, y: 0.6 }, 0.3, DragMs);
+  await fingers.drag({ x: 0.5, y: 0.02 }, { x: 0.5, y: 0.5 }, DragMs);
+  await page.waitForTimeout(600);
+  const seen = await page.evaluate(() => ({ scale: visualViewport.scale, scrolled: scrollY,
+    stayed: !!window.neverdropStayed }));
+  if (seen.scale !== 1 || seen.scrolled !== 0 || !seen.stayed) {
+    fail(`the browser took two fingers or a pull over ${where} for itself: ${JSON.stringify(seen)}`);
   }
 }
 

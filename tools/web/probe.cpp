@@ -86,14 +86,15 @@ Json MatchState() {
     return state.Set("score", match->scoreCountPlayer).Set("touch", NextTouch());
 }
 
+/// What can be tapped where it stands. One that a list would have to scroll to first is out of sight, and reaching it
+/// would scroll the list under the player's finger.
 Json Targets() {
     Json targets = Json::Array();
     for (const Control* control : Screen::Targets()) {
-        const Json place = PlaceOf(control->node());
-        if (place.IsNull()) continue;
+        if (Screen::IsScrolledAway(control->node())) continue;
         targets.Add(Json::Object()
                         .Set("name", control->node().name)
-                        .Set("at", place)
+                        .Set("at", Place(control->node().WorldBounds().Centre()))
                         .Set("box", BoxOf(control->node()))
                         .Set("button", IsButtonSized(control->node())));
     }

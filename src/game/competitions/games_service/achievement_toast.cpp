@@ -17,9 +17,9 @@ constexpr float TextLeft = 140, TextWidth = 490;
 
 /// How far below the safe area's top the toast stands: under the status bar while it shows, whose name and balances it
 /// would hide, else at the top.
-std::optional<float> BelowTheBar() {
+float TopGap() {
     const std::optional<float> barBottom = ProfileView::ShownBottom();
-    if (!barBottom) return std::nullopt;
+    if (!barBottom) return kit::Gap;
     const float safeTop = ScreenShape::Height() - ScreenShape::Safe().top;
     return std::max(safeTop - *barBottom, 0.0f) + kit::Gap;
 }
@@ -31,9 +31,7 @@ Node& BuildToast(Node& parent, const platform::GamesAchievement& achievement) {
     AddCanvas(canvas, kit::Order::Alert + 1);
     canvas.Add<Group>().catchesTouches = false;
 
-    const std::optional<float> belowTheBar = BelowTheBar();
-    Node& plate =
-        kit::Panel(canvas, {.place = Place::Top(belowTheBar.value_or(kit::Gap), 660, 136), .glow = kit::Volt});
+    Node& plate = kit::Panel(canvas, {.place = Place::Top(TopGap(), 660, 136), .glow = kit::Volt});
     kit::Icon(plate, {.place = Place::Left(28, 92, 92), .emoji = achievement.emoji});
     kit::Caption(plate, {.place = Place::TopLeft(TextLeft, 22, TextWidth, 36),
                          .key = "AchievementUnlocked",
@@ -42,8 +40,8 @@ Node& BuildToast(Node& parent, const platform::GamesAchievement& achievement) {
     kit::Heading(
         plate,
         {.place = Place::TopLeft(TextLeft, 58, TextWidth, 56), .key = achievement.name, .align = TextAlign::Left});
-    // Dropping in from the top, it would pass over the bar.
-    kit::Enter(plate, belowTheBar ? kit::Entrance::Pop : kit::Entrance::Drop);
+    // It grows in where it stands: dropping in from above, it would pass over the bar or under a notch.
+    kit::Enter(plate, kit::Entrance::Pop);
     return plate;
 }
 
