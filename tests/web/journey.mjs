@@ -305,7 +305,7 @@ async function checkShapes(page, session, way, fingers) {
     if (shape.touchesTheTricks) {
       const started = Date.now();
       await checkTricksByTouch(page, way, fingers, shape, shot);
-      figures.tricksByTouchMs = (figures.tricksByTouchMs ?? 0) + Date.now() - started;
+      (figures.tricksByTouchMs ??= []).push(Date.now() - started);
     }
     await way.tapIfShown("PlayTab");
     await page.waitForTimeout(800);
@@ -321,12 +321,18 @@ async function checkTricksByTouch(page, way, fingers, shape, shot) {
   const where = `the tricks at ${shapeName(shape)}`;
   if (!(await way.tapIfShown("TricksTab"))) return fail(`the tricks' tab cannot be reached at ${shapeName(shape)}`);
   await page.waitForTimeout(1200);
-  // The first visit opens with the coach's word on the deck.
+  // The first visit opens with the coach's word on the deck, over a shade that clears after it.
+  const cardsOf = (state) => state.targets.filter(({ name }) => name.startsWith("Card"));
   let cards = [];
-  for (const until = Date.now() + 10_000; !cards.length && Date.now() < until; await page.waitForTimeout(300)) {
+  for (let shown = "", until = Date.now() + 5000; Date.now() < until; await page.waitForTimeout(300)) {
     const state = await way.probe();
-    if (state.coach) await fingers.tap(state.coach);
-    else cards = state.targets.filter(({ name }) => name.startsWith("Card"));
+    if (state.coach) {
+      await fingers.tap(state.coach);
+      continue;
+    }
+    const names = cardsOf(state).map(({ name }) => name).join();
+    if (names && names === shown) break;
+    [cards, shown] = [cardsOf(state), names];
   }
   if (!cards.length) return fail(`${where} show no card to open: ${JSON.stringify(await way.probe())}`);
   // The lowest card, which the drag takes up the screen.

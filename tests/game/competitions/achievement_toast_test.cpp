@@ -87,26 +87,26 @@ bool Overlap(const Bounds2& one, const Bounds2& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
 }
 
-// Over the menus the toast stands clear of the status bar's name and balances, within the safe area.
+// Over the menus the toast stands clear of the status bar's name and balances, within the safe area; where no bar
+// shows, as over the results, it keeps to the top, and moves under the bar that comes while it shows.
 TEST_P(ToastUnderTheBarTest, KeepsClearOfTheStatusBar) {
     const testing_support::ShapedScreen shaped{GetParam()};
     Start();
     Open(ProfileView::SceneName);
+    ProfileView::ToggleVisible(false);
     UnlockAchievement();
     driver.Wait(1);
     const Node* const plate = AchievementToast::ShownPlate();
     ASSERT_NE(plate, nullptr);
+    const float topWithoutTheBar = plate->WorldBounds().max.y;
+    ProfileView::ToggleVisible(true);
+    driver.Step();
     const Bounds2 toast = plate->WorldBounds();
     for (const char* part : {"ProfileButton", "CoinsButton", "GemsButton"}) {
         EXPECT_FALSE(Overlap(toast, FindNode(part)->WorldBounds())) << part;
     }
     EXPECT_LE(toast.max.y, ScreenShape::Height() - ScreenShape::Safe().top);
-    // Without the bar it keeps to the top.
-    ProfileView::ToggleVisible(false);
-    UnlockAchievement();
-    driver.Wait(3);
-    ASSERT_NE(AchievementToast::ShownPlate(), nullptr);
-    EXPECT_GT(AchievementToast::ShownPlate()->WorldBounds().max.y, toast.max.y);
+    EXPECT_LT(toast.max.y, topWithoutTheBar);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ToastUnderTheBarTest, testing::ValuesIn(testing_support::Shapes),

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float ShownSeconds = 2.5f;
 constexpr float TextLeft = 140, TextWidth = 490;
+constexpr float PlateWidth = 660, PlateHeight = 136;
 
 /// How far below the safe area's top the toast stands: under the status bar while it shows, whose name and balances it
 /// would hide, else at the top.
@@ -31,7 +32,7 @@ Node& BuildToast(Node& parent, const platform::GamesAchievement& achievement) {
     AddCanvas(canvas, kit::Order::Alert + 1);
     canvas.Add<Group>().catchesTouches = false;
 
-    Node& plate = kit::Panel(canvas, {.place = Place::Top(TopGap(), 660, 136), .glow = kit::Volt});
+    Node& plate = kit::Panel(canvas, {.place = Place::Top(TopGap(), PlateWidth, PlateHeight), .glow = kit::Volt});
     kit::Icon(plate, {.place = Place::Left(28, 92, 92), .emoji = achievement.emoji});
     kit::Caption(plate, {.place = Place::TopLeft(TextLeft, 22, TextWidth, 36),
                          .key = "AchievementUnlocked",
@@ -77,6 +78,11 @@ const Node* AchievementToast::ShownPlate() {
 
 void AchievementToast::Wake() {
     platform::GamesService::OnUnlocked().Add(this, Bind(this, &AchievementToast::Enqueue));
+}
+
+void AchievementToast::LateUpdate() {
+    // The bar may come or go under a toast on show, as the results give way to the menu.
+    if (m_plate) m_plate->SetPlacement(Place::Top(TopGap(), PlateWidth, PlateHeight));
 }
 
 void AchievementToast::Enqueue(const platform::GamesAchievement& achievement) {

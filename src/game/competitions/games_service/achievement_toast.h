@@ -17,6 +17,7 @@ public:
     [[nodiscard]] static const Node* ShownPlate();
 
     void Wake() override;
+    void LateUpdate() override;
 
 private:
     void Enqueue(const platform::GamesAchievement& achievement);
