@@ -37,6 +37,18 @@ protected:
         MissionsController::instance()->CheckMissions();
         driver.Wait(5);
     }
+    /// Opens the window afresh on each of the shapes up to the tallest, and hands each to `look`.
+    void OnEveryShape(const std::function<void(const Shape&)>& look) {
+        for (const Shape& shaped : testing_support::ShapesToTheTallest) {
+            const ShapedScreen screenShape{shaped};
+            MissionsScreen::Show();
+            Settle();
+            driver.Wait(1);
+            look(shaped);
+            MissionsScreen::Hide();
+            Settle();
+        }
+    }
 };
 
 TEST_F(Missions, AFinishedMissionMakesRoomForTheNext) {
@@ -76,11 +88,7 @@ TEST_F(Missions, WithEveryMissionDoneTheCountIsFullAndSaysSo) {
 TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
     MissionsScreen::Hide();
     Settle();
-    for (const Shape& shaped : testing_support::ShapesToTheTallest) {
-        const ShapedScreen screenShape{shaped};
-        MissionsScreen::Show();
-        Settle();
-        driver.Wait(1);
+    OnEveryShape([](const Shape& shaped) {
         const std::string_view shape = shaped.name;
         const Node& panel = *FindNode("missionBox1")->Parent()->Parent();
         const Bounds2 window = panel.WorldBounds();
@@ -94,9 +102,7 @@ TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
             EXPECT_GT(side, 0) << shape << ": " << name;
             EXPECT_GE(box.min.y - window.min.y, side * 0.8f) << shape << ": " << name << " against the bottom edge";
         }
-        MissionsScreen::Hide();
-        Settle();
-    }
+    });
 }
 
 // The three boxes take the room that a taller screen gives the window, drawn taller with their words and prizes
@@ -108,11 +114,7 @@ TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
     MissionsScreen::Hide();
     Open(ProfileView::SceneName);
     Settle();
-    for (const Shape& shaped : testing_support::ShapesToTheTallest) {
-        const ShapedScreen screenShape{shaped};
-        MissionsScreen::Show();
-        Settle();
-        driver.Wait(1);
+    OnEveryShape([](const Shape& shaped) {
         // A screen no taller than the drawn shape keeps the window as the look lays it out.
         if (ScreenShape::SafeHeight() <= ScreenHeight) {
             EXPECT_EQ(FindNode("missionBox1")->Size().y, 250) << shaped.name;
@@ -144,9 +146,7 @@ TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
                     << shaped.name << ": " << name << "'s " << words->node().name << " runs out of its box";
             }
         }
-        MissionsScreen::Hide();
-        Settle();
-    }
+    });
 }
 
 } // namespace
