@@ -183,7 +183,9 @@ TEST(Clips, ACarriedBallNeverPassesThroughTheBody) {
 
 // The clips of figures that stand on show in the menus, between whatever else they play.
 TEST(Clips, TheMenusFiguresStandAtEaseAndBreathe) {
-    for (const char* clip : {FittingRoom::IdleClip, AppCrackManager::IdleClip}) {
+    std::vector<std::string> clips{FittingRoom::IdleClip};
+    clips.insert(clips.end(), AppCrackManager::Poses().begin(), AppCrackManager::Poses().end());
+    for (const std::string& clip : clips) {
         Athlete athlete{CosmeticGender::Female};
         athlete.Pose(clip, 0);
         const Vec3 leftElbow = athlete.Joint("LeftForearm"), rightElbow = athlete.Joint("RightForearm");
@@ -191,7 +193,10 @@ TEST(Clips, TheMenusFiguresStandAtEaseAndBreathe) {
         // A hand on the hip and an arm that hangs, rather than two that mirror each other: two hands on the hips keep
         // their elbows within 7 cm of that.
         EXPECT_GT(glm::distance(leftElbow, Vec3{-rightElbow.x, rightElbow.y, rightElbow.z}), 0.12f) << clip;
-        EXPECT_GT(std::abs(hips.x - feet.x), 0.05f) << clip << ": the weight rests on one leg";
+        // The roster's stances may stand on one leg or square up; the fitting room's stands at ease.
+        if (clip == FittingRoom::IdleClip) {
+            EXPECT_GT(std::abs(hips.x - feet.x), 0.05f) << clip << ": the weight rests on one leg";
+        }
 
         const Vec3 hand = athlete.Joint("RightHand"), head = athlete.Joint("Head");
         float moved = 0;

@@ -1,5 +1,9 @@
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_view.h"
+#include "game/characters/animation/actor_animation.h"
+#include "game/characters/skeleton.h"
 #include "game/economy/ads/house_clip_screen.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
@@ -163,6 +167,96 @@ float PodiumAbovePlate(std::string_view viewName, std::string_view plateName) {
     EXPECT_LT(foot, std::numeric_limits<float>::max()) << "no podium in " << viewName;
     return foot - plate->WorldBounds().max.y;
 }
+
+/// The star that stands on show on the roster.
+const Node* StarOnShow() {
+    const Node* stand = nullptr;
+    for (ModelView* view : Instances<ModelView>::Active()) {
+        if (view->node().name == "StarView") stand = view->Root().FindDescendant("PlayerPosition");
+    }
+    if (!stand) return nullptr;
+    const auto shown = std::ranges::find_if(stand->Children(), &Node::IsActive);
+    return shown == stand->Children().end() ? nullptr : *shown;
+}
+
+std::string PoseOf(const Node& star) {
+    return star.Get<ActorAnimation>()->FirstAnimator()->CurrentState().name;
+}
+
+// Paged through, the roster shows each star in a stance of its own rather than one figure dressed anew: neighbours
+// stand unlike, and a star comes round again in the stance it had.
+TEST_F(RosterTest, NeighbouringStarsStandUnlikeAndEachAlwaysTheSame) {
+    StartOnMenu(1);
+    Run({"tap StarsButton", "until text 1 / 36", "wait 0.5"});
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (int page = 0; page <= 36; ++page) {
+        const Node* star = StarOnShow();
+        ASSERT_TRUE(star) << "page " << page;
+        seen.emplace_back(star->name, PoseOf(*star));
+        Run({"tap NextStarButton", "wait 0.6"});
+    }
+    EXPECT_EQ(seen.front(), seen.back()) << "the first star, round again";
+    for (std::size_t page = 1; page < seen.size(); ++page) {
+        EXPECT_NE(seen[page].second, seen[page - 1].second) << seen[page - 1].first << " beside " << seen[page].first;
+    }
+}
+
+/// How far, in shares of the view's height, the figure's joints with their flesh reach past the nearest edge of the
+/// view of that name or of the screen; below 0 it stands whole inside both.
+float FigureBeyondItsView(const Node& figure, std::string_view viewName) {
+    float beyond = -1;
+    for (ModelView* view : Instances<ModelView>::Active()) {
+        if (view->node().name != viewName) continue;
+        const Camera& camera = view->GetCamera();
+        const Bounds2 rect = view->node().WorldBounds();
+        const Bounds2 screen{Vec2{0}, Vec2{ScreenShape::Width(), ScreenShape::Height()}};
+        const Bounds2 open{glm::max(rect.min, screen.min), glm::min(rect.max, screen.max)};
+        constexpr float Flesh = 0.09f;
+        for (const BoneInfo& bone : Skeleton()) {
+            const Node* joint = figure.FindDescendant(bone.name);
+            if (!joint) continue;
+            const Vec3 seen = glm::inverse(camera.node().Rotation()) * (joint->Position() - camera.node().Position());
+            const float viewHeight = 2 * seen.z * std::tan(Radians(camera.fieldOfView) / 2);
+            const Vec2 at = rect.min + (Vec2{seen.x, seen.y} / viewHeight * Vec2{rect.Size().y} + rect.Size() / 2.0f);
+            const float flesh = Flesh / viewHeight * rect.Size().y;
+            const Vec2 low = open.min - (at - flesh), high = (at + flesh) - open.max;
+            beyond = std::max(
+                {beyond, low.x / rect.Size().y, low.y / rect.Size().y, high.x / rect.Size().y, high.y / rect.Size().y});
+        }
+    }
+    return beyond;
+}
+
+class StarInViewTest : public RosterTest, public testing::WithParamInterface<testing_support::Shape> {};
+
+// Whatever stance a star takes on the roster, all of it stays inside the stage's view and the screen as it moves: a
+// raised fist or a knee is never cut by a straight edge.
+TEST_P(StarInViewTest, EveryStanceStandsWhollyInItsView) {
+    const testing_support::ShapedScreen shaped{GetParam()};
+    StartOnMenu(1);
+    Run({"tap StarsButton", "until text 1 / 36", "wait 0.5"});
+    std::set<std::string> stances;
+    for (int page = 0; stances.size() < AppCrackManager::Poses().size() && page < 36; ++page) {
+        const Node* star = StarOnShow();
+        ASSERT_TRUE(star);
+        const std::string pose = PoseOf(*star);
+        if (stances.insert(pose).second) {
+            float beyond = -1;
+            for (float time = 0; time < 4; time += 0.25f) {
+                Run({"wait 0.25"});
+                beyond = std::max(beyond, FigureBeyondItsView(*star, "StarView"));
+            }
+            EXPECT_LT(beyond, 0) << pose << " on " << star->name;
+        }
+        Run({"tap NextStarButton", "wait 0.6"});
+    }
+    EXPECT_EQ(stances.size(), AppCrackManager::Poses().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(, StarInViewTest, testing::ValuesIn(testing_support::ShapesToTheTallest),
+                         [](const testing::TestParamInfo<testing_support::Shape>& shape) {
+                             return std::string(shape.param.name);
+                         });
 
 class PodiumRoomTest : public RosterTest, public testing::WithParamInterface<testing_support::Shape> {};
 

@@ -9,6 +9,7 @@
 #include "game/characters/animation/actor_animation.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/figure.h"
+#include "game/characters/motion/clip_library.h"
 #include "game/data/game_settings.h"
 #include "game/economy/ads/advertising_controller.h"
 #include "game/economy/purchases/store_alerts.h"
@@ -50,6 +51,15 @@ bool ShowsAds() {
 bool CanBeTried(ActorList star) {
     return ShowsAds() && GameSettings::user->level() >= FirstTrialLevel &&
            std::ranges::count(Constants::NotEnableToTry, star) == 0;
+}
+
+/// Gives the figure the star's own ball where the pose holds or stands by one, for a foot on the ball or a raised
+/// knee over nothing would read as a fault.
+void HoldBallOfPose(Node& figure, std::string_view star, const std::string& pose) {
+    const FigureClip* const clip = FindFigureClip(pose);
+    Node* const holder = figure.FindChild("Ball");
+    if (!clip || !clip->BallAt(0) || !holder || holder->Children().empty()) return;
+    AddBallModel(holder->Child(0), StarLook(star).value_or(CosmeticProfile{}).ballCosmeticId);
 }
 
 } // namespace
@@ -164,12 +174,30 @@ void AppCrackManager::CountActors() {
 void AppCrackManager::ShowModel(Actor& actor) {
     if (!actor.body) {
         actor.body = CreateActorModel(EnumName(actor.type), playerPosition);
+        HoldBallOfPose(*actor.body, EnumName(actor.type), PoseOf(actor.type));
         CosmeticCharacterSettings::SummonMaterialSetup(*actor.body, SceneName);
         // The menu's light must outlast the roster's.
         CosmeticCharacterSettings::SetLightColorRamp(GameSettings::user->profileSceneId);
     }
     actor.body->SetActive(true);
-    actor.body->Get<ActorAnimation>()->Play(IdleClip);
+    actor.body->Get<ActorAnimation>()->Play(PoseOf(actor.type));
+}
+
+const std::vector<std::string>& AppCrackManager::Poses() {
+    // None raises a hand over the head, which the top of the stage's view would cut.
+    static const std::vector<std::string> poses{"Pose_Proud",    "Pose_Point",        "Pose_KneeUp",
+                                                "Pose_ThumbsIn", "Pose_BallUnderArm", "Pose_Hero"};
+    return poses;
+}
+
+const std::string& AppCrackManager::PoseOf(ActorList star) const {
+    std::size_t place = 0;
+    for (const StarGroup& group : starGroups) {
+        const auto found = std::find(group.Actors.begin(), group.Actors.end(), star);
+        if (found != group.Actors.end()) return Poses()[(place + (found - group.Actors.begin())) % Poses().size()];
+        place += group.Actors.size();
+    }
+    return Poses()[static_cast<std::size_t>(star) % Poses().size()];
 }
 
 void AppCrackManager::ActivateSelectedActor() {

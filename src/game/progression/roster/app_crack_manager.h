@@ -21,8 +21,9 @@ class TrialStarButton;
 class AppCrackManager : public Component {
 public:
     static constexpr const char* SceneName = "CrackManager";
-    /// The star on show stands proud but at ease: chin up, a hand on the hip, the weight on one leg.
-    static constexpr const char* IdleClip = "Pose_Proud";
+    /// The clips that the stars on show stand in, a star to each in turn along the roster's order: paged through,
+    /// stars that all stood alike would look like one figure dressed anew.
+    static const std::vector<std::string>& Poses();
 
     /// Makes the next roster open on `specificActor`, once.
     static inline bool showSpecificActor = false;
@@ -51,6 +52,9 @@ public:
 
     /// `Default` until the opening has ended.
     [[nodiscard]] ActorList ShownActor() const { return m_shown; }
+    /// One of `Poses`, always the same for the same star: its place in the stars' groups, which the player's cards do
+    /// not reorder, picks it.
+    [[nodiscard]] const std::string& PoseOf(ActorList star) const;
 
     Ref<Node> playerPosition;
     Ref<Text> playerName, quantityActors, priceActor, m_crackLevel;
