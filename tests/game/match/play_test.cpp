@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/look_up.h"
 #include "engine/ui/text.h"
 #include "game/characters/joints_on_screen.h"
@@ -173,24 +174,44 @@ TEST_F(MatchTest, TheCameraBacksAwaySoThatAHighBallPassesUnderTheScore) {
     EXPECT_GT(feetOverCards, 0) << "points of the star's feet among the trick cards";
 }
 
+/// Whether any of the figure is drawn where the screen shows it.
+bool DrawnInSight(const Node& figure, float flesh) {
+    const auto renderers = figure.GetAllInChildren<MeshRenderer>();
+    return ShowsOnScreen(figure, flesh) &&
+           std::any_of(renderers.begin(), renderers.end(), [](const MeshRenderer* each) { return each->IsEnabled(); });
+}
+
 // The star that a star's trick summons waits beside the player, out of the drawn shape's picture; a wider screen shows
-// more to the sides, and must not show it standing there, cut by the edge, before its turn.
+// more to the sides, and the camera backs away for a high ball: neither may show it standing there, cut by the edge,
+// before its turn, as the match opens or while the player juggles, in any place.
 TEST_F(MatchTest, ASummonedStarWaitsOutOfSightOnEveryShapeUntilItsTurn) {
-    constexpr int StarTrick = 170;
+    // Shoulders, heads and temples, whose high balls back the camera away, before the star's trick.
+    const std::vector<int> highDeck{53, 62, 74, 50, 170};
     constexpr float Flesh = 0.2f;
-    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
-        SCOPED_TRACE(shape.name);
-        const testing_support::ShapedScreen screen{shape};
-        driving::OpenExhibition({46, StarTrick});
-        AwaitMatch();
-        ASSERT_EQ(Match().actors.size(), 2u);
-        const Node& star = *Match().actors[1].body;
-        int seen = 0;
-        for (int frame = 0; frame < 60 * 3; ++frame) {
-            driver.Step();
-            if (ShowsOnScreen(star, Flesh)) ++seen;
+    for (const char* place : {"FranceTallowmere", "Marrowquay", "FranceWendlecrest", "FranceStadelmoor"}) {
+        for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+            SCOPED_TRACE(Format("{} on {}", place, shape.name));
+            const testing_support::ShapedScreen screen{shape};
+            // The first exhibition makes a player, who plays in the first place.
+            if (GameSettings::user) GameSettings::user->profileSceneId = place;
+            driving::OpenExhibition(highDeck);
+            AwaitMatch();
+            ASSERT_EQ(Match().actors.size(), 2u);
+            const Node& star = *Match().actors[1].body;
+            int seen = 0, frames = 0;
+            PlayOn({.skill = Skill::Good,
+                    .seconds = 30,
+                    .until = [] { return Match().selectedActor != 0; },
+                    .beforeFrame =
+                        [&] {
+                            ++frames;
+                            seen += DrawnInSight(star, Flesh);
+                        }});
+            EXPECT_GT(frames, 300) << "the star's turn came before the high balls";
+            EXPECT_EQ(seen, 0) << "frames with the waiting star in sight, of " << frames;
+            PlayOn({.seconds = 2});
+            EXPECT_TRUE(DrawnInSight(star, Flesh)) << "the star, once summoned";
         }
-        EXPECT_EQ(seen, 0) << "frames with the waiting star in sight";
     }
 }
 

@@ -234,8 +234,9 @@ protected:
     /// Stands the player's own figure on the pitch.
     void SetupPlayerCharacter();
     void HandleOtherActors(const Actor& actor);
-    /// A wider screen than the drawn one shows the place where a summoned star waits: the star steps aside out of the
-    /// picture as the match opens, and the camera finds it there when it is summoned.
+    /// A wider screen than the drawn one, or a camera backed away for a high ball, shows the place where a summoned
+    /// star waits: the star is not drawn until it is summoned, and steps aside out of the opening's picture, where the
+    /// camera finds it.
     Routine KeepSummonedStarOutOfSight(Ref<Node> star);
     void InstantiateActorAndGenerateMementosSeeingChallenge();
     virtual void InstantiateActorAndGenerateMementosShowingChallenge() {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/network_manager.h"
@@ -58,6 +59,10 @@ Node* FindPivot(const Actor& actor, const std::string& name) {
 }
 
 /// The star joins the match's own scene, so that it leaves with the match whichever scene is the active one.
+void ShowFigure(Node& figure, bool shown) {
+    for (MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>(Inactive::Include)) renderer->SetEnabled(shown);
+}
+
 void StandAt(Node& body, Node& spot) {
     body.SetParent(&spot);
     body.SetPosition(spot.Position());
@@ -146,10 +151,14 @@ void BaseGameController::HandleOtherActors(const Actor& actor) {
 }
 
 Routine BaseGameController::KeepSummonedStarOutOfSight(Ref<Node> star) {
-    // Once the camera stands where the match opens, and again once the match has framed its first ball.
+    // The camera backs away for a high ball, and a wider screen shows more to the sides: however far the star stood
+    // aside, some ball of the player's would show him at the edge, so he is not drawn until his turn.
+    ShowFigure(*star, false);
+    // Once the camera stands where the match opens, and again once the match has framed its first ball, he steps out
+    // of that picture, so that he is out of sight when he is shown and the camera turns to find him.
     co_await NextFrame();
     for (const bool started : {false, true}) {
-        while (started && !HasStarted()) co_await NextFrame();
+        while (star && started && !HasStarted()) co_await NextFrame();
         co_await NextFrame();
         Node& summon = *InspectorVariables->summonPosition;
         for (float aside = 0;
@@ -160,6 +169,8 @@ Routine BaseGameController::KeepSummonedStarOutOfSight(Ref<Node> star) {
             summon.SetLocalPosition(place);
         }
     }
+    while (star && selectedActor == 0) co_await NextFrame();
+    if (star) ShowFigure(*star, true);
 }
 
 void BaseGameController::InstantiateActorAndGenerateMementosSeeingChallenge() {
