@@ -324,7 +324,8 @@ std::pair<float, float> Margins(const Bounds2& room, const std::vector<const Nod
 // The challenges' list, with none, one or two listed, stands in the middle of the room above its button, its empty
 // notes sharing what the rows leave, and its rows growing and its sections standing apart in what the notes leave: no
 // band of nothing runs between the list and the button, nor a note's panel far taller than its picture and its words,
-// where two rows stood over a third of a phone's height of nothing.
+// where two rows stood over a third of a phone's height of nothing, and on the drawn shape two slim rows stood together
+// between bands of over a quarter of it.
 TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
     constexpr const char* Rival = R"({"status": 9, "friend": false, "challenger": {"name": "Me"},
                                       "challenged": {"name": "Dex"}})";
@@ -358,14 +359,13 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
             const auto [above, below] = Margins(room, blocks);
             EXPECT_NEAR(above, below, 0.03f) << where << ": the list leans towards the header or the button";
             // A screen no taller than the drawn shape keeps the look's slim rows: two of them are all that there is
-            // to show, in the middle of the room.
+            // to show, their sections apart over the room.
             const bool drawn = ScreenShape::SafeHeight() <= ScreenHeight;
-            EXPECT_LT(LargestEmptyBand(room, parts), drawn && listed.rows == 2 ? 0.4f : 0.25f) << where;
+            EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
-            if (!drawn || listed.rows < 2) {
-                EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
-            }
+            EXPECT_LT(band->share, drawn && listed.rows == 2 ? 0.2f : 0.15f)
+                << where << ": from " << band->top << " to " << band->bottom;
             for (const Node* row : Named("ChallengeRow")) {
                 if (drawn) {
                     EXPECT_EQ(row->Size().y, ActionRowLayout::Height) << where << ": not the look's row";
@@ -389,7 +389,8 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
 
 // The friends' screen, before the player connects and with the friends that connecting finds, stands in the middle of
 // the room above its button rather than at the top of an empty one, a few friends in taller rows where the room allows,
-// where six of them stood over bands of nothing, each a sixth of a tall phone.
+// where six of them stood over bands of nothing, each a sixth of a tall phone; and the pitch to connect takes a tall
+// phone's height, where it left a fifth of it bare above its picture.
 TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
     for (const bool connected : {false, true}) {
         if (connected) {
@@ -415,11 +416,10 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
             const auto [above, below] = Margins(room, parts);
             EXPECT_NEAR(above, below, 0.05f) << where << ": the list leans towards the header or the button";
             EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
-            if (connected) {
-                const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
-                ASSERT_TRUE(band) << where;
-                EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
-            }
+            const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+            ASSERT_TRUE(band) << where;
+            EXPECT_LT(band->share, connected ? 0.1f : 0.15f)
+                << where << ": from " << band->top << " to " << band->bottom;
             Scenes::Unload("SocialNetworkFriendsList");
             Settle();
         }

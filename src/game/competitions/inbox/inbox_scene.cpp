@@ -75,13 +75,15 @@ void BuildInbox(Scene& scene) {
     inbox.m_tutorialFakeChallenge->node().SetActive(false);
     inbox.m_unreadMessagesContainer = AddRows(rivals, "RivalRows");
 
-    // A few challenges take a tall screen's room, and what their notes leave of it.
+    // A few challenges take a tall screen's room, and what their notes leave of it; on the drawn shape the slim rows
+    // keep their height and the sections stand apart over the room instead.
     auto& rows = room.Add<RowsFillTheRoom>();
     rows.content = list;
     rows.rowName = "ChallengeRow";
     rows.rowHeight = ActionRowLayout::Height;
     rows.largest = LargestRow + kit::ShareTallerRoom(TallerRowShare, LargestRow, 1).growth;
     rows.widestGap = WidestGap;
+    rows.gapsOnEveryShape = true;
     rows.notes = {inbox.m_friendText, inbox.m_unreadText};
     rows.noteHeight = NoteHeight;
     rows.noteTallest = TallestNote;

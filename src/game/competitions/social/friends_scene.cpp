@@ -3,6 +3,7 @@
 #include "game/competitions/widgets/fits_its_rows.h"
 #include "game/competitions/widgets/rows_fill_the_room.h"
 #include "game/kit/kit.h"
+#include "game/kit/taller_room.h"
 #include "game/kit/views/grows_into_room.h"
 #include "game/ui/shell/back_key.h"
 
@@ -14,23 +15,30 @@ constexpr float FooterHeight = 230;
 constexpr float ActionBottom = 56, ActionHeight = 140;
 // How much larger than on a phone the pitch is drawn where there is room, and of the room's height the most it takes.
 constexpr float LargestGrowth = 1.3f, HeightTaken = 0.8f;
-// Where a few friends leave room to spare, their rows grow as tall as this: a list, not a stack of cards.
-constexpr float LargestRow = 224;
+// Where a few friends leave room to spare, their rows grow as tall as this, and stand this much further apart at most:
+// a list, not a stack of cards.
+constexpr float LargestRow = 224, WidestGap = 40;
 // The pitch's title keeps this far inside it, and so clear of the screen's sides when it grows to the screen's width;
 // its sentence, of shorter lines, breaks into two as it stands.
 constexpr float TitleInset = 60, TextInset = 20;
+// Of the points that a taller screen adds, what the pitch's picture and words stand further apart by.
+constexpr float ApartShare = 0.65f;
 
 /// The pitch to connect stands in the middle of the room between the header and the button, and grows into a tall
 /// screen.
 Node& BuildEmptyNote(Node& screen) {
     Node& room = screen.AddChild("EmptyNoteRoom", Place::Fill(0, kit::HeaderHeight, 0, ActionBottom + ActionHeight));
-    Node& note = room.AddChild("EmptyNote", Place::Centre(860, 820));
+    // The screen's width bounds how far the pitch grows, so on a taller screen its words stand further below the
+    // picture, by most of what the screen adds, to take the height that the growth leaves.
+    const float apart = kit::ShareTallerRoom(0, 0, 1).gap * ApartShare;
+    Node& note = room.AddChild("EmptyNote", Place::Centre(860, 820 + apart));
     room.Add<kit::GrowsIntoRoom>().Hold(note, {.share = {1, HeightTaken}, .largest = LargestGrowth});
     // The glow round the picture marks the block's top, and the words its foot.
     kit::Glow(note, {.place = Place::Top(0, 640, 640), .color = kit::Aqua.WithAlpha(0.5f)});
     kit::Bob(kit::Icon(note, {.place = Place::Top(180, 280, 280), .emoji = "🤝"}).node());
-    kit::Title(note, {.place = Place::TopBand(530, 110, TitleInset), .key = "FriendsPitchTitle"});
-    kit::Body(note, {.place = Place::TopBand(650, 170, TextInset), .key = "FriendsPitchText", .color = kit::Mute});
+    kit::Title(note, {.place = Place::TopBand(530 + apart, 110, TitleInset), .key = "FriendsPitchTitle"});
+    kit::Body(note,
+              {.place = Place::TopBand(650 + apart, 170, TextInset), .key = "FriendsPitchText", .color = kit::Mute});
     return note;
 }
 
@@ -50,12 +58,14 @@ void BuildFriends(Scene& scene) {
     fit.content = list.content;
     fit.centred = true;
     friends.socialFriendsListTransform = list.content;
-    // A few friends take a tall screen's room in taller rows.
+    // A few friends take a tall screen's room in taller rows, and stand a little apart on any screen.
     auto& rows = room.Add<RowsFillTheRoom>();
     rows.content = list.content;
     rows.rowName = "FriendRow";
     rows.rowHeight = ActionRowLayout::Height;
     rows.largest = LargestRow;
+    rows.widestGap = WidestGap;
+    rows.gapsOnEveryShape = true;
     friends.emptyNote = BuildEmptyNote(screen);
 
     const Placement action = Place::Bottom(ActionBottom, 640, ActionHeight);

@@ -62,10 +62,13 @@ void RowsFillTheRoom::Arrange() {
     const float room = std::max(node().Size().y - laidOut, 0.0f);
     // The drawn shape keeps its rows as the look lays them out, and a screen a little taller grows them a little.
     const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
-    const float spare = rows.empty() ? 0 : std::min(room - NotesRoom(room).first, added * AddedTaken);
+    const float left = room - NotesRoom(room).first;
+    const float spare = rows.empty() ? 0 : std::min(left, added * AddedTaken);
     const float count = static_cast<float>(rows.size());
     const float height = rows.empty() ? rowHeight : std::min(rowHeight + spare / count, largest);
-    const float gap = std::min((spare - (height - rowHeight) * count) / gaps, widestGap);
+    const float grownBy = (height - rowHeight) * count;
+    const float gapsTake = gapsOnEveryShape && !rows.empty() ? left - grownBy : spare - grownBy;
+    const float gap = std::clamp(gapsTake / gaps, 0.0f, widestGap);
     m_added = (height - rowHeight) * count + gap * gaps;
     if (Apply(rows, height, gap)) ArrangeOwn(*content);
 }

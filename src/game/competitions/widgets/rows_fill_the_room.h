@@ -14,7 +14,7 @@ namespace QovGameLogic {
 /// above the first and below the last too, up to `widestGap` each. The notes of the list's empty sections, which an
 /// `EmptyNotesFill` lets grow, take what is spare first, as far as their tallest. The rows and gaps take nothing on the
 /// drawn shape, and more the more points a taller screen adds; and a list as long as its room keeps its rows as they
-/// are laid out.
+/// are laid out, unless `gapsOnEveryShape` lets the gaps widen there too.
 class RowsFillTheRoom : public Layout {
 public:
     void Arrange() override;
@@ -26,6 +26,9 @@ public:
     /// The rows' name, at any depth of the list.
     std::string rowName;
     float rowHeight = 0, largest = 0, widestGap = 0;
+    /// The gaps take the room that the rows leave on any screen, the drawn shape too, where the rows keep the look's
+    /// height: a few slim rows then stand apart over their room rather than together between two bands of nothing.
+    bool gapsOnEveryShape = false;
     std::vector<Ref<Node>> notes;
     /// Of a note as laid out, and however much room there is to spare.
     float noteHeight = 0, noteTallest = 0;
