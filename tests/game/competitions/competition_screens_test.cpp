@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/player/player_sync.h"
+#include "game/competitions/games_service/achievements_screen.h"
+#include "game/competitions/games_service/social_manager.h"
 #include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/rankings/app_ranking.h"
 #include "game/competitions/rankings/ranking_item.h"
@@ -19,6 +21,7 @@
 #include "game/competitions/tournaments/tournament_ranking.h"
 #include "game/competitions/tournaments/tournament_ranking_controller.h"
 #include "game/competitions/tournaments/tournament_ui.h"
+#include "game/competitions/weekly_event/live_ops_controller.h"
 #include "game/competitions/widgets/action_row_layout.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
@@ -421,6 +424,51 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
             EXPECT_LT(band->share, connected ? 0.1f : 0.15f)
                 << where << ": from " << band->top << " to " << band->bottom;
             Scenes::Unload("SocialNetworkFriendsList");
+            Settle();
+        }
+    }
+}
+
+// A list that scrolls more rows than its screen holds ends with the look's margin above the screen's foot and rests on
+// a whole row there, where the weekly event's prizes and the achievements ran to the foot and sliced their last row
+// through its picture and its button.
+TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
+    struct Case {
+        std::string name, view;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    SocialManager::Authenticate(nullptr);
+    Open("MainMenu", LoadMode::Single);
+    Run({"settle"});
+    const Case cases[] = {
+        {"the event's prizes", "Prizes", LiveOps::LiveOpsController::Show, LiveOps::LiveOpsController::Hide},
+        {"the achievements", "List", AchievementsScreen::Show, [] { Scenes::Unload(AchievementsScreen::SceneName); }},
+    };
+    for (const Case& list : cases) {
+        for (const Shape& shape : ShapesToTheTallest) {
+            const ShapedScreen shaped{shape};
+            const std::string where = std::string{shape.name} + ", " + list.name;
+            list.open();
+            Run({"wait 2"});
+            const std::vector<Node*> views = FindNodes([&](const Node& node) {
+                return node.name == list.view && node.Get<ScrollView>() && node.IsActiveInHierarchy();
+            });
+            ASSERT_EQ(views.size(), 1u) << where;
+            const Node* const view = views.front();
+            const std::vector<Node*> rows = view->Get<ScrollView>()->content->Children();
+            ASSERT_GT(rows.size(), 3u) << where;
+            const Bounds2 shown = view->WorldBounds();
+            EXPECT_GE(shown.min.y, ScreenShape::Safe().bottom + kit::Margin - 1) << where << ": no margin at the foot";
+            bool cut = false, below = false;
+            for (const Node* row : rows) {
+                const Bounds2 drawn = row->WorldBounds();
+                below = below || drawn.max.y <= shown.min.y;
+                cut = cut || (drawn.min.y < shown.min.y && drawn.max.y > shown.min.y);
+            }
+            EXPECT_FALSE(cut) << where << ": a row is sliced by the list's foot";
+            EXPECT_TRUE(below) << where << ": the list does not scroll";
+            list.close();
             Settle();
         }
     }

@@ -1,6 +1,7 @@
 #include "game/competitions/games_service/achievements_screen.h"
 
 #include "game/competitions/games_service/service_window.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/kit/kit.h"
 #include "platform/games_service/games_service.h"
 
@@ -48,8 +49,14 @@ void BuildAchievements(Scene& scene) {
                               [](const GamesAchievement& achievement) { return achievement.IsUnlocked(); });
     kit::Bar(*body, {.name = "Total", .place = Place::TopBand(10, 56, 12), .tone = kit::Tone::Video, .count = "-"})
         .SetProgress(firstLocked - achievements.begin(), std::ssize(achievements));
-    Node& list = kit::ScrollList(*body, {.place = Place::Fill(0, 90, 0, 0)}).content;
-    for (const GamesAchievement& achievement : achievements) AddRow(list, achievement);
+    // The list keeps the look's margin above the screen's foot, and rests with its last row there whole.
+    Node& room = body->AddChild("ListRoom", Place::Fill(0, 90, 0, kit::Margin));
+    const kit::ScrollParts list = kit::ScrollList(room, {.place = Place::Fill()});
+    for (const GamesAchievement& achievement : achievements) AddRow(list.content, achievement);
+    auto& fit = room.Add<FitsItsRows>();
+    fit.panel = list.view.node();
+    fit.content = list.content;
+    fit.wholeRows = true;
 }
 
 const SceneRegistration registration{AchievementsScreen::SceneName, BuildAchievements};

@@ -1,6 +1,7 @@
 #include "game/competitions/weekly_event/live_ops_controller.h"
 #include "game/competitions/weekly_event/live_ops_item_behaviour.h"
 #include "game/competitions/weekly_event/live_ops_ui_controller.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/kit/kit.h"
 #include "game/ui/shell/back_key.h"
 
@@ -48,10 +49,15 @@ void BuildLiveOps(Scene& scene) {
 
     const float listTop = kit::HeaderHeight + HeroHeight + kit::Gap;
     kit::Section(page, {.place = Place::TopBand(listTop, 60, kit::Margin), .key = "WeeklyPrizesSection"});
-    screen.container =
-        kit::ScrollList(page,
-                        {.name = "Prizes", .place = Place::Fill(28, listTop + 70, 28, 0), .padding = {12, 12, 12, 60}})
-            .content;
+    // The list keeps the look's margin above the screen's foot, and rests with its last row there whole.
+    Node& room = page.AddChild("PrizesRoom", Place::Fill(28, listTop + 70, 28, kit::Margin));
+    const kit::ScrollParts prizes =
+        kit::ScrollList(room, {.name = "Prizes", .place = Place::Fill(), .padding = {12, 12, 12, 60}});
+    auto& fit = room.Add<FitsItsRows>();
+    fit.panel = prizes.view.node();
+    fit.content = prizes.content;
+    fit.wholeRows = true;
+    screen.container = prizes.content;
     screen.itemTemplate = LiveOpsItemBehaviour::Create;
     kit::Enter(page, kit::Entrance::Slide);
 }

@@ -1,11 +1,43 @@
 #include "game/competitions/widgets/fits_its_rows.h"
 
+#include <utility>
+#include <vector>
+
 namespace QovGameLogic {
+
+namespace {
+
+/// How far below the content's top each of its shown children starts and ends, in order.
+std::vector<std::pair<float, float>> Spans(const Node& content) {
+    std::vector<std::pair<float, float>> spans;
+    const float top = content.WorldBounds().max.y;
+    for (const Node* child : content.Children()) {
+        if (!child->IsActive() || child->IsDoomed()) continue;
+        const Bounds2 bounds = child->WorldBounds();
+        spans.emplace_back(top - bounds.max.y, top - bounds.min.y);
+    }
+    return spans;
+}
+
+} // namespace
+
+float FitsItsRows::WholeRowsIn(float room) const {
+    const std::vector<std::pair<float, float>> spans = Spans(*content);
+    if (spans.empty()) return room;
+    // The list's lead above its first row stands below its last shown row too.
+    const float lead = std::max(spans.front().first, 0.0f);
+    float height = 0;
+    for (const auto& [top, foot] : spans) {
+        if (foot + lead + 2 * edge <= room) height = foot + lead + 2 * edge;
+    }
+    return height > 0 ? height : room;
+}
 
 void FitsItsRows::Arrange() {
     if (!panel || !content) return;
     const float room = node().Size().y;
-    const float height = std::clamp(content->Size().y + 2 * edge, std::min(smallest, room), room);
+    float height = std::clamp(content->Size().y + 2 * edge, std::min(smallest, room), room);
+    if (wholeRows && content->Size().y + 2 * edge > room) height = WholeRowsIn(room);
     const Placement place = Place::TopBand(centred ? (room - height) / 2 : 0, height, 0);
     if (panel->GetPlacement() != place) panel->SetPlacement(place);
 }

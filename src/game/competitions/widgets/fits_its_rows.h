@@ -20,6 +20,13 @@ public:
     /// In the middle of the room, where what follows the room stands at its foot, so that a short list leaves no
     /// empty band between the two.
     bool centred = false;
+    /// Where the rows run past the room, the panel ends under the last row that it shows whole as the list rests at
+    /// its top, rather than across a row that the room's foot would slice.
+    bool wholeRows = false;
+
+private:
+    /// The panel's height that shows the most rows whole in that room.
+    [[nodiscard]] float WholeRowsIn(float room) const;
 };
 
 } // namespace QovGameLogic
