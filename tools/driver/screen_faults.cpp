@@ -38,6 +38,7 @@
 #include "game/tutorial/views/tutorial_ui.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/alerts/alert_view.h"
+#include "game/ui/effects/particle.h"
 #include "game/ui/modals/modal_message_controller.h"
 #include "protocol/lesson_stages.h"
 
@@ -603,6 +604,31 @@ bool IsUnderAnotherWindow(const Node& node) {
     return canvas && (canvas->node().GetInChildren<kit::ModalLayout>() || IsInATurnsWindow(*top));
 }
 
+/// What flies to the status bar, a match's winnings or a burst of coins, crosses the face of a window that takes turns,
+/// or of such a screen, when it flies while one is open: it is meant to land before one opens. The pictures that a
+/// window flies itself are part of it. A picture that waits to set off is drawn at no size, and crosses nothing.
+std::vector<std::string> FlightsOverWindows() {
+    std::vector<const Node*> flying;
+    for (const Particle* particle : Instances<Particle>::Active()) {
+        const Bounds2 bounds = particle->node().WorldBounds();
+        if (bounds.Size().x > 0 && bounds.Size().y > 0) flying.push_back(&particle->node());
+    }
+    if (flying.empty()) return {};
+    std::vector<std::string> crossed, kinds;
+    for (Node* node : Screen::ShownNodes()) {
+        if (!node->Get<kit::TakesTurns>() || !IsOverScreen(*node)) continue;
+        const Bounds2 window = node->WorldBounds();
+        for (const Node* picture : flying) {
+            if (picture->IsInside(*node) || !picture->WorldBounds().Overlaps(window)) continue;
+            if (std::find(kinds.begin(), kinds.end(), picture->name) == kinds.end()) kinds.push_back(picture->name);
+            if (crossed.empty() || crossed.back() != WindowName(*node)) crossed.push_back(WindowName(*node));
+        }
+    }
+    if (crossed.empty()) return {};
+    crossed.insert(crossed.begin(), Join(kinds, " and ") + " in flight");
+    return crossed;
+}
+
 std::vector<std::string> UnderTheCoach() {
     return HiddenUnderTheCoach();
 }
@@ -625,6 +651,7 @@ std::vector<std::string> WindowsAtOnce() {
         if (turn && !turn->isScreen) turns.push_back(WindowName(*node));
     }
     if (turns.size() >= 2) return turns;
+    if (std::vector<std::string> flights = FlightsOverWindows(); !flights.empty()) return flights;
     // An offer over an announcement is two windows as much as two offers are.
     if (!turns.empty() && !besideTurns.empty()) {
         turns.insert(turns.end(), besideTurns.begin(), besideTurns.end());

@@ -13,6 +13,7 @@
 #include "game/kit/views/takes_turns.h"
 #include "game/tutorial/views/tapping_hand.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/effects/juiciness_utility.h"
 #include "support/game_test.h"
 
 namespace QovGameLogic {
@@ -242,6 +243,32 @@ TEST_F(ScreenFaultsTest, AWindowOverAnAnnouncementIsOneTooManyButTheAlertIsNot) 
     Settle();
     ASSERT_TRUE(AlertBox::ModalAlertIsOpen());
     EXPECT_THAT(Find(), IsEmpty());
+}
+
+// A match's winnings that still fly to the status bar once a window has opened cross its face, as the coins crossed the
+// gift; the pictures that a window flies itself belong to it, and those that wait to set off are not yet seen.
+TEST_F(ScreenFaultsTest, WinningsInFlightOverAWindowThatTakesTurnsAreOneWindowTooMany) {
+    Node& screen = Screen();
+    Node& gift = screen.AddChild("Gift", Place::Fill());
+    kit::Scenery(gift, kit::Backdrop::Reveal);
+    gift.Add<kit::TakesTurns>();
+    const Vec2 size = ScreenShape::Size();
+    const auto fly = [size](Node& parent, float delay) {
+        JuicinessUtility::SpawnCoins({.amount = 5,
+                                      .startPoint = {size * 0.5f, 0},
+                                      .endPoint = {size * 0.9f, 0},
+                                      .parent = parent,
+                                      .initDelay = delay});
+    };
+    fly(gift, 0);
+    fly(screen, 2);
+    driver.Wait(0.5f);
+    EXPECT_THAT(driving::ScreenFaults::WindowsAtOnce(), IsEmpty());
+    driver.Wait(2);
+    EXPECT_THAT(driving::ScreenFaults::WindowsAtOnce(), ElementsAre("Coin in flight", "Gift"));
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("windows open at once: Coin in flight, Gift")));
+    driver.Wait(2);
+    EXPECT_THAT(driving::ScreenFaults::WindowsAtOnce(), IsEmpty());
 }
 
 // The windows that open of their own accord as the game starts are among those that take turns, so that two of them at

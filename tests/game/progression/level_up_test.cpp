@@ -289,15 +289,18 @@ TEST_F(LevelUpTest, AWonCardChallengeChargesWhatTheServiceCharged) {
 }
 
 // The offer would stand over the star's victory, or wait behind it while the victory waits for the menu's arrival to
-// end: it comes on the menu's next arrival.
+// end: it comes on the menu's next arrival. So does the gift, which neither the victory nor the roster that follows it
+// sees open over them once the winnings have landed.
 TEST_F(LevelUpTest, AWonCardsVictoryStandsAloneAndTheSupporterPackComesAtTheNextArrival) {
     StartOnMenu(2);
+    platform::Preferences::DeleteKey(GameSettings::Config("freeGift")[0].AsString());
     GameManager::GameControllerType = GameControllerTypes::SwipeTutorial;
     AppMainMenu::ActorCardLevelUp(CardOf(ActorList::Hulmar));
     Run({"watch windows", "until scene GameScene", "play perfect", "until target MenuButton", "tap MenuButton",
-         "until text Star improved", "wait 4", "expect no scene Promo", "settle scene CrackManager", "settle"});
+         "until text Star improved", "wait 4", "expect no scene Promo", "settle scene CrackManager", "wait 6",
+         "expect no scene ChristmasGiftInterstitial", "settle"});
     Scenes::Load(AppMainMenu::SceneName);
-    Run({"until scene Promo", "wait 2", "settle"});
+    Run({"until scene Promo", "wait 2", "settle target GiftButton", "settle"});
 }
 
 } // namespace

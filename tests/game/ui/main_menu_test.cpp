@@ -1,3 +1,4 @@
+#include "driver/screen_faults.h"
 #include "engine/core/screen_shape.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
@@ -5,6 +6,7 @@
 #include "game/backend/backend_controller.h"
 #include "game/backend/network_manager.h"
 #include "game/backend/offline/offline_ledger.h"
+#include "game/competitions/announcements/free_rewards_interstitial_controller.h"
 #include "game/data/player_standing.h"
 #include "game/economy/banners/banner_ads_prize_ui_behaviour.h"
 #include "game/kit/kit.h"
@@ -44,6 +46,34 @@ protected:
         });
     }
 };
+
+// Back from a won match at level 3, the coins, the experience and the reputation fly to their counters, and the gift
+// that the menu offers then waits for them to land: they flew through it, and over the season's notice, as it opened.
+TEST_F(MainMenuTest, AWonMatchsWinningsLandBeforeTheGiftOpens) {
+    Start();
+    PassLessonLevels();
+    const auto won = FromJson<MatchReply>(Call("AnswerChallenge", Json::Parse(R"({"ObjectID": "bot",
+        "challenger": {"score": 0}, "tricklist": [46], "challenged": {"mementos": [1, 1, 1], "score": 100}})")));
+    GameSettings::user->coinsWon = won.sc;
+    GameSettings::user->xpWon = won.xp;
+    GameSettings::user->repWon = 20;
+    OpenMenu();
+    // The level's new mode is announced first, and closed.
+    float flownFor = 0;
+    for (; flownFor < 12; flownFor += 0.1f) {
+        driver.Wait(0.1f);
+        EXPECT_THAT(driving::ScreenFaults::WindowsAtOnce(), testing::IsEmpty()) << flownFor << " s after the arrival";
+        if (Scenes::IsPresent(FreeRewardsInterstitialController::SceneName)) break;
+        driver.TryTap("CloseButton");
+    }
+    ASSERT_TRUE(Scenes::IsPresent(FreeRewardsInterstitialController::SceneName));
+    EXPECT_FALSE(RewardFlyIns::AnyLanding());
+    EXPECT_GT(flownFor, 3) << "the winnings take seconds to land";
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Step();
+        EXPECT_THAT(driving::ScreenFaults::WindowsAtOnce(), testing::IsEmpty());
+    }
+}
 
 enum class Interruption { None, TweensCancelled, MenuLeft };
 

@@ -44,6 +44,22 @@ void RewardFlyIns::Update() {
     if (!m_reputation.counting) reputation->SetText(LocalizedDigits(ShownReputation()));
 }
 
+bool RewardFlyIns::AnyLanding() {
+    const auto& flyIns = Instances<RewardFlyIns>::Active();
+    return std::any_of(flyIns.begin(), flyIns.end(), [](const RewardFlyIns* flyIn) { return flyIn->IsLanding(); });
+}
+
+bool RewardFlyIns::IsLanding() const {
+    if (!m_begun) return false;
+    const Profile& user = *GameSettings::user;
+    // Won and about to take off, next frame.
+    const bool waiting = m_reputationToFly > 0 || (user.coinsWon > 0 && ProfileView::coinsTranform) ||
+                         (user.xpWon > 0 && ProfileView::xpTransform);
+    const auto inTheAir = [](const Owed& owed) { return owed.amount != 0 && owed.guard.IsRunning() && !owed.counting; };
+    const bool xpCounting = m_xp.amount != 0 && m_xp.guard.IsRunning();
+    return waiting || inTheAir(m_coins) || inTheAir(m_reputation) || xpCounting;
+}
+
 void RewardFlyIns::FlyWinnings() {
     Profile& user = *GameSettings::user;
     if (const int won = std::exchange(m_reputationToFly, 0); won > 0) {

@@ -17,6 +17,9 @@ class RewardFlyIns : public Component {
 public:
     /// Call once the profile is loaded, before its reputation is read from the service again.
     void Begin();
+    /// What the last match won is still on its way to the menu's counters, or the experience still counting up,
+    /// whose end may bring a level's windows. A window that opens of its own accord waits for it (`WindowTurns`).
+    [[nodiscard]] static bool AnyLanding();
     void BurstCoins(int amount);
     void BurstGems(int amount);
 
@@ -46,6 +49,7 @@ private:
         std::function<std::string()> after;
     };
 
+    [[nodiscard]] bool IsLanding() const;
     void FlyWinnings();
     void Fly(Owed& owed, int amount, Node& counter, std::function<int()> balance, const Effect& effect);
     void Burst(Spawn spawn, int amount, Node* counter, const int& balance);

@@ -1,6 +1,7 @@
 #include "game/ui/shell/window_turns.h"
 
 #include "game/kit/views/takes_turns.h"
+#include "game/ui/menu/reward_fly_ins.h"
 
 namespace QovGameLogic {
 
@@ -18,8 +19,9 @@ void WindowTurns::Wake() {
 }
 
 bool WindowTurns::AnyOnShow() {
-    // A window asked for is on its way while its scene loads.
-    return !Instances<kit::TakesTurns>::Active().empty() || Scenes::HasWaitingRequests();
+    // A window asked for is on its way while its scene loads. The winnings of a match would fly over one that opened
+    // before they had landed.
+    return !Instances<kit::TakesTurns>::Active().empty() || Scenes::HasWaitingRequests() || RewardFlyIns::AnyLanding();
 }
 
 void WindowTurns::Update() {
