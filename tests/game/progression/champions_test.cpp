@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/data/game_settings.h"
+#include "game/kit/theme.h"
 #include "game/match/game_app_director.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/modes/mini_games/mini_game_controller.h"
@@ -341,6 +342,21 @@ TEST_F(ChampionsTest, TheNextChallengesDiscClearsThePlayPanel) {
     const Bounds2 disc = FindNode("Challenge1")->FindDescendant("Disc")->WorldBounds();
     const Bounds2 panel = FindNode("NextChallenge")->WorldBounds();
     EXPECT_GT(disc.min.y, panel.max.y) << "the disc's foot overlaps the panel's top";
+}
+
+// The place's name keeps the kit's gap from PLAY in either language, where the longer Portuguese name ran up to
+// the button's slanted edge.
+TEST_F(ChampionsTest, ThePlacesNameKeepsClearOfPlay) {
+    for (const char* language : {"en", "pt-BR"}) {
+        LocalizationManager::ChangeLanguage(language);
+        OpenMap();
+        Run({"tap Elsabri", "wait 1", "tap Stage1", "wait 1.5"});
+        Text& name = *FindNode("CityName")->Get<Text>();
+        const float inkEnd = name.node().WorldBounds().min.x + name.Fitted().extent.x;
+        EXPECT_LE(inkEnd + kit::Gap, FindNode("PlayChallengeButton")->WorldBounds().min.x)
+            << language << ": " << name.GetText();
+    }
+    LocalizationManager::ChangeLanguage("en");
 }
 
 TEST_F(ChampionsTest, EnergyWithoutARechargeTimeShowsItsBalanceAlone) {

@@ -119,8 +119,9 @@ void ChampionStageBehaviour::AddPlayPanel(const ChampionStage& stage, std::size_
                          .size = 30,
                          .color = kit::Volt,
                          .align = TextAlign::Left});
+    // Narrower than the room up to PLAY, so that a long name shrunk to fit stays a gap clear of its slanted edge.
     m_cityName = kit::Heading(panel, {.name = "CityName",
-                                      .place = Place::TopLeft(42, 70, 490, 70),
+                                      .place = Place::TopLeft(42, 70, 470, 70),
                                       .text = stage.Location().locationName,
                                       .size = 54,
                                       .align = TextAlign::Left});
