@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/graphic.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
+#include "game/tutorial/views/tutorial_ui.h"
 
 namespace QovGameLogic::driving::EmptyBands {
 namespace {
@@ -64,8 +66,15 @@ bool IsCovered(const Node& node, const Bounds2& bounds, const std::vector<Cover>
     });
 }
 
+/// The coach's backdrop, which dims the screen that the coach speaks over and lets it show through.
+bool IsTheCoachsBackdrop(const Node& node) {
+    const std::vector<TutorialUI*> views = Instances<TutorialUI>::Active();
+    return std::any_of(views.begin(), views.end(),
+                       [&node](const TutorialUI* view) { return view->FowardButton.Get() == node.Get<Button>(); });
+}
+
 /// Where a part shows: within every list that it scrolls in and every window that cuts what it holds, and not under a
-/// screen drawn over its own.
+/// screen drawn over its own, but for the coach's dimming.
 std::optional<Bounds2> Shown(const Node& node) {
     Bounds2 bounds = node.WorldBounds();
     for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
@@ -75,7 +84,8 @@ std::optional<Bounds2> Shown(const Node& node) {
     }
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return std::nullopt;
     const Node* const top = Pointer::TopAt(bounds.Centre());
-    if (top && top->GetInParents<Canvas>() != node.GetInParents<Canvas>() && !node.IsInside(*top)) return std::nullopt;
+    const bool hidden = top && top->GetInParents<Canvas>() != node.GetInParents<Canvas>() && !node.IsInside(*top);
+    if (hidden && !IsTheCoachsBackdrop(*top)) return std::nullopt;
     return bounds;
 }
 

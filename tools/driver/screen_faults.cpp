@@ -399,7 +399,12 @@ struct CoachCover {
     std::vector<Bounds2> figure;
     /// Whether the coach lets touches through, so that a list below still scrolls.
     bool letsListsScroll = false;
+    /// Whether the coach's backdrop dims all of the screen below.
+    bool dims = false;
 };
+
+/// As dark a shade as this or darker puts what lies under it out of the player's reading: the coach speaks over it.
+constexpr float DimmingShade = 0.5f;
 
 /// The place of a picture drawn whole within its node, in the world's points.
 Bounds2 PictureBounds(const Image& picture) {
@@ -434,6 +439,7 @@ std::vector<CoachCover> CoachOnShow() {
         if (view->Coach && view->Coach->node().IsActiveInHierarchy() && !strip) cover.figure = FigureInk(*view->Coach);
         const Node& backdrop = view->FowardButton->node();
         cover.letsListsScroll = !backdrop.IsActiveInHierarchy() || !view->FowardButton->catchesTouches;
+        cover.dims = backdrop.IsActiveInHierarchy() && view->backdrop && view->backdrop->color.a >= DimmingShade;
         covers.push_back(std::move(cover));
     }
     return covers;
@@ -473,6 +479,17 @@ bool IsOnItsWayOut(const CoachCover& cover, const Node& text) {
     float covered = ShareCovered(seen, cover.words);
     for (const Bounds2& part : cover.figure) covered = std::max(covered, ShareCovered(seen, part));
     return AreaOf(seen) / AreaOf(box) * (1 - covered) < 0.5f;
+}
+
+/// Whether the box lies under a shade that dims the screen below the coach: the coach's own backdrop, or the shade
+/// round the button that a lesson lights, outside its hole.
+bool IsDimmed(const std::vector<CoachCover>& covers, const Bounds2& box) {
+    if (std::any_of(covers.begin(), covers.end(), [](const CoachCover& cover) { return cover.dims; })) return true;
+    for (const ForwardTarget* pointer : Instances<ForwardTarget>::Active()) {
+        const Node* const spotlight = pointer->Spotlight();
+        if (spotlight && !spotlight->WorldBounds().Overlaps(box)) return true;
+    }
+    return false;
 }
 
 /// Whether a player would see the node but for the coach over it, whose backdrop takes the touches over all below.
@@ -539,8 +556,10 @@ std::vector<std::string> HiddenUnderTheCoach() {
             check(title, title.WorldBounds(), Describe(title), false);
     }
     for (Node* node : Screen::ShownNodes()) {
-        if (IsTitleInAList(*node))
-            check(*node, InSightOfItsList(*node, node->Get<Text>()->WorldInk()), Describe(*node), true);
+        if (!IsTitleInAList(*node)) continue;
+        // What the coach speaks over, dimmed, goes on under the coach; a title left lit is one to read now.
+        const Bounds2 ink = InSightOfItsList(*node, node->Get<Text>()->WorldInk());
+        if (!IsDimmed(covers, ink)) check(*node, ink, Describe(*node), true);
     }
     std::vector<const Node*> pointedAt;
     for (const ForwardTarget* pointer : Instances<ForwardTarget>::Active()) {

@@ -107,7 +107,7 @@ Vec2 ScrollView::Offset() const {
 }
 
 Vec2 ScrollView::Range() const {
-    return content ? glm::max(content->Size() - node().Size(), Vec2{0}) : Vec2{0};
+    return content ? glm::max(content->Size() + endRoom - node().Size(), Vec2{0}) : Vec2{0};
 }
 
 void ScrollView::SetOffset(Vec2 offset) {

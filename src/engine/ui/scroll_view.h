@@ -33,6 +33,9 @@ public:
     Ref<Node> content;
     bool vertical = true;
     bool horizontal = false;
+    /// How far, in this node's points, the view may go on past the content's right and bottom ends: room for what
+    /// stands over the view's far side, so that the content's last part can still come out from under it.
+    Vec2 endRoom{0};
     /// The horizontal and the vertical position.
     Event<Vec2> onScrolled;
 

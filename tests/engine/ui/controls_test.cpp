@@ -126,6 +126,31 @@ TEST_F(Controls, ADragThatBeginsOnAButtonScrollsAndDoesNotClick) {
     EXPECT_EQ(clicks, 0) << "rows are clipped below the list";
 }
 
+TEST_F(Controls, RoomPastAListsEndLetsItsLastRowComeUpAndGoesWhenTakenBack) {
+    Node& view = screen.AddChild("list", Place::TopBand(0, 1000));
+    view.Add<Clip>();
+    ScrollView& list = view.Add<ScrollView>();
+    list.content = view.AddChild("content", Place::TopBand(0, 0).Pivot(0.5f, 1));
+    list.content->Add<StackLayout>(StackStyle{.across = Justify::Stretch, .fitsContent = true});
+    for (int row = 0; row < 4; ++row) AddButton(*list.content, Place::Size(0, 300));
+    StepFrames();
+    const Node& last = list.content->Child(3);
+    const auto lastBottom = [&last] { return last.WorldBounds().min.y; };
+
+    list.ScrollBy({0, 1000});
+    StepFrames();
+    EXPECT_NEAR(lastBottom(), 920, 1) << "at the end, the last row stands at the list's bottom";
+
+    list.endRoom = {0, 400};
+    list.ScrollBy({0, 1000});
+    StepFrames();
+    EXPECT_NEAR(lastBottom(), 1320, 1) << "the room lets it come up above what stands over the bottom";
+
+    list.endRoom = {0, 0};
+    StepSeconds(1);
+    EXPECT_NEAR(lastBottom(), 920, 1) << "and the list goes back to its end once the room is taken back";
+}
+
 TEST_F(Controls, LayoutsCloseTheGapOfADestroyedOrHiddenChildAtOnce) {
     Node& grid = screen.AddChild("grid", Place::TopLeft(0, 0, 330, 0).Pivot(0, 1));
     grid.Add<GridLayout>(GridStyle{.cellSize = {100, 50}, .spacing = {10, 10}, .across = Justify::Start});

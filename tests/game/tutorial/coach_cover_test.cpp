@@ -59,7 +59,7 @@ protected:
     Ref<Node> list, content;
 };
 
-TEST_F(CoachCoverTest, TheCoachsBubbleAndFigureHideTheTitlesAndTheNextTargetBelowThem) {
+TEST_F(CoachCoverTest, TheCoachsBubbleAndFigureHideTheLitTitlesAndTheNextTargetBelowThem) {
     AddCards({{"FIRST", CardHeight},
               {"SECOND", CardHeight},
               {"SHORT", CardHeight},
@@ -73,6 +73,14 @@ TEST_F(CoachCoverTest, TheCoachsBubbleAndFigureHideTheTitlesAndTheNextTargetBelo
                                                        "the coach's figure"),
                                              HasSubstr("\"PRO CUP\" (Text) lies under the coach's strip"),
                                              "the lesson's next target Card4 lies under the coach's strip"));
+
+    // Over a screen that the coach dims, the list goes on under the coach, but for the button to come.
+    Scenes::Unload("Tutorial");
+    TutorialManager::SetPlayedTutorialList({});
+    driver.Wait(0.5f);
+    TutorialManager::FindTutorial("Words")->backgroundAlpha = 0.6f;
+    Request("Words");
+    EXPECT_THAT(UnderTheCoach(), ElementsAre("the lesson's next target Card4 lies under the coach's strip"));
 }
 
 TEST_F(CoachCoverTest, ACardMostlyUnderAStripThatLetsTheListScrollIsOnItsWayOut) {

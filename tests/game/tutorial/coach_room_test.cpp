@@ -8,7 +8,7 @@ namespace {
 
 /// Two lessons of the coach's that lean out over a screen: one that only speaks, and one whose second line points at a
 /// button low on the screen, where the coach's words stand at first. Above the button, a list of cards with a title and
-/// a button each, all held by a group that draws nothing and places them itself.
+/// a button each, all held by a group that draws nothing and places them itself, that runs on under the coach.
 class CoachRoomTest : public LessonTest {
 protected:
     static constexpr float CardHeight = 350, Gap = 24;
@@ -54,25 +54,23 @@ protected:
     std::vector<Ref<Node>> titles, buttons;
 };
 
-TEST_F(CoachRoomTest, AListMakesRoomBelowItForTheCoachAndTakesItBackOnceTheCoachHasGone) {
+TEST_F(CoachRoomTest, AListStaysWholeUnderTheCoachAndScrollsOnUntilItsLastCardStandsAboveTheCoach) {
     const float bottom = list->WorldBounds().min.y;
+    ScrollView& scroller = *list->Get<ScrollView>();
+    const auto toTheEnd = [&] {
+        scroller.ScrollBy({0, 10 * CardHeight});
+        driver.Wait(0.2f);
+        return buttons.back()->Parent()->WorldBounds().min.y;
+    };
+    const float lastCardAtTheEnd = toTheEnd();
     Request("Words");
-    const float raised = list->WorldBounds().min.y;
-    EXPECT_GT(raised, Coach().max.y) << "the list ends above the coach's head";
-    // A card may be cut between its parts, but no text and no button.
-    int shownTitles = 0;
-    for (const std::vector<Ref<Node>>* parts : {&titles, &buttons}) {
-        for (const Ref<Node>& part : *parts) {
-            const Bounds2 box = part->WorldBounds();
-            EXPECT_TRUE(box.min.y >= raised - 1 || box.max.y <= raised + 1) << "the list's bottom cuts " << part->name;
-            if (parts == &titles && box.min.y >= raised) ++shownTitles;
-        }
-    }
-    EXPECT_EQ(shownTitles, 2) << "the second card shows its title above the list's bottom, its button below it";
+    EXPECT_FLOAT_EQ(list->WorldBounds().min.y, bottom) << "the list goes on under the coach";
+    EXPECT_GT(toTheEnd(), Coach().max.y) << "the last card comes up above the coach's head";
 
     Scenes::Unload("Tutorial");
-    driver.Wait(0.5f);
-    EXPECT_FLOAT_EQ(list->WorldBounds().min.y, bottom);
+    driver.Wait(1);
+    EXPECT_NEAR(buttons.back()->Parent()->WorldBounds().min.y, lastCardAtTheEnd, 1)
+        << "the list goes back to its end once the coach has gone";
 }
 
 TEST_F(CoachRoomTest, TheCoachStandsClearOfTheButtonOfTheNextLineAlready) {

@@ -172,7 +172,11 @@ void AppStoreMenu::KeepFocus() {
     if (list->IsMoving()) m_focus = nullptr;
     if (!m_focus || !m_focus->IsActiveInHierarchy()) return;
     const float height = list->content->Size().y;
-    if (std::exchange(m_focusedHeight, height) != height) kit::ScrollClearOfStrips(*list, *m_focus);
+    const Bounds2 sight = kit::InSightBetweenStrips(list->node());
+    const bool sightMoved = glm::any(glm::notEqual(sight.min, m_focusedSight.min)) ||
+                            glm::any(glm::notEqual(sight.max, m_focusedSight.max));
+    m_focusedSight = sight;
+    if (std::exchange(m_focusedHeight, height) != height || sightMoved) kit::ScrollClearOfStrips(*list, *m_focus);
 }
 
 } // namespace QovGameLogic

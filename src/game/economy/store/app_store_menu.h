@@ -93,9 +93,10 @@ private:
     std::vector<Ref<InAppConsumableItem>> inapplist;
     /// The time left on the deals, once it is known.
     std::optional<TimeSpan> featuredTimeSpan;
-    /// Kept in view while tiles arrive above it, until the player scrolls.
+    /// Kept in view while tiles arrive above it and the coach comes or goes, until the player scrolls.
     Ref<Node> m_focus;
     float m_focusedHeight = 0;
+    Bounds2 m_focusedSight;
 };
 
 } // namespace QovGameLogic

@@ -27,6 +27,21 @@ std::optional<float> StripsBottom(const Node& list) {
     return bottom;
 }
 
+/// The highest top of the strips that stand over the list's lower part, as the coach who leans out over it does, in
+/// the world's points; none without one.
+std::optional<float> StripsTop(const Node& list) {
+    const Bounds2 view = list.WorldBounds();
+    std::optional<float> top;
+    for (const WindowsGiveWay* mark : Instances<WindowsGiveWay>::Active()) {
+        const Bounds2 strip = mark->node().WorldBounds();
+        const float stripTop = LaidOutBottom(mark->node()) + mark->node().Size().y;
+        const bool across = strip.min.x < view.max.x && strip.max.x > view.min.x;
+        const bool overBottom = mark->node().ToWorld(Vec3{0}).y < view.Centre().y && stripTop > view.min.y;
+        if (across && overBottom) top = std::max(top.value_or(stripTop), stripTop);
+    }
+    return top;
+}
+
 /// The part of the list's content that holds the node, and the shown part before it.
 std::pair<const Node*, const Node*> PartAndOneBefore(const Node& content, const Node& target) {
     const Node* part = &target;
@@ -41,16 +56,24 @@ std::pair<const Node*, const Node*> PartAndOneBefore(const Node& content, const 
 
 } // namespace
 
+Bounds2 InSightBetweenStrips(const Node& list) {
+    const Bounds2 view = list.WorldBounds();
+    const float top = std::min(view.max.y, StripsBottom(list).value_or(view.max.y + Gap) - Gap);
+    const float bottom = std::max(view.min.y, StripsTop(list).value_or(view.min.y));
+    return {{view.min.x, bottom}, {view.max.x, std::max(top, bottom)}};
+}
+
 void ScrollClearOfStrips(ScrollView& list, const Node& target) {
     list.ScrollTo(target);
     if (!list.content || !target.IsInside(*list.content)) return;
-    // Below a strip that stands over the list's top, else at the top of the list, which may have given way to it.
-    const Bounds2 view = list.node().WorldBounds();
-    const float top = StripsBottom(list.node()).value_or(view.max.y + Gap) - Gap;
+    // Below a strip that stands over the list's top, else at the top of the list, which may have given way to it; and
+    // above a strip that stands over its lower part, else above its bottom: what the list goes on to show under a
+    // strip is not in sight.
+    const Bounds2 sight = InSightBetweenStrips(list.node());
 
     // In the list's own points, which the scrolling counts in.
     const auto height = [&list](float worldY) { return list.node().ToLocal(Vec3{0, worldY, 0}).y; };
-    const float bandTop = height(top), listBottom = height(view.min.y);
+    const float bandTop = height(sight.max.y), listBottom = height(sight.min.y);
     const float targetBottom = height(target.WorldBounds().min.y);
     const auto [part, before] = PartAndOneBefore(*list.content, target);
     // How far the content must rise to bring a node's top to the band's top, and whether the target then still shows.

@@ -17,6 +17,7 @@
 #include "game/tricks/screens/reorderable_list.h"
 #include "game/tricks/screens/upgrade_lessons.h"
 #include "game/tutorial/engine/tutorial_manager.h"
+#include "game/tutorial/views/tutorial_ui.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/badges/in_game_notification_controller.h"
@@ -242,10 +243,11 @@ void AppTrickManager::PointAtUpgradableCard() {
 
 void AppTrickManager::LateUpdate() {
     if (!m_pointedCard) return;
-    // The list may end above the card for a while, as it does below the coach's words, and the hand waits with it.
+    // The hand waits while the card is out of the list's sight, and while the coach speaks over the screen: one
+    // pointer at a time.
     const Vec2 centre = m_pointedCard->WorldBounds().Centre();
     m_trickTutorialHand->SetPosition({centre, 0});
-    m_trickTutorialHand->SetActive(m_tricksScroll->node().WorldBounds().Contains(centre));
+    m_trickTutorialHand->SetActive(m_tricksScroll->node().WorldBounds().Contains(centre) && !TutorialUI::AnySpeaks());
 }
 
 void AppTrickManager::SetOnTutorial(bool onTutorial) {

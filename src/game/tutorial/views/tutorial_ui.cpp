@@ -1,6 +1,9 @@
 #include "game/tutorial/views/tutorial_ui.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
+#include "engine/ui/text.h"
 #include "game/kit/kit.h"
 
 namespace QovGameLogic {
@@ -10,6 +13,14 @@ Ref<TutorialUI> TutorialUI::OfKind(const std::vector<Ref<TutorialUI>>& views, Tu
         if (view->ModaType == kind) return view;
     }
     return kind == TutorialModalType::Normal ? nullptr : OfKind(views, TutorialModalType::Normal);
+}
+
+bool TutorialUI::AnySpeaks() {
+    const std::vector<TutorialUI*> views = Instances<TutorialUI>::Active();
+    return std::any_of(views.begin(), views.end(), [](const TutorialUI* view) {
+        return view->InfoPanel && view->InfoPanel->IsActiveInHierarchy() && view->DialogArea &&
+               view->DialogArea->IsActiveInHierarchy() && view->TextField && !view->TextField->GetText().empty();
+    });
 }
 
 void TutorialUI::ShowSpeaker(Dialog::Person speaker) {

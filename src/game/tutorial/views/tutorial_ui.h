@@ -23,6 +23,8 @@ public:
 
     /// The first view of that kind, else the first `Normal` one.
     static Ref<TutorialUI> OfKind(const std::vector<Ref<TutorialUI>>& views, TutorialModalType kind);
+    /// Whether a lesson's or a message's words stand on the screen.
+    [[nodiscard]] static bool AnySpeaks();
 
     void ShowSpeaker(Dialog::Person speaker);
     void ShowSpeaker(SpritePtr picture, const std::string& name);

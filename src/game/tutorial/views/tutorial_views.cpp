@@ -11,6 +11,11 @@ namespace {
 
 /// The dimming of a view until a lesson asks for its own.
 constexpr float UsualDimming = 0.6f;
+/// Over the dimming, what the speaker who leans out stands over is shaded to the look's scrim: the screen below goes on
+/// behind the speaker, and reads as behind.
+constexpr float GroundShade = 1 - (1 - kit::ScrimColor.a) / (1 - UsualDimming);
+/// How far above the speaker's head the shade fades in.
+constexpr float GroundFade = 220;
 
 TutorialUI& AddView(Node& screen, TutorialModalType kind, const Placement& dialogPlace) {
     Node& root = screen.AddChild(EnumName(kind), Place::Fill());
@@ -79,11 +84,25 @@ TutorialUI& BuildNormalView(Node& screen) {
     return view;
 }
 
-/// The speaker leans out from behind the bubble. A list below makes room for both, so that they hide none of its
-/// titles.
+/// A shade under the speaker and the bubble, from the screen's sides and below its bottom, that fades in above the
+/// speaker's head. It moves with them.
+void AddGround(Node& dialogArea) {
+    // Past every side of the widest screen.
+    constexpr float Beyond = 3000;
+    const Color shade = kit::Gloom.WithAlpha(GroundShade);
+    Node& ground = dialogArea.AddChild("Ground", Place::Fill(-Beyond, 0, -Beyond, -Beyond));
+    ground.MoveToFirst();
+    ground.Add<Shape>(ShapeStyle{.fill = shade}).catchesTouches = false;
+    Node& fade = ground.AddChild("Fade", Place::Top(-GroundFade, 2 * Beyond + 1000, GroundFade));
+    fade.Add<Shape>(ShapeStyle{.fill = {shade.WithAlpha(0), shade}}).catchesTouches = false;
+}
+
+/// The speaker leans out from behind the bubble, over the whole screen below, which goes on under them, shaded. A
+/// list's top still comes down below them where a line's button stands low and they stand above it.
 TutorialUI& BuildInterstitialView(Node& screen) {
     TutorialUI& view = AddView(screen, TutorialModalType::Interstitial, Place::Bottom(250, 1000, 830));
     view.DialogArea->Add<kit::WindowsGiveWay>();
+    AddGround(*view.DialogArea);
     view.Coach = kit::Picture(*view.DialogArea, {.name = "Coach", .place = Place::TopRight(-20, 0, 640, 560)});
     AddBubble(view, Place::Bottom(0, 1000, 310), kit::Tail::None);
     view.TextField->style.size = 46;
