@@ -1,3 +1,4 @@
+#include "driver/empty_bands.h"
 #include "driver/screen_faults.h"
 #include "engine/core/screen_shape.h"
 #include "engine/ui/group.h"
@@ -207,6 +208,38 @@ TEST_F(MainMenuTest, TheCreditsShowNoLineThatTheWindowsEdgesCut) {
         }
     }
     EXPECT_GT(cut, 0) << "the credits never rolled past an edge";
+}
+
+// The credits' window stays filled as they roll: no band of it shows nothing for long, where the logo, rolled away at
+// the start, left a third of the window bare above the lines.
+TEST_F(MainMenuTest, TheCreditsFillTheirWindowAsTheyRoll) {
+    Start();
+    OpenMenu();
+    WaitUntilFree();
+    driver.Tap("SettingsButton");
+    driver.Run("until target CreditsButton");
+    driver.Tap("CreditsButton");
+    driver.Wait(0.3f);
+    const Node& body = *FindNode("Credits")->FindDescendant("Body");
+    const Node& roll = *body.FindDescendant("List");
+    float widest = 0;
+    for (int frame = 0; frame < 1800; ++frame) {
+        driver.Step();
+        const Bounds2 window = body.WorldBounds();
+        std::vector<driving::EmptyBands::Span> shown;
+        for (const Image* picture : body.GetAllInChildren<Image>())
+            if (picture->node().IsActiveInHierarchy() && !picture->node().IsInside(roll))
+                shown.push_back({picture->node().WorldBounds().max.y, picture->node().WorldBounds().min.y});
+        for (const Node* line : roll.FindDescendant("Content")->Children()) {
+            const Group* const group = line->Get<Group>();
+            if (group && group->alpha <= 0) continue;
+            const Bounds2 box = line->WorldBounds();
+            if (box.max.y <= window.min.y || box.min.y >= window.max.y) continue;
+            shown.push_back({box.max.y, box.min.y});
+        }
+        widest = std::max(widest, driving::EmptyBands::TallestIn(window, shown).share);
+    }
+    EXPECT_LT(widest, 0.25f) << "of the window stood bare";
 }
 
 TEST_F(MainMenuTest, TheExperienceBarNeverOutgrowsItsFrame) {

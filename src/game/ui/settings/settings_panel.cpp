@@ -69,18 +69,23 @@ void BuildGamesService(Node& body) {
                                    .onClick = Bind(social, &Social::ShowLeaderBoard)});
 }
 
+constexpr float LogoHeight = 260;
+
 Node& BuildCredits(Node& parent, ConfigurationScreen& screen) {
     const kit::ModalParts modal = kit::Modal(parent, {.name = "Credits",
                                                       .title = "SettingsCredits",
                                                       .bodyHeight = 900,
                                                       .onClose = Bind(screen, &ConfigurationScreen::BackToConfigMenu)});
     AddBackKey(*modal.close);
-    const kit::ScrollParts roll = kit::ScrollList(modal.body, {.spacing = kit::Gap});
+    // The logo stands over the roll rather than in it: rolled away, the room that it took stood bare at the window's
+    // top while the lines went on below it.
+    kit::Logo(modal.body, Place::Top(0, 600, LogoHeight));
+    const kit::ScrollParts roll =
+        kit::ScrollList(modal.body, {.place = Place::Fill(0, LogoHeight + kit::Gap, 0, 0), .spacing = kit::Gap});
     auto& credits = roll.view.node().Add<CreditsScreen>();
     credits.content = roll.content;
     roll.view.onScrolled.Add(&credits, Bind(credits, &CreditsScreen::CheckMovement));
 
-    kit::Logo(roll.content, Place::Size(600, 260));
     for (const std::string part : {"Game", "Fonts", "Pictograms", "Sound", "Libraries", "Thanks"}) {
         kit::Heading(roll.content, {.key = "Credits" + part, .color = kit::Volt});
         kit::Body(roll.content, {.key = "Credits" + part + "Text"});
