@@ -134,9 +134,19 @@ TEST_F(StoreTest, APurchaseShowsBothBalancesAsTheServiceHoldsThem) {
 }
 
 // The offline edition has no bags to open, nor the lesson after the first one that lifts the store's lock: its store
-// stands open, and a pack of coins pays its coins for the gems it costs, both kept for the next start.
+// stands open, and a pack of coins pays its coins for the gems it costs, both kept for the next start. The status bar
+// shows the gems that the packs cost, where it showed the coins alone and a tap took gems from a balance out of sight;
+// it offers no way to buy gems, which this edition does not sell.
 TEST_F(StoreTest, TheOfflineStoreStandsOpenAndItsCoinPacksPayTheirCoins) {
     Start("offline");
+    Open(ProfileView::SceneName);
+    const auto gemsShown = [] {
+        const Node* const wallet = FindNode("GemsButton");
+        if (!wallet || !wallet->IsActiveInHierarchy()) return std::string{"none"};
+        EXPECT_EQ(wallet->Get<Button>(), nullptr) << "a way to buy gems";
+        EXPECT_EQ(wallet->FindDescendant("Plus"), nullptr) << "a way to buy gems";
+        return wallet->FindDescendant("Value")->Get<Text>()->GetText();
+    };
     Open(AppStoreMenu::SceneName);
     Play({"until target CoinTile0", "wait 1", "expect no text unlock the store"});
     // What the tile says it sells, and for how much.
@@ -150,10 +160,12 @@ TEST_F(StoreTest, TheOfflineStoreStandsOpenAndItsCoinPacksPayTheirCoins) {
     ASSERT_GT(pack, 0);
     ASSERT_GT(price, 0);
     const int coins = GameSettings::coins, gems = GameSettings::gems;
+    EXPECT_EQ(gemsShown(), LocalizedDigits(gems));
     Play({"tap CoinTile0", "until scene AlertScreen", "tap BotaoOk"});
     Settle();
     EXPECT_EQ(GameSettings::coins, coins + pack);
     EXPECT_EQ(GameSettings::gems, gems - price);
+    EXPECT_EQ(gemsShown(), LocalizedDigits(gems - price));
     // The game keeps both balances itself: a new start finds them as they were left, not the packaged gems again.
     Application::Shutdown();
     Start("offline");

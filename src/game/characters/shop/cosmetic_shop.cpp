@@ -36,7 +36,7 @@ void CosmeticShop::Settings() {
     // The status bar's way to the store leaves the locker, as the navigation bar's does.
     if (const auto* bar = FindComponent<ProfileView>()) {
         for (Button* toStore : {bar->storeCoins, bar->storeGems})
-            toStore->afterClick.Add(this, Bind(this, &CosmeticShop::CloseCosmeticShop));
+            if (toStore) toStore->afterClick.Add(this, Bind(this, &CosmeticShop::CloseCosmeticShop));
     }
 }
 

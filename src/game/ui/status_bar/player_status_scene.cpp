@@ -1,3 +1,4 @@
+#include "game/app/edition/app_events_controller.h"
 #include "game/app/profile_screen/profile_manager.h"
 #include "game/economy/store/app_store_menu.h"
 #include "game/kit/kit.h"
@@ -33,15 +34,18 @@ void BuildPlayerStatus(Scene& scene) {
                                          .place = Place::TopRight(310, 62, 262, 68),
                                          .sprite = kit::CoinSprite(),
                                          .onClick = [] { AppMainMenu::OpenStore(AppStoreMenu::CoinsSession); }});
-    const auto gems = kit::Wallet(bar, {.name = "GemsButton",
-                                        .place = Place::TopRight(kit::Margin, 62, 214, 68),
-                                        .sprite = kit::GemSprite(),
-                                        .onClick = [] { AppMainMenu::OpenStore(AppStoreMenu::GemsSession); }});
+    // An edition that sells no gems still shows how many the player has, for the store's coin packs cost gems; its
+    // wallet is then no way to a shelf of gems that the store does not hold.
+    const bool sellsGems = !AppEventsController::DisableMonetization();
+    const auto gems = kit::Wallet(
+        bar, {.name = "GemsButton",
+              .place = Place::TopRight(kit::Margin, 62, 214, 68),
+              .sprite = kit::GemSprite(),
+              .onClick = sellsGems ? Action{[] { AppMainMenu::OpenStore(AppStoreMenu::GemsSession); }} : Action{}});
     view.coins = coins.amount;
     view.gems = gems.amount;
     view.storeCoins = coins.button;
     view.storeGems = gems.button;
-    view.objectsToHideOnPremium = {gems.root};
 }
 
 const SceneRegistration registration{ProfileView::SceneName, BuildPlayerStatus};

@@ -23,6 +23,7 @@ void ProfileView::ToggleStore(bool canaccess) {
     const auto* bar = FindComponent<ProfileView>();
     if (!bar) return;
     for (Button* button : {bar->storeCoins, bar->storeGems}) {
+        if (!button) continue;
         button->interactable = canaccess;
         // Inside the store its "+" would promise a way in that is already taken.
         if (Node* const plus = button->node().FindDescendant("Plus")) plus->SetActive(canaccess);
