@@ -276,9 +276,10 @@ TEST_F(CompetitionScreens, AnEmptyTrophyRoomShowsNoPlacesTrophy) {
 }
 
 // An empty trophy room stands its trophy and its words in the middle of the room below its header, larger where
-// there is room, rather than leave the lower half of a tall screen empty.
+// there is room, rather than leave the lower half of a tall screen empty, or a fifth of the tallest bare above the
+// trophy.
 TEST_F(CompetitionScreens, OnEveryShapeAnEmptyTrophyRoomFillsItsRoom) {
-    for (const Shape& shape : Shapes) {
+    for (const Shape& shape : ShapesToTheTallest) {
         const ShapedScreen shaped{shape};
         Open("Tournament", LoadMode::Single);
         Run({"until target TrophiesButton", "tap TrophiesButton", "until text No trophies yet", "wait 1"});
@@ -291,6 +292,9 @@ TEST_F(CompetitionScreens, OnEveryShapeAnEmptyTrophyRoomFillsItsRoom) {
             parts.push_back(part);
         const Bounds2 room{page.WorldBounds().min, {page.WorldBounds().max.x, header.WorldBounds().min.y}};
         EXPECT_LT(LargestEmptyBand(room, parts), 0.3f) << shape.name;
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name;
+        EXPECT_LT(band->share, 0.15f) << shape.name << ": from " << band->top << " to " << band->bottom;
     }
 }
 
@@ -609,6 +613,27 @@ TEST_F(CompetitionScreens, OnEveryShapeTheArenaFillsItsRoom) {
             Run({"tap EnterButton", "until target PlayRunButton", "wait 1"});
             expectFilled(shape, "a ticket's entry");
         }
+    }
+}
+
+// Once both of a ticket's runs are played its entry offers no PLAY: the prizes' button stands alone at a button's
+// width, where it stretched across the whole screen, and the table still leaves no band of nothing round it.
+TEST_F(CompetitionScreens, OnEveryShapeAPlayedTicketsPrizesStandAtAButtonsWidth) {
+    const Json entry = Call("TournamentSubscription", Json::Object({{"tournament_id", "sprint"}}));
+    for (const int score : {300, 500})
+        Call("AddPlayerTournamentScore",
+             Json::Object({{"score", score}, {"player_tournament_id", entry["_id"]["$oid"]}}));
+    for (const Shape& shape : ShapesToTheTallest) {
+        const ShapedScreen shaped{shape};
+        Open("Tournament", LoadMode::Single);
+        Run({"until target EnterButton", "tap EnterButton", "until target InfoButton", "wait 1"});
+        const Node* const play = FindNode("PlayRunButton");
+        ASSERT_TRUE(!play || !play->IsActiveInHierarchy()) << shape.name << ": a run left to play";
+        const float row = FindNode("Actions")->WorldBounds().Size().x;
+        EXPECT_LT(FindNode("InfoButton")->WorldBounds().Size().x, row / 2) << shape.name << ": stretched";
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name;
+        EXPECT_LT(band->share, 0.15f) << shape.name << ": from " << band->top << " to " << band->bottom;
     }
 }
 

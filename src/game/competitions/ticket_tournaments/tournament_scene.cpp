@@ -1,6 +1,7 @@
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
 #include "game/competitions/widgets/player_rows.h"
+#include "game/kit/taller_room.h"
 #include "game/kit/views/grows_into_room.h"
 #include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/shell/back_key.h"
@@ -20,6 +21,9 @@ constexpr float HeightTaken = 0.88f;
 // The most that a tall screen widens each gap between the arena's tickets by: as far apart as that, three of them span
 // a 9:21 phone.
 constexpr float WidestSpread = 140;
+// How much taller the empty trophy room's trophy is drawn than its picture is laid out, and the most that it grows by
+// further, of the points that a tall screen adds.
+constexpr float TrophyGrowth = 100, MostTrophyGrowth = 240;
 // And between a ticket's few runs in its table: farther apart, the rows would no longer read as one table.
 constexpr float WidestRowGap = 40;
 
@@ -75,15 +79,14 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
                    {.stands = TableStands::InTheMiddle, .widestGap = WidestRowGap})
             .content;
 
-    // The two buttons share the row's width as they do on a phone, however wide the screen.
+    // PLAY takes what the prizes' button leaves of the row, however wide the screen; once a ticket's runs are played,
+    // the prizes' button stands alone at its own width in the middle rather than stretch across the screen.
     Node& actions = kit::Row(page.root, {.name = "Actions", .place = Place::BottomBand(50, 150, kit::Margin)});
-    kit::Flexible(kit::SecondaryButton(actions, {.name = "InfoButton",
-                                                 .place = Place::Size(360, 140),
-                                                 .key = "TournamentPrizes",
-                                                 .sound = "",
-                                                 .onClick = Bind(windows, &Windows::ShowTournamentInfo)})
-                      .node(),
-                  360);
+    kit::SecondaryButton(actions, {.name = "InfoButton",
+                                   .place = Place::Size(360, 140),
+                                   .key = "TournamentPrizes",
+                                   .sound = "",
+                                   .onClick = Bind(windows, &Windows::ShowTournamentInfo)});
     windows.playButton = kit::Button(actions, {.name = "PlayRunButton",
                                                .place = Place::Size(600, 140),
                                                .key = "MenuPlay",
@@ -121,11 +124,16 @@ void BuildTrophyShowcase(Node& page, Windows& windows) {
 }
 
 void BuildNoTrophies(Node& page) {
-    Node& note = AddBlock(page, "NoTrophies", {900, 860});
-    kit::Picture(
-        note, {.place = Place::Top(0, 480, 550), .sprite = Sprites::Load("Art/Trophies/Trophy_0"), .tint = kit::Dim});
-    kit::Title(note, {.place = Place::Top(600, 820, 110), .key = "NoTrophiesTitle"});
-    kit::Body(note, {.place = Place::Top(720, 820, 140), .key = "NoTrophiesText", .color = kit::Mute});
+    // The words' width bounds how far the block grows, so the trophy alone takes the height that is left, and what a
+    // taller screen adds.
+    const float taller = TrophyGrowth + kit::ShareTallerRoom(1, MostTrophyGrowth, 1).growth;
+    const Vec2 trophy = Vec2{480, 550} * ((550 + taller) / 550);
+    Node& note = AddBlock(page, "NoTrophies", {900, 860 + taller});
+    kit::Picture(note, {.place = Place::Top(0, trophy.x, trophy.y),
+                        .sprite = Sprites::Load("Art/Trophies/Trophy_0"),
+                        .tint = kit::Dim});
+    kit::Title(note, {.place = Place::Top(600 + taller, 820, 110), .key = "NoTrophiesTitle"});
+    kit::Body(note, {.place = Place::Top(720 + taller, 820, 140), .key = "NoTrophiesText", .color = kit::Mute});
 }
 
 void BuildTrophyRoom(Node& screen, Windows& windows) {
