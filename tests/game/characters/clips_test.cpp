@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "devtools/trick_editor/trick_editor_controller.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/characters/animation/figure_animation.h"
@@ -32,14 +34,17 @@ public:
 
     void Pose(const std::string& clip, float seconds) { PoseFigure(m_root, clip, seconds); }
 
-    Nearest NearestTo(Vec3 ball) const {
+    /// Of the parts whose main bone's name matches `bones`; any part by default.
+    Nearest NearestTo(Vec3 ball, const std::regex& bones = std::regex{".*"}) const {
         Nearest nearest;
         for (SkinnedMeshRenderer* piece : m_pieces) {
             const std::vector<Vec3> points = piece->PosedPositions();
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const float x = points[i].x - ball.x, y = points[i].y - ball.y, z = points[i].z - ball.z;
                 const float gap = sqrtf(x * x + y * y + z * z) - BallRadius;
-                if (gap < nearest.gap) nearest = {gap, MainBone(*piece->mesh, i)};
+                if (gap >= nearest.gap) continue;
+                std::string bone = MainBone(*piece->mesh, i);
+                if (std::regex_match(bone, bones)) nearest = {gap, std::move(bone)};
             }
         }
         return nearest;
@@ -206,6 +211,32 @@ TEST(Clips, TheMenusFiguresStandAtEaseAndBreathe) {
                 {moved, glm::distance(athlete.Joint("RightHand"), hand), glm::distance(athlete.Joint("Head"), head)});
         }
         EXPECT_GT(moved, 0.015f) << clip << ": a figure that stands still looks like a statue";
+    }
+}
+
+// The roster's stars hold their balls: one that a stance carries lies on the floor or against the body, never in the
+// air beside a hand, however the stance breathes.
+TEST(Clips, ARosterStanceHoldsItsBallOrLeavesItOnTheFloor) {
+    for (const CosmeticGender gender : {CosmeticGender::Female, CosmeticGender::Male}) {
+        Athlete athlete{gender};
+        for (const std::string& name : AppCrackManager::Poses()) {
+            const FigureClip& clip = *FindFigureClip(name);
+            if (!clip.BallAt(0)) continue;
+            float fromBody = 0, besideTheHand = 0;
+            for (float time = 0; time <= clip.length; time += 0.1f) {
+                const Vec3 ball = clip.BallAt(time)->position;
+                if (ball.y < BallRadius + 0.01f) continue;
+                athlete.Pose(name, time);
+                fromBody = std::max(fromBody, athlete.NearestTo(ball).gap);
+                // One that an arm holds is pressed against the trunk by it, rather than hung from the hand.
+                if (athlete.NearestTo(ball, std::regex{".*(Arm|Hand|Finger|Thumb).*"}).gap < Tolerance) {
+                    besideTheHand =
+                        std::max(besideTheHand, athlete.NearestTo(ball, std::regex{"Chest|Spine|Hips|.*Thigh"}).gap);
+                }
+            }
+            EXPECT_LT(fromBody, Tolerance) << name << ": metres between the ball and the body";
+            EXPECT_LT(besideTheHand, Tolerance) << name << ": metres between the arm's ball and the trunk";
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_view.h"
 #include "game/characters/animation/actor_animation.h"
+#include "game/characters/motion/clip_library.h"
 #include "game/characters/skeleton.h"
 #include "game/economy/ads/house_clip_screen.h"
 #include "game/match/controllers/base_game_controller.h"
@@ -201,8 +202,16 @@ TEST_F(RosterTest, NeighbouringStarsStandUnlikeAndEachAlwaysTheSame) {
     }
 }
 
-/// How far, in shares of the view's height, the figure's joints with their flesh reach past the nearest edge of the
-/// view of that name or of the screen; below 0 it stands whole inside both.
+/// The ball that the figure holds or stands by, if it shows one.
+const Node* BallShownBy(const Node& figure) {
+    const Node* holder = figure.FindChild("Ball");
+    if (!holder || holder->Children().empty()) return nullptr;
+    const Node& point = holder->Child(0);
+    return point.GetAllInChildren<MeshRenderer>().empty() ? nullptr : &point;
+}
+
+/// How far, in shares of the view's height, the figure's joints with their flesh, and its ball, reach past the nearest
+/// edge of the view of that name or of the screen; below 0 it stands whole inside both.
 float FigureBeyondItsView(const Node& figure, std::string_view viewName) {
     float beyond = -1;
     for (ModelView* view : Instances<ModelView>::Active()) {
@@ -212,13 +221,15 @@ float FigureBeyondItsView(const Node& figure, std::string_view viewName) {
         const Bounds2 screen{Vec2{0}, Vec2{ScreenShape::Width(), ScreenShape::Height()}};
         const Bounds2 open{glm::max(rect.min, screen.min), glm::min(rect.max, screen.max)};
         constexpr float Flesh = 0.09f;
-        for (const BoneInfo& bone : Skeleton()) {
-            const Node* joint = figure.FindDescendant(bone.name);
-            if (!joint) continue;
-            const Vec3 seen = glm::inverse(camera.node().Rotation()) * (joint->Position() - camera.node().Position());
+        std::vector<std::pair<const Node*, float>> parts;
+        for (const BoneInfo& bone : Skeleton()) parts.emplace_back(figure.FindDescendant(bone.name), Flesh);
+        parts.emplace_back(BallShownBy(figure), BallRadius);
+        for (const auto& [part, reach] : parts) {
+            if (!part) continue;
+            const Vec3 seen = glm::inverse(camera.node().Rotation()) * (part->Position() - camera.node().Position());
             const float viewHeight = 2 * seen.z * std::tan(Radians(camera.fieldOfView) / 2);
             const Vec2 at = rect.min + (Vec2{seen.x, seen.y} / viewHeight * Vec2{rect.Size().y} + rect.Size() / 2.0f);
-            const float flesh = Flesh / viewHeight * rect.Size().y;
+            const float flesh = reach / viewHeight * rect.Size().y;
             const Vec2 low = open.min - (at - flesh), high = (at + flesh) - open.max;
             beyond = std::max(
                 {beyond, low.x / rect.Size().y, low.y / rect.Size().y, high.x / rect.Size().y, high.y / rect.Size().y});
@@ -230,7 +241,7 @@ float FigureBeyondItsView(const Node& figure, std::string_view viewName) {
 class StarInViewTest : public RosterTest, public testing::WithParamInterface<testing_support::Shape> {};
 
 // Whatever stance a star takes on the roster, all of it stays inside the stage's view and the screen as it moves: a
-// raised fist or a knee is never cut by a straight edge.
+// raised fist or a knee is never cut by a straight edge. A stance that stands by a ball or holds one shows it.
 TEST_P(StarInViewTest, EveryStanceStandsWhollyInItsView) {
     const testing_support::ShapedScreen shaped{GetParam()};
     StartOnMenu(1);
@@ -241,6 +252,7 @@ TEST_P(StarInViewTest, EveryStanceStandsWhollyInItsView) {
         ASSERT_TRUE(star);
         const std::string pose = PoseOf(*star);
         if (stances.insert(pose).second) {
+            EXPECT_EQ(BallShownBy(*star) != nullptr, FindFigureClip(pose)->BallAt(0).has_value()) << pose;
             float beyond = -1;
             for (float time = 0; time < 4; time += 0.25f) {
                 Run({"wait 0.25"});
