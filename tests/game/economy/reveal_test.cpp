@@ -146,23 +146,36 @@ float BagToFoot(const char* below) {
     return FindNode("BagView")->WorldBounds().min.y - FindNode(below)->WorldBounds().max.y;
 }
 
-// A tall notched phone has more room than the 9:16 screen that the reveal was laid out on: the bag keeps standing on
-// the caption and on DONE, as on that screen, rather than leave an empty band between them.
-TEST_F(RevealTest, OnATallScreenTheBagStandsOnItsCaptionAndOnDone) {
-    std::vector<float> tap, done;
-    for (const testing_support::Shape& shape : {testing_support::Phone, testing_support::NotchedPhone}) {
+// A tall phone has more room than the 9:16 screen that the reveal was laid out on: the open bag keeps standing on DONE
+// as on that screen, while the closed bag that waits to be tapped takes some of the room, larger and nearer its
+// caption, rather than leave a band of bare backdrop under it as tall as on the drawn screen.
+TEST_F(RevealTest, OnATallScreenTheWaitingBagTakesTheRoomAndTheOpenBagStandsOnDone) {
+    struct Seen {
+        float tap, done, bag, safe;
+    };
+    std::vector<Seen> seen;
+    for (const testing_support::Shape& shape :
+         {testing_support::Phone, testing_support::NotchedPhone, testing_support::TallestPhone}) {
         const ShapedScreen screen{shape};
         Bags().ShowPrizes(RewardBagPrize{.rolls = {{.id = "46", .quantity = 1}}}, "");
         Settle();
-        tap.push_back(BagToFoot("Hint"));
+        Seen now{.tap = BagToFoot("Hint"),
+                 .bag = FindNode("BagView")->WorldBounds().Size().y,
+                 .safe = ScreenShape::SafeHeight()};
         driver.Tap("SkipButton");
         driver.Wait(1);
-        done.push_back(BagToFoot("DoneButton"));
+        now.done = BagToFoot("DoneButton");
         driver.Tap("DoneButton");
         driver.Wait(1);
+        seen.push_back(now);
     }
-    EXPECT_NEAR(tap[1], tap[0], 2) << "between the bag and the tap's caption";
-    EXPECT_NEAR(done[1], done[0], 2) << "between the open bag and DONE";
+    for (std::size_t taller = 1; taller < seen.size(); ++taller) {
+        SCOPED_TRACE(taller);
+        EXPECT_NEAR(seen[taller].done, seen[0].done, 2) << "between the open bag and DONE";
+        EXPECT_LT(seen[taller].tap, seen[0].tap - 20) << "points between the waiting bag and the tap's caption";
+        EXPECT_GT(seen[taller].bag, seen[0].bag) << "the waiting bag's height";
+    }
+    EXPECT_LT(seen.back().tap / seen.back().safe, 0.15f) << "of the tallest screen's safe height under the bag";
 }
 
 TEST_F(RevealTest, OnATabletTheCopiesLandOnTheStatusBarsCoinsAndTheTricksTab) {

@@ -1,5 +1,6 @@
 #include "game/economy/rewards/reward_stage.h"
 
+#include "engine/core/screen_shape.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_view.h"
@@ -17,9 +18,14 @@ namespace {
 // Points from the top left of a column of the drawn width in the middle of the screen, which a wider screen leaves
 // with room on both sides.
 constexpr Vec2 PrizeCentre{540, 770}, BagMouth{540, 1490}, BagFoot{540, 1725};
-constexpr Vec2 CardSize{500, 652}, BagViewSize{900, 760};
+/// The bag's view is no wider than the bag swings, so that, grown on a tall screen, it stays a part of the picture.
+constexpr Vec2 CardSize{500, 652}, BagViewSize{700, 760};
 /// A closed bag waits nearer the middle of the screen, and larger.
 constexpr float WaitingRise = 400, WaitingScale = 1.35f;
+/// On a screen taller than the drawn one the title stands lower by half of the added points: the closed bag waits
+/// lower by this share of them and grows up from its foot by `GrowthPerPoint` for each, to at most `MostGrowth`, so
+/// that the bands over it and under it do not stay as tall while the screen around it grows.
+constexpr float LoweredShare = 0.15f, GrowthPerPoint = 0.15f / 400, MostGrowth = 0.15f;
 
 // The beats of one show, in seconds from its start.
 constexpr float Launch = 0.16f, Burst = 0.46f, FlipStart = 0.56f, FlipEnd = 0.96f, Settled = 1.2f;
@@ -50,6 +56,12 @@ void InTheMiddle(Painter& painter, Vec2 size) {
 
 } // namespace
 
+RewardStage::Waiting RewardStage::WaitingOnThisScreen() {
+    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    return {.rise = WaitingRise - LoweredShare * added,
+            .scale = WaitingScale * (1 + std::min(GrowthPerPoint * added, MostGrowth))};
+}
+
 RewardStage& RewardStage::Build(Node& parent) {
     // The bag stands on the tap's caption at the foot of the screen, as on the drawn one: a taller screen leaves its
     // extra room above the show rather than between the bag and the caption.
@@ -62,6 +74,7 @@ RewardStage& RewardStage::Build(Node& parent) {
     stage.m_confetti = kit::Confetti(root, {.place = Place::Fill(0, 300, 0, 420)}).node();
     kit::Sparkles(*stage.m_confetti);
     stage.m_confetti->SetActive(false);
+    stage.m_waiting = WaitingOnThisScreen();
     stage.BuildBag();
 
     stage.m_prize = root.AddChild("Prize", Around(PrizeCentre, CardSize));
@@ -159,8 +172,8 @@ void RewardStage::Update() {
 
 void RewardStage::PoseBag() {
     const float waiting = 1 - EaseOut(m_drop);
-    m_bagView->SetAnchoredPosition(m_bagRest + Vec2{0, WaitingRise * waiting});
-    m_bagView->SetLocalScale(Lerp(1.0f, WaitingScale, waiting));
+    m_bagView->SetAnchoredPosition(m_bagRest + Vec2{0, m_waiting.rise * waiting});
+    m_bagView->SetLocalScale(Lerp(1.0f, m_waiting.scale, waiting));
 
     // It crouches before the launch and wobbles after it; while it waits, something inside kicks now and then.
     const float age = m_age.value_or(Settled);
@@ -190,8 +203,10 @@ void RewardStage::PosePrize() {
 }
 
 void RewardStage::PaintLight(Painter& painter) const {
-    const float rise = WaitingRise * (1 - EaseOut(m_drop));
-    painter.Ellipse(BagFoot - Vec2{0, rise + 20}, {320 + rise / 4, 46},
+    // The shadow widens as the waiting bag rises, and with it as it grows on a taller screen.
+    const float waiting = 1 - EaseOut(m_drop), rise = m_waiting.rise * waiting;
+    const float grown = Lerp(1.0f, m_waiting.scale / WaitingScale, waiting);
+    painter.Ellipse(BagFoot - Vec2{0, rise + 20}, Vec2{320 + WaitingRise * waiting / 4, 46} * grown,
                     {.fill = kit::Gloom.WithAlpha(0.6f), .blur = 22});
     if (!m_age) return;
 

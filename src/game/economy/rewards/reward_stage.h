@@ -40,6 +40,12 @@ public:
     Ref<Node> details;
 
 private:
+    /// How far above its rest the closed bag waits, in points, and at what scale.
+    struct Waiting {
+        float rise = 0, scale = 1;
+    };
+    [[nodiscard]] static Waiting WaitingOnThisScreen();
+
     void BuildBag();
     void BuildCard();
     void FillCard(const CardModel& card, unsigned copies);
@@ -63,6 +69,7 @@ private:
     float m_drop = 0;
     float m_copiesFill = 0;
     Vec2 m_bagRest{0};
+    Waiting m_waiting;
 };
 
 } // namespace QovGameLogic
