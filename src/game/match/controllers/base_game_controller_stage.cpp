@@ -58,11 +58,12 @@ Node* FindPivot(const Actor& actor, const std::string& name) {
     return nullptr;
 }
 
-/// The star joins the match's own scene, so that it leaves with the match whichever scene is the active one.
+/// Draws the figure, with its outline and shadow, or leaves all of it out of the picture.
 void ShowFigure(Node& figure, bool shown) {
     for (MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>(Inactive::Include)) renderer->SetEnabled(shown);
 }
 
+/// The star joins the match's own scene, so that it leaves with the match whichever scene is the active one.
 void StandAt(Node& body, Node& spot) {
     body.SetParent(&spot);
     body.SetPosition(spot.Position());

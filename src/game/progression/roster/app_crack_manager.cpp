@@ -184,9 +184,10 @@ void AppCrackManager::ShowModel(Actor& actor) {
 }
 
 const std::vector<std::string>& AppCrackManager::Poses() {
-    // None raises a hand over the head, which the top of the stage's view would cut.
-    static const std::vector<std::string> poses{"Pose_Proud",    "Pose_Point",        "Pose_KneeUp",
-                                                "Pose_ThumbsIn", "Pose_BallUnderArm", "Pose_Hero"};
+    // None raises a hand over the head, which the top of the stage's view would cut, and none holds its forearms
+    // across the chest, which turned three-quarters on the stage read as two arms bent apart rather than folded.
+    static const std::vector<std::string> poses{"Pose_Proud", "Pose_Point", "Pose_KneeUp", "Pose_BallUnderArm",
+                                                "Pose_Hero"};
     return poses;
 }
 
