@@ -7,8 +7,10 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/client/service_client.h"
 #include "game/backend/player/player_sync.h"
 #include "game/competitions/games_service/achievements_screen.h"
+#include "game/competitions/games_service/leaderboards_screen.h"
 #include "game/competitions/games_service/social_manager.h"
 #include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/rankings/app_ranking.h"
@@ -150,6 +152,32 @@ TEST_F(CompetitionScreens, APlayerBelowTheRowsShownComesLastWithItsPlace) {
     // Scrolled to the foot, where the player's row lies clear of the note of the place over it.
     const Bounds2 row = content.Children().back()->WorldBounds();
     EXPECT_GT(row.min.y, FindNode("YourPlace")->WorldBounds().max.y - 1);
+}
+
+// The games service's boards, opened from the settings, end as the ranks do: a player below the forty rows shown comes
+// last, in the place that the service gives, where the list stopped at row 40 with nothing of the player's own.
+TEST_F(CompetitionScreens, TheGamesServicesBoardEndsWithThePlayersOwnPlaceBelowTheRowsShown) {
+    std::vector<LeaderboardEntry> entries;
+    for (int position = 0; position < 40; ++position)
+        entries.push_back({.DisplayName = "Bot", .Position = position, .StatValue = 900});
+    AnswerBoardWith(entries);
+    Call("UpdateStatistic", Json(R"({"ResultType": 1, "Precision": 0.5, "Score": 300})"));
+    const auto own = FromJson<protocol::LeaderboardResult>(
+        ServiceClient::Exchange(Route::OwnPlace, Json::Object({{"statistic", "TotalScore"}})));
+    ASSERT_EQ(own.Leaderboard.size(), 1u);
+    ASSERT_GT(own.Leaderboard.front().Position, 40) << "the player stands below the rows shown";
+    SocialManager::Authenticate(nullptr);
+    Settle();
+    SocialManager::ShowLeaderBoard();
+    Run({"until scene Leaderboards", "wait 1"});
+
+    const std::vector<Node*> rows = FindComponent<LeaderboardsScreen>()->rows->Children();
+    ASSERT_EQ(rows.size(), 41u);
+    std::vector<std::string> last;
+    for (const Text* text : rows.back()->GetAllInChildren<Text>()) last.push_back(text->GetText());
+    EXPECT_THAT(last, testing::ElementsAre(LocalizedDigits(own.Leaderboard.front().Position + 1),
+                                           GameSettings::user->name, LocalizedDigits(300)));
+    EXPECT_EQ(spy.Sent(Route::OwnPlace).at(0)["statistic"].Text(), "TotalScore");
 }
 
 TEST_F(CompetitionScreens, BestRunsEndWithThePlayersOwnRunWhenItIsBelowTheRowsShown) {

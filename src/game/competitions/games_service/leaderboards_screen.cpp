@@ -3,6 +3,7 @@
 #include "game/backend/backend_controller.h"
 #include "game/backend/network_manager.h"
 #include "game/competitions/games_service/service_window.h"
+#include "game/competitions/rankings/own_place.h"
 #include "game/data/data_controller.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
@@ -27,17 +28,18 @@ struct Standing {
     bool own = false;
 };
 
+/// The player's, by the better of the service's score and the best that the games service knows of.
+Standing Own(const std::string& board, std::int64_t score) {
+    return {GameSettings::user->name, std::max(score, GamesService::BestScore(board)), true};
+}
+
+/// The first rows of a board, the player's own among them in the place that its best score gives it.
 std::vector<Standing> Standings(const std::string& board, const std::vector<LeaderboardEntry>& entries) {
-    Standing own{GameSettings::user->name, GamesService::BestScore(board), true};
     std::vector<Standing> standings;
     for (const LeaderboardEntry& entry : entries) {
-        if (entry.BackendId == BackendController::BackendId) {
-            own.score = std::max<std::int64_t>(own.score, entry.StatValue);
-        } else {
-            standings.push_back({entry.DisplayName, entry.StatValue});
-        }
+        const bool own = entry.BackendId == BackendController::BackendId;
+        standings.push_back(own ? Own(board, entry.StatValue) : Standing{entry.DisplayName, entry.StatValue});
     }
-    if (own.score > 0) standings.push_back(own);
     std::ranges::stable_sort(standings, std::greater{}, &Standing::score);
     return standings;
 }
@@ -81,18 +83,26 @@ void LeaderboardsScreen::Show(const std::string& leaderboardId) {
 }
 
 void LeaderboardsScreen::Open(const std::string& leaderboardId) {
-    m_open = leaderboardId;
+    ++m_opened;
     rows->DestroyChildren();
-    NetworkManager::instance()->GetLeaderBoard(leaderboardId, Bind(this, &LeaderboardsScreen::Fill, leaderboardId));
+    NetworkManager::instance()->GetLeaderBoard(leaderboardId,
+                                               Bind(this, &LeaderboardsScreen::Fill, leaderboardId, m_opened));
 }
 
-void LeaderboardsScreen::Fill(const std::string& leaderboardId, const std::vector<LeaderboardEntry>& entries,
-                              bool error) {
-    if (leaderboardId != m_open) return;
+void LeaderboardsScreen::Fill(const std::string& leaderboardId, int opened,
+                              const std::vector<LeaderboardEntry>& entries, bool error) {
+    if (opened != m_opened) return;
     rows->DestroyChildren();
     int place = 0;
     for (const Standing& standing : Standings(leaderboardId, entries)) AddRow(*rows, ++place, standing);
-    if (error) kit::Body(*rows, {.key = "LeaderboardsUnavailable", .color = kit::Mute});
+    if (error) {
+        kit::Body(*rows, {.key = "LeaderboardsUnavailable", .color = kit::Mute});
+        return;
+    }
+    // The board shows its first rows alone: a player below them comes last, in the place that the service gives.
+    AddOwnPlaceBelow(entries, leaderboardId, *this, [this, leaderboardId, opened](const LeaderboardEntry& own) {
+        if (opened == m_opened) AddRow(*rows, own.Position + 1, Own(leaderboardId, own.StatValue));
+    });
 }
 
 } // namespace QovGameLogic

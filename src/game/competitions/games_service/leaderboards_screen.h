@@ -20,9 +20,11 @@ public:
     Ref<Node> rows;
 
 private:
-    void Fill(const std::string& leaderboardId, const std::vector<protocol::LeaderboardEntry>& entries, bool error);
+    /// `opened` counts the openings, so that the answers for a board opened before are left out.
+    void Fill(const std::string& leaderboardId, int opened, const std::vector<protocol::LeaderboardEntry>& entries,
+              bool error);
 
-    std::string m_open;
+    int m_opened = 0;
 };
 
 } // namespace QovGameLogic

@@ -4,6 +4,7 @@
 #include "game/backend/backend_controller.h"
 #include "game/backend/connection_alert.h"
 #include "game/backend/network_manager.h"
+#include "game/competitions/rankings/own_place.h"
 #include "game/competitions/rankings/ranking_item.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/ui/localization/localization_manager.h"
@@ -80,16 +81,10 @@ void AppRanking::OnRankingClick(int tab) {
 }
 
 void AppRanking::BuildRows(int tab, const std::vector<LeaderboardEntry>& entries) {
-    Board& board = boards[tab];
     for (const LeaderboardEntry& entry : entries) AddRow(tab, entry);
-    if (board.playerPosition) return ShowPlayer(tab);
-    // Below the rows shown, the player's own comes last, with its place.
-    NetworkManager::instance()->GetOwnPlace(
-        StatisticOf(tab), Guard(this, [this, tab](const std::vector<LeaderboardEntry>& own, bool error) {
-            if (!error && own.size() == 1 && own.front().BackendId == BackendController::BackendId)
-                AddRow(tab, own.front());
-            ShowPlayer(tab);
-        }));
+    AddOwnPlaceBelow(
+        entries, StatisticOf(tab), *this, [this, tab](const LeaderboardEntry& own) { AddRow(tab, own); },
+        [this, tab] { ShowPlayer(tab); });
 }
 
 void AppRanking::AddRow(int tab, const LeaderboardEntry& entry) {

@@ -2,6 +2,7 @@
 
 #include "game/backend/backend_controller.h"
 #include "game/backend/network_manager.h"
+#include "game/competitions/rankings/own_place.h"
 #include "game/competitions/social/social_network_controller.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/ui/localization/localization_manager.h"
@@ -105,20 +106,10 @@ std::function<void(const RankingScreen::Entries&, bool)> RankingScreen::BuildScr
         if (entries.empty()) return Log::Info("[Social Ranking List]: No Data to Load Friends List");
         container.DestroyChildren();
         for (const LeaderboardEntry& entry : entries) AddRankingBlock(container, entry);
-        const bool playerShown = std::any_of(entries.begin(), entries.end(), [](const LeaderboardEntry& entry) {
-            return entry.BackendId == BackendController::BackendId;
-        });
-        if (!playerShown && !ownPlaceStatistic.empty()) AddOwnRow(container, ownPlaceStatistic);
+        if (ownPlaceStatistic.empty()) return;
+        AddOwnPlaceBelow(entries, ownPlaceStatistic, container,
+                         [&container](const LeaderboardEntry& own) { AddRankingBlock(container, own); });
     });
-}
-
-void RankingScreen::AddOwnRow(Node& container, const std::string& statistic) {
-    // Below the rows shown, the player's own run comes last, with its place.
-    const auto addOwn = [&container](const Entries& own, bool error) {
-        if (error || own.size() != 1 || own.front().BackendId != BackendController::BackendId) return;
-        AddRankingBlock(container, own.front());
-    };
-    NetworkManager::instance()->GetOwnPlace(statistic, Guard(&container, addOwn));
 }
 
 } // namespace QovGameLogic

@@ -42,7 +42,6 @@ private:
     /// their own at the end.
     static std::function<void(const Entries&, bool error)> BuildScreen(Node& container,
                                                                        std::string ownPlaceStatistic = {});
-    static void AddOwnRow(Node& container, const std::string& statistic);
 };
 
 } // namespace QovGameLogic
