@@ -59,25 +59,29 @@ TEST_F(AlertBoxTest, ShowsTheButtonsOfItsTypeAndSoundsItsKind) {
 }
 
 // Every alert shows a picture beside its sentence, as the kit's modal does, where one that was about no money showed
-// none: a notice's sign, or a question's when it asks one, unless it says what else it is about.
+// none: a notice's sign, or a question's when it asks one, unless it says what else it is about. Good news about
+// nothing else, as a copied invite, wears the mark of a perfect touch, where it wore the notice's warning sign.
 TEST_F(AlertBoxTest, ShowsThePictureOfWhatItIsAboutAndClosesAsTheBackKeyAnswers) {
     const struct {
         int type;
+        bool good;
         AlertPicture picture;
         SpritePtr shown;
-    } cases[] = {{AlertBox::ALERT_OK, AlertPicture::Notice, kit::NoticeSprite()},
-                 {AlertBox::ALERT_YN, AlertPicture::Notice, kit::QuestionSprite()},
-                 {AlertBox::ALERT_YN, AlertPicture::Gems, kit::GemSprite()},
-                 {AlertBox::ALERT_OK, AlertPicture::Energy, kit::BoltSprite()},
-                 {AlertBox::ALERT_OK, AlertPicture::Success, kit::MarkSprite(kit::Mark::Perfect)},
-                 {AlertBox::ALERT_OK, AlertPicture::Problem, kit::MarkSprite(kit::Mark::Miss)},
-                 {AlertBox::ALERT_OK, AlertPicture::Locked, kit::LockedSprite()}};
+    } cases[] = {{AlertBox::ALERT_OK, false, AlertPicture::Notice, kit::NoticeSprite()},
+                 {AlertBox::ALERT_YN, false, AlertPicture::Notice, kit::QuestionSprite()},
+                 {AlertBox::ALERT_YN, false, AlertPicture::Gems, kit::GemSprite()},
+                 {AlertBox::ALERT_OK, false, AlertPicture::Energy, kit::BoltSprite()},
+                 {AlertBox::ALERT_OK, false, AlertPicture::Success, kit::MarkSprite(kit::Mark::Perfect)},
+                 {AlertBox::ALERT_OK, false, AlertPicture::Problem, kit::MarkSprite(kit::Mark::Miss)},
+                 {AlertBox::ALERT_OK, false, AlertPicture::Locked, kit::LockedSprite()},
+                 {AlertBox::ALERT_OK, true, AlertPicture::Notice, kit::MarkSprite(kit::Mark::Perfect)},
+                 {AlertBox::ALERT_OK, true, AlertPicture::Coins, kit::CoinSprite()}};
     std::string closed;
-    for (const auto& [type, picture, shown] : cases) {
-        AlertView& alert = Raise(type, false, picture);
+    for (const auto& [type, good, picture, shown] : cases) {
+        AlertView& alert = Raise(type, good, picture);
         EXPECT_TRUE(alert.picture->node().IsActiveInHierarchy());
         ASSERT_TRUE(shown);
-        EXPECT_EQ(alert.picture->sprite, shown) << static_cast<int>(picture);
+        EXPECT_EQ(alert.picture->sprite, shown) << static_cast<int>(picture) << (good ? ", good news" : "");
         alert.close->Click();
         StepFrames();
         EXPECT_FALSE(AlertBox::ModalAlertIsOpen());

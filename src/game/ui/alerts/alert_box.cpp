@@ -49,6 +49,8 @@ Routine Open(std::string title, std::string message, int modalType, Action cbok,
 bool AlertBox::Alert(std::string title, std::string message, int modalType, Action cbok, Action cby, Action cbn,
                      bool showGoodFeedback, AlertPicture picture) {
     if (ModalAlertIsOpen()) return false;
+    // Good news that names no picture of its own is no warning: it shows the mark of a perfect touch.
+    if (showGoodFeedback && picture == AlertPicture::Notice) picture = AlertPicture::Success;
     Log::Info("AlertBox - Title: " + title + " | Message: " + message);
     stage = Stage::Loading;
     RoutineScheduler::Start(Application::WholeRun(),

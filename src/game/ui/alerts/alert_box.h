@@ -7,7 +7,7 @@ namespace QovGameLogic {
 /// The picture beside an alert's sentence, as the kit's modal has one: the money or the energy that it is about, the
 /// mark of a perfect touch for something gained, that of a miss for a purchase that took nothing or a request that
 /// failed, a lock for what is not open yet, and for anything else the sign of a notice, or of a question when the
-/// alert asks one.
+/// alert asks one. Good news (`showGoodFeedback`) shows the mark of a perfect touch in place of the notice's sign.
 enum class AlertPicture { Notice, Coins, Gems, Energy, Success, Problem, Locked };
 
 /// The one alert of the whole game. A request made while one is open is dropped, callbacks and all.
