@@ -120,6 +120,9 @@ TEST_F(WeeklyEventTest, AnOfflineEndIsComparedInUtc) {
     Load();
     EXPECT_EQ(Progress().Score, 900);
     EXPECT_EQ(Controller().GetActiveCountDown(), "00d 02h 29m");
+    // A week that ends while the game runs has no time left, rather than a time below nothing.
+    WallClock::Advance(TimeSpan::FromHours(3));
+    EXPECT_EQ(Controller().GetActiveCountDown(), "00d 00h 00m");
 }
 
 TEST_F(WeeklyEventTest, AStoredChallengeThatIsNotPackagedMakesWayForANewOne) {
@@ -148,6 +151,7 @@ TEST_F(WeeklyEventTest, OnlineTheAnnouncedChallengeDecides) {
     LoadAgain();
     EXPECT_EQ(Progress().Score, 500);
     WallClock::Advance(TimeSpan::FromDays(7));
+    EXPECT_EQ(Controller().GetActiveCountDown(), "00d 00h 00m") << "ended, until the next start loads the next week";
     LoadAgain();
     EXPECT_EQ(Progress().Score, 0);
     EXPECT_EQ(Progress().ChallengeID, (first.ChallengeID + 1) % 21);

@@ -187,13 +187,15 @@ std::optional<LiveOpsItem> LiveOpsController::GetActiveLiveOpsChallenge() const 
 }
 
 std::string LiveOpsController::GetActiveCountDown() const {
-    if (AppEventsController::OfflineMode()) {
-        if (!m_activeLiveOps) return FormatTimeLeft({});
-        return FormatTimeLeft(m_activeLiveOps->Ending.value - WallClock::UtcNow());
-    }
+    return FormatTimeLeft(std::max(TimeLeft(), TimeSpan{}));
+}
+
+TimeSpan LiveOpsController::TimeLeft() const {
+    if (AppEventsController::OfflineMode())
+        return m_activeLiveOps ? m_activeLiveOps->Ending.value - WallClock::UtcNow() : TimeSpan{};
     const std::optional<DateTime> end =
         m_activeLiveOpsOnServer ? ReadEndTime(m_activeLiveOpsOnServer->endtime) : std::nullopt;
-    return FormatTimeLeft(end ? *end - ServerNow() : TimeSpan{});
+    return end ? *end - ServerNow() : TimeSpan{};
 }
 
 DateTime LiveOpsController::ServerNow() const {

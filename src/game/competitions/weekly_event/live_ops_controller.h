@@ -34,7 +34,7 @@ public:
     [[nodiscard]] std::vector<LiveOpsPrize> GetSortedPrizes() const;
     /// Nothing while no progress is loaded, or when its challenge is not packaged.
     [[nodiscard]] std::optional<LiveOpsItem> GetActiveLiveOpsChallenge() const;
-    /// "06d 23h 59m"
+    /// "06d 23h 59m"; "00d 00h 00m" once the week has ended, until the next start of the game loads the next.
     [[nodiscard]] std::string GetActiveCountDown() const;
     [[nodiscard]] const std::optional<LiveOpsProgression>& GetCurrentProgression() const { return m_activeLiveOps; }
     [[nodiscard]] bool IsLoaded() const { return m_activeLiveOps.has_value(); }
@@ -58,6 +58,8 @@ private:
     void StartNewChallenge();
     void SendProgress();
     [[nodiscard]] DateTime ServerNow() const;
+    /// Below zero once the week has ended.
+    [[nodiscard]] TimeSpan TimeLeft() const;
 
     std::optional<LiveOpsProgression> m_activeLiveOps;
     /// The server's time when the game started, and the device's UTC clock at that moment.
