@@ -7,7 +7,6 @@
 #include "game/data/time/count_down_manager.h"
 #include "game/economy/login_rewards/login_reward_controller.h"
 #include "game/progression/level_up/character_progress_ui_manager.h"
-#include "game/progression/roster/app_crack_manager.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/notifications/push_notification_controller.h"
@@ -25,11 +24,10 @@ constexpr int DaysInRun = 7;
 /// The reminder to come back for the next reward.
 constexpr int Reminder = 20;
 
-/// What is held back comes when the menu next opens. A star's won level-up ends on the roster, which shows the star
-/// risen.
+/// What is held back comes when the menu next opens.
 bool MayInterrupt() {
     return GameSettings::user->level() >= FirstLevel && !CharacterProgressUIManager::IsWindowOnShow() &&
-           !Scenes::IsPresent(TutorialManager::SceneName) && !Scenes::IsPresent(AppCrackManager::SceneName);
+           !Scenes::IsPresent(TutorialManager::SceneName);
 }
 
 } // namespace
@@ -48,8 +46,8 @@ void LoginRewardSpawner::OfferGift() {
     const std::string giftMark = GameSettings::Config("freeGift")[0].AsString();
     if (giftMark.empty() || Preferences::HasKey(giftMark) || !MayInterrupt()) return HandleLoginReward();
 
-    // Its turn comes once the last match's winnings have landed, and after the windows that open meanwhile. A star's
-    // level-up that ends on the roster by then holds it back still.
+    // Its turn comes once the last match's winnings have landed, and after the windows that open meanwhile, which may
+    // hold it back still.
     WindowTurns::Open(Guard(this, [this, giftMark] {
         if (!MayInterrupt()) return HandleLoginReward();
         FreeRewardsInterstitialController::Show([giftMark, self = Ref{this}] {
