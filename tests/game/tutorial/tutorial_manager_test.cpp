@@ -158,6 +158,23 @@ TEST_F(TutorialManagerTest, TheHandThatPointsAtTheTargetLeavesItsPriceInSight) {
     EXPECT_TRUE(target->node().WorldBounds().Contains(Vec2{hand->Parent()->Position()}));
 }
 
+TEST_F(TutorialManagerTest, TheHandAndItsRingLeaveALabelAsWideAsTheTargetInSight) {
+    // A long word beside a price leaves no room on the target's face for the ring round the finger.
+    Text& label = kit::Caption(target->node(), {.place = Place::Centre(0, 0, 260, 44), .text = "MELHORAR"});
+    ReachTargetLine();
+    const Node* const hand = FindNode("Hand");
+    ASSERT_TRUE(hand);
+    const Node& tapping = *hand->Parent();
+    const Bounds2 letters = label.WorldInk();
+    for (const Bounds2& part : TouchingInk(*hand)) EXPECT_FALSE(part.Overlaps(letters));
+    const Vec2 touch{tapping.Position()};
+    const float scale = glm::length(Vec3{tapping.WorldMatrix()[0]});
+    const float reach = TouchRingReach(tapping.FindChild("Ripple")->Size().x / 2) * scale;
+    const Vec2 nearest = glm::clamp(touch, letters.min, letters.max);
+    EXPECT_GE(glm::distance(touch, nearest), reach) << "the ring, spread, stays off the letters";
+    EXPECT_TRUE(target->node().WorldBounds().Contains(touch));
+}
+
 TEST_F(TutorialManagerTest, ButtonsComeBackWhenTheLessonIsTakenAway) {
     ReachTargetLine();
     Scenes::Unload("Tutorial");

@@ -39,15 +39,25 @@ std::vector<Bounds2> TextsOn(const Node& target, float margin) {
     return texts;
 }
 
-/// Where the hand touches the target: off its middle, where a label is, and from there as little aside as leaves the
-/// texts on the target, its name or its price say, clear of the finger and the palm as they touch.
-Vec2 TouchPoint(const Node& target, bool fromAbove, float scale) {
+/// How near a box comes to a point.
+float Distance(const Bounds2& box, Vec2 point) {
+    return glm::length(glm::max(glm::max(box.min - point, point - box.max), Vec2{0}));
+}
+
+/// Where the hand touches the target, and how large its ring spreads there.
+struct Touch {
+    Vec2 point;
+    float ring = TouchRingRadius;
+};
+
+/// A point along the target at that height, as little aside from `x` as leaves the texts on it clear of the finger and
+/// the palm as they touch, and of the ring spread that far round the point.
+std::optional<Vec2> ClearAlong(const Node& target, Vec2 from, bool fromAbove, float scale, float ringReach) {
     const Bounds2 bounds = target.WorldBounds();
-    const Vec2 centre = bounds.Centre();
-    const Vec2 preferred{Lerp(centre.x, bounds.max.x, 0.4f),
-                         Lerp(centre.y, fromAbove ? bounds.max.y : bounds.min.y, 0.5f)};
     const std::vector<Bounds2> texts = TextsOn(target, TextClearance * scale);
     const auto isClear = [&](Vec2 point) {
+        const auto near = [&](const Bounds2& text) { return Distance(text, point) < ringReach; };
+        if (std::any_of(texts.begin(), texts.end(), near)) return false;
         for (const Bounds2& part : PointingHand::Ink(TouchingHandBox(point, scale, fromAbove), fromAbove)) {
             if (std::any_of(texts.begin(), texts.end(), [&part](const Bounds2& text) { return part.Overlaps(text); }))
                 return false;
@@ -57,11 +67,36 @@ Vec2 TouchPoint(const Node& target, bool fromAbove, float scale) {
     const float step = 4 * scale;
     const float left = Lerp(bounds.min.x, bounds.max.x, 0.1f), right = Lerp(bounds.min.x, bounds.max.x, 0.9f);
     for (float aside = 0; aside <= bounds.Size().x; aside += step) {
-        for (const float x : {preferred.x + aside, preferred.x - aside}) {
-            if (x >= left && x <= right && isClear({x, preferred.y})) return {x, preferred.y};
+        for (const float x : {from.x + aside, from.x - aside}) {
+            if (x >= left && x <= right && isClear({x, from.y})) return Vec2{x, from.y};
         }
     }
-    return preferred;
+    return std::nullopt;
+}
+
+/// Where the hand touches the target: off its middle, where a label is, and from there as little aside as leaves the
+/// texts on the target, its name or its price say, clear of the finger, the palm and the ring as they touch. Where its
+/// words leave no such room, as a long name beside a price does, the hand touches the target's edge, and its ring
+/// spreads no further than the words.
+Touch TouchPoint(const Node& target, bool fromAbove, float scale) {
+    // Small enough to leave the words whole, large enough to be seen.
+    constexpr float LeastRing = 24;
+    constexpr float EdgeInset = 8;
+    const Bounds2 bounds = target.WorldBounds();
+    const Vec2 centre = bounds.Centre();
+    const Vec2 preferred{Lerp(centre.x, bounds.max.x, 0.4f),
+                         Lerp(centre.y, fromAbove ? bounds.max.y : bounds.min.y, 0.5f)};
+    if (const auto point = ClearAlong(target, preferred, fromAbove, scale, TouchRingReach(TouchRingRadius) * scale))
+        return {*point};
+
+    const Vec2 edge{preferred.x, fromAbove ? bounds.max.y - EdgeInset * scale : bounds.min.y + EdgeInset * scale};
+    if (const auto point = ClearAlong(target, edge, fromAbove, scale, 0)) {
+        const std::vector<Bounds2> texts = TextsOn(target, TextClearance * scale);
+        float room = TouchRingReach(TouchRingRadius) * scale;
+        for (const Bounds2& text : texts) room = std::min(room, Distance(text, *point));
+        return {*point, std::max(TouchRingFitting(room / scale), LeastRing)};
+    }
+    return {ClearAlong(target, preferred, fromAbove, scale, 0).value_or(preferred)};
 }
 
 /// A hole in a shade, which is a border wide enough to reach every edge of the screen.
@@ -183,7 +218,9 @@ void ForwardTarget::Follow() {
     const bool fromAbove = centre.y < LowTarget;
     m_hand->SetLocalEuler({0, 0, fromAbove ? 180 : 0});
     const float scale = glm::length(Vec3{m_hand->WorldMatrix()[0]});
-    m_hand->SetPosition({TouchPoint(m_target->node(), fromAbove, scale), 0});
+    const Touch touch = TouchPoint(m_target->node(), fromAbove, scale);
+    m_hand->SetPosition({touch.point, 0});
+    SetTouchRingRadius(*m_hand, touch.ring);
 }
 
 /// Every frame, for the screen below may add buttons (a list that loads late, a tile that is remade), and a window

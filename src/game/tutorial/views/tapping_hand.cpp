@@ -8,6 +8,8 @@ namespace QovGameLogic {
 namespace {
 
 constexpr float HandSize = 160;
+/// How much larger than laid out the ring grows as it fades, and how wide its edge is.
+constexpr float RingSpread = 1.2f, RingBorder = 9;
 /// Where the picture's middle stands from the point that it taps, as the fingertip touches it and once lifted.
 constexpr Vec2 Down{22, -74};
 constexpr Vec2 Lifted{44, -120};
@@ -19,9 +21,11 @@ Node& AddTappingHand(Node& parent, const Placement& placement, float phase) {
     constexpr float Touch = 0.3f;
 
     Node& root = parent.AddChild("TappingHand", placement);
-    auto& ripple = root.AddChild("Ripple", Place::Centre(150, 150))
-                       .Add<Shape>(ShapeStyle{
-                           .fill = kit::White.WithAlpha(0.25f), .radius = 75, .border = 9, .borderColor = kit::White});
+    auto& ripple = root.AddChild("Ripple", Place::Centre(2 * TouchRingRadius, 2 * TouchRingRadius))
+                       .Add<Shape>(ShapeStyle{.fill = kit::White.WithAlpha(0.25f),
+                                              .radius = TouchRingRadius,
+                                              .border = RingBorder,
+                                              .borderColor = kit::White});
     Node& hand = kit::Icon(root, {.name = "Hand", .place = Place::Centre(HandSize, HandSize), .emoji = "👆"}).node();
     hand.Add<PointingHand>();
 
@@ -29,11 +33,26 @@ Node& AddTappingHand(Node& parent, const Placement& placement, float phase) {
     animator.unscaledTime = true;
     animator.AddKeyed("Tap", TapSeconds)
         .Anchored(hand, {{0, Lifted}, {Touch, Down, Ease::InQuad}, {Touch + 0.15f, Down}, {TapSeconds, Lifted}})
-        .Scale(ripple.node(), {{0, Vec3{0}}, {Touch, Vec3{0}}, {TapSeconds, Vec3{1.2f}, Ease::OutCubic}})
+        .Scale(ripple.node(), {{0, Vec3{0}}, {Touch, Vec3{0}}, {TapSeconds, Vec3{RingSpread}, Ease::OutCubic}})
         .Value(&ripple, {{Touch, 1}, {TapSeconds, 0}}, [&ripple](float alpha) { ripple.color.a = alpha; })
         .Loop();
     animator.Play("Tap", 0, phase);
     return root;
+}
+
+float TouchRingReach(float radius) {
+    return radius * RingSpread + RingBorder / 2;
+}
+
+float TouchRingFitting(float reach) {
+    return (reach - RingBorder / 2) / RingSpread;
+}
+
+void SetTouchRingRadius(Node& tappingHand, float radius) {
+    Node* const ripple = tappingHand.FindChild("Ripple");
+    if (!ripple) return;
+    ripple->SetSize({2 * radius, 2 * radius});
+    ripple->Get<Shape>()->style.radius = radius;
 }
 
 Bounds2 TouchingHandBox(Vec2 point, float scale, bool upsideDown) {
