@@ -1,4 +1,5 @@
 #include "base/package.h"
+#include "driver/empty_bands.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -171,6 +172,25 @@ TEST_F(StoreTest, TheOfflineStoreStandsOpenAndItsCoinPacksPayTheirCoins) {
     Start("offline");
     EXPECT_EQ(GameSettings::coins, coins + pack);
     EXPECT_EQ(GameSettings::gems, gems - price);
+}
+
+// The offline edition's store holds its coin packs alone: they stand larger, on every shape, so that the page leaves no
+// band of nothing, where one shelf of three stood over half an empty page; the last of them stands whole above the
+// navigation.
+TEST_F(StoreTest, OnEveryShapeTheOfflineStoresCoinsFillItsPage) {
+    Start("offline");
+    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen screen{shaped};
+        Open(AppStoreMenu::SceneName);
+        Play({"until target CoinTile2", "wait 1"});
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shaped.name;
+        EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
+        const float navigation = FindNode("Navigation")->WorldBounds().max.y;
+        EXPECT_GE(FindNode("CoinTile2")->WorldBounds().min.y, navigation) << shaped.name << ": under the navigation";
+        Scenes::Unload(AppStoreMenu::SceneName);
+        Settle();
+    }
 }
 
 TEST_F(StoreTest, AFailedRequestCostsNothingAndLeavesItsTileWorking) {

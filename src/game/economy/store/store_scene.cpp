@@ -1,9 +1,11 @@
+#include "game/app/edition/app_events_controller.h"
 #include "game/economy/deals/daily_deal_store.h"
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/store/app_store_menu.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/headings_rest_whole.h"
+#include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/shell/back_key.h"
 
@@ -14,14 +16,16 @@ namespace {
 constexpr float ListTop = 164;
 /// The free card, the video's gems, and those for coins.
 constexpr int DealTiles = 6;
+/// The most that the list's gaps widen by where its coins stand alone in it.
+constexpr float LoneShelfSpread = 120;
 
 struct Shelf {
     Node& tiles;
     Text& note;
 };
 
-/// Hidden until the store has filled it.
-Shelf AddShelf(Node& list, kit::HeadingsRestWhole& rest, const std::string& name, std::string key) {
+/// Hidden until the store has filled it. A shelf that stands alone in the store is drawn larger.
+Shelf AddShelf(Node& list, kit::HeadingsRestWhole& rest, const std::string& name, std::string key, bool alone = false) {
     Node& section =
         kit::Column(list, {.name = name + "Section", .spacing = 0, .across = Justify::Stretch, .fitsContent = true});
     section.SetActive(false);
@@ -31,9 +35,9 @@ Shelf AddShelf(Node& list, kit::HeadingsRestWhole& rest, const std::string& name
     Node& tiles = kit::Grid(slot, {.name = name,
                                    .cell = StoreTiles::Size,
                                    .spacing = StoreTiles::Spacing,
-                                   .columns = StoreTiles::ShelfColumns,
+                                   .columns = alone ? StoreTiles::LoneShelfColumns : StoreTiles::ShelfColumns,
                                    .padding = {0, 16, 0, 0}});
-    StoreTiles::HoldShelfOfTiles(slot, tiles);
+    alone ? StoreTiles::HoldLoneShelf(slot, tiles) : StoreTiles::HoldShelfOfTiles(slot, tiles);
     return {tiles, heading.note};
 }
 
@@ -76,7 +80,11 @@ void BuildStore(Scene& scene) {
     store.gemsListContent = AddShelf(list, rest, "Gems", "Gems").tiles;
     store.supporterTile = StoreTiles::Supporter(list, *store.iap);
     store.trainingListContent = AddShelf(list, rest, "Training", "StoreBags").tiles;
-    store.coinsListContent = AddShelf(list, rest, "Coins", "Coins").tiles;
+    // The offline edition sells no gems, bags or deals: its coins are all that the store holds.
+    const bool coinsAlone = AppEventsController::OfflineMode() && AppEventsController::DisableMonetization();
+    store.coinsListContent = AddShelf(list, rest, "Coins", "Coins", coinsAlone).tiles;
+    // On a tall phone those few tiles stand lower under the title, rather than over a band of nothing.
+    if (coinsAlone) scroll.view.node().Add<kit::SpreadsToFill>().Hold(list, {.widest = LoneShelfSpread, .ends = false});
     StoreTiles::RemoveAds(list, *store.iap);
 
     store.resultsBlocker = BuildResultsBlocker(screen);

@@ -149,6 +149,14 @@ void HoldShelfOfTiles(Node& slot, Node& tiles) {
     HoldAtShelfWidth(slot, tiles);
 }
 
+void HoldLoneShelf(Node& slot, Node& tiles) {
+    constexpr float Width = LoneShelfColumns * Size.x + (LoneShelfColumns - 1) * Spacing.x;
+    tiles.SetPlacement(Place::Top(0, Width, tiles.Size().y).Pivot(0.5f, 1));
+    // As large as a phone draws it: a tablet is no taller, and its last row would pass under the navigation.
+    slot.Add<kit::GrowsIntoRoom>().Hold(
+        tiles, {.largest = ShelfWidth / Width, .roomFollowsHeight = true, .noRoomWhileHidden = true});
+}
+
 DailyDealStore& Deal(Node& parent, int index, FlashDealType kind) {
     Node& tile = Tile(parent, Format("DealTile{0}", index));
     tile.SetActive(false);

@@ -53,6 +53,10 @@ void HoldAtShelfWidth(Node& slot, Node& part);
 /// The same for a shelf's grid of tiles, which spans the list with wider gaps between its columns: wider tiles would
 /// stretch their pictures, and a fourth column would leave a hole in a shelf of three.
 void HoldShelfOfTiles(Node& slot, Node& tiles);
+/// A shelf that stands alone in the store, as an edition that sells only coins shows it, lays its few tiles out in
+/// fewer columns and draws them larger, across the list, so that they fill the page rather than a strip at its top.
+inline constexpr int LoneShelfColumns = 2;
+void HoldLoneShelf(Node& slot, Node& tiles);
 
 // These fill the list's width, each in a slot of its own (see `HoldAtShelfWidth`).
 DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle);
