@@ -434,6 +434,14 @@ TEST_F(MainMenuTest, TheFeaturedOfferCountsDownToItsEnd) {
     driver.Wait(2);
     EXPECT_NE(shown(), before);
     EXPECT_TRUE(isTime(shown())) << shown();
+
+    // Back from the background hours later, as the device's clock has gone on: it stood where it was left.
+    const auto hours = [](const std::string& text) { return ParseInt(text.substr(0, 2)).value_or(-1); };
+    const int hoursBefore = hours(shown());
+    ASSERT_GE(hoursBefore, 3);
+    WallClock::Advance(TimeSpan::FromHours(3));
+    driver.Step();
+    EXPECT_EQ(hours(shown()), hoursBefore - 3) << shown();
 }
 
 TEST_F(MainMenuTest, AHeldBackKeyPressesItsButtonOnce) {

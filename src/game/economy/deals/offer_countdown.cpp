@@ -4,13 +4,21 @@
 
 namespace QovGameLogic {
 
+void OfferCountdown::SetTimeLeft(TimeSpan left) {
+    m_left = left;
+    m_knownAt = WallClock::UtcNow();
+    m_requested = true;
+}
+
 std::optional<TimeSpan> OfferCountdown::Step(const Component& owner) {
     if (m_endDate != DateTime{} && !std::exchange(m_requested, true)) {
-        ServerClock::GetServerTime(Guard(&owner, [this](DateTime now) { m_diff = m_endDate - now; }));
+        ServerClock::GetServerTime(Guard(&owner, [this](DateTime now) {
+            m_left = m_endDate - now;
+            m_knownAt = WallClock::UtcNow();
+        }));
     }
-    if (!m_diff) return std::nullopt;
-    for (m_time += Time::Delta(); m_time >= 1; m_time -= 1) m_diff = *m_diff - TimeSpan::FromSeconds(1);
-    return m_diff;
+    if (!m_left) return std::nullopt;
+    return *m_left - (WallClock::UtcNow() - m_knownAt);
 }
 
 } // namespace QovGameLogic
