@@ -481,17 +481,6 @@ bool IsOnItsWayOut(const CoachCover& cover, const Node& text) {
     return AreaOf(seen) / AreaOf(box) * (1 - covered) < 0.5f;
 }
 
-/// Whether the box lies under a shade that dims the screen below the coach: the coach's own backdrop, or the shade
-/// round the button that a lesson lights, outside its hole.
-bool IsDimmed(const std::vector<CoachCover>& covers, const Bounds2& box) {
-    if (std::any_of(covers.begin(), covers.end(), [](const CoachCover& cover) { return cover.dims; })) return true;
-    for (const ForwardTarget* pointer : Instances<ForwardTarget>::Active()) {
-        const Node* const spotlight = pointer->Spotlight();
-        if (spotlight && !spotlight->WorldBounds().Overlaps(box)) return true;
-    }
-    return false;
-}
-
 /// Whether a player would see the node but for the coach over it, whose backdrop takes the touches over all below.
 bool IsInSightBelowTheCoach(const Node& node) {
     return node.IsActiveInHierarchy() && IsOverScreen(node) && !Screen::IsScrolledAway(node) && !IsBehindAWindow(node);
@@ -550,16 +539,16 @@ std::vector<std::string> HiddenUnderTheCoach() {
         }
     };
     if (covers.empty()) return hidden;
+    const bool dims = std::any_of(covers.begin(), covers.end(), [](const CoachCover& cover) { return cover.dims; });
     for (const kit::ModalLayout* window : Instances<kit::ModalLayout>::Active()) {
         const Node& title = window->title->node();
         if (window->title->IsEnabled() && IsOverScreen(window->node()))
             check(title, title.WorldBounds(), Describe(title), false);
     }
-    for (Node* node : Screen::ShownNodes()) {
-        if (!IsTitleInAList(*node)) continue;
-        // What the coach speaks over, dimmed, goes on under the coach; a title left lit is one to read now.
-        const Bounds2 ink = InSightOfItsList(*node, node->Get<Text>()->WorldInk());
-        if (!IsDimmed(covers, ink)) check(*node, ink, Describe(*node), true);
+    // A list that the coach speaks over, dimmed, goes on under the coach; a title left lit is one to read now.
+    for (Node* node : dims ? std::vector<Node*>{} : Screen::ShownNodes()) {
+        if (IsTitleInAList(*node))
+            check(*node, InSightOfItsList(*node, node->Get<Text>()->WorldInk()), Describe(*node), true);
     }
     std::vector<const Node*> pointedAt;
     for (const ForwardTarget* pointer : Instances<ForwardTarget>::Active()) {

@@ -192,10 +192,6 @@ bool ForwardTarget::PointsAt(const Button& button) {
                        [&button](const ForwardTarget* cursor) { return cursor->m_target.Get() == &button; });
 }
 
-const Node* ForwardTarget::Spotlight() const {
-    return m_pointer && m_pointer->IsActiveInHierarchy() ? m_spotlight.Get() : nullptr;
-}
-
 void ForwardTarget::LateUpdate() {
     const bool usable = m_target && m_target->IsInteractable();
     m_unusableSeconds = usable ? 0 : m_unusableSeconds + Time::UnscaledDelta();

@@ -19,8 +19,6 @@ public:
     [[nodiscard]] static bool PointsAt(const Button& button);
 
     [[nodiscard]] Button* Target() const { return m_target; }
-    /// The lit hole in the shade that dims the rest of the screen, while it is shown.
-    [[nodiscard]] const Node* Spotlight() const;
 
     void LateUpdate() override;
     void OnDisable() override { ReleaseButtons(); }
