@@ -8,8 +8,8 @@
 #include "game/app/boot.h"
 
 // The page's program. The page gives it "--edition NAME" and "--server URL" (its own origin), and the development
-// program "--seed N" too when asked; it mounts the player's stored data at /data, and has packed the content at
-// /share/neverdrop.
+// program "--seed N" and "--quality LEVEL" too when asked; it mounts the player's stored data at /data, and has packed
+// the content at /share/neverdrop.
 
 namespace {
 
@@ -27,6 +27,8 @@ QovGameLogic::LaunchOptions ReadArguments(int argc, char** argv) {
         if (flag == "--server") launch.serverUrl = argv[i + 1];
 #ifdef ND_DEVELOPMENT // So that a test's run can be repeated; the game draws its own seed.
         if (flag == "--seed") launch.seed = std::stoull(argv[i + 1]);
+        // So that a test on a software GL can keep to the quality that it carries at speed.
+        if (flag == "--quality") launch.highestQuality = std::stoi(argv[i + 1]);
 #endif
     }
     return launch;

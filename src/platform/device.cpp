@@ -12,6 +12,11 @@
 #include <SDL_cpuinfo.h>
 #include <SDL_misc.h>
 #include <sys/utsname.h>
+#include <cmath>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace nd::platform {
 namespace {
@@ -30,13 +35,27 @@ std::string_view UserLocale() {
     return {};
 }
 
+#ifdef __EMSCRIPTEN__
+/// In gigabytes; 0 where the browser does not tell.
+EM_JS(double, BrowserGigabytes, (), { return navigator.deviceMemory || 0; });
+#endif
+
+int MemoryMegabytes() {
+#ifdef __EMSCRIPTEN__
+    // In a page SDL tells the most that the page's own heap may grow to, which is no device's memory.
+    return MegabytesOfBrowser(BrowserGigabytes());
+#else
+    return SDL_GetSystemRAM();
+#endif
+}
+
 DeviceFacts Measure() {
     utsname system{};
     uname(&system);
     return {.model = Format("Desktop {0}", system.machine),
             .operatingSystem = Format("{0} {1}", system.sysname, system.release),
             .language = LanguageOfLocale(UserLocale()),
-            .memoryMegabytes = SDL_GetSystemRAM(),
+            .memoryMegabytes = MemoryMegabytes(),
             .processorCount = SDL_GetCPUCount()};
 }
 
@@ -100,6 +119,11 @@ std::string Device::Clipboard() {
     if (!Facts().hasDesktop) return ownClipboard;
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
+}
+
+int MegabytesOfBrowser(double toldGigabytes) {
+    constexpr int UntoldMegabytes = 4096;
+    return toldGigabytes > 0 ? static_cast<int>(std::lround(toldGigabytes * 1024)) : UntoldMegabytes;
 }
 
 std::string LanguageOfLocale(std::string_view locale) {

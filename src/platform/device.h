@@ -37,6 +37,11 @@ public:
     static std::string Clipboard();
 };
 
+/// The memory that a browser tells of, in megabytes, from its `navigator.deviceMemory`: gigabytes rounded to a power
+/// of two and at most 8. A browser that keeps it to itself (0) counts as a phone of the common size, above the low
+/// devices' 2 GB, since most of those that keep it run on phones of 3 GB or more.
+int MegabytesOfBrowser(double toldGigabytes);
+
 /// "pt_BR.UTF-8" gives "pt-BR". The neutral locales, and none at all, give "en".
 std::string LanguageOfLocale(std::string_view locale);
 

@@ -35,6 +35,9 @@ mkdirSync(flags.out, { recursive: true });
 
 // The seed of both games and their services.
 const Seed = "1";
+// The quality level that both programs draw the 3D at: Mesa's software GL, which draws here, cannot carry a capable
+// phone's best at a match's speed. The level that a device chooses itself is the game's unit tests' to check.
+const Quality = "0";
 // A tall phone held upright (9:19.5), at twice the page's pixels, whose notch and home bar take from its edges.
 const Phone = { width: 360, height: 780, scale: 2, safe: { top: 47, bottom: 34 } };
 // Where else the menu and the store are opened: the same phone at three times the pixels, a tablet (3:4),
@@ -60,6 +63,8 @@ const DragMs = 500;
 const ToastSeconds = 5;
 // The status bar's player plate and balances, which nothing is to cover.
 const StatusBar = ["ProfileButton", "CoinsButton", "GemsButton"];
+// What the game takes a browser's device for when the browser keeps its memory to itself, in megabytes.
+const UntoldMegabytes = 4096;
 // What a phone downloads for the game, compressed, at most.
 const LargestDownload = 12 * 1048576;
 // The mixes of a match and of its frozen moments, and the latter's muffle in the desktop's terms
@@ -107,7 +112,8 @@ function playOnDesktop(url) {
   ].join("\n");
   const size = `${Phone.width * Phone.scale}x${Phone.height * Phone.scale}`;
   const safe = `${Phone.safe.top * Phone.scale},${Phone.safe.bottom * Phone.scale}`;
-  const run = spawnSync(flags.drive, ["--size", size, "--safe", safe, "--seed", Seed, "--server", url], {
+  const run = spawnSync(flags.drive, ["--size", size, "--safe", safe, "--seed", Seed, "--quality", Quality,
+    "--server", url], {
     input: script,
     stdio: ["pipe", "pipe", "inherit"],
   });
@@ -174,7 +180,7 @@ async function play(browser, url) {
 
   const opened = Date.now();
   // The release program is what a phone downloads; the development one carries the probe that this journey reads.
-  await page.goto(`${url}/?program=neverdrop-dev&seed=${Seed}`);
+  await page.goto(`${url}/?program=neverdrop-dev&seed=${Seed}&quality=${Quality}`);
   await page.waitForFunction(() => window.neverdropTimings?.firstFrame, null, { timeout: 120_000 });
   // In milliseconds from the page's start.
   const timings = await page.evaluate(() => window.neverdropTimings);
@@ -185,6 +191,7 @@ async function play(browser, url) {
   });
   const fingers = await Fingers.on(page, Phone);
   const way = new Way(page, fingers);
+  await checkDevice(page, way);
 
   await checkCanvas(page);
 
@@ -215,6 +222,21 @@ async function play(browser, url) {
   figures.touches = way.touches;
   figures.toastsOverTheBar = [...way.toastsOverTheBar];
   if (!way.resultsAt || !(way.score > 0)) fail(`the first rival's match came to its results with ${way.score} points`);
+}
+
+/**
+ * The game takes the device's memory from what the browser tells of it, not from the most that the page's heap may
+ * grow to, and draws at the quality asked for.
+ */
+async function checkDevice(page, way) {
+  const told = await page.evaluate(() => navigator.deviceMemory ?? 0);
+  const { device } = await way.probe();
+  figures.device = { toldGigabytes: told, ...device };
+  const expected = told > 0 ? Math.round(told * 1024) : UntoldMegabytes;
+  if (device.memoryMegabytes !== expected) {
+    fail(`the browser tells of ${told} GB, and the game took the device for ${device.memoryMegabytes} MB`);
+  }
+  if (device.quality !== Number(Quality)) fail(`the game draws at quality ${device.quality}, not ${Quality} as asked`);
 }
 
 /** The canvas fills the page at the page's pixel ratio. */

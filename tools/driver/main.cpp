@@ -37,6 +37,8 @@ void DeclareFlags(CLI::App& app, Options& options) {
     app.add_option("--language", options.launch.language, "en or pt-BR");
     app.add_option("--lessons", options.launch.lessons, "on, or off to skip the intro and every lesson");
     app.add_option("--scene", options.launch.firstScene, "Start in this scene");
+    app.add_option("--quality", options.launch.highestQuality, "The highest quality level of the 3D picture, 0 to 5")
+        ->check(CLI::Range(0, 5));
     app.add_option("--fps", options.driver.framesPerSecond)->check(CLI::Range(10, 1000))->capture_default_str();
     app.add_option_function<std::pair<int, int>>("--size", readSize, "The window's shape, as WxH (540x960)")
         ->delimiter('x');

@@ -6,6 +6,7 @@
 
 #include "driver/screen_reader.h"
 #include "engine/core/screen_shape.h"
+#include "engine/render/quality.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
@@ -20,6 +21,7 @@
 #include "game/tutorial/views/tutorial_ui.h"
 #include "game/ui/sound/sound_manager.h"
 #include "game/ui/status_bar/profile_view.h"
+#include "platform/device.h"
 #include "probe.h"
 
 namespace QovGameLogic::driving {
@@ -115,6 +117,15 @@ Json Toast() {
     return plate ? BoxOf(*plate) : Json();
 }
 
+/// What the game took the device for, and the quality that it draws at.
+Json Device() {
+    const platform::DeviceFacts& facts = platform::Device::Facts();
+    return Json::Object()
+        .Set("memoryMegabytes", facts.memoryMegabytes)
+        .Set("processors", facts.processorCount)
+        .Set("quality", Quality::Level());
+}
+
 std::string ReachText(std::string_view target) {
     const std::optional<Vec2> point = Screen::Reach(target);
     return (point ? Place(*point) : Json()).Dump();
@@ -131,6 +142,7 @@ std::string Probe() {
         .Set("match", MatchState())
         .Set("holdings", Holdings())
         .Set("toast", Toast())
+        .Set("device", Device())
         .Dump();
 }
 

@@ -131,6 +131,10 @@
     if (!edition.startsWith("offline")) flags.push("--server", location.origin);
     // A test repeats a run with the development program; the release program draws its own seed.
     if (program === "neverdrop-dev" && /^[0-9]+$/.test(query.get("seed") ?? "")) flags.push("--seed", query.get("seed"));
+    // A test on a software GL keeps the development program to a quality that it draws at speed.
+    if (program === "neverdrop-dev" && /^[0-5]$/.test(query.get("quality") ?? "")) {
+      flags.push("--quality", query.get("quality"));
+    }
     return flags;
   }
 

@@ -1,6 +1,7 @@
 #include "game/app/boot.h"
 
 #include "engine/audio/audio_device.h"
+#include "engine/render/quality.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/edition_watch.h"
 #include "game/app/transition/loading_manager.h"
@@ -103,6 +104,8 @@ void Boot(const LaunchOptions& options) {
     Validate(options);
     OpenPlatform(options);
     OpenEdition(options);
+    // The start-up's own choice only ever lowers the level that the edition set.
+    if (options.highestQuality) Quality::SetLevel(std::min(Quality::Level(), *options.highestQuality));
 
     Dispatcher::Instance();
     NetworkManager::instance();

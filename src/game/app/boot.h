@@ -18,6 +18,9 @@ struct LaunchOptions {
     /// Empty means the stored choice, else the device's.
     std::string language;
     std::optional<std::uint64_t> seed;
+    /// The picture's quality rises no higher than this level, whatever the device. For tests on a software GL that
+    /// cannot carry the best at speed; a player's device chooses its own.
+    std::optional<int> highestQuality;
     /// Replies arrive on the frame after their request, in order, and no sound device is opened.
     bool lockStep = false;
     /// Opens the developer tools of a program that has them.

@@ -39,6 +39,32 @@ TEST_F(EditionTest, TheSpectacleLowersTheQualityOnALastingLowFrameRateEvenAfterA
     Scenes::SetActive(*Scenes::Find(Stage));
 }
 
+/// What a phone's browser tells of its memory, and the quality that the start-up then chooses.
+struct BrowserDevice {
+    double toldGigabytes;
+    int quality;
+
+    friend void PrintTo(const BrowserDevice& device, std::ostream* out) {
+        *out << device.toldGigabytes << " GB told, quality " << device.quality;
+    }
+};
+
+class BrowserQualityTest : public GameTest, public testing::WithParamInterface<BrowserDevice> {};
+
+TEST_P(BrowserQualityTest, ABrowserCountsAsALowDeviceOnlyWhenItTellsOfTwoGigabytesOrLess) {
+    platform::DeviceFacts& device = platform::Device::Facts();
+    device.memoryMegabytes = platform::MegabytesOfBrowser(GetParam().toldGigabytes);
+    // A page may be told of one processor, which must not cost a capable phone its sharp picture.
+    device.processorCount = 1;
+    Start();
+    EXPECT_EQ(Quality::Level(), GetParam().quality) << device.memoryMegabytes << " MB";
+    EXPECT_EQ(AppEventsController::instance()->IsLowDevice, GetParam().quality == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrowserQualityTest,
+                         testing::Values(BrowserDevice{8, 5}, BrowserDevice{4, 5}, BrowserDevice{0, 5},
+                                         BrowserDevice{2, 0}, BrowserDevice{0.5, 0}));
+
 /// The trick screen's ways to the arena and the inbox, and the settings' friends, all need the service.
 void ExpectWaysToTheService(driving::Driver& driver, bool shown) {
     for (const char* button : {"TournamentButton", "InboxButton"}) EXPECT_EQ(FindNode(button) != nullptr, shown);
