@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/render/camera.h"
+#include "game/kit/views/plated_text.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/controllers/base_game_controller.h"
@@ -15,6 +16,7 @@
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/mini_games/mini_game_stage.h"
 #include "game/modes/results/app_game_status.h"
+#include "game/modes/results/results_banner.h"
 #include "game/ui/camera/camera_animation.h"
 
 namespace QovGameLogic {
@@ -48,6 +50,10 @@ constexpr float FigureHalfWidth = 1.35f;
 constexpr float CarriedLookAhead = 0.3f;
 /// Points between the ring's ink and the safe area's side.
 constexpr float RingRoom = 8;
+/// Behind the results: the top of the hair at the top of a celebration's jump, in metres over the feet, and the points
+/// that it keeps under the headline's plate.
+constexpr float JumpingTop = 2.4f;
+constexpr float HeadlineRoom = 12;
 
 /// As a share of the screen's height from the top: the lowest that the star's feet may show in a champions' challenge.
 float Floor() {
@@ -97,15 +103,37 @@ float RetreatFor(Vec3 apex, Vec3 rest, const View& view) {
     return (above - slope * ahead) / (RetreatDirection.y - slope * RetreatDirection.z);
 }
 
+/// How far the camera, which stands at `rest`, must back away along the line from `feet` through it for `point` to show
+/// no higher than `ceiling`, a share of the screen's height from the top.
+float RetreatFromFeetFor(Vec3 point, float ceiling, Vec3 rest, Vec3 feet, const View& view) {
+    const Vec3 away = glm::normalize(rest - feet);
+    const float slope = view.SlopeAt(ceiling);
+    const float above = point.y - rest.y, ahead = rest.z - point.z;
+    return (above - slope * ahead) / (away.y + slope * away.z);
+}
+
+/// As a share of the screen's height from the top: a little under the foot of the results' headline, or nothing while
+/// the results show none.
+std::optional<float> UnderTheHeadline(const AppGameStatus& results) {
+    const float height = ScreenShape::Height();
+    if (!results.banner || !results.banner->headline || height <= 0) return std::nullopt;
+    const Node& plate = results.banner->headline->node();
+    if (!plate.IsActiveInHierarchy()) return std::nullopt;
+    return (height - plate.WorldBounds().min.y + HeadlineRoom) / height;
+}
+
 /// Behind the results, whose score panel the star stands over, the camera backs away for a high ball of the replay
 /// along the line from the star's feet through it, so that the feet keep their place above the panel where the match's
-/// retreat would lower them: how far, for the ball at `apex`.
+/// retreat would lower them: how far, for the ball at `apex`. A won match's star jumps for joy under the headline as
+/// the results open, and the camera backs away as far again as keeps the hair under it at the top of the jump.
 float ResultsRetreatFor(Vec3 apex, Vec3 rest, Vec3 feet, const View& view) {
-    const Vec3 away = glm::normalize(rest - feet);
-    apex = RingTop(apex);
-    const float slope = view.SlopeAt(Ceiling());
-    const float above = apex.y - rest.y, ahead = rest.z - apex.z;
-    return (above - slope * ahead) / (away.y + slope * away.z);
+    float needed = RetreatFromFeetFor(RingTop(apex), Ceiling(), rest, feet, view);
+    const AppGameStatus* results = FindComponent<AppGameStatus>();
+    if (results && results->Celebrates() && !results->CameraHasBackedAway()) {
+        if (const std::optional<float> ceiling = UnderTheHeadline(*results))
+            needed = std::max(needed, RetreatFromFeetFor(feet + Vec3{0, JumpingTop, 0}, *ceiling, rest, feet, view));
+    }
+    return needed;
 }
 
 /// How the main camera leans from this node into a movement, in the world: its `z` toward the star is less than 0.

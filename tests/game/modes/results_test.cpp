@@ -7,14 +7,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/competitions/achievements/achievment_list.h"
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/theme.h"
+#include "game/kit/views/plated_text.h"
 #include "game/kit/views/readable_words.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/ball/grade_effect.h"
+#include "game/match/ball/screen_spot.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/modes/results/game_results_model.h"
@@ -415,6 +418,45 @@ TEST_F(ResultsTest, ASummonedStarStandsWhollyInTheFrameOfEveryKindOfResults) {
         }
         EXPECT_EQ(outside, "");
         EXPECT_GT(framed, 30) << "the camera turned away before the star stood still";
+    }
+}
+
+// A won match's results open on the match's close view of the player, who celebrates under the headline: the whole
+// figure, the top of the hair at the top of a jump included, stays below the headline's plate, on every shape and in
+// every celebration.
+TEST_F(ResultsTest, TheWinnersCelebrationKeepsUnderTheHeadline) {
+    // From the head's joint to the top of the tallest hair, in metres.
+    constexpr float HairAboveHead = 0.5f;
+    struct Case {
+        const char* celebration;
+        Shape shape;
+    };
+    std::vector<Case> cases;
+    for (const Shape& shape : testing_support::ShapesToTheTallest) cases.push_back({"CelebrationOruvo", shape});
+    for (const char* celebration :
+         {"CelebrationDance", "CelebrationWalking", "CelebrationItsme", "CelebrationSignature", "CelebrationMortal"})
+        cases.push_back({celebration, testing_support::Phone});
+    for (const auto& [celebration, shape] : cases) {
+        SCOPED_TRACE(Format("{0}, {1}", celebration, shape.name));
+        const ShapedScreen screenShape{shape};
+        ASSERT_TRUE(CosmeticController::EquipItem(CosmeticType::Celebration, celebration, "None"));
+        Launch(GameMode::ShowingChallenge, Rival(20));
+        PlayOn({.skill = Skill::Perfect});
+        driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+        const Node& body = *Match().actors.front().body;
+        const Node& head = *body.FindDescendant("Head");
+        // In points from the screen's top.
+        float highest = std::numeric_limits<float>::max();
+        // Until the camera backs away for the replay.
+        for (int frame = 0; frame < 60 * 4 && !Results().CameraIsMoving(); ++frame) {
+            driver.Step();
+            const Vec3 hair = head.Position() + head.Rotation() * Vec3{0, HairAboveHead, 0};
+            const float outline = ScreenShape::Height() - OutlineOnScreen(body).max.y;
+            highest = std::min({highest, ScreenSpot::Of(hair, 0.01f).centre.y, outline});
+        }
+        EXPECT_TRUE(Results().Celebrates());
+        const float plateFoot = ScreenShape::Height() - Results().banner->headline->node().WorldBounds().min.y;
+        EXPECT_GT(highest, plateFoot + 4) << "the figure's top and the plate's foot, in points from the screen's top";
     }
 }
 

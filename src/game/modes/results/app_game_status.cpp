@@ -188,6 +188,8 @@ void AppGameStatus::ShowParticles(bool win) {
 }
 
 void AppGameStatus::PlayEndEffect(bool win, bool withConfetti) {
+    // Known at once, so that the camera has backed away far enough before the jump.
+    m_celebrates = win;
     After(playerAnimationTime, [this, win, withConfetti] {
         SoundManager::instance()->PlaySound(win ? "win" : "lose");
         confetes->SetActive(withConfetti);
@@ -206,16 +208,23 @@ void AppGameStatus::ShowVersusOutcome(Enums::ResultTypes result) {
     PlayEndEffect(win, win);
 }
 
+void AppGameStatus::Update() {
+    // Only while the match it stands in lives on behind the results.
+    if (m_match && m_match == GameManager::Instance() && !m_cameraMoving && !m_cameraBackedAway)
+        StepStarOutOfTheCloseView();
+}
+
 void AppGameStatus::ColourRibbons(bool win) {
     for (const Ref<Graphic>& graphic : ribbon) graphic->color = win ? victoryColor : lossColor;
 }
 
 /// The results open on the match's close view of the player, which on a wide screen shows the edge of a summoned
-/// star beside it: the star steps aside out of sight, and comes in as the camera backs away.
+/// star beside it: the star steps aside out of sight, and comes in as the camera backs away. A celebration backs the
+/// close view away a little as it begins, and the star steps further aside as it does.
 void AppGameStatus::StepStarOutOfTheCloseView() {
     if (m_match->actors.size() < 2 || !m_match->actors[1].body) return;
     Node& summon = *m_match->InspectorVariables->summonPosition;
-    m_summonPlace = summon.LocalPosition();
+    if (!m_summonPlace) m_summonPlace = summon.LocalPosition();
     const Node& star = *m_match->actors[1].body;
     for (float aside = 0; aside < FarthestAside && IsAcrossASide(star); aside += StepAside) {
         Vec3 place = summon.LocalPosition();

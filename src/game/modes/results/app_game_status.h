@@ -42,12 +42,15 @@ public:
     static constexpr const char* SceneName = "GameStatus";
 
     void Start() override;
+    void Update() override;
 
     /// While the camera backs away from the close view to hold both figures, which may pass the screen's edge as
     /// anything does in a pan.
     [[nodiscard]] bool CameraIsMoving() const { return m_cameraMoving; }
     /// Once the camera holds both figures; until then the results show the match's close view of one.
     [[nodiscard]] bool CameraHasBackedAway() const { return m_cameraBackedAway; }
+    /// Once a won match's results have called for the star's celebration, which jumps under the headline.
+    [[nodiscard]] bool Celebrates() const { return m_celebrates; }
 
     void PlayAgain(SceneCallBTN& button);
     /// Counts this match towards the next advert.
@@ -163,7 +166,7 @@ private:
     Ref<BaseGameController> m_match;
     /// Where a summoned star stood as the match ended, before it stepped out of the close view.
     std::optional<Vec3> m_summonPlace;
-    bool m_cameraMoving = false, m_cameraBackedAway = false;
+    bool m_cameraMoving = false, m_cameraBackedAway = false, m_celebrates = false;
     Ref<GameResultsModel> m_layout;
     /// Copied on opening, because the replay counts the run again.
     int m_score = 0;
