@@ -120,9 +120,13 @@ TEST_F(WeeklyEventTest, AnOfflineEndIsComparedInUtc) {
     Load();
     EXPECT_EQ(Progress().Score, 900);
     EXPECT_EQ(Controller().GetActiveCountDown(), "00d 02h 29m");
-    // A week that ends while the game runs has no time left, rather than a time below nothing.
+    // A week that ends while the game runs gives way to the next, as the next start would find it.
     WallClock::Advance(TimeSpan::FromHours(3));
-    EXPECT_EQ(Controller().GetActiveCountDown(), "00d 00h 00m");
+    driver.Step();
+    Settle();
+    EXPECT_EQ(Progress().Score, 0) << "a new week";
+    EXPECT_GT(Progress().Ending.value, WallClock::UtcNow().AddDays(6));
+    EXPECT_EQ(Controller().GetActiveCountDown().substr(0, 3), "06d");
 }
 
 TEST_F(WeeklyEventTest, AStoredChallengeThatIsNotPackagedMakesWayForANewOne) {
@@ -151,8 +155,10 @@ TEST_F(WeeklyEventTest, OnlineTheAnnouncedChallengeDecides) {
     LoadAgain();
     EXPECT_EQ(Progress().Score, 500);
     WallClock::Advance(TimeSpan::FromDays(7));
-    EXPECT_EQ(Controller().GetActiveCountDown(), "00d 00h 00m") << "ended, until the next start loads the next week";
-    LoadAgain();
+    EXPECT_EQ(Controller().GetActiveCountDown(), "00d 00h 00m") << "ended, and no time below nothing";
+    // The next frame, while the game runs, finds the next challenge as a new start does.
+    driver.Step();
+    Settle();
     EXPECT_EQ(Progress().Score, 0);
     EXPECT_EQ(Progress().ChallengeID, (first.ChallengeID + 1) % 21);
 

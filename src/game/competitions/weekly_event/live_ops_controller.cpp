@@ -38,6 +38,15 @@ void LiveOpsController::Start() {
     StartRoutine(StartUp());
 }
 
+void LiveOpsController::Update() {
+    // As the next start of the game would find it, so that no match adds its score to a week that is over. Once for
+    // each end: a service that still announces the old week leaves its clock at nothing left.
+    const std::optional<DateTime> end = End();
+    if (!IsLoaded() || !end || TimeLeft() > TimeSpan{} || m_renewedAfter == end) return;
+    m_renewedAfter = end;
+    StartRoutine(StartUp());
+}
+
 Routine LiveOpsController::StartUp() {
     while (!GameSettings::user) co_await RealSeconds(ProfileWait);
     if (AppEventsController::OfflineMode()) {
@@ -190,12 +199,17 @@ std::string LiveOpsController::GetActiveCountDown() const {
     return FormatTimeLeft(std::max(TimeLeft(), TimeSpan{}));
 }
 
+std::optional<DateTime> LiveOpsController::End() const {
+    if (AppEventsController::OfflineMode()) {
+        return m_activeLiveOps ? std::optional<DateTime>{m_activeLiveOps->Ending.value} : std::nullopt;
+    }
+    return m_activeLiveOpsOnServer ? ReadEndTime(m_activeLiveOpsOnServer->endtime) : std::nullopt;
+}
+
 TimeSpan LiveOpsController::TimeLeft() const {
-    if (AppEventsController::OfflineMode())
-        return m_activeLiveOps ? m_activeLiveOps->Ending.value - WallClock::UtcNow() : TimeSpan{};
-    const std::optional<DateTime> end =
-        m_activeLiveOpsOnServer ? ReadEndTime(m_activeLiveOpsOnServer->endtime) : std::nullopt;
-    return end ? *end - ServerNow() : TimeSpan{};
+    const std::optional<DateTime> end = End();
+    if (!end) return {};
+    return *end - (AppEventsController::OfflineMode() ? WallClock::UtcNow() : ServerNow());
 }
 
 DateTime LiveOpsController::ServerNow() const {

@@ -9,7 +9,7 @@ namespace QovGameLogic::LiveOps {
 
 /// The weekly event: which challenge runs, the player's score in it and the prizes claimed. Every finished match adds
 /// its score. A week ends online when the service announces another challenge, offline when the stored end has
-/// passed; both are seen only when the game starts.
+/// passed; both are seen when the game starts, and when the week's end passes while it runs.
 class LiveOpsController : public ScenelingSingleton<LiveOpsController> {
 public:
     static constexpr const char* liveops_key = protocol::WeeklyProgressKey;
@@ -19,6 +19,7 @@ public:
     static constexpr const char* TitleDataKey = "liveopsScoreGettering";
 
     void Start() override;
+    void Update() override;
 
     static void Show();
     static void Hide();
@@ -58,6 +59,8 @@ private:
     void StartNewChallenge();
     void SendProgress();
     [[nodiscard]] DateTime ServerNow() const;
+    /// When the week ends, by the clock that `TimeLeft` reads; nothing while no week is known.
+    [[nodiscard]] std::optional<DateTime> End() const;
     /// Below zero once the week has ended.
     [[nodiscard]] TimeSpan TimeLeft() const;
 
@@ -68,6 +71,8 @@ private:
     std::optional<LiveOpsOnServer> m_activeLiveOpsOnServer;
     /// The challenge that the progress names, read once.
     std::optional<LiveOpsItem> m_challenge;
+    /// The end of the week whose passing has had the next week loaded, once for each end.
+    std::optional<DateTime> m_renewedAfter;
 };
 
 } // namespace QovGameLogic::LiveOps

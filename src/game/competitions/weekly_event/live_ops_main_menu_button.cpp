@@ -32,10 +32,15 @@ Routine LiveOpsMainMenuButton::WaitForProgress() {
     // The first touch of the event starts it, if nothing has yet.
     while (!LiveOpsController::Instance()->IsLoaded()) co_await NextFrame();
     notificationImage->SetActive(LiveOpsController::Instance()->AnyRewardAvailableToClaim());
-    if (const std::optional<LiveOpsItem> challenge = LiveOpsController::Instance()->GetActiveLiveOpsChallenge()) {
-        actorImage->sprite = Sprites::Load(challenge->LeftImage);
-    }
+    ShowStar();
     SetVisible(true);
+}
+
+void LiveOpsMainMenuButton::ShowStar() {
+    const std::optional<LiveOpsItem> challenge = LiveOpsController::Instance()->GetActiveLiveOpsChallenge();
+    if (!challenge || challenge->LeftImage == m_starPicture) return;
+    m_starPicture = challenge->LeftImage;
+    actorImage->sprite = Sprites::Load(m_starPicture);
 }
 
 void LiveOpsMainMenuButton::FixedUpdate() {
@@ -43,6 +48,7 @@ void LiveOpsMainMenuButton::FixedUpdate() {
     if (!m_shown || !controller->IsLoaded()) return;
     endingTxt->SetText(controller->GetActiveCountDown());
     notificationImage->SetActive(controller->AnyRewardAvailableToClaim());
+    ShowStar();
 }
 
 void LiveOpsMainMenuButton::OnClick() {

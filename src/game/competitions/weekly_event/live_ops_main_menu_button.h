@@ -26,9 +26,12 @@ public:
 
 private:
     Routine WaitForProgress();
+    /// The week's star, whose picture changes when the next week takes the place of one that has ended.
+    void ShowStar();
     void SetVisible(bool visible);
 
     bool m_shown = false;
+    std::string m_starPicture;
 };
 
 } // namespace QovGameLogic::LiveOps
