@@ -463,47 +463,67 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
 
 // A list that scrolls more rows than its screen holds ends with the look's margin above the screen's foot and rests on
 // a whole row there, where the weekly event's prizes and the achievements ran to the foot and sliced their last row
-// through its picture and its button.
+// through its picture and its button, and the ranks showed a sliver of their tenth row at the panel's foot. The ranks'
+// note of the player's place hangs over the foot of the panel that ends so.
 TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
     struct Case {
         std::string name, view;
         std::function<void()> open;
         std::function<void()> close;
     };
+    std::vector<LeaderboardEntry> entries;
+    for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
+    // At the top, so that the board rests there with the note of the player's place over its foot.
+    entries[0].BackendId = BackendController::BackendId;
+    AnswerBoardWith(entries);
     SocialManager::Authenticate(nullptr);
     Open("MainMenu", LoadMode::Single);
     Run({"settle"});
     const Case cases[] = {
         {"the event's prizes", "Prizes", LiveOps::LiveOpsController::Show, LiveOps::LiveOpsController::Hide},
         {"the achievements", "List", AchievementsScreen::Show, [] { Scenes::Unload(AchievementsScreen::SceneName); }},
+        {"the ranks", "List", [] { AppRanking::Show(0); }, AppRanking::Close},
     };
-    for (const Case& list : cases) {
-        for (const Shape& shape : ShapesToTheTallest) {
-            const ShapedScreen shaped{shape};
-            const std::string where = std::string{shape.name} + ", " + list.name;
-            list.open();
-            Run({"wait 2"});
-            const std::vector<Node*> views = FindNodes([&](const Node& node) {
-                return node.name == list.view && node.Get<ScrollView>() && node.IsActiveInHierarchy();
-            });
-            ASSERT_EQ(views.size(), 1u) << where;
-            const Node* const view = views.front();
-            const std::vector<Node*> rows = view->Get<ScrollView>()->content->Children();
-            ASSERT_GT(rows.size(), 3u) << where;
-            const Bounds2 shown = view->WorldBounds();
-            EXPECT_GE(shown.min.y, ScreenShape::Safe().bottom + kit::Margin - 1) << where << ": no margin at the foot";
-            bool cut = false, below = false;
-            for (const Node* row : rows) {
-                const Bounds2 drawn = row->WorldBounds();
-                below = below || drawn.max.y <= shown.min.y;
-                cut = cut || (drawn.min.y < shown.min.y && drawn.max.y > shown.min.y);
+    for (const char* language : {"en", "pt-BR"}) {
+        LocalizationManager::ChangeLanguage(language);
+        for (const Case& list : cases) {
+            for (const Shape& shape : ShapesToTheTallest) {
+                const ShapedScreen shaped{shape};
+                const std::string where = std::string{shape.name} + ", " + language + ", " + list.name;
+                list.open();
+                Run({"wait 2"});
+                const std::vector<Node*> views = FindNodes([&](const Node& node) {
+                    return node.name == list.view && node.Get<ScrollView>() && node.IsActiveInHierarchy();
+                });
+                ASSERT_EQ(views.size(), 1u) << where;
+                const Node* const view = views.front();
+                const std::vector<Node*> rows = view->Get<ScrollView>()->content->Children();
+                ASSERT_GT(rows.size(), 3u) << where;
+                const Bounds2 shown = view->WorldBounds();
+                EXPECT_GE(shown.min.y, ScreenShape::Safe().bottom + kit::Margin - 1)
+                    << where << ": no margin at the foot";
+                bool cut = false, below = false;
+                for (const Node* row : rows) {
+                    const Bounds2 drawn = row->WorldBounds();
+                    below = below || drawn.max.y <= shown.min.y;
+                    cut = cut || (drawn.min.y < shown.min.y && drawn.max.y > shown.min.y);
+                }
+                EXPECT_FALSE(cut) << where << ": a row is sliced by the list's foot";
+                EXPECT_TRUE(below) << where << ": the list does not scroll";
+                if (const Node* pill = FindNode("YourPlace"); pill && pill->IsActiveInHierarchy()) {
+                    const Bounds2 panel = view->Parent()->WorldBounds();
+                    EXPECT_NEAR((pill->WorldBounds().min.y + pill->WorldBounds().max.y) / 2, panel.min.y, 1)
+                        << where << ": the player's place does not hang over the panel's foot";
+                    EXPECT_GE(shown.min.y, pill->WorldBounds().max.y - 1) << where << ": a row passes under the place";
+                } else {
+                    EXPECT_NE(list.name, "the ranks") << where << ": no note of the player's place";
+                }
+                list.close();
+                Settle();
             }
-            EXPECT_FALSE(cut) << where << ": a row is sliced by the list's foot";
-            EXPECT_TRUE(below) << where << ": the list does not scroll";
-            list.close();
-            Settle();
         }
     }
+    LocalizationManager::ChangeLanguage("en");
 }
 
 // A cup's tricks are cards big enough to make out, each with its name beside it at a size that reads, in both

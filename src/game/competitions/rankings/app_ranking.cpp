@@ -6,6 +6,7 @@
 #include "game/backend/network_manager.h"
 #include "game/competitions/rankings/own_place.h"
 #include "game/competitions/rankings/ranking_item.h"
+#include "game/competitions/widgets/hangs_over_foot.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -102,7 +103,9 @@ void AppRanking::ShowPlayer(int tab) {
 void AppRanking::ShowPlace() {
     const std::optional<int> position = boards[m_tab].playerPosition;
     m_yourPlaceText->SetText(position ? LocalizedDigits(*position) : "");
-    m_yourPlaceText->node().Parent()->SetActive(position.has_value());
+    Node& pill = *m_yourPlaceText->node().Parent();
+    pill.SetActive(position.has_value());
+    pill.Get<HangsOverFoot>()->over = boards[m_tab].panel;
 }
 
 Routine AppRanking::ScrollToPlayer(int tab) {

@@ -1,6 +1,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/competitions/rankings/app_ranking.h"
 #include "game/competitions/rankings/ranking_screen.h"
+#include "game/competitions/widgets/hangs_over_foot.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/ui/menu/app_main_menu.h"
 #include "game/ui/menu/menu_navigation.h"
@@ -34,16 +35,19 @@ void BuildTabs(Node& screen, AppRanking& ranking, float bottom) {
         if (tab == static_cast<int>(AppRanking::RankingStyle::Trophies)) {
             board.panel = BuildComingSoon(screen, place);
         } else {
-            board.scroll = BuildTable(screen, Format("{}Board", Names[tab]), place, {.footRoom = PlaceHeight / 2}).view;
+            board.scroll = BuildTable(screen, Format("{}Board", Names[tab]), place,
+                                      {.footRoom = PlaceHeight / 2, .wholeRows = true})
+                               .view;
             board.panel = board.scroll->node().Parent();
         }
     }
     ranking.m_buttons = kit::Tabs(screen, tabs);
 }
 
-/// It lies over the foot of the board.
+/// It lies over the foot of the board that is shown, which rests on its last whole row.
 Text& BuildYourPlace(Node& screen, float bottom) {
     Node& pill = screen.AddChild("YourPlace", Place::Bottom(bottom - PlaceHeight / 2, 440, PlaceHeight));
+    pill.Add<HangsOverFoot>();
     pill.Add<Shape>(kit::Inked(kit::ColorsOf(kit::Tone::Secondary).Face(), kit::RowRadius, kit::Lean));
     kit::Heading(pill, {.place = Place::Fill(36, 10, 130, 10), .key = "RankingYourPlace", .size = 38});
     pill.SetActive(false);

@@ -27,8 +27,8 @@ float FitsItsRows::WholeRowsIn(float room) const {
     // The list's lead above its first row stands below its last shown row too.
     const float lead = std::max(spans.front().first, 0.0f);
     float height = 0;
-    for (const auto& [top, foot] : spans) {
-        if (foot + lead + 2 * edge <= room) height = foot + lead + 2 * edge;
+    for (const auto& [top, end] : spans) {
+        if (end + lead + 2 * edge + foot <= room) height = end + lead + 2 * edge + foot;
     }
     return height > 0 ? height : room;
 }
@@ -36,8 +36,9 @@ float FitsItsRows::WholeRowsIn(float room) const {
 void FitsItsRows::Arrange() {
     if (!panel || !content) return;
     const float room = node().Size().y;
-    float height = std::clamp(content->Size().y + 2 * edge, std::min(smallest, room), room);
-    if (wholeRows && content->Size().y + 2 * edge > room) height = WholeRowsIn(room);
+    const float needed = content->Size().y + 2 * edge + foot;
+    float height = std::clamp(needed, std::min(smallest, room), room);
+    if (wholeRows && needed > room) height = WholeRowsIn(room);
     const Placement place = Place::TopBand(centred ? (room - height) / 2 : 0, height, 0);
     if (panel->GetPlacement() != place) panel->SetPlacement(place);
 }

@@ -16,6 +16,8 @@ public:
     Ref<Node> panel, content;
     /// Between the panel's edges and the list.
     float edge = 0;
+    /// Below the list, on top of the edge: room at the panel's foot for what hangs over it.
+    float foot = 0;
     float smallest = 0;
     /// In the middle of the room, where what follows the room stands at its foot, so that a short list leaves no
     /// empty band between the two.

@@ -48,16 +48,17 @@ kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& pla
     Node& room = parent.AddChild(name + "Room", place);
     Node& panel = kit::Panel(room, {.name = std::move(name)});
     constexpr float Edge = 12;
-    const kit::ScrollParts list =
-        kit::ScrollList(panel, {.place = Place::Fill(Edge),
-                                .spacing = TableRowGap,
-                                .padding = {.left = Edge, .top = Edge, .right = Edge, .bottom = Edge + desc.footRoom}});
+    const kit::ScrollParts list = kit::ScrollList(panel, {.place = Place::Fill(Edge, Edge, Edge, Edge + desc.footRoom),
+                                                          .spacing = TableRowGap,
+                                                          .padding = Padding::All(Edge)});
     auto& fit = room.Add<FitsItsRows>();
     fit.panel = panel;
     fit.content = list.content;
     fit.edge = Edge;
+    fit.foot = desc.footRoom;
     fit.smallest = TableRowPitch + 2 * Edge;
     fit.centred = desc.stands == TableStands::InTheMiddle;
+    fit.wholeRows = desc.wholeRows;
     if (desc.widestGap > 0)
         room.Add<kit::SpreadsToFill>().Hold(list.content, {.widest = desc.widestGap, .ends = false, .inset = 2 * Edge});
     return list;

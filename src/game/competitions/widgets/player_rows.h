@@ -33,11 +33,13 @@ enum class TableStands {
 };
 
 struct TableDesc {
-    /// The last row can scroll up by this much more, clear of what lies over the foot.
+    /// The panel keeps this much below its rows, for what hangs over its foot, so that no row passes under it.
     float footRoom = 0;
     TableStands stands = TableStands::AtTheTop;
     /// Where the room holds more than the rows, the most that each gap between them widens by.
     float widestGap = 0;
+    /// Where the rows run past the room, the panel ends under the last row that it shows whole.
+    bool wholeRows = false;
 };
 
 /// A panel that scrolls such rows, in a room of that place named NAME "Room", in which it runs only as far as its rows.
