@@ -26,8 +26,12 @@ void GridLayout::Arrange() {
     if (style.fitsContent) node().SetSize({node().Size().x, needed.y});
 
     const Vec2 origin{style.padding.left + Lead(style.across, node().Size().x - needed.x), style.padding.top};
+    const int lastRow = (count - 1) / columns, shortBy = columns * (lastRow + 1) - count;
+    const float shortRowLead = style.centresShortRow ? static_cast<float>(shortBy) * pitch.x / 2 : 0;
     for (int index = 0; index < count; ++index) {
-        Put(*items[index], origin + pitch * Vec2{index % columns, index / columns}, cell);
+        const int row = index / columns;
+        const Vec2 corner = origin + pitch * Vec2{index % columns, row};
+        Put(*items[index], corner + Vec2{row == lastRow ? shortRowLead : 0, 0}, cell);
     }
 }
 

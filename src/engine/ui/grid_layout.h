@@ -15,6 +15,8 @@ struct GridStyle {
     Justify across = Justify::Centre;
     /// The node's own height follows the rows. It grows away from its pivot.
     bool fitsContent = true;
+    /// A last row with fewer cells than the rest stands in the middle of the block rather than at its left.
+    bool centresShortRow = false;
 };
 
 /// Places the children in equal cells, row by row from the top.

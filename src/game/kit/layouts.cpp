@@ -35,7 +35,11 @@ ScrollParts Scroller(Node& parent, const std::string& name, const Where& place, 
 }
 
 GridStyle StyleOf(const GridDesc& desc) {
-    return {.cellSize = desc.cell, .spacing = desc.spacing, .padding = desc.padding, .columns = desc.columns};
+    return {.cellSize = desc.cell,
+            .spacing = desc.spacing,
+            .padding = desc.padding,
+            .columns = desc.columns,
+            .centresShortRow = desc.centresShortRow};
 }
 
 } // namespace

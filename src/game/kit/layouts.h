@@ -49,6 +49,8 @@ struct GridDesc {
     /// 0 takes as many as there is room for.
     int columns = 0;
     Padding padding{0, Gap, 0, Gap};
+    /// A last row of fewer cells stands in the middle, as a few tiles for sale do, rather than at the left.
+    bool centresShortRow = false;
 };
 
 /// Its height follows its rows.

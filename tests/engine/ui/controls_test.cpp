@@ -178,6 +178,24 @@ TEST_F(Controls, AStretchedGridWidensItsCellsToItsWidthAndNeverNarrowsThem) {
     }
 }
 
+// Asked to, a grid stands a short last row in the middle of the block, on the pitch of the rows above it; a full last
+// row stays where it is.
+TEST_F(Controls, AGridCentresAShortLastRowWhenAsked) {
+    for (const auto& [count, left] : {std::pair{5, 55.0f}, {4, 110.0f}, {6, 0.0f}}) {
+        Node& grid = screen.AddChild("grid", Place::TopLeft(0, 0, 330, 0).Pivot(0, 1));
+        grid.Add<GridLayout>(GridStyle{.cellSize = {100, 50},
+                                       .spacing = {10, 10},
+                                       .columns = 3,
+                                       .across = Justify::Start,
+                                       .centresShortRow = true});
+        for (int index = 0; index < count; ++index) grid.AddChild("cell");
+        Layout::ArrangeNow(grid);
+        EXPECT_EQ(grid.Child(1).WorldBounds().min.x, 110) << count << ": a full row moved";
+        EXPECT_EQ(grid.Child(3).WorldBounds().min.x, left) << count;
+        grid.Destroy();
+    }
+}
+
 TEST_F(Controls, AColumnLeavesRoomForWhatHangsBelowAChildAndNarrowsItsSpacingToFit) {
     Node& column = screen.AddChild("column", Place::TopLeft(0, 0, 100, 600));
     column.Add<StackLayout>(StackStyle{.spacing = 100, .narrows = true});

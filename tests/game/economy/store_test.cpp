@@ -176,7 +176,7 @@ TEST_F(StoreTest, TheOfflineStoreStandsOpenAndItsCoinPacksPayTheirCoins) {
 
 // The offline edition's store holds its coin packs alone: they stand larger, on every shape, so that the page leaves no
 // band of nothing, where one shelf of three stood over half an empty page; the last of them stands whole above the
-// navigation.
+// navigation, and the third stands in the middle under the two, where it stood alone at the left of its row.
 TEST_F(StoreTest, OnEveryShapeTheOfflineStoresCoinsFillItsPage) {
     Start("offline");
     for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
@@ -188,6 +188,9 @@ TEST_F(StoreTest, OnEveryShapeTheOfflineStoresCoinsFillItsPage) {
         EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
         const float navigation = FindNode("Navigation")->WorldBounds().max.y;
         EXPECT_GE(FindNode("CoinTile2")->WorldBounds().min.y, navigation) << shaped.name << ": under the navigation";
+        const auto middle = [](const char* tile) { return FindNode(tile)->WorldBounds().Centre().x; };
+        EXPECT_NEAR(middle("CoinTile2"), (middle("CoinTile0") + middle("CoinTile1")) / 2, 1)
+            << shaped.name << ": the lone pack stands off the middle";
         Scenes::Unload(AppStoreMenu::SceneName);
         Settle();
     }

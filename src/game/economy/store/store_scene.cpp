@@ -36,7 +36,8 @@ Shelf AddShelf(Node& list, kit::HeadingsRestWhole& rest, const std::string& name
                                    .cell = StoreTiles::Size,
                                    .spacing = StoreTiles::Spacing,
                                    .columns = alone ? StoreTiles::LoneShelfColumns : StoreTiles::ShelfColumns,
-                                   .padding = {0, 16, 0, 0}});
+                                   .padding = {0, 16, 0, 0},
+                                   .centresShortRow = true});
     alone ? StoreTiles::HoldLoneShelf(slot, tiles) : StoreTiles::HoldShelfOfTiles(slot, tiles);
     return {tiles, heading.note};
 }
