@@ -2,6 +2,7 @@
 
 #include "engine/ui/clip.h"
 #include "game/kit/views/list_gives_way.h"
+#include "game/kit/views/shows_more_below.h"
 
 namespace QovGameLogic::kit {
 namespace {
@@ -84,6 +85,7 @@ ScrollParts ScrollList(Node& parent, const ScrollDesc& desc) {
     const ScrollParts parts = Scroller(parent, desc.name, desc.place, desc.axis);
     const Justify across = desc.axis == Axis::Vertical ? Justify::Stretch : Justify::Centre;
     parts.content.Add<StackLayout>(StackStyle{desc.axis, desc.spacing, desc.padding, Justify::Start, across, true});
+    if (desc.showsMoreBelow && desc.axis == Axis::Vertical) parts.view.node().Add<ShowsMoreBelow>();
     return parts;
 }
 

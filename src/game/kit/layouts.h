@@ -63,6 +63,9 @@ struct ScrollDesc {
     float spacing = 14;
     /// Leaves room for borders and shadows, which the list's edge would cut off.
     Padding padding = Padding::All(12);
+    /// A thin bar at the right edge while more of a vertical list lies below (`ShowsMoreBelow`), for a list that
+    /// rests on a whole row and so shows no part of the next.
+    bool showsMoreBelow = false;
 };
 
 struct ScrollParts {

@@ -464,7 +464,8 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
 // A list that scrolls more rows than its screen holds ends with the look's margin above the screen's foot and rests on
 // a whole row there, where the weekly event's prizes and the achievements ran to the foot and sliced their last row
 // through its picture and its button, and the ranks showed a sliver of their tenth row at the panel's foot. The ranks'
-// note of the player's place hangs over the foot of the panel that ends so.
+// note of the player's place hangs over the foot of the panel that ends so. Then nothing of the next row shows that
+// the list goes on, and a bar at the list's edge says so while more lies below.
 TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
     struct Case {
         std::string name, view;
@@ -496,7 +497,7 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                     return node.name == list.view && node.Get<ScrollView>() && node.IsActiveInHierarchy();
                 });
                 ASSERT_EQ(views.size(), 1u) << where;
-                const Node* const view = views.front();
+                Node* const view = views.front();
                 const std::vector<Node*> rows = view->Get<ScrollView>()->content->Children();
                 ASSERT_GT(rows.size(), 3u) << where;
                 const Bounds2 shown = view->WorldBounds();
@@ -510,6 +511,15 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                 }
                 EXPECT_FALSE(cut) << where << ": a row is sliced by the list's foot";
                 EXPECT_TRUE(below) << where << ": the list does not scroll";
+                // Resting on a whole row, the list shows by a bar at its edge that it goes on, until its end.
+                const auto marksMore = [view] {
+                    Layout::ArrangeNow(*view);
+                    const Node* const bar = view->FindChild("MoreBelow");
+                    return bar && bar->IsActiveInHierarchy() && bar->WorldBounds().Size().y > 0;
+                };
+                EXPECT_TRUE(marksMore()) << where << ": nothing shows that more lies below";
+                view->Get<ScrollView>()->SetVerticalPosition(0);
+                EXPECT_FALSE(marksMore()) << where << ": the sign stays at the list's end";
                 if (const Node* pill = FindNode("YourPlace"); pill && pill->IsActiveInHierarchy()) {
                     const Bounds2 panel = view->Parent()->WorldBounds();
                     EXPECT_NEAR((pill->WorldBounds().min.y + pill->WorldBounds().max.y) / 2, panel.min.y, 1)

@@ -51,7 +51,7 @@ void BuildAchievements(Scene& scene) {
         .SetProgress(firstLocked - achievements.begin(), std::ssize(achievements));
     // The list keeps the look's margin above the screen's foot, and rests with its last row there whole.
     Node& room = body->AddChild("ListRoom", Place::Fill(0, 90, 0, kit::Margin));
-    const kit::ScrollParts list = kit::ScrollList(room, {.place = Place::Fill()});
+    const kit::ScrollParts list = kit::ScrollList(room, {.place = Place::Fill(), .showsMoreBelow = true});
     for (const GamesAchievement& achievement : achievements) AddRow(list.content, achievement);
     auto& fit = room.Add<FitsItsRows>();
     fit.panel = list.view.node();

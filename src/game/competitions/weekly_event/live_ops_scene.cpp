@@ -51,8 +51,8 @@ void BuildLiveOps(Scene& scene) {
     kit::Section(page, {.place = Place::TopBand(listTop, 60, kit::Margin), .key = "WeeklyPrizesSection"});
     // The list keeps the look's margin above the screen's foot, and rests with its last row there whole.
     Node& room = page.AddChild("PrizesRoom", Place::Fill(28, listTop + 70, 28, kit::Margin));
-    const kit::ScrollParts prizes =
-        kit::ScrollList(room, {.name = "Prizes", .place = Place::Fill(), .padding = {12, 12, 12, 60}});
+    const kit::ScrollParts prizes = kit::ScrollList(
+        room, {.name = "Prizes", .place = Place::Fill(), .padding = {12, 12, 12, 60}, .showsMoreBelow = true});
     auto& fit = room.Add<FitsItsRows>();
     fit.panel = prizes.view.node();
     fit.content = prizes.content;

@@ -50,7 +50,8 @@ kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& pla
     constexpr float Edge = 12;
     const kit::ScrollParts list = kit::ScrollList(panel, {.place = Place::Fill(Edge, Edge, Edge, Edge + desc.footRoom),
                                                           .spacing = TableRowGap,
-                                                          .padding = Padding::All(Edge)});
+                                                          .padding = Padding::All(Edge),
+                                                          .showsMoreBelow = desc.wholeRows});
     auto& fit = room.Add<FitsItsRows>();
     fit.panel = panel;
     fit.content = list.content;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include "engine/ui/layout.h"
+
+namespace nd {
+class ScrollView;
+}
+
+namespace QovGameLogic::kit {
+
+/// A thin bar at the right edge of a list that scrolls, as long and as far down as the part of the list in view, shown
+/// while more of the list lies below: a list that rests on a whole row gives no other sign that it goes on.
+class ShowsMoreBelow : public Layout {
+public:
+    void Start() override;
+    void Arrange() override;
+
+    /// Between the bar and the list's right edge, inside the list's padding.
+    static constexpr float Inset = 3;
+    static constexpr float Width = 7;
+    static constexpr float Shortest = 48;
+
+private:
+    Ref<ScrollView> m_view;
+    Ref<Node> m_bar;
+};
+
+} // namespace QovGameLogic::kit
