@@ -174,6 +174,23 @@ TEST_F(WeeklyEventTest, OnlineTheAnnouncedChallengeDecides) {
     EXPECT_FALSE(Controller().AnyRewardAvailableToClaim());
 }
 
+// The link is down as the week ends: the next week comes once it is back, as the game runs on.
+TEST_F(WeeklyEventTest, AWeekThatEndsWhileTheLinkIsDownGivesWayOnceItIsBack) {
+    Start();
+    Load();
+    const int first = Progress().ChallengeID;
+    driver.Run("net down");
+    WallClock::Advance(TimeSpan::FromDays(7));
+    driver.Wait(5);
+    EXPECT_EQ(Progress().ChallengeID, first);
+    EXPECT_EQ(Controller().GetActiveCountDown(), "00d 00h 00m");
+    driver.Run("net up");
+    driver.Wait(90);
+    Settle();
+    EXPECT_EQ(Progress().ChallengeID, (first + 1) % 21);
+    EXPECT_EQ(Controller().GetActiveCountDown().substr(0, 3), "04d");
+}
+
 TEST_F(WeeklyEventTest, PrizesAreSortedAndCountedInThatOrder) {
     Start();
     Load();

@@ -17,6 +17,8 @@ constexpr float ProfileWait = 2;
 /// The offline edition draws among the first few challenges.
 constexpr int OfflineChallenges = 6;
 constexpr int DaysInWeek = 7, Monday = 1;
+/// Between two requests for the next week, while the service cannot be reached or still announces the last.
+constexpr TimeSpan RenewalPause = TimeSpan::FromMinutes(1);
 
 std::string ProgressFolder() {
     return SaveManager::GetPersistentDataPath() + "/";
@@ -39,11 +41,12 @@ void LiveOpsController::Start() {
 }
 
 void LiveOpsController::Update() {
-    // As the next start of the game would find it, so that no match adds its score to a week that is over. Once for
-    // each end: a service that still announces the old week leaves its clock at nothing left.
-    const std::optional<DateTime> end = End();
-    if (!IsLoaded() || !end || TimeLeft() > TimeSpan{} || m_renewedAfter == end) return;
-    m_renewedAfter = end;
+    // As the next start of the game would find it, so that no match adds its score to a week that is over. Asked again
+    // after a pause while the link is down or the service still announces the week that has ended.
+    if (!IsLoaded() || TimeLeft() > TimeSpan{}) return;
+    const DateTime now = WallClock::UtcNow();
+    if (m_renewalAsked && now - *m_renewalAsked < RenewalPause) return;
+    m_renewalAsked = now;
     StartRoutine(StartUp());
 }
 

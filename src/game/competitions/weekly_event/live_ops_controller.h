@@ -71,8 +71,8 @@ private:
     std::optional<LiveOpsOnServer> m_activeLiveOpsOnServer;
     /// The challenge that the progress names, read once.
     std::optional<LiveOpsItem> m_challenge;
-    /// The end of the week whose passing has had the next week loaded, once for each end.
-    std::optional<DateTime> m_renewedAfter;
+    /// The device's UTC clock when the next week was last asked for, the last having ended.
+    std::optional<DateTime> m_renewalAsked;
 };
 
 } // namespace QovGameLogic::LiveOps
