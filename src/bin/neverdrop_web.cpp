@@ -6,10 +6,13 @@
 #include "base/package.h"
 #include "engine/window/main_loop.h"
 #include "game/app/boot.h"
+#ifdef ND_DEVELOPMENT
+#include "game/match/combo/combo_controller.h"
+#endif
 
 // The page's program. The page gives it "--edition NAME" and "--server URL" (its own origin), and the development
-// program "--seed N" and "--quality LEVEL" too when asked; it mounts the player's stored data at /data, and has packed
-// the content at /share/neverdrop.
+// program "--seed N", "--quality LEVEL" and "--minigame NAME" too when asked; it mounts the player's stored data at
+// /data, and has packed the content at /share/neverdrop.
 
 namespace {
 
@@ -34,6 +37,19 @@ QovGameLogic::LaunchOptions ReadArguments(int argc, char** argv) {
     return launch;
 }
 
+#ifdef ND_DEVELOPMENT
+/// "--minigame speed|skill|technique" makes that the mini-game which a full combo bar earns, as the driver's `minigame`
+/// does, so that a test meets the one that it plays.
+void ChooseMiniGame(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::string_view{argv[i]} != "--minigame") continue;
+        const auto game = QovGameLogic::ParseEnum<QovGameLogic::MiniGames>(argv[i + 1]);
+        if (!game) throw std::runtime_error{"--minigame is speed, skill or technique"};
+        QovGameLogic::ComboController::Games = {*game};
+    }
+}
+#endif
+
 /// Outlives every run: it lives as long as the page, as the loop goes on after main returns.
 std::unique_ptr<nd::Window> window;
 
@@ -44,6 +60,9 @@ int main(int argc, char** argv) {
         if (nd::Package::List("fonts").empty()) throw std::runtime_error{"its content is missing"};
         window = std::make_unique<nd::Window>(nd::WindowDesc{.title = "Never Drop"});
         QovGameLogic::Boot(ReadArguments(argc, argv));
+#ifdef ND_DEVELOPMENT
+        ChooseMiniGame(argc, argv);
+#endif
         nd::RunMainLoop(*window);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Never Drop cannot start: %s\n", error.what());

@@ -8,6 +8,11 @@ const MovesPerStroke = 4;
 const MovesPerSlide = 20;
 /** How long a dragging finger rests before it lifts. */
 const RestMs = 300;
+/**
+ * How long a swiping finger rests on each point: the game looks for the point under the finger once a frame, and a
+ * finger that only passes over it between two frames of a slow machine is not seen there.
+ */
+const DwellMs = 100;
 
 export class Fingers {
   constructor(session, size) {
@@ -59,14 +64,27 @@ export class Fingers {
     return this.slide([[at(-0.01), at(-share)], [at(0.01), at(share)]], ms);
   }
 
+  /** A finger goes down and stays there. */
+  press(place) {
+    return this.send("touchStart", place);
+  }
+
+  lift(place) {
+    return this.send("touchEnd", place);
+  }
+
   async tap(place) {
     await this.send("touchStart", place);
     await this.send("touchEnd", place);
   }
 
-  /** Down on the first point, through the others, taking strokeMs from each to the next, and up on the last. */
+  /**
+   * Down on the first point, through the others, taking strokeMs from each to the next and resting on each, and up on
+   * the last.
+   */
   async swipe(path, strokeMs) {
     await this.send("touchStart", path[0]);
+    await sleep(DwellMs);
     for (let point = 1; point < path.length; ++point) {
       const [from, to] = [path[point - 1], path[point]];
       for (let move = 1; move <= MovesPerStroke; ++move) {
@@ -74,6 +92,7 @@ export class Fingers {
         const share = move / MovesPerStroke;
         await this.send("touchMove", { x: from.x + (to.x - from.x) * share, y: from.y + (to.y - from.y) * share });
       }
+      await sleep(DwellMs);
     }
     await this.send("touchEnd", path.at(-1));
   }

@@ -53,6 +53,14 @@ const Shapes = [
 const WaysOn = ["BotaoOk", "BotaoNao", "NewStarsButton", "NewVersionButton", "ConfirmButton", "LaterButton",
   "StartButton", "SkipButton", "MenuButton", "ContinueButton", "NextButton", "ResumeButton", "CloseButton",
   "PlayButton"];
+// Past the first rival, the level-up's windows and the roster's star lead on too; before the menu's play button.
+const LaterWaysOn = [...WaysOn.slice(0, -1), "ChallengeButton", "VictoryNextButton", "LevelUpStarter",
+  "OpenLevelUpBagButton", "PlayStarButton", "PlayButton"];
+// And where none leads on, the ways back to the menu, as the desktop driver takes them.
+const WaysBack = ["CloseButton", "BackButton", "HomeButton", "PlayTab"];
+// The technique mini-game scores a point for each unbroken second of its ten over the ball; the desktop driver's
+// player, whose hold this journey's follows, takes nine.
+const LeastTechniqueScore = 6;
 // A picture of the same moment may differ in its moving parts: the crowd, the clouds, the figure's breath.
 const MostDifferingShare = { match: 0.1, menu: 0.2 };
 // A drag over a list, in shares of the page's height and in milliseconds; the finger then rests before it lifts, so
@@ -180,7 +188,8 @@ async function play(browser, url) {
 
   const opened = Date.now();
   // The release program is what a phone downloads; the development one carries the probe that this journey reads.
-  await page.goto(`${url}/?program=neverdrop-dev&seed=${Seed}&quality=${Quality}`);
+  // A full combo bar earns one of three mini-games by chance; the star's match below is to bring the technique's.
+  await page.goto(`${url}/?program=neverdrop-dev&seed=${Seed}&quality=${Quality}&minigame=technique`);
   await page.waitForFunction(() => window.neverdropTimings?.firstFrame, null, { timeout: 120_000 });
   // In milliseconds from the page's start.
   const timings = await page.evaluate(() => window.neverdropTimings);
@@ -217,11 +226,48 @@ async function play(browser, url) {
   await checkShapes(page, session, way, fingers);
   figures.resultsMs = way.resultsAt - opened;
   figures.matchScore = way.score;
+  if (!way.resultsAt || !(way.score > 0)) fail(`the first rival's match came to its results with ${way.score} points`);
+  await playToTheTechnique(page, session, way, fingers);
   figures.matchFrameMs = way.frameMs;
   figures.frameRatio = Number((way.frameMs / figures.desktopMatchFrameMs).toFixed(2));
   figures.touches = way.touches;
   figures.toastsOverTheBar = [...way.toastsOverTheBar];
-  if (!way.resultsAt || !(way.score > 0)) fail(`the first rival's match came to its results with ${way.score} points`);
+}
+
+/**
+ * Back on the phone, the player plays on as the lessons lead: the first bag, a rematch, the swipe's lesson and the
+ * level-up, to the first star's match, whose full combo bar brings the technique mini-game. It is the match's stall
+ * that is kept in balance by a held finger: down, it raises a zone over a wandering ball, and lifted, it lets the zone
+ * sink. Its score, as it shows, counts the seconds held over the ball, and the match goes on to its results.
+ */
+async function playToTheTechnique(page, session, way, fingers) {
+  await session.send("Emulation.setDeviceMetricsOverride", { width: Phone.width, height: Phone.height,
+    deviceScaleFactor: Phone.scale, mobile: true });
+  await session.send("Emulation.setSafeAreaInsetsOverride", { insets: Phone.safe });
+  fingers.size = Phone;
+  await page.waitForTimeout(600);
+  const started = Date.now();
+  [way.waysOn, way.waysBack] = [LaterWaysOn, WaysBack];
+  if (!(await way.tapIfShown("BagSlot0"))) return fail("the menu offers no first bag after the first rival's match");
+  const results = (state) => state.scenes.includes("GameStatus");
+  // Another mini-game, which this journey does not play, ends the way there.
+  const reachedMiniGame = (state) => {
+    const game = state.match?.miniGame;
+    if (game && game.scene !== "MiniGameTechnique") way.miniGame ??= { scene: game.scene, shown: game.score };
+    return !!way.miniGame;
+  };
+  await way.to("the technique mini-game", reachedMiniGame, 300);
+  await way.to("the star's match's results", results, 120);
+  figures.techniqueMs = Date.now() - started;
+  figures.technique = { ...way.miniGame, presses: way.presses };
+  await page.screenshot({ path: join(flags.out, "star-results-browser.png") });
+  if (!way.touches["lesson swipe"]) fail("the swipe's lesson was not played by a swipe");
+  if (way.miniGame.scene !== "MiniGameTechnique") {
+    return fail(`the star's match brought ${way.miniGame.scene}, not the technique's hold`);
+  }
+  const held = Number(way.miniGame.shown);
+  if (!(held >= LeastTechniqueScore)) fail(`the technique mini-game, held by touch, shows ${way.miniGame.shown} points`);
+  if (!(way.presses >= 2)) fail(`in the technique mini-game the finger went down ${way.presses} times`);
 }
 
 /**
@@ -494,11 +540,19 @@ class Way {
     this.fingers = fingers;
     this.side = 0;
     this.kickOffShot = false;
+    this.playShot = false;
     this.resultsAt = null;
     this.score = null;
     this.frameMs = null;
     this.touches = {};
     this.toastsOverTheBar = new Set();
+    this.waysOn = WaysOn;
+    this.waysBack = [];
+    // Where a finger stays down, in the technique mini-game.
+    this.held = null;
+    this.presses = 0;
+    // The technique mini-game once it has handed back: its scene and its last score as shown.
+    this.miniGame = null;
   }
 
   async probe() {
@@ -553,6 +607,7 @@ class Way {
       this.resultsAt = Date.now();
       await this.page.screenshot({ path: join(flags.out, "results-browser.png") });
     }
+    await this.lift();
     const at = match?.hand ?? state.coach;
     if (at) return this.fingers.tap(at);
     if (await this.reach("AgeDropdown")) {
@@ -565,7 +620,8 @@ class Way {
     if (match?.started && !match.paused && match.touch && ["lesson", "match"].includes(match.kind)) {
       return this.playMatch(match);
     }
-    for (const target of WaysOn) if (await this.tapIfShown(target)) return;
+    for (const target of [...this.waysOn, ...this.waysBack]) if (await this.tapIfShown(target)) return;
+    if (state.hand) await this.fingers.tap(state.hand);
   }
 
   /** Plays the running match by its cues in real time, for as long as it asks for touches. */
@@ -585,9 +641,15 @@ class Way {
       last = touch.name;
       const counted = `${match.kind} ${touch.kind}`;
       this.touches[counted] = (this.touches[counted] ?? 0) + 1;
+      if (touch.kind === "hold") {
+        await this.hold(touch);
+        continue;
+      }
+      await this.lift();
       if (touch.kind === "swipe") await this.fingers.swipe(touch.path, touch.strokeMs);
       else await this.fingers.tap(touch.at);
-      if (own && playedSince && Date.now() - playedSince > 6000) {
+      if (own && playedSince && !this.playShot && Date.now() - playedSince > 6000) {
+        this.playShot = true;
         playedSince = null;
         await this.page.screenshot({ path: join(flags.out, "play-browser.png") });
       }
@@ -597,6 +659,30 @@ class Way {
     if (state.match?.score !== undefined) this.score = state.match.score;
     const frames = await this.page.evaluate(() => window.neverdropFrames ?? []);
     if (frames.length > 1) this.frameMs = Number(((frames.at(-1) - frames[0]) / (frames.length - 1)).toFixed(2));
+  }
+
+  /**
+   * The technique mini-game's finger goes down, or lifts, as the game asks; once the game hands back it lifts for good,
+   * and the score that the game shows then is kept.
+   */
+  async hold(touch) {
+    if (touch.down && !this.held) {
+      this.presses += 1;
+      this.held = touch.at;
+      await this.fingers.press(touch.at);
+    } else if (!touch.down) {
+      await this.lift();
+    }
+    if (touch.name === "hold end" && !this.miniGame) {
+      const { match } = await this.probe();
+      this.miniGame = { scene: match?.miniGame?.scene, shown: touch.shown };
+    }
+  }
+
+  async lift() {
+    if (!this.held) return;
+    await this.fingers.lift(this.held);
+    this.held = null;
   }
 
   /** The page's full-screen button in shares of the page, or null while it is hidden. */

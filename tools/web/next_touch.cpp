@@ -1,8 +1,9 @@
 // When and where the player's match wants its next touch, for the browser journey, which plays it by touch in real
-// time. The aims are those of the desktop driver's perfect player (driver/play/movements.cpp); each touch carries a
-// name that stays the same until the match has taken it, so that the journey makes it once.
+// time. The aims are those of the desktop driver's perfect player (driver/play/movements.cpp and mini_game_ways.cpp);
+// each touch carries a name that stays the same until the match has taken it, so that the journey makes it once.
 
 #include "engine/time/time.h"
+#include "engine/ui/text.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/controllers/base_game_controller.h"
@@ -12,6 +13,7 @@
 #include "game/match/input/input_controller.h"
 #include "game/match/stall/stall_ball_ui_behaviour.h"
 #include "game/match/stall/stall_controller.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "game/tutorial/match/tutorial_behaviour.h"
 #include "probe.h"
 
@@ -19,6 +21,8 @@ namespace QovGameLogic::driving {
 namespace {
 
 constexpr Vec2 LeftHalf{146, 140}, RightHalf{934, 140};
+/// Where the finger holds in a mini-game, clear of the HUD's buttons, as the desktop driver's.
+constexpr Vec2 MiniGameFinger{540, 600};
 /// The desktop driver's perfect swipe takes this long from one point of the grid to the next.
 constexpr float StrokeSeconds = 0.1f;
 
@@ -44,6 +48,27 @@ Json Tap(std::string name, Vec2 point, float gameSeconds) {
         .Set("inMs", 1000 * std::max(0.0f, RealSeconds(gameSeconds)));
 }
 
+/// The technique mini-game's finger: down for as long as the ball stands above the middle of the zone, as the desktop
+/// driver's player holds it, and up once it stands below, and for good once the game hands back ("hold end"). Its name
+/// changes with each change, so that the journey presses and lifts once each time. It carries the game's score as it
+/// shows, which is the last once the game hands back.
+Json HoldTouch() {
+    const StallController_PingPong* const game = FindComponent<StallController_PingPong>();
+    if (!game || game->IsInIntro()) return {};
+    const bool ended = game->minigameTransition->IsActive();
+    const bool down = !ended && Time::Scale() > 0 &&
+                      game->ball->AnchoredPosition().y > game->greenRect->AnchoredPosition().y - game->greenBarSize / 4;
+    std::string name = ended ? "hold end" : "hold up";
+    if (down) name = "hold down";
+    return Json::Object()
+        .Set("name", std::move(name))
+        .Set("kind", "hold")
+        .Set("down", down)
+        .Set("at", Place(MiniGameFinger))
+        .Set("shown", game->m_scoreText ? game->m_scoreText->GetText() : "")
+        .Set("inMs", 0);
+}
+
 Json StallTouch(const BaseGameController& match) {
     const StallController* const stall = FindComponent<StallController>();
     if (!stall || !stall->TakesTaps()) return {};
@@ -63,7 +88,8 @@ Json SwipeTouch(const BaseGameController& match) {
         .Set("name", Format("swipe {0}", match.MovementNumber()))
         .Set("kind", "swipe")
         .Set("path", std::move(points))
-        .Set("strokeMs", 1000 * StrokeSeconds);
+        .Set("strokeMs", 1000 * StrokeSeconds)
+        .Set("inMs", 0);
 }
 
 Json JuggleTouch(const BaseGameController& match) {
@@ -84,6 +110,7 @@ Json JuggleTouch(const BaseGameController& match) {
 Json NextTouch() {
     const BaseGameController* const match = LiveMatch();
     if (!match) return {};
+    if (Json hold = HoldTouch(); !hold.IsNull()) return hold;
     if (Json stall = StallTouch(*match); !stall.IsNull()) return stall;
     if (match->InspectorVariables->grid->node().IsActive()) return SwipeTouch(*match);
     return JuggleTouch(*match);

@@ -16,6 +16,7 @@
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
+#include "game/modes/mini_games/mini_game_controller.h"
 #include "game/tutorial/match/lesson_controller.h"
 #include "game/tutorial/views/forward_target.h"
 #include "game/tutorial/views/tutorial_ui.h"
@@ -74,6 +75,17 @@ Json CoachTap() {
     return {};
 }
 
+/// The mini-game over the match, with its score as it shows.
+Json MiniGame() {
+    const MiniGameController* const game = FindComponent<MiniGameController>();
+    const Scene* const scene = game ? game->node().GetScene() : nullptr;
+    if (!scene) return {};
+    return Json::Object()
+        .Set("scene", scene->Name())
+        .Set("inIntro", game->IsInIntro())
+        .Set("score", game->m_scoreText ? game->m_scoreText->GetText() : "");
+}
+
 Json MatchState() {
     const BaseGameController* const match = GameManager::Instance();
     if (!match) return {};
@@ -85,7 +97,7 @@ Json MatchState() {
     // In a lesson the ball hangs, with the clock stopped, until the tap where the hand points.
     const Node* const hand = match->InspectorVariables ? match->InspectorVariables->TutorialHand.Get() : nullptr;
     if (hand && hand->IsActive() && Time::Scale() == 0) state.Set("hand", Place(Vec2{hand->Position()}));
-    return state.Set("score", match->scoreCountPlayer).Set("touch", NextTouch());
+    return state.Set("score", match->scoreCountPlayer).Set("miniGame", MiniGame()).Set("touch", NextTouch());
 }
 
 /// What can be tapped where it stands. One that a list would have to scroll to first is out of sight, and reaching it
@@ -117,6 +129,12 @@ Json Toast() {
     return plate ? BoxOf(*plate) : Json();
 }
 
+/// Where the trick screen's own hand points at a card, for a tap, while it hides its ways out.
+Json TricksHand() {
+    const Node* const hand = Scenes::IsLoaded("TricksManager") ? FindNode("TappingHand") : nullptr;
+    return hand && hand->IsActiveInHierarchy() ? Place(Vec2{hand->Position()}) : Json();
+}
+
 /// What the game took the device for, and the quality that it draws at.
 Json Device() {
     const platform::DeviceFacts& facts = platform::Device::Facts();
@@ -139,6 +157,7 @@ std::string Probe() {
         .Set("texts", ToJson(Screen::Texts()))
         .Set("targets", Targets())
         .Set("coach", CoachTap())
+        .Set("hand", TricksHand())
         .Set("match", MatchState())
         .Set("holdings", Holdings())
         .Set("toast", Toast())

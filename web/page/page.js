@@ -135,6 +135,10 @@
     if (program === "neverdrop-dev" && /^[0-5]$/.test(query.get("quality") ?? "")) {
       flags.push("--quality", query.get("quality"));
     }
+    // And it makes the mini-game that a full combo bar earns the one that the test plays.
+    if (program === "neverdrop-dev" && ["speed", "skill", "technique"].includes(query.get("minigame"))) {
+      flags.push("--minigame", query.get("minigame"));
+    }
     return flags;
   }
 
