@@ -463,9 +463,10 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
 
 // A list that scrolls more rows than its screen holds ends with the look's margin above the screen's foot and rests on
 // a whole row there, where the weekly event's prizes and the achievements ran to the foot and sliced their last row
-// through its picture and its button, and the ranks showed a sliver of their tenth row at the panel's foot. The ranks'
-// note of the player's place hangs over the foot of the panel that ends so. Then nothing of the next row shows that
-// the list goes on, and a bar at the list's edge says so while more lies below.
+// through its picture and its button, the ranks showed a sliver of their tenth row at the panel's foot, and the best
+// runs sliced a row on a notched phone and the tallest. The ranks' note of the player's place hangs over the foot of
+// the panel that ends so. Then nothing of the next row shows that the list goes on, and a bar at the list's edge says
+// so while more lies below.
 TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
     struct Case {
         std::string name, view;
@@ -484,6 +485,7 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
         {"the event's prizes", "Prizes", LiveOps::LiveOpsController::Show, LiveOps::LiveOpsController::Hide},
         {"the achievements", "List", AchievementsScreen::Show, [] { Scenes::Unload(AchievementsScreen::SceneName); }},
         {"the ranks", "List", [] { AppRanking::Show(0); }, AppRanking::Close},
+        {"the best runs", "List", RankingScreen::Show, RankingScreen::CloseRankingScreen},
     };
     for (const char* language : {"en", "pt-BR"}) {
         LocalizationManager::ChangeLanguage(language);

@@ -44,7 +44,8 @@ void BuildRanking(Scene& scene) {
         const Action toggle = Guard(&ranking, [&ranking, panel] { ranking.ToggleScreen(panel); });
         tabs.tabs.push_back({.name = button, .key = key, .onClick = toggle});
         const auto table =
-            BuildTable(screen, panel, Place::Fill(kit::Margin, kit::HeaderHeight + 124, kit::Margin, kit::Margin));
+            BuildTable(screen, panel, Place::Fill(kit::Margin, kit::HeaderHeight + 124, kit::Margin, kit::Margin),
+                       {.wholeRows = true});
         ranking.screens.emplace_back(table.view.node().Parent());
         return table.content;
     };
