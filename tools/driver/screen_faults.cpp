@@ -445,6 +445,24 @@ std::vector<CoachCover> CoachOnShow() {
     return covers;
 }
 
+/// Whether a shade of the coach's, as wide as half the screen or more, dims that point: the backdrop, or the shade
+/// under the speaker who leans out.
+bool IsUnderTheCoachsShade(Vec2 point) {
+    const Vec2 screen = ScreenShape::Size();
+    for (const TutorialUI* view : Instances<TutorialUI>::Active()) {
+        if (!view->InfoPanel || !view->InfoPanel->IsActiveInHierarchy()) continue;
+        for (const Shape* shade : view->InfoPanel->GetAllInChildren<Shape>()) {
+            const Bounds2 box = shade->node().WorldBounds();
+            const Fill& fill = shade->style.fill;
+            float alpha = 0;
+            for (int stop = 0; stop < fill.count; ++stop) alpha = std::max(alpha, fill.stops[stop].a);
+            const bool wide = box.Size().x * box.Size().y >= 0.5f * screen.x * screen.y;
+            if (shade->IsEnabled() && wide && alpha * shade->color.a > 0.05f && box.Contains(point)) return true;
+        }
+    }
+    return false;
+}
+
 /// The part of the coach that stands over a box, if any: a box may touch the coach's edges by as much as an outline
 /// reaches.
 std::optional<std::string> CoachPartOver(const CoachCover& cover, const Bounds2& box) {
@@ -556,6 +574,8 @@ std::vector<std::string> HiddenUnderTheCoach() {
         if (!target || !target->node().IsActiveInHierarchy()) continue;
         pointedAt.push_back(&target->node());
         check(target->node(), target->node().WorldBounds(), "the lesson's target " + target->node().name, false);
+        if (IsUnderTheCoachsShade(target->node().WorldBounds().Centre()))
+            hidden.push_back("the lesson's target " + target->node().name + " lies under the coach's shade");
     }
     for (const std::string& name : TargetsToCome()) {
         const Node* const next = FindNode(name);

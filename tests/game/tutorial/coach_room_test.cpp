@@ -1,3 +1,4 @@
+#include "driver/screen_faults.h"
 #include "engine/ui/scroll_view.h"
 #include "game/kit/kit.h"
 #include "game/tutorial/lesson_test.h"
@@ -77,6 +78,14 @@ TEST_F(CoachRoomTest, TheCoachStandsClearOfTheButtonOfTheNextLineAlready) {
     Request("Then");
     ASSERT_TRUE(Says("tutorial_01"));
     EXPECT_FALSE(Coach().Overlaps(low->WorldBounds()));
+}
+
+TEST_F(CoachRoomTest, TheButtonThatTheCoachPointsAtStaysLitOutOfTheCoachsShade) {
+    Request("Then");
+    GoOn();
+    driver.Wait(1);
+    ASSERT_TRUE(Says("tutorial_02"));
+    EXPECT_THAT(driving::ScreenFaults::UnderTheCoach(), testing::IsEmpty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/clip.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/windows_give_way.h"
+#include "game/tutorial/views/coach_ground.h"
 #include "game/tutorial/views/tapping_hand.h"
 #include "game/tutorial/views/tutorial_ui.h"
 
@@ -85,13 +86,14 @@ TutorialUI& BuildNormalView(Node& screen) {
 }
 
 /// A shade under the speaker and the bubble, from the screen's sides and below its bottom, that fades in above the
-/// speaker's head. It moves with them.
-void AddGround(Node& dialogArea) {
+/// speaker's head. It moves with them, and shows with the backdrop.
+void AddGround(Node& dialogArea, Node& backdrop) {
     // Past every side of the widest screen.
     constexpr float Beyond = 3000;
     const Color shade = kit::Gloom.WithAlpha(GroundShade);
     Node& ground = dialogArea.AddChild("Ground", Place::Fill(-Beyond, 0, -Beyond, -Beyond));
     ground.MoveToFirst();
+    ground.Add<CoachGround>().backdrop = backdrop;
     ground.Add<Shape>(ShapeStyle{.fill = shade}).catchesTouches = false;
     Node& fade = ground.AddChild("Fade", Place::Top(-GroundFade, 2 * Beyond + 1000, GroundFade));
     fade.Add<Shape>(ShapeStyle{.fill = {shade.WithAlpha(0), shade}}).catchesTouches = false;
@@ -102,7 +104,7 @@ void AddGround(Node& dialogArea) {
 TutorialUI& BuildInterstitialView(Node& screen) {
     TutorialUI& view = AddView(screen, TutorialModalType::Interstitial, Place::Bottom(250, 1000, 830));
     view.DialogArea->Add<kit::WindowsGiveWay>();
-    AddGround(*view.DialogArea);
+    AddGround(*view.DialogArea, view.FowardButton->node());
     view.Coach = kit::Picture(*view.DialogArea, {.name = "Coach", .place = Place::TopRight(-20, 0, 640, 560)});
     AddBubble(view, Place::Bottom(0, 1000, 310), kit::Tail::None);
     view.TextField->style.size = 46;
