@@ -16,6 +16,7 @@
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/mini_games/mini_game_stage.h"
 #include "game/modes/results/app_game_status.h"
+#include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/results_banner.h"
 #include "game/ui/camera/camera_animation.h"
 
@@ -54,6 +55,8 @@ constexpr float RingRoom = 8;
 /// that it keeps under the headline's plate.
 constexpr float JumpingTop = 2.4f;
 constexpr float HeadlineRoom = 12;
+/// Points between the shoes and the top of the score columns, or of the winner's star that rises over a corner.
+constexpr float ColumnsRoom = 14;
 
 /// As a share of the screen's height from the top: the lowest that the star's feet may show in a champions' challenge.
 float Floor() {
@@ -120,6 +123,31 @@ std::optional<float> UnderTheHeadline(const AppGameStatus& results) {
     const Node& plate = results.banner->headline->node();
     if (!plate.IsActiveInHierarchy()) return std::nullopt;
     return (height - plate.WorldBounds().min.y + HeadlineRoom) / height;
+}
+
+/// Behind the results: the top of what the figures stand over, the score columns and the winner's star that rises over
+/// a column's corner, as a share of the screen's height from the top, or nothing while no column shows.
+std::optional<float> OverTheColumns(const AppGameStatus& results) {
+    const float height = ScreenShape::Height();
+    std::optional<float> top;
+    for (const GameStatusTricksBehaviour* column :
+         {results.m_LeftTrickStatus.Get(), results.m_rightTrickStatus.Get()}) {
+        if (!column || !column->node().IsActiveInHierarchy()) continue;
+        float up = column->node().WorldBounds().max.y;
+        if (column->m_winnerStar && column->m_winnerStar->IsActiveInHierarchy())
+            up = std::max(up, column->m_winnerStar->WorldBounds().max.y);
+        top = std::max(top.value_or(up), up);
+    }
+    if (!top || height <= 0) return std::nullopt;
+    return (height - *top - ColumnsRoom) / height;
+}
+
+/// How far the camera, at `eye` and facing the pitch, must come down for `feet` to show above `floor`, a share of the
+/// screen's height from the top.
+float DropToShowAbove(Vec3 feet, float floor, Vec3 eye, const View& view) {
+    const float ahead = eye.z - feet.z;
+    if (ahead <= 0) return 0;
+    return std::max(0.0f, view.SlopeAt(floor) * ahead - (feet.y - eye.y));
 }
 
 /// Behind the results, whose score panel the star stands over, the camera backs away for a high ball of the replay
@@ -320,8 +348,15 @@ void CameraFraming::LateUpdate() {
         const Vec3 feet{rest.x, star->Position().y, star->Position().z};
         const float needed = ResultsRetreatFor(highest, rest, feet, view);
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
-        if (!Scenes::IsLoaded("StallUI"))
-            goal = glm::inverse(node().Parent()->Rotation()) * glm::normalize(rest - feet) * m_retreat;
+        Vec3 away = glm::normalize(rest - feet) * m_retreat;
+        // Backed away to hold both figures, which stand over the score columns, the camera comes down as far as keeps
+        // their shoes and the ball clear of the columns and of the winner's star over a corner.
+        const AppGameStatus* results = FindComponent<AppGameStatus>();
+        if (results && results->CameraHasBackedAway()) {
+            if (const std::optional<float> floor = OverTheColumns(*results))
+                away.y -= DropToShowAbove(star->Position(), *floor, rest + away, view);
+        }
+        if (!Scenes::IsLoaded("StallUI")) goal = glm::inverse(node().Parent()->Rotation()) * away;
     } else {
         const float needed = RetreatFor(highest, rest, view);
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
+#include "game/characters/joints_on_screen.h"
 #include "game/competitions/achievements/achievment_list.h"
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
@@ -15,6 +16,7 @@
 #include "game/kit/theme.h"
 #include "game/kit/views/plated_text.h"
 #include "game/kit/views/readable_words.h"
+#include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/ball/grade_effect.h"
 #include "game/match/ball/screen_spot.h"
@@ -459,6 +461,41 @@ TEST_F(ResultsTest, TheWinnersCelebrationKeepsUnderTheHeadline) {
         EXPECT_GT(highest, plateFoot + 4) << "the figure's top and the plate's foot, in points from the screen's top";
     }
 }
+
+// Once the camera has backed away the figures stand over the score panel, their shoes and the ball clear of its top and
+// of the winner's star that rises over its corner, on every shape.
+class ResultsOnEveryShapeTest : public ResultsTest, public testing::WithParamInterface<Shape> {};
+
+TEST_P(ResultsOnEveryShapeTest, TheFiguresStandClearOfTheWinnersStarOverTheColumns) {
+    // Metres round an ankle or the toes that a shoe takes up.
+    constexpr float Shoe = 0.05f;
+    const ShapedScreen screenShape{GetParam()};
+    Launch(GameMode::ShowingChallenge, Rival(20));
+    PlayOn({.skill = Skill::Perfect});
+    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    driver.Until("the camera backs away", [] { return Results().CameraHasBackedAway(); });
+    driver.Until("the winner's star", [] { return FindNode("WinnerStar") != nullptr; });
+    // Backed away, the camera comes down over a second.
+    driver.Wait(1.2f);
+    const Node* star = FindNode("WinnerStar");
+    const Node* column = FindNode("LeftColumn");
+    ASSERT_TRUE(column);
+    // In points up from the screen's foot.
+    const float lowest = std::max(star->WorldBounds().max.y, column->WorldBounds().max.y);
+    float shoes = std::numeric_limits<float>::max(), ball = shoes;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.Step();
+        for (const JointOnScreen& joint : JointsOnScreen(*Match().actors.front().body, Shoe))
+            shoes = std::min(shoes, joint.centre.y - joint.radius);
+        const ScreenSpot spot = ScreenSpot::Of(Match().ball->Position(), BallBehaviour::Radius);
+        ball = std::min(ball, ScreenShape::Height() - spot.centre.y - spot.radius);
+    }
+    EXPECT_GT(shoes, lowest) << "the lowest of the shoes, and the top of the star or the columns";
+    EXPECT_GT(ball, lowest) << "the ball's foot, and the top of the star or the columns";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultsOnEveryShapeTest, testing::ValuesIn(testing_support::ShapesToTheTallest),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string{info.param.name}; });
 
 // As the results open the camera is still close on the player, and a wider screen shows more to the side of it: a
 // summoned star beside the player stands wholly out of sight until the camera backs away, rather than poke an arm in
