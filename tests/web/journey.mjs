@@ -407,11 +407,19 @@ async function checkTricksByTouch(page, way, fingers, shape, shot) {
   const followed = cards.sort((one, other) => one.at.y - other.at.y).at(-1);
   const from = { x: followed.at.x, y: followed.at.y };
   const to = { x: from.x, y: from.y - DragShare };
-  await fingers.drag(from, to, DragMs);
-  await page.waitForTimeout(400);
-  const state = await way.probe();
-  const moved = state.targets.find(({ name }) => name === followed.name);
-  const went = moved ? followed.at.y - moved.at.y : 0;
+  let moved, went;
+  // On a slow machine the coach's word can come after the cards have settled, and its shade takes the first drag:
+  // the coach is sent away, as a player would, and the drag made again.
+  for (let tries = 2; tries > 0; --tries) {
+    await fingers.drag(from, to, DragMs);
+    await page.waitForTimeout(400);
+    const state = await way.probe();
+    moved = state.targets.find(({ name }) => name === followed.name);
+    went = moved ? followed.at.y - moved.at.y : 0;
+    if (!state.coach || went !== 0) break;
+    await fingers.tap(state.coach);
+    await page.waitForTimeout(1200);
+  }
   if (Math.abs(went - DragShare) > DragShare / 10) {
     fail(`a drag of ${DragShare} of the page over ${where} moved ${followed.name} by ${went.toFixed(3)}`);
   }
