@@ -24,6 +24,16 @@ protected:
         button.onClick.Add(&listening, [this] { ++clicks; });
         return button;
     }
+    /// A list a thousand points tall across the top of the screen, of rows that are buttons 300 points tall.
+    ScrollView& AddList(int rows) {
+        Node& view = screen.AddChild("list", Place::TopBand(0, 1000));
+        view.Add<Clip>();
+        ScrollView& list = view.Add<ScrollView>();
+        list.content = view.AddChild("content", Place::TopBand(0, 0).Pivot(0.5f, 1));
+        list.content->Add<StackLayout>(StackStyle{.across = Justify::Stretch, .fitsContent = true});
+        for (int row = 0; row < rows; ++row) AddButton(*list.content, Place::Size(0, 300));
+        return list;
+    }
     static void FeedTap(Vec2 point) {
         Input::FeedPress(point);
         Input::FeedRelease(point);
@@ -102,12 +112,7 @@ TEST_F(Controls, TwoTapsWithinOneFrameAreTwoClicksUnlessAHigherCanvasBlocksThem)
 }
 
 TEST_F(Controls, ADragThatBeginsOnAButtonScrollsAndDoesNotClick) {
-    Node& view = screen.AddChild("list", Place::TopBand(0, 1000));
-    view.Add<Clip>();
-    ScrollView& list = view.Add<ScrollView>();
-    list.content = view.AddChild("content", Place::TopBand(0, 0).Pivot(0.5f, 1));
-    list.content->Add<StackLayout>(StackStyle{.across = Justify::Stretch, .fitsContent = true});
-    for (int row = 0; row < 10; ++row) AddButton(*list.content, Place::Size(0, 300));
+    ScrollView& list = AddList(10);
     StepFrames();
     EXPECT_EQ(list.VerticalPosition(), 1);
 
@@ -127,12 +132,7 @@ TEST_F(Controls, ADragThatBeginsOnAButtonScrollsAndDoesNotClick) {
 }
 
 TEST_F(Controls, RoomPastAListsEndLetsItsLastRowComeUpAndGoesWhenTakenBack) {
-    Node& view = screen.AddChild("list", Place::TopBand(0, 1000));
-    view.Add<Clip>();
-    ScrollView& list = view.Add<ScrollView>();
-    list.content = view.AddChild("content", Place::TopBand(0, 0).Pivot(0.5f, 1));
-    list.content->Add<StackLayout>(StackStyle{.across = Justify::Stretch, .fitsContent = true});
-    for (int row = 0; row < 4; ++row) AddButton(*list.content, Place::Size(0, 300));
+    ScrollView& list = AddList(4);
     StepFrames();
     const Node& last = list.content->Child(3);
     const auto lastBottom = [&last] { return last.WorldBounds().min.y; };

@@ -46,6 +46,16 @@ protected:
                    !Scenes::IsLoaded("BackendLoadingScene");
         });
     }
+    /// From a fresh start, the settings' credits, a moment into their roll.
+    void OpenCredits() {
+        Start();
+        OpenMenu();
+        WaitUntilFree();
+        driver.Tap("SettingsButton");
+        driver.Run("until target CreditsButton");
+        driver.Tap("CreditsButton");
+        driver.Wait(0.3f);
+    }
 };
 
 // Back from a won match at level 3, the coins, the experience and the reputation fly to their counters, and the gift
@@ -185,13 +195,7 @@ INSTANTIATE_TEST_SUITE_P(, ArrivalTest, testing::Values("net slow", "net down", 
 
 // The credits roll through a window whose edges would slice a line's letters: a line that they cut is not drawn.
 TEST_F(MainMenuTest, TheCreditsShowNoLineThatTheWindowsEdgesCut) {
-    Start();
-    OpenMenu();
-    WaitUntilFree();
-    driver.Tap("SettingsButton");
-    driver.Run("until target CreditsButton");
-    driver.Tap("CreditsButton");
-    driver.Wait(0.3f);
+    OpenCredits();
     const Node& window = *FindNode("Credits")->FindDescendant("List");
     int cut = 0;
     for (int frame = 0; frame < 900; ++frame) {
@@ -213,13 +217,7 @@ TEST_F(MainMenuTest, TheCreditsShowNoLineThatTheWindowsEdgesCut) {
 // The credits' window stays filled as they roll: no band of it shows nothing for long, where the logo, rolled away at
 // the start, left a third of the window bare above the lines.
 TEST_F(MainMenuTest, TheCreditsFillTheirWindowAsTheyRoll) {
-    Start();
-    OpenMenu();
-    WaitUntilFree();
-    driver.Tap("SettingsButton");
-    driver.Run("until target CreditsButton");
-    driver.Tap("CreditsButton");
-    driver.Wait(0.3f);
+    OpenCredits();
     const Node& body = *FindNode("Credits")->FindDescendant("Body");
     const Node& roll = *body.FindDescendant("List");
     float widest = 0;
