@@ -359,8 +359,8 @@ std::pair<float, float> Margins(const Bounds2& room, const std::vector<const Nod
 // The challenges' list, with none, one or two listed, stands in the middle of the room above its button, its empty
 // notes sharing what the rows leave, and its rows growing and its sections standing apart in what the notes leave: no
 // band of nothing runs between the list and the button, nor a note's panel far taller than its picture and its words,
-// where two rows stood over a third of a phone's height of nothing, and on the drawn shape two slim rows stood together
-// between bands of over a quarter of it.
+// where two rows stood over a third of a phone's height of nothing, and on the drawn shape and the tablet two slim rows
+// stood apart between three bands of a fifth of it each.
 TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
     constexpr const char* Rival = R"({"status": 9, "friend": false, "challenger": {"name": "Me"},
                                       "challenged": {"name": "Dex"}})";
@@ -393,18 +393,13 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
                 if (block->IsActiveInHierarchy()) blocks.push_back(block);
             const auto [above, below] = Margins(room, blocks);
             EXPECT_NEAR(above, below, 0.03f) << where << ": the list leans towards the header or the button";
-            // A screen no taller than the drawn shape keeps the look's slim rows: two of them are all that there is
-            // to show, their sections apart over the room.
-            const bool drawn = ScreenShape::SafeHeight() <= ScreenHeight;
             EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
-            EXPECT_LT(band->share, drawn && listed.rows == 2 ? 0.2f : 0.15f)
+            // Two challenges are a page of cards, on the smallest shape too.
+            EXPECT_LT(band->share, listed.rows == 2 ? 0.1f : 0.15f)
                 << where << ": from " << band->top << " to " << band->bottom;
             for (const Node* row : Named("ChallengeRow")) {
-                if (drawn) {
-                    EXPECT_EQ(row->Size().y, ActionRowLayout::Height) << where << ": not the look's row";
-                }
                 const Bounds2 list = FindNode("List")->WorldBounds(), drawn = row->WorldBounds();
                 EXPECT_TRUE(drawn.min.y >= list.min.y && drawn.max.y <= list.max.y) << where << ": a row cut off";
             }

@@ -16,9 +16,9 @@ namespace {
 
 constexpr float NoteHeight = 220;
 constexpr float ListSpacing = 14;
-// Where the list has room to spare, the rows grow up to this height, and a taller screen's by a tenth of what it adds,
-// and the gaps between the sections then widen up to this much: a tall phone's room for two challenges.
-constexpr float LargestRow = 380, TallerRowShare = 0.1f, WidestGap = 400;
+// Where the list has room to spare, the rows grow up to this height, and a taller screen's by three tenths of what it
+// adds, and the gaps between the sections then widen up to this much: two challenges fill a page on any shape.
+constexpr float LargestRow = 480, TallerRowShare = 0.3f, WidestGap = 400;
 // A note this tall holds its picture over its words with a margin round them; taller, it is an empty panel.
 constexpr float TallestNote = 720;
 
@@ -75,8 +75,8 @@ void BuildInbox(Scene& scene) {
     inbox.m_tutorialFakeChallenge->node().SetActive(false);
     inbox.m_unreadMessagesContainer = AddRows(rivals, "RivalRows");
 
-    // A few challenges take a tall screen's room, and what their notes leave of it; on the drawn shape the slim rows
-    // keep their height and the sections stand apart over the room instead.
+    // A few challenges take the room that their notes leave, on the drawn shape as on a tall screen, so that two of
+    // them read as a page of cards rather than two slim rows between bands of nothing.
     auto& rows = room.Add<RowsFillTheRoom>();
     rows.content = list;
     rows.rowName = "ChallengeRow";
@@ -84,6 +84,7 @@ void BuildInbox(Scene& scene) {
     rows.largest = LargestRow + kit::ShareTallerRoom(TallerRowShare, LargestRow, 1).growth;
     rows.widestGap = WidestGap;
     rows.gapsOnEveryShape = true;
+    rows.rowsOnEveryShape = true;
     rows.notes = {inbox.m_friendText, inbox.m_unreadText};
     rows.noteHeight = NoteHeight;
     rows.noteTallest = TallestNote;

@@ -13,6 +13,8 @@ constexpr float ButtonWidth = 320, ButtonHeight = 104, ButtonRight = 30;
 constexpr float StackedHeight = 250;
 // Past this many times their size in a row, the name and note would read as a title, not as a row of a list.
 constexpr float LargestWords = 1.35f;
+// A face larger than this would crowd the name out of a phone's row; a taller row keeps it in the middle of its height.
+constexpr float LargestFace = 380;
 
 void SetPlace(Node& node, const Placement& placement) {
     if (node.GetPlacement() != placement) node.SetPlacement(placement);
@@ -40,7 +42,7 @@ void ActionRowLayout::PlaceInARow(float height) const {
 }
 
 void ActionRowLayout::PlaceStacked(float height) const {
-    const float face = height - 2 * Edge;
+    const float face = std::min(height - 2 * Edge, LargestFace);
     const float words = Edge + face + 36;
     const float scale = std::min(height / StackedHeight, LargestWords);
     const float nameHeight = 60 * scale, noteHeight = 36 * scale, gap = 16 * scale;

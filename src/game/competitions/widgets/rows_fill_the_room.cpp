@@ -63,7 +63,7 @@ void RowsFillTheRoom::Arrange() {
     // The drawn shape keeps its rows as the look lays them out, and a screen a little taller grows them a little.
     const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
     const float left = room - NotesRoom(room).first;
-    const float spare = rows.empty() ? 0 : std::min(left, added * AddedTaken);
+    const float spare = rows.empty() ? 0 : rowsOnEveryShape ? left : std::min(left, added * AddedTaken);
     const float count = static_cast<float>(rows.size());
     const float height = rows.empty() ? rowHeight : std::min(rowHeight + spare / count, largest);
     const float grownBy = (height - rowHeight) * count;

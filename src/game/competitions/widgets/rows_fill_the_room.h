@@ -29,6 +29,9 @@ public:
     /// The gaps take the room that the rows leave on any screen, the drawn shape too, where the rows keep the look's
     /// height: a few slim rows then stand apart over their room rather than together between two bands of nothing.
     bool gapsOnEveryShape = false;
+    /// The rows, too, take the room on any screen: a page of a few challenges reads as a page of cards on the drawn
+    /// shape as on a tall phone, rather than as two slim rows apart over bands of nothing.
+    bool rowsOnEveryShape = false;
     std::vector<Ref<Node>> notes;
     /// Of a note as laid out, and however much room there is to spare.
     float noteHeight = 0, noteTallest = 0;
