@@ -105,24 +105,18 @@ TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
     });
 }
 
-// The three boxes take the room that a taller screen gives the window, drawn taller with their words and prizes
-// larger, where the window stood as on the drawn shape over a band of scrim a quarter of a tall phone high, which keeps
-// the window as the look lays it out; whatever the shape
-// the words stay inside their box, the prizes follow the words as closely as on the drawn shape, and the window's
-// title and close button keep the look's gap below the status bar.
+// The three boxes take the room that the window takes of any screen, drawn taller with their words and prizes larger,
+// where the window stood as the look lays it out over a band of scrim a quarter of a tall phone high, and a fifth of
+// the drawn shape; whatever the shape the words stay inside their box, the prizes follow the words as closely as in
+// the look's box, and the window's title and close button keep the look's gap below the status bar.
 TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
     MissionsScreen::Hide();
     Open(ProfileView::SceneName);
     Settle();
     OnEveryShape([](const Shape& shaped) {
-        // A screen no taller than the drawn shape keeps the window as the look lays it out.
-        if (ScreenShape::SafeHeight() <= ScreenHeight) {
-            EXPECT_EQ(FindNode("missionBox1")->Size().y, 250) << shaped.name;
-        } else {
-            const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
-            ASSERT_TRUE(band) << shaped.name;
-            EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
-        }
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shaped.name;
+        EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
         const Bounds2 panel = FindNode("missionBox1")->Parent()->Parent()->WorldBounds();
         const Bounds2 close = FindNode("CloseButton")->WorldBounds();
         // Of the status bar, what stands over the window's title and its close button.

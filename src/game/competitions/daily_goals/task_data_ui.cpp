@@ -15,7 +15,7 @@ namespace QovGameLogic {
 
 namespace {
 
-constexpr float RowHeight = 150;
+constexpr float RowHeight = TaskDataUI::RowHeight;
 constexpr float IconSide = 96;
 // The bar stops short of the right end only by the room of the check that replaces it.
 constexpr float BarLeft = 140, BarRight = 140, BarBottom = 22, BarHeight = 46;
@@ -35,10 +35,14 @@ TaskDataUI& TaskDataUI::Create(Node& parent) {
     ui.iconImage = kit::Picture(
         row,
         {.name = "PrizeIcon", .place = Place::Left(24, IconSide, IconSide), .sprite = Sprites::Load("Bags/dailyGoal")});
-    ui.tName = kit::Label(row, {.name = "Title", .place = Place::TopLeft(140, 18, 640, 56), .align = TextAlign::Left});
+    // The name and its bar keep a row's height in the middle of a row that a tall screen lets grow, as the prize's
+    // picture and the check beside them do.
+    Node& words = row.AddChild("Words", {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, RowHeight}});
+    ui.tName =
+        kit::Label(words, {.name = "Title", .place = Place::TopLeft(140, 18, 640, 56), .align = TextAlign::Left});
 
     Node& progress =
-        row.AddChild("Progress", Place::Fill(BarLeft, RowHeight - BarBottom - BarHeight, BarRight, BarBottom));
+        words.AddChild("Progress", Place::Fill(BarLeft, RowHeight - BarBottom - BarHeight, BarRight, BarBottom));
     ui.rewardProgressContent = progress;
     ui.FillBar = kit::Bar(progress, {.name = "FillBar", .place = Place::Fill(), .tone = kit::Tone::Gem, .count = " "});
     ui.FillBar->glides = false;

@@ -21,6 +21,8 @@ class BarView;
 class TaskDataUI : public Component {
 public:
     static constexpr const char* TemplatePath = "UI/DailyChallenge/TaskPrefab";
+    /// Of a row in a list with no room to spare.
+    static constexpr float RowHeight = 150;
 
     /// The row's template.
     static TaskDataUI& Create(Node& parent);

@@ -23,8 +23,6 @@ constexpr float HeightTaken = 0.82f, LargestGrowth = 1.35f;
 // The foot of the status bar's plate and counters, which stand over the window's title and its close button on the
 // menu: the window keeps the look's gap below them.
 constexpr float StatusBarFoot = 145;
-// Of the points that a taller screen adds, what the window takes, up to its share of the screen.
-constexpr float AddedTaken = 3;
 // The window grows wider with its boxes' words, up to this, so that a description grown as large as they grow breaks
 // where it does on the drawn shape.
 constexpr float DrawnWidth = 900, WidestWindow = 960;
@@ -47,11 +45,10 @@ struct BoxLayout {
 
 BoxLayout LayOutBoxes() {
     const float safeHeight = ScreenShape::SafeHeight();
-    const float added = std::max(safeHeight - ScreenHeight, 0.0f);
-    // The window stands in the middle of the screen, as far from its foot as from the status bar's, and on the drawn
-    // shape as it was laid out.
-    const float window = std::min({safeHeight * HeightTaken, safeHeight - 2 * (StatusBarFoot + kit::Gap),
-                                   WindowChrome + BodyHeight + AddedTaken * added});
+    // The window stands in the middle of the screen, as far from its foot as from the status bar's, and takes its share
+    // of any screen's height, the drawn shape's too, where three boxes as the look lays them out left a fifth of it
+    // bare under the window.
+    const float window = std::min(safeHeight * HeightTaken, safeHeight - 2 * (StatusBarFoot + kit::Gap));
     BoxLayout layout;
     layout.height += std::max(window - WindowChrome - BodyHeight, 0.0f) / MissionsController::BoxCount;
     layout.scale = std::min(layout.height / BoxHeight, LargestGrowth);

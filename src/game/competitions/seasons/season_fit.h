@@ -2,6 +2,7 @@
 
 #include "game/prelude.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/layout.h"
@@ -9,9 +10,10 @@
 namespace QovGameLogic {
 
 /// Gives the height that the day's goals leave on a taller screen to the season's track, whose strip of prizes it
-/// draws larger, so that the screen leaves no empty band below the goals. What stands below the track moves down by as
-/// much as the track grows, and by half of what is still left once the strip is as large as it grows, so that the goals
-/// stand in the middle of the room below the track rather than over a band of nothing.
+/// draws larger, so that the screen leaves no empty band below the goals. Once the strip is as large as it grows, the
+/// goals' rows take a share of what is left, up to `largestRow` each. What stands below the track moves down by as much
+/// as the track grows, and by half of what is still left, so that the goals stand in the middle of the room below the
+/// track rather than over a band of nothing.
 class SeasonFit : public Layout {
 public:
     void Arrange() override;
@@ -26,10 +28,16 @@ public:
     float prizesHeight = 0, prizesBottom = 0, prizesInset = 0;
     /// Below the goals' rows.
     float goalsTail = 0;
+    /// The goals' rows, children of `goalRows` by this name, as laid out and at most.
+    std::string rowName;
+    float rowHeight = 0, largestRow = 0;
 
 private:
-    /// What the goals leave below them with the track as it is laid out.
-    [[nodiscard]] float Spare() const;
+    /// What the goals leave below them with the track and the rows as they are laid out.
+    [[nodiscard]] float Spare(const std::vector<Node*>& rows) const;
+    [[nodiscard]] std::vector<Node*> Rows() const;
+    /// Gives every row that height. Returns whether any changed.
+    static bool Grow(const std::vector<Node*>& rows, float height);
 
     float m_moved = 0;
 };

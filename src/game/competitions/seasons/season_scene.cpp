@@ -1,5 +1,6 @@
 #include "game/app/widgets/countdown_ui.h"
 #include "game/competitions/daily_goals/daily_challenge_popup.h"
+#include "game/competitions/daily_goals/task_data_ui.h"
 #include "game/competitions/missions/missions_screen.h"
 #include "game/competitions/seasons/season_controller.h"
 #include "game/competitions/seasons/season_fit.h"
@@ -16,6 +17,8 @@ constexpr float TrackTop = kit::HeaderHeight + 30, TrackHeight = 560;
 constexpr float PrizesHeight = 320, PrizesBottom = 24, PrizesInset = 12;
 constexpr float SliderTop = 148, SliderHeight = 46;
 constexpr float GoalsTop = TrackTop + TrackHeight + kit::Gap;
+// A goal's row grows no taller on a tall screen, where its name and bar would stand alone in the middle of a panel.
+constexpr float LargestGoalRow = 210;
 
 Ref<CountdownUI> AddCountdown(Node& parent, const Placement& place, std::string name) {
     Node& pill = kit::Pill(parent, place, name).node();
@@ -96,6 +99,9 @@ void BuildSeason(Scene& scene) {
     fit.prizesBottom = PrizesBottom;
     fit.prizesInset = PrizesInset;
     fit.goalsTail = kit::Margin;
+    fit.rowName = "TaskRow";
+    fit.rowHeight = TaskDataUI::RowHeight;
+    fit.largestRow = LargestGoalRow;
     BuildTrack(page, season, fit);
     BuildGoals(page, season, fit);
 }
