@@ -9,6 +9,10 @@ namespace QovGameLogic::kit {
 namespace {
 
 constexpr float LabelShare = 0.44f;
+// The look's gap, kept between a label's letters and the price plate beside it.
+constexpr float PlateGap = 24;
+// How far a label's italic letters may reach past their last advance, in type sizes: an R's leg or a T's bar.
+constexpr float LetterReach = 0.1f;
 
 /// A button with a lip, and a face to put things on.
 StyledButton& Raised(Node& node, Tone tone, float skew, const Action& onClick, const std::string& sound) {
@@ -33,6 +37,10 @@ void FillInline(StyledButton& button, const ButtonDesc& desc, float height) {
 
     Node& chip = button.face->AddChild("Cost", Place::Size(height * 0.9f, height * 0.54f));
     chip.Add<Shape>(ShapeStyle{.fill = Ink, .radius = 16, .skew = Lean});
+    // The label's letters reach past their box: room for them keeps the look's gap that shows between the word and the
+    // plate, and a long word shrinks to make it rather than running up to the price. The plate's lean follows the
+    // letters' own.
+    button.label->node().Add<LayoutItem>().after = std::max(PlateGap + LetterReach * size - line.spacing, 0.0f);
     InlineLayout& price = chip.Add<InlineLayout>();
     price.spacing = 0;
     price.margin = 8;

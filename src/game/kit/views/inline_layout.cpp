@@ -12,6 +12,11 @@ bool IsBlank(const Node* item) {
     return (text && text->GetText().empty()) || (image && !image->sprite);
 }
 
+float RoomAfter(const Node& item) {
+    const LayoutItem* const wishes = item.Get<LayoutItem>();
+    return wishes ? wishes->after : 0;
+}
+
 } // namespace
 
 void InlineLayout::Arrange() {
@@ -23,6 +28,7 @@ void InlineLayout::Arrange() {
     for (Node* item : items) {
         Text* const text = item->Get<Text>();
         (text ? worded : rigid) += text ? text->PreferredSize(0).x : item->Size().x;
+        if (item != items.back()) rigid += RoomAfter(*item);
     }
     const Vec2 room = node().Size() - Vec2{2 * margin, 0};
     const float squeeze = worded > 0 ? std::clamp((room.x - rigid) / worded, 0.1f, 1.0f) : 1;
@@ -32,7 +38,7 @@ void InlineLayout::Arrange() {
         Text* const text = item->Get<Text>();
         const Vec2 size = text ? Vec2{text->PreferredSize(0).x * squeeze, room.y} : item->Size();
         Put(*item, {cursor, (room.y - size.y) / 2}, size);
-        cursor += size.x + spacing;
+        cursor += size.x + spacing + RoomAfter(*item);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace QovGameLogic::kit {
 
 /// Sets pictures and texts side by side like words on a line. Texts take the width they need, and give some of it up
-/// when the line is too long.
+/// when the line is too long. An item's `LayoutItem::after` is room kept after it, on top of the spacing.
 class InlineLayout : public Layout {
 public:
     void Arrange() override;
