@@ -419,8 +419,9 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
 
 // The friends' screen, before the player connects and with the friends that connecting finds, stands in the middle of
 // the room above its button rather than at the top of an empty one, a few friends in taller rows where the room allows,
-// where six of them stood over bands of nothing, each a sixth of a tall phone; and the pitch to connect takes a tall
-// phone's height, where it left a fifth of it bare above its picture.
+// where six of them stood over bands of nothing, each a sixth of a tall phone; and the pitch to connect takes the
+// room's height on every shape, where it left a fifth of a tall phone bare above its picture, and a seventh of any
+// shape between its header and the glow round its picture.
 TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
     for (const bool connected : {false, true}) {
         if (connected) {
@@ -448,8 +449,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
             EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
-            EXPECT_LT(band->share, connected ? 0.1f : 0.15f)
-                << where << ": from " << band->top << " to " << band->bottom;
+            EXPECT_LT(band->share, 0.1f) << where << ": from " << band->top << " to " << band->bottom;
             Scenes::Unload("SocialNetworkFriendsList");
             Settle();
         }

@@ -14,7 +14,7 @@ namespace {
 constexpr float FooterHeight = 230;
 constexpr float ActionBottom = 56, ActionHeight = 140;
 // How much larger than on a phone the pitch is drawn where there is room, and of the room's height the most it takes.
-constexpr float LargestGrowth = 1.3f, HeightTaken = 0.8f;
+constexpr float LargestGrowth = 1.3f, HeightTaken = 0.85f;
 // Where a few friends leave room to spare, their rows grow as tall as this, and stand this much further apart at most:
 // a list, not a stack of cards.
 constexpr float LargestRow = 224, WidestGap = 40;
@@ -22,7 +22,11 @@ constexpr float LargestRow = 224, WidestGap = 40;
 // its sentence, of shorter lines, breaks into two as it stands.
 constexpr float TitleInset = 60, TextInset = 20;
 // Of the points that a taller screen adds, what the pitch's picture and words stand further apart by.
-constexpr float ApartShare = 0.65f;
+constexpr float ApartShare = 0.35f;
+// The picture in the middle of its glow, which takes the pitch's upper half, so that the pitch fills the room between
+// the header and the button rather than stand small in the middle of it; the picture no larger, past which its emoji
+// would blur. The words stand under the glow.
+constexpr float GlowSide = 800, PictureSide = 340, TitleTop = GlowSide + 10, NoteHeight = TitleTop + 290;
 
 /// The pitch to connect stands in the middle of the room between the header and the button, and grows into a tall
 /// screen.
@@ -31,14 +35,17 @@ Node& BuildEmptyNote(Node& screen) {
     // The screen's width bounds how far the pitch grows, so on a taller screen its words stand further below the
     // picture, by most of what the screen adds, to take the height that the growth leaves.
     const float apart = kit::ShareTallerRoom(0, 0, 1).gap * ApartShare;
-    Node& note = room.AddChild("EmptyNote", Place::Centre(860, 820 + apart));
+    Node& note = room.AddChild("EmptyNote", Place::Centre(860, NoteHeight + apart));
     room.Add<kit::GrowsIntoRoom>().Hold(note, {.share = {1, HeightTaken}, .largest = LargestGrowth});
     // The glow round the picture marks the block's top, and the words its foot.
-    kit::Glow(note, {.place = Place::Top(0, 640, 640), .color = kit::Aqua.WithAlpha(0.5f)});
-    kit::Bob(kit::Icon(note, {.place = Place::Top(180, 280, 280), .emoji = "🤝"}).node());
-    kit::Title(note, {.place = Place::TopBand(530 + apart, 110, TitleInset), .key = "FriendsPitchTitle"});
-    kit::Body(note,
-              {.place = Place::TopBand(650 + apart, 170, TextInset), .key = "FriendsPitchText", .color = kit::Mute});
+    kit::Glow(note, {.place = Place::Top(0, GlowSide, GlowSide), .color = kit::Aqua.WithAlpha(0.5f)});
+    kit::Bob(
+        kit::Icon(note, {.place = Place::Top((GlowSide - PictureSide) / 2, PictureSide, PictureSide), .emoji = "🤝"})
+            .node());
+    kit::Title(note, {.place = Place::TopBand(TitleTop + apart, 110, TitleInset), .key = "FriendsPitchTitle"});
+    kit::Body(note, {.place = Place::TopBand(TitleTop + 120 + apart, 170, TextInset),
+                     .key = "FriendsPitchText",
+                     .color = kit::Mute});
     return note;
 }
 
