@@ -154,6 +154,29 @@ TEST_F(CompetitionScreens, APlayerBelowTheRowsShownComesLastWithItsPlace) {
     EXPECT_GT(row.min.y, FindNode("YourPlace")->WorldBounds().max.y - 1);
 }
 
+// A player with no place on a board has no note of it over the board's foot, so the board ends under its last whole
+// row as another list does, where it kept an empty strip there for the note.
+TEST_F(CompetitionScreens, ABoardWithNoPlaceOfThePlayersEndsUnderItsLastRow) {
+    std::vector<LeaderboardEntry> entries;
+    for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
+    AnswerBoardWith(entries);
+    for (const Shape& shape : ShapesToTheTallest) {
+        const ShapedScreen shaped{shape};
+        AppRanking::Show(AppRanking::RankingStyle::Full);
+        Run({"until target TableRow", "wait 1"});
+        const AppRanking& ranking = *FindComponent<AppRanking>();
+        ASSERT_FALSE(ranking.m_yourPlaceText->node().IsActiveInHierarchy()) << shape.name;
+        const Node& view = ranking.boards[0].scroll->node();
+        float foot = view.WorldBounds().max.y;
+        for (const Node* row : view.Get<ScrollView>()->content->Children())
+            if (row->WorldBounds().min.y >= view.WorldBounds().min.y) foot = std::min(foot, row->WorldBounds().min.y);
+        const float below = foot - view.Parent()->WorldBounds().min.y;
+        EXPECT_LT(below, 2 * kit::Gap) << shape.name << ": an empty strip at the board's foot";
+        AppRanking::Close();
+        Settle();
+    }
+}
+
 // The games service's boards, opened from the settings, end as the ranks do: a player below the forty rows shown comes
 // last, in the place that the service gives, where the list stopped at row 40 with nothing of the player's own.
 TEST_F(CompetitionScreens, TheGamesServicesBoardEndsWithThePlayersOwnPlaceBelowTheRowsShown) {

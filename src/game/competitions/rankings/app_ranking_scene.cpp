@@ -1,6 +1,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/competitions/rankings/app_ranking.h"
 #include "game/competitions/rankings/ranking_screen.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/competitions/widgets/hangs_over_foot.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/ui/menu/app_main_menu.h"
@@ -72,6 +73,9 @@ void BuildRankingScreen(Scene& scene) {
     const float bottom = (overMenu ? kit::NavigationHeight : 0) + PlaceHeight;
     BuildTabs(screen, ranking, bottom);
     ranking.m_yourPlaceText = BuildYourPlace(screen, bottom);
+    // A player with no place leaves the boards' feet nothing to keep room for.
+    for (const AppRanking::Board& board : ranking.boards)
+        if (board.scroll) board.panel->Parent()->Get<FitsItsRows>()->hanging = ranking.m_yourPlaceText->node().Parent();
     if (overMenu) BuildMenuNavigation(screen, MenuTab::Ranks, AppRanking::Close);
 }
 

@@ -18,6 +18,9 @@ public:
     float edge = 0;
     /// Below the list, on top of the edge: room at the panel's foot for what hangs over it.
     float foot = 0;
+    /// What hangs over the panel's foot, while it shows: without it the foot keeps no room, and the list's `view`
+    /// runs down to the edge.
+    Ref<Node> hanging, view;
     float smallest = 0;
     /// In the middle of the room, where what follows the room stands at its foot, so that a short list leaves no
     /// empty band between the two.
@@ -27,8 +30,10 @@ public:
     bool wholeRows = false;
 
 private:
-    /// The panel's height that shows the most rows whole in that room.
-    [[nodiscard]] float WholeRowsIn(float room) const;
+    /// The panel's height that shows the most rows whole in that room, over that room at its foot.
+    [[nodiscard]] float WholeRowsIn(float room, float kept) const;
+    /// The room kept at the panel's foot now, given to the list's view.
+    [[nodiscard]] float KeptFoot();
 };
 
 } // namespace QovGameLogic

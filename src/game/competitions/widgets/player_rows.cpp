@@ -57,6 +57,7 @@ kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& pla
     fit.content = list.content;
     fit.edge = Edge;
     fit.foot = desc.footRoom;
+    fit.view = list.view.node();
     fit.smallest = TableRowPitch + 2 * Edge;
     fit.centred = desc.stands == TableStands::InTheMiddle;
     fit.wholeRows = desc.wholeRows;
