@@ -336,12 +336,21 @@ TEST_F(ChampionsTest, TheEnergyModalShowsTheGemsWithinItself) {
     EXPECT_EQ(wallet->FindDescendant("Value")->Get<Text>()->GetText(), LocalizedDigits(GameSettings::gems));
 }
 
-TEST_F(ChampionsTest, TheNextChallengesDiscClearsThePlayPanel) {
-    OpenMap();
-    Run({"tap Elsabri", "wait 1", "tap Stage1", "wait 1.5"});
-    const Bounds2 disc = FindNode("Challenge1")->FindDescendant("Disc")->WorldBounds();
-    const Bounds2 panel = FindNode("NextChallenge")->WorldBounds();
-    EXPECT_GT(disc.min.y, panel.max.y) << "the disc's foot overlaps the panel's top";
+// A place's road of challenges reaches down to the play panel on any screen, its next challenge's disc clear of the
+// panel's top: a tall phone lowers the roofs and sets them further apart, where the road kept the drawn shape's
+// height and left a sixth of a 9:21 phone of bare walls above the panel.
+TEST_F(ChampionsTest, OnEveryShapeAPlacesChallengesReachDownToThePlayPanel) {
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen shaped{shape};
+        OpenMap();
+        Run({"tap Elsabri", "wait 1", "tap Stage1", "wait 1.5"});
+        const Bounds2 disc = FindNode("Challenge1")->FindDescendant("Disc")->WorldBounds();
+        const Bounds2 panel = FindNode("NextChallenge")->WorldBounds();
+        EXPECT_GT(disc.min.y, panel.max.y) << shape.name << ": the disc's foot overlaps the panel's top";
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name;
+        EXPECT_LT(band->share, 0.1f) << shape.name << ": from " << band->top << " to " << band->bottom;
+    }
 }
 
 // The place's name keeps the kit's gap from PLAY in either language, where the longer Portuguese name ran up to

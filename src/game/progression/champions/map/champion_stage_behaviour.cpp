@@ -50,7 +50,7 @@ ChampionStageBehaviour& ChampionStageBehaviour::Create(Node& parent, std::string
 
 void ChampionStageBehaviour::Initialize(const ChampionStagePtr& stage, const ChampionSaves& saves) {
     if (stage->Tricks.empty()) return;
-    AddTrophy(*skyline, Rooftops::Slots.at(stage->Tricks.size() - 1));
+    AddTrophy(*skyline, Rooftops::Slot(stage->Tricks.size() - 1));
     AddButtons(stage, saves);
 
     // With every challenge won, the star stays at the top.
@@ -69,7 +69,7 @@ void ChampionStageBehaviour::AddButtons(const ChampionStagePtr& stage, const Cha
     bool alreadyUnlockedOne = false;
     for (const ChampionTrickPtr& trick : stage->Tricks) {
         const int number = static_cast<int>(m_towers.size()) + 1;
-        Node& slot = skyline->AddChild("Slot", Around(Rooftops::Slots.at(number - 1), {0, 0}));
+        Node& slot = skyline->AddChild("Slot", Around(Rooftops::Slot(number - 1), {0, 0}));
         const ChampionSave* save = FindSave(saves, trick->Id);
         const bool isNext = !save && !std::exchange(alreadyUnlockedOne, true);
 
@@ -83,7 +83,7 @@ void ChampionStageBehaviour::AddButtons(const ChampionStagePtr& stage, const Cha
 void ChampionStageBehaviour::AddStar(const ChampionStage& stage, std::size_t slot) {
     constexpr Vec2 FigureSize{272, 408};
     const float aside = m_towers[slot] == Look::Won ? -150 : 0;
-    playerPosition = skyline->AddChild("PlayerPosition", Around(Rooftops::Slots[slot] + Vec2{aside, 0}, {170, 44}));
+    playerPosition = skyline->AddChild("PlayerPosition", Around(Rooftops::Slot(slot) + Vec2{aside, 0}, {170, 44}));
     kit::Sketch(*playerPosition, "Shadow", Place::Fill(), [](Painter& painter, Vec2 size) {
         painter.Ellipse(size / 2.0f, size / 2.0f, {.fill = kit::Ink.WithAlpha(0.4f), .blur = 10});
     });

@@ -18,6 +18,9 @@ constexpr Color Lamplight = Color::Hex(0xFFD98A);
 constexpr Color Haze = Color::Hex(0x8A3AB0);
 /// How far a roof's edge falls for each point sideways.
 constexpr float Slope = 0.44f;
+/// Of the points that a taller screen adds, how far the first roof and the last come down: the last less, so that the
+/// trophy over it keeps near the summary.
+constexpr float FirstLowered = 0.6f, LastLowered = 0.25f;
 
 /// `side` is -1 for the left wall and 1 for the right; `corner` is the roof's nearest corner.
 void PaintWall(Painter& painter, Vec2 corner, float width, float side, Color color, Random& random) {
@@ -61,14 +64,22 @@ void PaintPath(Painter& painter, Vec2 from, Vec2 to, bool walked) {
 
 } // namespace
 
+Vec2 Rooftops::Slot(std::size_t index) {
+    const Vec2 drawn = Slots.at(index);
+    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    // From the first roof to the last, by height.
+    const float rise = (Slots.front().y - drawn.y) / (Slots.front().y - Slots.back().y);
+    return drawn + Vec2{0, added * glm::mix(FirstLowered, LastLowered, rise)};
+}
+
 void Rooftops::Paint(Painter& painter, const std::vector<Look>& towers) {
     Random random{2};
     for (std::size_t slot = towers.size(); slot-- > 0;) {
         const bool wide = towers[slot] == Look::Next || slot + 1 == towers.size();
-        PaintTower(painter, Slots[slot], wide ? 190 : 150, Palettes[static_cast<int>(towers[slot])], random);
+        PaintTower(painter, Slot(slot), wide ? 190 : 150, Palettes[static_cast<int>(towers[slot])], random);
     }
     for (std::size_t slot = 1; slot < towers.size(); ++slot)
-        PaintPath(painter, Slots[slot - 1], Slots[slot], towers[slot - 1] == Look::Won);
+        PaintPath(painter, Slot(slot - 1), Slot(slot), towers[slot - 1] == Look::Won);
 }
 
 void Rooftops::PaintDusk(Painter& painter, Vec2 size) {
