@@ -107,8 +107,8 @@ TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
 
 // The three boxes take the room that the window takes of any screen, drawn taller with their words and prizes larger,
 // where the window stood as the look lays it out over a band of scrim a quarter of a tall phone high, and a fifth of
-// the drawn shape; whatever the shape the words stay inside their box, the prizes follow the words as closely as in
-// the look's box, and the window's title and close button keep the look's gap below the status bar.
+// the drawn shape; whatever the shape the words stay inside their box, the prizes follow the words' last line as
+// closely as in the look's box, and the window's title and close button keep the look's gap below the status bar.
 TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
     MissionsScreen::Hide();
     Open(ProfileView::SceneName);
@@ -130,8 +130,9 @@ TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
         EXPECT_LE(close.max.y, barFoot - kit::Gap) << shaped.name << ": the close button";
         for (const char* name : {"missionBox1", "missionBox2", "missionBox3"}) {
             const Node& box = *FindNode(name);
-            const float apart =
-                box.FindDescendant("description")->WorldBounds().min.y - box.FindChild("Prizes")->WorldBounds().max.y;
+            // From the description's last line, which a box that a tall screen grows left far above its prizes.
+            const float apart = box.FindDescendant("description")->Get<Text>()->WorldInk().min.y -
+                                box.FindDescendant("Prizes")->WorldBounds().max.y;
             EXPECT_LT(apart, kit::Gap) << shaped.name << ": " << name << "'s prizes stand apart from its words";
             for (const Text* words : box.GetAllInChildren<Text>()) {
                 const Bounds2 drawn = words->node().WorldBounds();

@@ -33,8 +33,6 @@ struct BoxLayout {
     float height = BoxHeight;
     /// Of the words and prizes.
     float scale = 1;
-    /// Above its words and below its prizes, past their laid-out margins.
-    float gap = 0;
 
     [[nodiscard]] float Width() const {
         return DrawnWidth + (WidestWindow - DrawnWidth) * (scale - 1) / (LargestGrowth - 1);
@@ -52,31 +50,34 @@ BoxLayout LayOutBoxes() {
     BoxLayout layout;
     layout.height += std::max(window - WindowChrome - BodyHeight, 0.0f) / MissionsController::BoxCount;
     layout.scale = std::min(layout.height / BoxHeight, LargestGrowth);
-    layout.gap = (layout.height - BoxHeight * layout.scale) / 2;
     return layout;
 }
 
 void BuildBox(Node& body, int index, const BoxLayout& layout) {
-    const float scale = layout.scale, gap = layout.gap;
+    const float scale = layout.scale;
     Node& box = kit::ListRow(body, {.name = Format("missionBox{0}", index + 1),
                                     .place = Place::TopBand(layout.Top(index), layout.height)})
                     .node();
     // Of the box's width, what its words leave to the mark of a mission done.
-    const float wordsWidth = std::min(620 * scale, layout.Width() - 2 * kit::ModalMargin - 170 * scale);
-    kit::Label(box, {.name = "name",
-                     .place = Place::TopLeft(30 * scale, 22 * scale + gap, wordsWidth, 56 * scale),
-                     .size = 40 * scale,
-                     .align = TextAlign::Left});
-    kit::Body(box, {.name = "description",
-                    .place = Place::TopLeft(30 * scale, 84 * scale + gap, wordsWidth, 90 * scale),
-                    .size = 32 * scale,
-                    .color = kit::Mute,
-                    .align = TextAlign::Left,
-                    .anchor = TextAnchor::Top});
-    Node& prizes = kit::Row(box, {.name = "Prizes",
-                                  .place = Place::BottomLeft(30 * scale, 18 * scale + gap, 420 * scale, 56 * scale),
-                                  .spacing = 12 * scale,
-                                  .along = Justify::Start});
+    const float boxWidth = layout.Width() - 2 * kit::ModalMargin, left = 30 * scale;
+    const float wordsWidth = std::min(620 * scale, boxWidth - 170 * scale);
+    // The name, the description and the prizes stand as one block in the middle of the box, the prizes under the
+    // description's last line however many lines it takes, rather than at the foot of a box that a tall screen grows.
+    Node& words = kit::Column(box, {.name = "Words",
+                                    .place = Place::Fill(left, 0, boxWidth - left - wordsWidth, 0),
+                                    .spacing = 6 * scale,
+                                    .along = Justify::Centre,
+                                    .across = Justify::Stretch});
+    kit::Label(words, {.name = "name", .size = 40 * scale, .align = TextAlign::Left});
+    kit::Body(words, {.name = "description",
+                      .size = 32 * scale,
+                      .color = kit::Mute,
+                      .align = TextAlign::Left,
+                      .anchor = TextAnchor::Top});
+    Node& prizes = kit::Row(words, {.name = "Prizes",
+                                    .place = Place::Size(420 * scale, 56 * scale),
+                                    .spacing = 12 * scale,
+                                    .along = Justify::Start});
     for (const auto& [sprite, name] : {std::pair{kit::CoinSprite(), "money"}, {kit::StarSprite(), "points"}}) {
         kit::Picture(prizes, {.place = Place::Size(52 * scale, 52 * scale), .sprite = sprite});
         kit::Number(prizes, {.name = name,
