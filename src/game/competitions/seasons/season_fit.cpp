@@ -1,9 +1,9 @@
 #include "game/competitions/seasons/season_fit.h"
 
-#include "game/kit/theme.h"
-
 #include <algorithm>
-#include <cmath>
+
+#include "game/competitions/widgets/row_heights.h"
+#include "game/kit/theme.h"
 
 namespace QovGameLogic {
 namespace {
@@ -17,42 +17,23 @@ constexpr float RowsShare = 0.5f;
 
 } // namespace
 
-std::vector<Node*> SeasonFit::Rows() const {
-    std::vector<Node*> rows;
-    for (Node* child : goalRows->Children())
-        if (child->IsActive() && !child->IsDoomed() && child->name == rowName) rows.push_back(child);
-    return rows;
-}
-
 float SeasonFit::Spare(const std::vector<Node*>& rows) const {
-    float grown = 0;
-    for (const Node* row : rows) grown += row->Size().y - rowHeight;
-    return std::max(node().Size().y - (goalsTop + goalRows->Size().y - grown + goalsTail), 0.0f);
-}
-
-bool SeasonFit::Grow(const std::vector<Node*>& rows, float height) {
-    bool changed = false;
-    for (Node* row : rows) {
-        if (std::abs(row->Size().y - height) < 0.5f) continue;
-        row->SetSize({row->Size().x, height});
-        ArrangeOwn(*row);
-        changed = true;
-    }
-    return changed;
+    const float laidOut = goalRows->Size().y - RowHeights::GrownPast(rows, rowHeight);
+    return std::max(node().Size().y - (goalsTop + laidOut + goalsTail), 0.0f);
 }
 
 void SeasonFit::Arrange() {
     if (!track || !prizes || !goals || !goalRows || prizesHeight <= 0) return;
     // At the heights that its rows have now.
     ArrangeOwn(*goalRows);
-    const std::vector<Node*> rows = Rows();
+    const std::vector<Node*> rows = RowHeights::Named(*goalRows, rowName);
     const float spare = Spare(rows);
     const float growth = std::clamp(1 + spare / prizesHeight, 1.0f, LargestGrowth);
     const float extra = prizesHeight * (growth - 1);
     const float count = static_cast<float>(rows.size());
     const float rowGrowth =
         rows.empty() ? 0 : std::min((spare - extra) * RowsShare / count, std::max(largestRow - rowHeight, 0.0f));
-    if (Grow(rows, rowHeight + rowGrowth)) ArrangeOwn(*goalRows);
+    if (RowHeights::Give(rows, rowHeight + rowGrowth)) ArrangeOwn(*goalRows);
     // The goals keep their tail below them, so they stand that much lower for the bands above and below to match.
     const float left = spare - extra - rowGrowth * count, lowered = extra + std::min((left + goalsTail) / 2, left);
     const auto place = [](Node& node, const Placement& placement) {

@@ -35,9 +35,6 @@ public:
 private:
     /// What the goals leave below them with the track and the rows as they are laid out.
     [[nodiscard]] float Spare(const std::vector<Node*>& rows) const;
-    [[nodiscard]] std::vector<Node*> Rows() const;
-    /// Gives every row that height. Returns whether any changed.
-    static bool Grow(const std::vector<Node*>& rows, float height);
 
     float m_moved = 0;
 };

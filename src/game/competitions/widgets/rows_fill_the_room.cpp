@@ -4,6 +4,7 @@
 
 #include "engine/core/screen_shape.h"
 #include "engine/ui/stack_layout.h"
+#include "game/competitions/widgets/row_heights.h"
 
 namespace QovGameLogic {
 
@@ -12,23 +13,7 @@ namespace {
 // Of the points that a taller screen adds, how many the rows and gaps may take of what the list leaves.
 constexpr float AddedTaken = 6;
 
-void Collect(Node& node, const std::string& name, std::vector<Node*>& found) {
-    for (Node* child : node.Children()) {
-        if (!child->IsActive() || child->IsDoomed()) continue;
-        if (child->name == name)
-            found.push_back(child);
-        else
-            Collect(*child, name, found);
-    }
-}
-
 } // namespace
-
-std::vector<Node*> RowsFillTheRoom::Rows() const {
-    std::vector<Node*> rows;
-    Collect(*content, rowName, rows);
-    return rows;
-}
 
 std::pair<float, float> RowsFillTheRoom::NotesRoom(float spare) const {
     float shown = 0, grown = 0;
@@ -50,9 +35,8 @@ void RowsFillTheRoom::Arrange() {
     }
     // At the sizes that its rows and notes have now.
     ArrangeOwn(*content);
-    const std::vector<Node*> rows = Rows();
-    float grown = 0;
-    for (const Node* row : rows) grown += row->Size().y - rowHeight;
+    const std::vector<Node*> rows = RowHeights::Named(*content, rowName);
+    const float grown = RowHeights::GrownPast(rows, rowHeight);
     int blocks = 0;
     for (const Node* block : content->Children()) blocks += block->IsActive() && !block->IsDoomed() ? 1 : 0;
     const float gaps = static_cast<float>(std::max(blocks - 1, 0) + 2);
@@ -74,13 +58,7 @@ void RowsFillTheRoom::Arrange() {
 }
 
 bool RowsFillTheRoom::Apply(const std::vector<Node*>& rows, float height, float gap) {
-    bool changed = false;
-    for (Node* row : rows) {
-        if (std::abs(row->Size().y - height) < 0.5f) continue;
-        row->SetSize({row->Size().x, height});
-        ArrangeOwn(*row);
-        changed = true;
-    }
+    bool changed = RowHeights::Give(rows, height);
     StackLayout& stack = *content->Get<StackLayout>();
     if (std::abs(gap - m_gap) >= 0.5f) {
         m_gap = gap;

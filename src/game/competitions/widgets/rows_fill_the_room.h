@@ -37,7 +37,6 @@ public:
     float noteHeight = 0, noteTallest = 0;
 
 private:
-    [[nodiscard]] std::vector<Node*> Rows() const;
     /// What the notes that show take of the spare room, and what they have grown by.
     [[nodiscard]] std::pair<float, float> NotesRoom(float spare) const;
     /// Gives every row that height, and the list's stack those gaps. Returns whether anything changed.
