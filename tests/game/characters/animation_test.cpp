@@ -2,6 +2,7 @@
 #include "game/characters/animation/animation_controller.h"
 #include "game/characters/animation/head_behaviour.h"
 #include "game/characters/figure.h"
+#include "game/characters/motion/figure_clip.h"
 #include "game/match/ball/ball_animation.h"
 #include "support/frames.h"
 
@@ -34,7 +35,7 @@ TEST_F(AnimationTest, TheWindUpWaitsForALongFlightAndPlaysOncePerThrow) {
     driver.PlayAntecipation(WindUp, 2);
     driver.PlayAntecipation("Head_Juggle_Antecipation", 0.1f);
     StepSeconds(delay - 0.04f);
-    EXPECT_EQ(State(), "Stand_Idle");
+    EXPECT_EQ(State(), WatchState);
     StepSeconds(0.08f);
     EXPECT_EQ(State(), WindUp);
 }
@@ -104,6 +105,83 @@ TEST_F(AnimationTest, SlowMotionScalesThePhysicsStepAndEndsAtNormalSpeed) {
     driver.Slow(-0.2f);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_GT(Time::FixedDelta(), 0);
+}
+
+/// The figure as the match's camera sees it, from the front: a joint's place in the figure's own space, up and across.
+Vec2 Seen(const Node& star, const std::string& bone) {
+    return Vec2{glm::inverse(star.Rotation()) * (star.FindDescendant(bone)->Position() - star.Position())};
+}
+
+/// Degrees between two lines as the picture shows them.
+float Angle(Vec2 one, Vec2 other) {
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(one), glm::normalize(other)), -1.0f, 1.0f)));
+}
+
+/// How far a knee is seen bent: 0 for a leg that looks straight, as a leg bent towards the camera does.
+float KneeBend(const Node& star, const std::string& side) {
+    const Vec2 knee = Seen(star, side + "Shin");
+    return Angle(knee - Seen(star, side + "Thigh"), Seen(star, side + "Foot") - knee);
+}
+
+/// How far an upper arm is seen raised from hanging straight down.
+float ArmRaise(const Node& star, const std::string& side) {
+    return Angle(Seen(star, side + "Forearm") - Seen(star, side + "UpperArm"), {0, -1});
+}
+
+/// Degrees above the level that the face looks.
+float GazeUp(const Node& star) {
+    return glm::degrees(std::asin(star.FindDescendant("Head")->Forward().y));
+}
+
+/// The least of each measure of the stance over a stretch of play.
+struct Stance {
+    float knee = 180;
+    float higherArm = 180;
+    float armsUnlike = 180;
+    float gaze = 90;
+
+    void Take(const Node& star) {
+        knee = std::min({knee, KneeBend(star, "Left"), KneeBend(star, "Right")});
+        const float left = ArmRaise(star, "Left"), right = ArmRaise(star, "Right");
+        higherArm = std::min(higherArm, std::max(left, right));
+        armsUnlike = std::min(armsUnlike, std::abs(left - right));
+        gaze = std::min(gaze, GazeUp(star));
+    }
+};
+
+// The look asks of a figure in a match bent knees, arms unlike each other and eyes on the ball. While a high ball
+// flies, the star waits for it so, from the top of the throw until the ball has fallen a little way, when the wind-up
+// for the next touch gathers pace, however long the ball takes; and it goes from the touch into that watch and out of
+// it into the wind-up without a jerk.
+TEST_F(AnimationTest, TheStarWatchesAHighBallWithKneesBentAndArmsApart) {
+    const MovementData touch{.animationName = "Knee_Juggle_R", .type = MovementType::Juggle};
+    const std::vector<std::string> joints{"LeftHand", "RightHand", "LeftShin", "RightShin", "Head"};
+    for (const float flight : {1.0f, 1.6f}) {
+        driver.PlayAnimationByMovement(touch, false);
+        driver.canAntecipate = true;
+        driver.PlayAntecipation(WindUp, flight);
+        // Up from the knee to 1.8 m over it, and down again.
+        const Vec3 start = star.Position() + Vec3{0.1f, 0.5f, 0.35f};
+        Stance stance;
+        std::vector<Vec3> before;
+        float fastest = 0;
+        for (float time = 0; time < flight; time += testing_support::FrameSeconds) {
+            const float share = time / flight;
+            ball.SetPosition(start + Vec3{0, 7.2f * share * (1 - share), 0});
+            testing_support::StepFrames();
+            if (share >= 0.35f && share <= 0.6f) stance.Take(star);
+            std::vector<Vec3> now;
+            for (const std::string& joint : joints) now.push_back(star.FindDescendant(joint)->Position());
+            for (std::size_t i = 0; i < before.size() && time > 0.1f; ++i)
+                fastest = std::max(fastest, glm::distance(now[i], before[i]) / testing_support::FrameSeconds);
+            before = now;
+        }
+        EXPECT_GT(stance.knee, 20) << "a knee looks straight, in a flight of " << flight << " s";
+        EXPECT_GT(stance.higherArm, 50) << "both arms hang, in a flight of " << flight << " s";
+        EXPECT_GT(stance.armsUnlike, 15) << "the arms are raised alike, in a flight of " << flight << " s";
+        EXPECT_GT(stance.gaze, 25) << "the eyes are off the ball, in a flight of " << flight << " s";
+        EXPECT_LT(fastest, 8) << "metres a second, in a flight of " << flight << " s";
+    }
 }
 
 TEST_F(AnimationTest, TheIdleBeforeTheBallComesSuitsTheNextMovement) {

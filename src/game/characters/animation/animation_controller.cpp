@@ -131,7 +131,7 @@ void AnimationController::PlayAntecipation(std::string clipName, float totalTime
 
     const float clipLength = FindClipTime(clipName);
     if (totalTime > clipLength) {
-        PlayDefaultIdle(animTransitionFactor);
+        CrossFade(WatchState, animTransitionFactor);
         SetAnimSpeeds(1);
         m_antecipationTween = Tween::Call(
             this, (totalTime - clipLength) * antecipationFactor,
@@ -276,7 +276,9 @@ void AnimationController::OnStateUpdate(const StateInfo& state) {
         match->AnimationKick();
     }
     endedMoveAnimation = state.tag == StateTag::Special || state.tag == StateTag::Kick;
-    if (endedMoveAnimation || state.tag == StateTag::Kickout) PlayDefaultIdle(1);
+    // A kick-off or a swipe that ends while the ball it sent up is still in the air hands over to the watch.
+    if (endedMoveAnimation || state.tag == StateTag::Kickout)
+        CrossFade(m_antecipationTween.IsRunning() ? WatchState : IdleState, 1);
 }
 
 void AnimationController::OnStateExit(const StateInfo& state) {

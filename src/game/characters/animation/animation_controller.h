@@ -39,7 +39,7 @@ public:
 
     /// The share of the spare flight time that passes before the wind-up starts.
     float antecipationFactor = 0.95f;
-    /// The seconds of the fade to the idle after a throw, and the share of the wind-up that it fades in over.
+    /// The seconds of the fade to the watch after a throw, and the share of the wind-up that it fades in over.
     float animTransitionFactor = 0.5f;
     /// Set by each throw, and used up by its one wind-up.
     bool canAntecipate = false;

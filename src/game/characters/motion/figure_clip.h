@@ -17,6 +17,8 @@ inline constexpr const char* Kickout = "Kickout";
 } // namespace StateTag
 
 inline constexpr const char* IdleState = "Stand_Idle";
+/// The stance that waits for a ball in the air: knees bent, arms apart and eyes up.
+inline constexpr const char* WatchState = "Stand_Watch";
 inline constexpr const char* AntecipationSuffix = "_Antecipation";
 
 /// A whole action from wind-up to recovery, with the ball met at time 0.
