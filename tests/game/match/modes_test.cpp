@@ -1,7 +1,9 @@
+#include "driver/screen_reader.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/network_manager.h"
 #include "game/competitions/tournaments/tournament_manager.h"
 #include "game/data/profile.h"
+#include "game/match/combo/combo_badge.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/combo/combo_ui_bar.h"
 #include "game/match/controllers/show_off_actor.h"
@@ -168,6 +170,28 @@ TEST_F(MatchModesTest, AChampionStageCountsStagePointsAndLightsItsStars) {
     EXPECT_EQ(results.comboBadgeUI->ShownFace(), ComboBadge::Face::Off);
     EXPECT_TRUE(results.continueButton->IsActive());
     EXPECT_FALSE(results.retryButton->IsActive());
+}
+
+// A stage's results celebrate with confetti over all of the match's screen, under their headline, their scores and
+// their buttons. The names of the badges earned, read under the headline, stand in front of it too: drawn under it, its
+// scraps cut their letters ("N  MISS").
+TEST_F(MatchModesTest, TheNamesOfTheEarnedBadgesStandInFrontOfTheResultsConfetti) {
+    HandOverStage({46, 47});
+    Launch(GameMode::Champion);
+    PlayOn({.skill = Skill::Perfect});
+    driver.Run("until text WELL DONE!");
+    const Node& confetti = *FindComponent<AppGameStatus>()->confetes;
+    driver.Until("the confetti", [&] { return confetti.IsActive(); });
+    const std::vector<Node*> drawn = driving::Screen::ShownNodes();
+    const auto order = [&](const Node& node) { return std::find(drawn.begin(), drawn.end(), &node) - drawn.begin(); };
+    ASSERT_LT(order(confetti), std::ssize(drawn));
+    for (const ComboBadge* badge :
+         {UIController::instance()->GamePerfectComboBadge.Get(), UIController::instance()->GameComboBadge.Get()}) {
+        const Node& name = *badge->node().FindChild("Label");
+        ASSERT_LT(order(name), std::ssize(drawn)) << badge->node().name << "'s name is not on show";
+        ASSERT_TRUE(name.WorldBounds().Overlaps(confetti.WorldBounds())) << "the confetti falls elsewhere";
+        EXPECT_GT(order(name), order(confetti)) << badge->node().name << "'s name is drawn under the confetti";
+    }
 }
 
 TEST_F(MatchModesTest, AMissEmptiesTheComboBarUnlessItIsFull) {

@@ -1,5 +1,6 @@
 #include "game/match/hud/ui_controller.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
@@ -68,13 +69,16 @@ void UIController::UpdateMovmentCountDownText(int howMany) {
     inGameMovmentCountDown->SetText(ToText(howMany));
 }
 
-void UIController::ShowEarnedBadges() {
+void UIController::ShowEarnedBadges(int resultsOrder) {
     // Down from the top bar, where the headline of the results now lies.
     constexpr Vec2 ClearOfHeadline{0, -290};
     for (ComboBadge* badge : {GamePerfectComboBadge.Get(), GameComboBadge.Get()}) {
         badge->node().SetActive(badge->activeState);
         badge->node().SetAnchoredPosition(badge->node().AnchoredPosition() + ClearOfHeadline);
         badge->ShowBadgeLabel();
+        // The results' celebration throws its confetti over all of the match's screen: the names of what was earned
+        // are read under the headline, and stand in front of it as the headline does.
+        badge->node().GetOrAdd<Canvas>().order = resultsOrder + 1;
     }
 }
 

@@ -37,8 +37,9 @@ public:
     /// Shows the count of movements, and in a champion stage the badges; a lesson has neither.
     void ShowMovmentsAndCombo();
     void UpdateMovmentCountDownText(int howMany);
-    /// Leaves only the badges that were earned, with their names.
-    void ShowEarnedBadges();
+    /// Leaves only the badges that were earned, with their names, drawn in front of the screen of that order that the
+    /// results stand on.
+    void ShowEarnedBadges(int resultsOrder);
     /// Also hides the count of movements.
     void HidePauseButton();
 

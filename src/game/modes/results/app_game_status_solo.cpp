@@ -2,6 +2,7 @@
 
 #include "game/modes/results/app_game_status.h"
 
+#include "engine/ui/canvas.h"
 #include "game/competitions/daily_goals/daily_challenge_controller.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/data/game_settings.h"
@@ -106,7 +107,8 @@ void AppGameStatus::SetChampionFeedbackScreen() {
         ShowRetryButton();
     }
     RecordChampionResult(won);
-    UIController::instance()->ShowEarnedBadges();
+    const Canvas* const canvas = node().GetInParents<Canvas>();
+    UIController::instance()->ShowEarnedBadges(canvas ? canvas->order : kit::Order::Overlay);
 
     ShowPlayer(GameSettings::user->name, m_score);
     ShowRival(Localized("GOAL"), LocalizedDigits(goal));
