@@ -117,6 +117,16 @@ void BackendController::GetTitleData(std::vector<std::string> keys, ReplyCallbac
         nullptr);
 }
 
+void BackendController::GetTitleDataQuietly(std::vector<std::string> keys, ReplyCallback<TitleDataResult> callback) {
+    ServiceClient::Ask<TitleDataResult>(
+        Route::TitleData, ToJson(protocol::KeysRequest{std::move(keys)}),
+        [callback](const TitleDataResult& result) { Answer(callback, &result); },
+        [callback](const ErrorReply& error) {
+            Log::Info("The title data is not read: " + error.message);
+            Answer(callback, nullptr);
+        });
+}
+
 void BackendController::GetTime(std::function<void(DateTime)> callback, ErrorCallback onError) {
     ServiceClient::Ask<protocol::TimeResult>(
         Route::Time, Json::Object(), [callback](const protocol::TimeResult& result) { Answer(callback, result.Time); },

@@ -86,6 +86,9 @@ public:
                                  Action onError = {});
     /// An error is only answered when the watchdog fires.
     static void GetTitleData(std::vector<std::string> keys, ReplyCallback<TitleDataResult> callback);
+    /// The same with no watchdog and no alert, for a read that its caller repeats on its own: an error answers null at
+    /// once, and a request that the service never answers is never answered.
+    static void GetTitleDataQuietly(std::vector<std::string> keys, ReplyCallback<TitleDataResult> callback);
     /// Never blocks input: the clock is read for a countdown on a screen that is in use, where the lock would swallow
     /// a tap. After an error only `onError` is called back.
     static void GetTime(std::function<void(DateTime)> callback, ErrorCallback onError = {});

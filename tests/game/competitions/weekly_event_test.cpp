@@ -191,6 +191,41 @@ TEST_F(WeeklyEventTest, AWeekThatEndsWhileTheLinkIsDownGivesWayOnceItIsBack) {
     EXPECT_EQ(Controller().GetActiveCountDown().substr(0, 3), "04d");
 }
 
+// The service answers the time but not the weekly event as the week ends: the player hears of it once, and the game
+// asks again less and less often until the next week comes.
+TEST_F(WeeklyEventTest, ARenewalThatTheServiceRefusesIsToldOnceAndTriedLessOften) {
+    Start();
+    Load();
+    const int first = Progress().ChallengeID;
+    spy.Refuse(protocol::Route::TitleData);
+    WallClock::Advance(TimeSpan::FromDays(7));
+    int alerts = 0;
+    constexpr int Minutes = 16;
+    for (int minute = 0; minute < Minutes; ++minute) {
+        driver.Wait(60);
+        if (AlertBox::ModalAlertIsOpen()) {
+            ++alerts;
+            CloseAlert();
+        }
+    }
+    EXPECT_EQ(alerts, 1) << "told once, not every minute";
+    const std::vector<Json> reads = spy.Sent(protocol::Route::TitleData);
+    const auto asked = static_cast<std::size_t>(std::ranges::count_if(reads, [](const Json& read) {
+        return read.Dump().find(LiveOpsController::TitleDataKey) != std::string::npos;
+    }));
+    EXPECT_GE(asked, 3u) << "still asking";
+    EXPECT_LE(asked, 6u) << "each pause longer than the last";
+    EXPECT_EQ(Progress().ChallengeID, first);
+
+    spy.Restore(protocol::Route::TitleData);
+    const std::size_t progressReads = spy.Sent(protocol::Route::ReadUserData).size();
+    for (int minute = 0; minute < 2 * Minutes && Progress().ChallengeID == first; ++minute) driver.Wait(60);
+    Settle();
+    EXPECT_EQ(Progress().ChallengeID, (first + 1) % 21) << "the next week, once the service answers";
+    EXPECT_EQ(spy.Sent(protocol::Route::ReadUserData).size(), progressReads) << "the progress in hand is checked";
+    EXPECT_FALSE(AlertBox::ModalAlertIsOpen());
+}
+
 TEST_F(WeeklyEventTest, PrizesAreSortedAndCountedInThatOrder) {
     Start();
     Load();

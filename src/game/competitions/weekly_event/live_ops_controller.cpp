@@ -17,8 +17,6 @@ constexpr float ProfileWait = 2;
 /// The offline edition draws among the first few challenges.
 constexpr int OfflineChallenges = 6;
 constexpr int DaysInWeek = 7, Monday = 1;
-/// Between two requests for the next week, while the service cannot be reached or still announces the last.
-constexpr TimeSpan RenewalPause = TimeSpan::FromMinutes(1);
 
 std::string ProgressFolder() {
     return SaveManager::GetPersistentDataPath() + "/";
@@ -43,9 +41,18 @@ void LiveOpsController::Start() {
 void LiveOpsController::Update() {
     // As the next start of the game would find it, so that no match adds its score to a week that is over. Asked again
     // after a pause while the link is down or the service still announces the week that has ended.
-    if (!IsLoaded() || TimeLeft() > TimeSpan{}) return;
+    if (!IsLoaded()) return;
+    if (TimeLeft() > TimeSpan{}) {
+        m_renewalAsked.reset();
+        m_renewalPause = FirstRenewalPause;
+        m_renewalFailureTold = false;
+        return;
+    }
     const DateTime now = WallClock::UtcNow();
-    if (m_renewalAsked && now - *m_renewalAsked < RenewalPause) return;
+    if (m_renewalAsked) {
+        if (now - *m_renewalAsked < m_renewalPause) return;
+        m_renewalPause = NextRenewalPause(m_renewalPause);
+    }
     m_renewalAsked = now;
     StartRoutine(StartUp());
 }
@@ -80,17 +87,29 @@ void LiveOpsController::LoadChallenge() {
         m_activeLiveOpsOnServer = {Random::Shared().Range(0, OfflineChallenges), now.AddDays(days).Text()};
         return LoadProgress();
     }
-    BackendController::GetTitleData({TitleDataKey}, Guard(this, [this](const TitleDataResult* reply) {
-                                        if (!reply || reply->Data.empty())
-                                            return AdvertisingController::ShowErrorMessage();
-                                        const auto announced = reply->Data.find(TitleDataKey);
-                                        if (announced == reply->Data.end()) return;
-                                        m_activeLiveOpsOnServer = ParseRecord<LiveOpsOnServer>(announced->second);
-                                        if (m_activeLiveOpsOnServer) LoadProgress();
-                                    }));
+    const auto onReply = Guard(this, [this](const TitleDataResult* reply) {
+        if (!reply || reply->Data.empty()) return TellOfMissingChallenge();
+        const auto announced = reply->Data.find(TitleDataKey);
+        if (announced == reply->Data.end()) return;
+        m_activeLiveOpsOnServer = ParseRecord<LiveOpsOnServer>(announced->second);
+        if (m_activeLiveOpsOnServer) LoadProgress();
+    });
+    // Once the player has heard that the next week cannot be read, its later requests fail in silence.
+    if (m_renewalFailureTold) return BackendController::GetTitleDataQuietly({TitleDataKey}, onReply);
+    BackendController::GetTitleData({TitleDataKey}, onReply);
+}
+
+void LiveOpsController::TellOfMissingChallenge() {
+    if (m_renewalAsked) {
+        if (std::exchange(m_renewalFailureTold, true)) return;
+    }
+    AdvertisingController::ShowErrorMessage();
 }
 
 void LiveOpsController::LoadProgress() {
+    // While the game runs the progress in hand is the stored one, or newer where a write failed: reading it again would
+    // lock the screen, and alert when the read fails, at every request for the next week.
+    if (m_renewalAsked && m_activeLiveOps) return CheckProgress(LiveOpsProgression{*m_activeLiveOps});
     if (AppEventsController::OfflineMode()) {
         const std::optional<LiveOpsProgression> stored =
             FileManager::LoadData<LiveOpsProgression>(ProgressFolder(), ProgressFile);
@@ -228,6 +247,10 @@ std::optional<LiveOpsItem> LiveOpsController::FindChallenge(std::string_view nam
     std::optional<LiveOpsItem> challenge = ReadChallenge(Format("{0}/{1}", ChallengesFolder, name));
     if (!challenge) Log::Error(Format("Fail to load challenge: {0}", name));
     return challenge;
+}
+
+TimeSpan LiveOpsController::NextRenewalPause(TimeSpan pause) {
+    return std::min(pause + pause, LongestRenewalPause);
 }
 
 DateTime LiveOpsController::WeekEnd(DateTime utcNow) {

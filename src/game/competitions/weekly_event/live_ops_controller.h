@@ -50,11 +50,21 @@ public:
     /// "dd/MM/yyyy HH:mm:ss"
     [[nodiscard]] static std::optional<DateTime> ReadEndTime(std::string_view text);
     [[nodiscard]] static std::string FormatTimeLeft(TimeSpan left);
+    /// The pause before the next request for a week that has not come yet: twice the last, up to half an hour.
+    [[nodiscard]] static TimeSpan NextRenewalPause(TimeSpan pause);
 
 private:
+    /// Between the first two requests for the next week, while the service cannot be reached or still announces the
+    /// last; each pause after that is twice as long, up to the longest, so that a service that stays down is not asked
+    /// every minute all day.
+    static constexpr TimeSpan FirstRenewalPause = TimeSpan::FromMinutes(1);
+    static constexpr TimeSpan LongestRenewalPause = TimeSpan::FromMinutes(30);
+
     Routine StartUp();
     void LoadChallenge();
     void LoadProgress();
+    /// The alert that the week's challenge cannot be read: at every start, and once while the next week is awaited.
+    void TellOfMissingChallenge();
     void CheckProgress(const LiveOpsProgression& stored);
     void StartNewChallenge();
     void SendProgress();
@@ -71,8 +81,11 @@ private:
     std::optional<LiveOpsOnServer> m_activeLiveOpsOnServer;
     /// The challenge that the progress names, read once.
     std::optional<LiveOpsItem> m_challenge;
-    /// The device's UTC clock when the next week was last asked for, the last having ended.
+    /// The device's UTC clock when the next week was last asked for, the last having ended; nothing while it runs.
     std::optional<DateTime> m_renewalAsked;
+    TimeSpan m_renewalPause = FirstRenewalPause;
+    /// Whether the player has been told that the next week cannot be read.
+    bool m_renewalFailureTold = false;
 };
 
 } // namespace QovGameLogic::LiveOps
