@@ -180,20 +180,25 @@ void CheckStall(std::vector<std::string>& faults) {
 }
 
 /// The technique mini-game's gauge is read all the while it is played: a figure drawn over it hides the ball that the
-/// player follows. Only a gauge drawn with the camera, behind the figure, can be.
+/// player follows, and a hand that reaches under its white border reads as the star reaching into it. Only a gauge
+/// drawn with the camera, behind the figure, can be drawn over.
 void CheckGauge(std::vector<std::string>& faults) {
     const StallController_PingPong* game = FindComponent<StallController_PingPong>();
     const AnimationController* animation = AnimationController::instance();
     const Camera* camera = Camera::Main();
-    if (!game || !game->bar || !IsShown(game->bar.Get()) || !animation || !animation->currentAvatar || !camera) return;
-    const Node& gauge = *game->bar->Parent();
-    const Canvas* canvas = gauge.GetInParents<Canvas>();
-    if (!canvas || canvas->mode != Canvas::Mode::CameraSpace) return;
-    const Bounds2 bounds = gauge.WorldBounds();
+    if (!game || !game->bar || !game->track || !IsShown(game->bar.Get()) || !animation || !animation->currentAvatar ||
+        !camera)
+        return;
+    const Canvas* canvas = game->track->GetInParents<Canvas>();
+    if (!canvas) return;
+    const Bounds2 bounds = game->track->WorldBounds();
     for (const JointOnScreen& limb : JointsOnScreen(animation->currentAvatar->node(), LimbRadius)) {
-        if (camera->WorldToScreen(limb.joint->Position()).z >= canvas->planeDistance) continue;
-        if (Overlap(Disc{limb.centre, limb.radius}, bounds))
-            return faults.push_back(Format("the star's {0} is drawn over the technique gauge", limb.joint->name));
+        if (!Overlap(Disc{limb.centre, limb.radius}, bounds)) continue;
+        const bool over = canvas->mode == Canvas::Mode::CameraSpace &&
+                          camera->WorldToScreen(limb.joint->Position()).z < canvas->planeDistance;
+        return faults.push_back(
+            over ? Format("the star's {0} is drawn over the technique gauge", limb.joint->name)
+                 : Format("the star's {0} reaches under the technique gauge's border", limb.joint->name));
     }
 }
 

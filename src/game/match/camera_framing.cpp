@@ -5,9 +5,11 @@
 #include <span>
 
 #include "engine/render/camera.h"
+#include "game/characters/joints_on_screen.h"
 #include "game/kit/views/plated_text.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
+#include "game/match/combo/combo_controller.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
@@ -15,6 +17,7 @@
 #include "game/match/input/grid_behaviour.h"
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/mini_games/mini_game_stage.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/results_banner.h"
@@ -47,6 +50,11 @@ constexpr float FigureTop = 1.95f;
 /// In metres from the middle of the star: as far as the widest of the mini-games' stalls spreads a hand, with its ink
 /// and a little room to the screen's edge.
 constexpr float FigureHalfWidth = 1.35f;
+/// In the technique mini-game, whose gauge stands at the screen's right and the combo bar with the star's card at its
+/// left: the metres of flesh and ink round the star's joints, and the points of backdrop kept between them and either,
+/// under which a hand would read as reaching into the HUD.
+constexpr float SpreadFlesh = 0.06f;
+constexpr float SpreadRoom = 12;
 /// Seconds ahead at which a rising ball that a clip carries is framed, so that the camera is not late for it.
 constexpr float CarriedLookAhead = 0.3f;
 /// Points between the ring's ink and the safe area's side.
@@ -241,6 +249,34 @@ Vec3 MiniGameOffset(float distance, Quat turn, const View& view) {
     return turn * towardFeet * -(distance * (FigureHalfWidth / seen - 1));
 }
 
+/// A point that the camera, standing at `eye`, sees: across the screen in points, how far away along its axis, and how
+/// many points a metre across makes there.
+struct Seen {
+    float x = 0, depth = 0, perMetre = 0;
+};
+
+Seen SeenFrom(const Camera& camera, Vec3 eye, Vec3 point) {
+    const Vec3 local = glm::inverse(camera.node().Rotation()) * (point - eye);
+    const float across = camera.ViewHeightAt(local.z) * camera.Aspect(), width = ScreenShape::Width();
+    if (local.z <= 0 || across <= 0) return {width / 2, 0, 0};
+    return {(local.x / across + 0.5f) * width, local.z, width / across};
+}
+
+/// In points from the screen's left: the room that the technique mini-game leaves its star across the screen, from
+/// the combo bar with the star's card under it to the gauge, or nothing outside that game.
+std::optional<std::pair<float, float>> TechniqueRoom() {
+    const StallController_PingPong* game = FindComponent<StallController_PingPong>();
+    if (!game || !game->track) return std::nullopt;
+    float left = ScreenShape::Safe().left;
+    if (const ComboController* combo = ComboController::Instance.Get()) {
+        const Node& bar = combo->node();
+        left = std::max(left, bar.WorldBounds().max.x);
+        for (const Node* part : bar.Children())
+            if (part->HasRect() && part->IsActiveInHierarchy()) left = std::max(left, part->WorldBounds().max.x);
+    }
+    return std::pair{left + SpreadRoom, game->track->WorldBounds().min.x - SpreadRoom};
+}
+
 /// In a mini-game the star stands alone.
 std::optional<Vec3> StarInSight(const BaseGameController& match) {
     for (const Actor& actor : match.actors)
@@ -309,6 +345,60 @@ Vec3 CameraFraming::HighestAhead(const BallBehaviour& ball) {
     return velocity.y > 0 ? position + velocity * CarriedLookAhead : position;
 }
 
+void CameraFraming::HoldSpread(const Node& star, const Camera& camera) {
+    const Vec3 eye = camera.node().Position();
+    const auto shown = [&](const std::optional<Vec3>& local) {
+        return local ? SeenFrom(camera, eye, star.Position() + star.Rotation() * *local).x : 0.0f;
+    };
+    float leftmost = m_leftmost ? shown(m_leftmost) : std::numeric_limits<float>::max();
+    float rightmost = m_rightmost ? shown(m_rightmost) : std::numeric_limits<float>::lowest();
+    const Quat back = glm::inverse(star.Rotation());
+    for (const JointOnScreen& joint : JointsOnScreen(star, SpreadFlesh)) {
+        const Vec3 local = back * (joint.joint->Position() - star.Position());
+        if (joint.centre.x < leftmost) leftmost = joint.centre.x, m_leftmost = local;
+        if (joint.centre.x > rightmost) rightmost = joint.centre.x, m_rightmost = local;
+    }
+}
+
+Vec3 CameraFraming::KeepSpreadInRoom(Vec3 goal, const Camera& camera, float halfHeight) {
+    const std::optional<std::pair<float, float>> room = TechniqueRoom();
+    const BaseGameController* match = GameManager::Instance();
+    const Node* star = match ? match->GetCurrentActorGO() : nullptr;
+    if (!room || !star) {
+        m_leftmost = m_rightmost = std::nullopt;
+        return goal;
+    }
+    HoldSpread(*star, camera);
+    if (!m_leftmost || !m_rightmost) return goal;
+    const auto [least, most] = *room;
+    const Quat rig = node().Parent()->Rotation();
+    // The camera moves with this node, which comes to stand at `goal`.
+    const auto spread = [&](Vec3 at) {
+        const Vec3 eye = camera.node().Position() + rig * (at - node().LocalPosition());
+        const Seen left = SeenFrom(camera, eye, star->Position() + star->Rotation() * *m_leftmost);
+        const Seen right = SeenFrom(camera, eye, star->Position() + star->Rotation() * *m_rightmost);
+        return std::pair{Seen{left.x - left.perMetre * SpreadFlesh, left.depth, left.perMetre},
+                         Seen{right.x + right.perMetre * SpreadFlesh, right.depth, right.perMetre}};
+    };
+    auto [left, right] = spread(goal);
+    if (left.perMetre <= 0 || right.perMetre <= 0) return goal;
+    // Wider than the room, the star is seen from further off, along the line through its feet as every mini-game
+    // backs away, until it fits.
+    if (right.x - left.x > most - least) {
+        const float depth = (left.depth + right.depth) / 2;
+        const Vec3 towardFeet = glm::normalize(Vec3{0, (1 - 2 * MiniGameStageFeet) * halfHeight, 1});
+        goal -= node().LocalRotation() * towardFeet * (depth * ((right.x - left.x) / (most - least) - 1));
+        std::tie(left, right) = spread(goal);
+    }
+    // Then across, just as far as keeps it between them: moving to its right, the camera sees the star further left.
+    float across = 0;
+    if (right.x > most)
+        across = (right.x - most) / right.perMetre;
+    else if (left.x < least)
+        across = (left.x - least) / left.perMetre;
+    return goal + glm::inverse(rig) * camera.node().Rotation() * Vec3{across, 0, 0};
+}
+
 void CameraFraming::LateUpdate() {
     const BaseGameController* match = GameManager::Instance();
     const Camera* camera = Camera::Main();
@@ -364,8 +454,10 @@ void CameraFraming::LateUpdate() {
     }
     // A mini-game stands its star alone on a painted stage, a champions' challenge's as much as any other's.
     const std::optional<Vec3> star = StarInSight(*match);
-    if (MiniGameController::IsOn() && star)
+    if (MiniGameController::IsOn() && star) {
         goal = MiniGameOffset(glm::length(rest - *star), node().LocalRotation(), view);
+        goal = KeepSpreadInRoom(goal, *camera, view.halfHeight);
+    }
     const bool leaving = glm::length(goal) > glm::length(node().LocalPosition());
     const float share = (leaving ? LeavingResponsiveness : Responsiveness) * Time::Delta();
     node().SetLocalPosition(Lerp(node().LocalPosition(), goal, std::min(share, 1.0f)));

@@ -4,6 +4,10 @@
 
 #include <optional>
 
+namespace nd {
+class Camera;
+}
+
 namespace QovGameLogic {
 
 class BallBehaviour;
@@ -11,7 +15,9 @@ class BallBehaviour;
 /// Between the camera and its rig: backs away and rises just enough to keep a high ball in the picture,
 /// and makes room under the star for the stall bar. In a champions' challenge, whose screen has no strip of cards at
 /// its foot, it keeps the star as large as the screen's shape and the ball let it. In a mini-game it backs away from
-/// the star just enough for a narrow screen to show its widest stall whole.
+/// the star just enough for a narrow screen to show its widest stall whole; in the technique mini-game, whose HUD
+/// stands at both sides, further off and across as little as keeps the star's spread hands between the combo bar and
+/// the gauge.
 class CameraFraming : public Component {
 public:
     void LateUpdate() override;
@@ -19,6 +25,12 @@ public:
 private:
     Vec3 HighestAhead(const BallBehaviour& ball);
     Vec3 CrestAhead(const BallBehaviour& ball);
+    /// Takes in the points of the star that now show further left or right than those held.
+    void HoldSpread(const Node& star, const Camera& camera);
+    /// In the technique mini-game, whose HUD stands at both sides of the screen: `goal`, moved as little as keeps the
+    /// star's widest spread yet seen between the combo bar and the gauge.
+    /// `halfHeight` is the tangent of half the camera's view upright, as it sees on this screen.
+    Vec3 KeepSpreadInRoom(Vec3 goal, const Camera& camera, float halfHeight);
 
     /// In metres.
     float m_retreat = 0;
@@ -28,6 +40,9 @@ private:
     /// played out to the side, in metres, coming down as the camera returns.
     float m_heldSideways = 0;
     std::optional<Vec3> m_lastBall;
+    /// In the technique mini-game: the points of the star, in its own frame, that have shown furthest to the left and
+    /// to the right since it began.
+    std::optional<Vec3> m_leftmost, m_rightmost;
 };
 
 } // namespace QovGameLogic

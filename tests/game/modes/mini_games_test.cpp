@@ -13,6 +13,9 @@
 #include "game/ui/sound/sound_manager.h"
 #include "support/screen_shapes.h"
 
+#include <limits>
+#include <set>
+
 namespace QovGameLogic {
 namespace {
 
@@ -168,36 +171,62 @@ TEST_F(MiniGameTest, OnlyAnUnbrokenSecondInTheGreenZoneScores) {
     EXPECT_EQ(game.Score, 1);
 }
 
-// The star's raised arm reaches across the technique's bar: the bar is drawn over it, so that the arm never hides the
-// fill and the ball that the player watches, on every shape.
-TEST_F(MiniGameTest, NothingOfTheStarIsDrawnOverTheTechniqueBar) {
+// The parts of the technique mini-game's HUD at the screen's sides: the gauge, its white border included, and the combo
+// bar with the star's card and name under it.
+std::vector<const Node*> SideParts() {
+    std::vector<const Node*> parts{FindNode("Gauge")->FindDescendant("Track")};
+    if (!ComboController::Instance) return parts;
+    const Node& bar = ComboController::Instance->node();
+    parts.push_back(&bar);
+    for (const Node* part : bar.Children())
+        if (part->HasRect() && part->IsActiveInHierarchy()) parts.push_back(part);
+    return parts;
+}
+
+// The star's spread hands keep clear of the HUD at either side, all through each of the stalls that the technique
+// mini-game may pick, on every shape: a hand that passes under the gauge's border or the star's card reads as the star
+// reaching into the HUD.
+TEST_F(MiniGameTest, TheStarKeepsClearOfTheHudAtTheSidesInTheTechniqueGame) {
     // Metres round a joint that its limb and outline take up.
     constexpr float Flesh = 0.06f;
-    // The tablet's wider view leaves the star's arm short of the bar.
-    for (const Shape& shape : Shapes) {
-        SCOPED_TRACE(shape.name);
-        const ShapedScreen screen{shape};
-        const auto& game = Earn<StallController_PingPong>(MiniGames::Technique);
-        SkipIntro(game);
-        const Node& gauge = *FindNode("Gauge");
-        const Canvas& canvas = *gauge.GetInParents<Canvas>();
-        int reaches = 0;
-        std::string covering;
-        for (int frame = 0; frame < 120; ++frame) {
-            const Bounds2 bar = gauge.WorldBounds();
-            for (const JointOnScreen& joint : JointsOnScreen(*Match().GetCurrentActorGO(), Flesh)) {
-                const Vec2 nearest = glm::clamp(joint.centre, bar.min, bar.max);
-                if (glm::distance(nearest, joint.centre) >= joint.radius) continue;
-                ++reaches;
-                const float depth = Camera::Main()->WorldToScreen(joint.joint->Position()).z;
-                if (canvas.mode != Canvas::Mode::Overlay && depth < canvas.planeDistance && covering.empty())
-                    covering = Format("the {0} at frame {1}", joint.joint->name, frame);
+    // Points of backdrop to show between the nearest fingertip and the HUD.
+    constexpr float Room = 6;
+    // The game picks one of them at random: enough seeds to meet each.
+    constexpr int Stalls = 3, Seeds = 24;
+    for (const Shape& shape : ShapesToTheTallest) {
+        std::set<std::string> seen;
+        for (int seed = 1; seed <= Seeds && std::ssize(seen) < Stalls; ++seed) {
+            const ShapedScreen screen{shape};
+            Random::Shared().Reseed(seed);
+            const Ref<StallController_PingPong> game = Earn<StallController_PingPong>(MiniGames::Technique);
+            SkipIntro(*game);
+            const std::string stall = Match().GetCurrentMovement()->animationName;
+            if (!seen.insert(stall).second) {
+                PlayOn({});
+                continue;
             }
-            driver.Step();
+            float nearest = std::numeric_limits<float>::max();
+            std::string where;
+            int frame = 0;
+            const auto measure = [&] {
+                if (!game) return;
+                ++frame;
+                for (const Node* part : SideParts()) {
+                    const Bounds2 box = part->WorldBounds();
+                    for (const JointOnScreen& joint : JointsOnScreen(*Match().GetCurrentActorGO(), Flesh)) {
+                        const float gap =
+                            glm::distance(glm::clamp(joint.centre, box.min, box.max), joint.centre) - joint.radius;
+                        if (gap >= nearest) continue;
+                        nearest = gap;
+                        where = Format("the {0} by the {1} at frame {2}", joint.joint->name, part->name, frame);
+                    }
+                }
+            };
+            PlayOn({.until = [&] { return !game; }, .beforeFrame = measure});
+            EXPECT_GE(nearest, Room) << shape.name << ", " << stall << ": points from the HUD, " << where;
+            PlayOn({});
         }
-        EXPECT_EQ(covering, "");
-        EXPECT_GT(reaches, 0) << "the star's arm never reached the bar: nothing was tried";
-        PlayOn({});
+        EXPECT_EQ(std::ssize(seen), Stalls) << shape.name;
     }
 }
 

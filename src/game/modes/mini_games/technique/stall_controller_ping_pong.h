@@ -37,6 +37,8 @@ public:
 
     /// All three are placed from the same point.
     Ref<Node> ball, bar, greenRect;
+    /// The frame round the bar, its white border outermost: what the star's hands keep clear of.
+    Ref<Node> track;
 
 protected:
     void ReturnToMatch() override;

@@ -38,16 +38,16 @@ Node& AddPart(Game& game, Node& parent, std::string name, Vec2 size, void (*pain
 }
 
 void BuildGauge(Game& game) {
-    // Drawn over the star, as the rest of the mini-game's HUD is: the star's arm reaches across the bar, and would hide
-    // the fill and the ball that the player must watch.
+    // Drawn over the star, as the rest of the mini-game's HUD is, so that nothing of the star could hide the fill and
+    // the ball that the player must watch; the camera keeps the star's hands clear of it besides.
     Node& gauge = game.minigameUI->AddChild("Gauge", Place::TopRight(70, 690, BarSize.x, BarSize.y));
     kit::Enter(gauge, kit::Entrance::Fade);
-    gauge.AddChild("Track", Place::Fill(-14))
-        .Add<Shape>(ShapeStyle{.fill = {kit::Night, kit::Ink},
-                               .radius = 38,
-                               .border = 8,
-                               .borderColor = kit::White,
-                               .shadow = kit::DropShadow});
+    game.track = gauge.AddChild("Track", Place::Fill(-14));
+    game.track->Add<Shape>(ShapeStyle{.fill = {kit::Night, kit::Ink},
+                                      .radius = 38,
+                                      .border = 8,
+                                      .borderColor = kit::White,
+                                      .shadow = kit::DropShadow});
     game.bar = gauge.AddChild("Bar", Place::Centre(BarSize.x, BarSize.y));
     Node& window = gauge.AddChild("Window", Place::Fill());
     window.Add<Clip>();
