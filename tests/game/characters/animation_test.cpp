@@ -156,31 +156,38 @@ struct Stance {
 TEST_F(AnimationTest, TheStarWatchesAHighBallWithKneesBentAndArmsApart) {
     const MovementData touch{.animationName = "Knee_Juggle_R", .type = MovementType::Juggle};
     const std::vector<std::string> joints{"LeftHand", "RightHand", "LeftShin", "RightShin", "Head"};
-    for (const float flight : {1.0f, 1.6f}) {
-        driver.PlayAnimationByMovement(touch, false);
-        driver.canAntecipate = true;
-        driver.PlayAntecipation(WindUp, flight);
-        // Up from the knee to 1.8 m over it, and down again.
-        const Vec3 start = star.Position() + Vec3{0.1f, 0.5f, 0.35f};
-        Stance stance;
-        std::vector<Vec3> before;
-        float fastest = 0;
-        for (float time = 0; time < flight; time += testing_support::FrameSeconds) {
-            const float share = time / flight;
-            ball.SetPosition(start + Vec3{0, 7.2f * share * (1 - share), 0});
-            testing_support::StepFrames();
-            if (share >= 0.35f && share <= 0.6f) stance.Take(star);
-            std::vector<Vec3> now;
-            for (const std::string& joint : joints) now.push_back(star.FindDescendant(joint)->Position());
-            for (std::size_t i = 0; i < before.size() && time > 0.1f; ++i)
-                fastest = std::max(fastest, glm::distance(now[i], before[i]) / testing_support::FrameSeconds);
-            before = now;
+    // Touches with the foot and the knee, and those that need the head as keyed to meet the ball.
+    const std::vector<std::string> windUps{"Foot_Juggle_R", "Knee_Juggle_R",     "Inside_Juggle_R",
+                                           "Head_Juggle",   "Shoulder_Juggle_R", "Chest_Juggle"};
+    for (const std::string& next : windUps) {
+        for (const float flight : {1.0f, 1.6f}) {
+            const std::string windUp = next + AntecipationSuffix;
+            driver.PlayAnimationByMovement(touch, false);
+            driver.canAntecipate = true;
+            driver.PlayAntecipation(windUp, flight);
+            // Up from the knee to 1.8 m over it, and down again.
+            const Vec3 start = star.Position() + Vec3{0.1f, 0.5f, 0.35f};
+            Stance stance;
+            std::vector<Vec3> before;
+            float fastest = 0;
+            for (float time = 0; time < flight; time += testing_support::FrameSeconds) {
+                const float share = time / flight;
+                ball.SetPosition(start + Vec3{0, 7.2f * share * (1 - share), 0});
+                testing_support::StepFrames();
+                if (share >= 0.35f && share <= 0.6f) stance.Take(star);
+                std::vector<Vec3> now;
+                for (const std::string& joint : joints) now.push_back(star.FindDescendant(joint)->Position());
+                for (std::size_t i = 0; i < before.size() && time > 0.1f; ++i)
+                    fastest = std::max(fastest, glm::distance(now[i], before[i]) / testing_support::FrameSeconds);
+                before = now;
+            }
+            const std::string when = Format(", in a flight of {} s before {}", flight, next);
+            EXPECT_GT(stance.knee, 20) << "a knee looks straight" << when;
+            EXPECT_GT(stance.higherArm, 50) << "both arms hang" << when;
+            EXPECT_GT(stance.armsUnlike, 15) << "the arms are raised alike" << when;
+            EXPECT_GT(stance.gaze, 25) << "the eyes are off the ball" << when;
+            EXPECT_LT(fastest, 8) << "metres a second" << when;
         }
-        EXPECT_GT(stance.knee, 20) << "a knee looks straight, in a flight of " << flight << " s";
-        EXPECT_GT(stance.higherArm, 50) << "both arms hang, in a flight of " << flight << " s";
-        EXPECT_GT(stance.armsUnlike, 15) << "the arms are raised alike, in a flight of " << flight << " s";
-        EXPECT_GT(stance.gaze, 25) << "the eyes are off the ball, in a flight of " << flight << " s";
-        EXPECT_LT(fastest, 8) << "metres a second, in a flight of " << flight << " s";
     }
 }
 

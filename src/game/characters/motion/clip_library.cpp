@@ -9,6 +9,9 @@ namespace {
 constexpr float ExitFade = 0.3f;
 /// How quickly the head lets go of the ball for a clip that needs it exactly as keyed.
 constexpr float SteadyHeadSpeed = 14;
+/// Seconds before the touch that such a clip's wind-up lets go: long enough at that speed to meet the ball as keyed,
+/// and late enough that the eyes stay on a high ball while it falls.
+constexpr float SteadyHeadLead = 0.3f;
 
 using Clips = std::vector<FigureClip>;
 
@@ -66,7 +69,10 @@ void AddStates(Clips& clips, FigureClip main, const Json& source) {
     if (windUp < 0) {
         const std::string next = source["followsAnticipation"].AsBool() ? main.name : "";
         clips.push_back(Stretch(main, main.name + AntecipationSuffix, windUp, 0, {.exitTo = next}));
-        clips.back().events = {steadyHead ? ClipEvent{.name = "NoHead", .number = SteadyHeadSpeed} : watch};
+        clips.back().events = {watch};
+        const ClipEvent steady{
+            .time = std::max(0.0f, -windUp - SteadyHeadLead), .name = "NoHead", .number = SteadyHeadSpeed};
+        if (steadyHead) clips.back().events.push_back(steady);
     }
     if (main.state.tag == StateTag::Stall || main.state.tag == StateTag::Special) {
         const bool isStall = main.loops;
