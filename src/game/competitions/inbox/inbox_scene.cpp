@@ -5,9 +5,9 @@
 #include "game/competitions/widgets/action_row_layout.h"
 #include "game/competitions/widgets/empty_notes_fill.h"
 #include "game/competitions/widgets/fits_its_rows.h"
-#include "game/competitions/widgets/rows_fill_the_room.h"
 #include "game/kit/kit.h"
 #include "game/kit/taller_room.h"
+#include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -77,17 +77,14 @@ void BuildInbox(Scene& scene) {
 
     // A few challenges take the room that their notes leave, on the drawn shape as on a tall screen, so that two of
     // them read as a page of cards rather than two slim rows between bands of nothing.
-    auto& rows = room.Add<RowsFillTheRoom>();
-    rows.content = list;
-    rows.rowName = "ChallengeRow";
-    rows.rowHeight = ActionRowLayout::Height;
-    rows.largest = LargestRow + kit::ShareTallerRoom(TallerRowShare, LargestRow, 1).growth;
-    rows.widestGap = WidestGap;
-    rows.gapsOnEveryShape = true;
-    rows.rowsOnEveryShape = true;
-    rows.notes = {inbox.m_friendText, inbox.m_unreadText};
-    rows.noteHeight = NoteHeight;
-    rows.noteTallest = TallestNote;
+    auto& rows = room.Add<kit::SpreadsToFill>();
+    rows.Hold(list, {.widest = WidestGap, .centres = false});
+    rows.Grow({.name = "ChallengeRow",
+               .height = ActionRowLayout::Height,
+               .largest = LargestRow + kit::ShareTallerRoom(TallerRowShare, LargestRow, 1).growth,
+               .onEveryShape = true});
+    rows.LeaveRoomFor(
+        {.parts = {inbox.m_friendText, inbox.m_unreadText}, .height = NoteHeight, .tallest = TallestNote});
     fill.rows = rows;
 
     kit::Button(screen, {.name = "FriendsButton",

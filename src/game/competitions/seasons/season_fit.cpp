@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/competitions/widgets/row_heights.h"
 #include "game/kit/theme.h"
+#include "game/kit/views/row_heights.h"
 
 namespace QovGameLogic {
 namespace {
@@ -18,7 +18,7 @@ constexpr float RowsShare = 0.5f;
 } // namespace
 
 float SeasonFit::Spare(const std::vector<Node*>& rows) const {
-    const float laidOut = goalRows->Size().y - RowHeights::GrownPast(rows, rowHeight);
+    const float laidOut = goalRows->Size().y - kit::RowHeights::GrownPast(rows, rowHeight);
     return std::max(node().Size().y - (goalsTop + laidOut + goalsTail), 0.0f);
 }
 
@@ -26,14 +26,14 @@ void SeasonFit::Arrange() {
     if (!track || !prizes || !goals || !goalRows || prizesHeight <= 0) return;
     // At the heights that its rows have now.
     ArrangeOwn(*goalRows);
-    const std::vector<Node*> rows = RowHeights::Named(*goalRows, rowName);
+    const std::vector<Node*> rows = kit::RowHeights::Named(*goalRows, rowName);
     const float spare = Spare(rows);
     const float growth = std::clamp(1 + spare / prizesHeight, 1.0f, LargestGrowth);
     const float extra = prizesHeight * (growth - 1);
     const float count = static_cast<float>(rows.size());
     const float rowGrowth =
         rows.empty() ? 0 : std::min((spare - extra) * RowsShare / count, std::max(largestRow - rowHeight, 0.0f));
-    if (RowHeights::Give(rows, rowHeight + rowGrowth)) ArrangeOwn(*goalRows);
+    if (kit::RowHeights::Give(rows, rowHeight + rowGrowth)) ArrangeOwn(*goalRows);
     // The goals keep their tail below them, so they stand that much lower for the bands above and below to match.
     const float left = spare - extra - rowGrowth * count, lowered = extra + std::min((left + goalsTail) / 2, left);
     const auto place = [](Node& node, const Placement& placement) {

@@ -1,10 +1,10 @@
 #include "game/competitions/social/social_network_manager.h"
 #include "game/competitions/widgets/action_row_layout.h"
 #include "game/competitions/widgets/fits_its_rows.h"
-#include "game/competitions/widgets/rows_fill_the_room.h"
 #include "game/kit/kit.h"
 #include "game/kit/taller_room.h"
 #include "game/kit/views/grows_into_room.h"
+#include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/shell/back_key.h"
 
 namespace QovGameLogic {
@@ -66,13 +66,9 @@ void BuildFriends(Scene& scene) {
     fit.centred = true;
     friends.socialFriendsListTransform = list.content;
     // A few friends take a tall screen's room in taller rows, and stand a little apart on any screen.
-    auto& rows = room.Add<RowsFillTheRoom>();
-    rows.content = list.content;
-    rows.rowName = "FriendRow";
-    rows.rowHeight = ActionRowLayout::Height;
-    rows.largest = LargestRow;
-    rows.widestGap = WidestGap;
-    rows.gapsOnEveryShape = true;
+    auto& rows = room.Add<kit::SpreadsToFill>();
+    rows.Hold(list.content, {.widest = WidestGap, .centres = false});
+    rows.Grow({.name = "FriendRow", .height = ActionRowLayout::Height, .largest = LargestRow});
     friends.emptyNote = BuildEmptyNote(screen);
 
     const Placement action = Place::Bottom(ActionBottom, 640, ActionHeight);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/layout.h"
-#include "game/competitions/widgets/rows_fill_the_room.h"
+#include "game/kit/views/spreads_to_fill.h"
 
 namespace QovGameLogic {
 
@@ -31,7 +31,7 @@ public:
     /// Of a note however much room there is to spare.
     float tallest = std::numeric_limits<float>::max();
     /// The list's rows, which take what the notes leave: what they add is not the notes' to share.
-    Ref<RowsFillTheRoom> rows;
+    Ref<kit::SpreadsToFill> rows;
 
 private:
     void Compose(const Note& note, float height) const;

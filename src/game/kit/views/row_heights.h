@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace QovGameLogic {
+namespace QovGameLogic::kit {
 
 /// For the layouts that let the rows of a short list grow into a tall screen's room.
 namespace RowHeights {
@@ -19,4 +19,4 @@ bool Give(const std::vector<Node*>& rows, float height);
 
 } // namespace RowHeights
 
-} // namespace QovGameLogic
+} // namespace QovGameLogic::kit

@@ -1,10 +1,10 @@
-#include "game/competitions/widgets/row_heights.h"
+#include "game/kit/views/row_heights.h"
 
 #include <cmath>
 
 #include "engine/ui/layout.h"
 
-namespace QovGameLogic::RowHeights {
+namespace QovGameLogic::kit::RowHeights {
 
 namespace {
 
@@ -44,4 +44,4 @@ bool Give(const std::vector<Node*>& rows, float height) {
     return changed;
 }
 
-} // namespace QovGameLogic::RowHeights
+} // namespace QovGameLogic::kit::RowHeights
