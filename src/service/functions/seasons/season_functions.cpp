@@ -104,7 +104,7 @@ Json GiveDailyTaskGem(Call& call) {
 }
 
 const ServerFunction getOpenSeasons{protocol::functions::GetOpenSeasons, GetOpenSeasons, R"({"Status": 1})"};
-const ServerFunction getPlayerSeason{protocol::functions::GetPlayerSeason, GetPlayerSeason};
+const ServerFunction getPlayerSeason{protocol::functions::GetPlayerSeason, GetPlayerSeason, Access::Read};
 const ServerFunction addSeasonPrize{protocol::functions::AddSeasonPrize, AddSeasonPrize};
 const ServerFunction claimSeasonPrize{protocol::functions::ClaimSeasonPrize, ClaimSeasonPrize,
                                       R"({"SeasonId": "season-0", "Id": 0})"};
