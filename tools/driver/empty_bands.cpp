@@ -73,18 +73,28 @@ bool IsTheCoachsBackdrop(const Node& node) {
                        [&node](const TutorialUI* view) { return view->FowardButton.Get() == node.Get<Button>(); });
 }
 
+/// Where a graphic draws: a text's letters rather than its box, whose lines it may fill only in part, as a rule of one
+/// line in a box of three.
+Bounds2 InkOf(Graphic& graphic) {
+    Text* const text = graphic.node().Get<Text>();
+    return text ? text->WorldInk() : graphic.node().WorldBounds();
+}
+
 /// Where a part shows: within every list that it scrolls in and every window that cuts what it holds, and not under a
 /// screen drawn over its own, but for the coach's dimming.
-std::optional<Bounds2> Shown(const Node& node) {
-    Bounds2 bounds = node.WorldBounds();
+std::optional<Bounds2> Shown(const Node& node, Bounds2 bounds) {
     for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
         if (!parent->Get<ScrollView>() && !parent->Get<Clip>()) continue;
         const Bounds2 view = parent->WorldBounds();
         bounds = {glm::max(bounds.min, view.min), glm::min(bounds.max, view.max)};
     }
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return std::nullopt;
+    // What takes a touch there, if a screen drawn over the part's own: a screen drawn under it, whose backdrop takes
+    // the touches that the coach's words let through, hides nothing of it.
     const Node* const top = Pointer::TopAt(bounds.Centre());
-    const bool hidden = top && top->GetInParents<Canvas>() != node.GetInParents<Canvas>() && !node.IsInside(*top);
+    const Canvas* const over = top ? top->GetInParents<Canvas>() : nullptr;
+    const Canvas* const own = node.GetInParents<Canvas>();
+    const bool hidden = over && over != own && over->order >= own->order && !node.IsInside(*top);
     if (hidden && !IsTheCoachsBackdrop(*top)) return std::nullopt;
     return bounds;
 }
@@ -120,7 +130,7 @@ std::optional<Band> Tallest() {
     for (Graphic* graphic : Instances<Graphic>::Active()) {
         const Node& node = graphic->node();
         if (!IsOnAScreen(node) || !ShowsSomething(*graphic)) continue;
-        const std::optional<Bounds2> shown = Shown(node);
+        const std::optional<Bounds2> shown = Shown(node, InkOf(*graphic));
         if (!shown || shown->Size().x * shown->Size().y >= LargestPart * screen.x * screen.y) continue;
         if (IsCovered(node, *shown, covers)) continue;
         spans.push_back({.top = std::min(shown->max.y, high), .bottom = std::max(shown->min.y, low)});

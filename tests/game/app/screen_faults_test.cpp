@@ -315,26 +315,46 @@ TEST_F(ScreenFaultsTest, AShadeReachesPastANotchAndAHomeBarToTheScreensEdge) {
     ScreenShape::SetSafePixels({});
 }
 
+/// How far down the screen a text's letters reach, in points from the top.
+float InkFoot(Text& text) {
+    return ScreenShape::Size().y - text.WorldInk().min.y;
+}
+
 // The tallest band that shows nothing but backdrops: a panel as large as half the screen or more is a frame round what
-// it holds, not something shown, so the band runs down through it from the title to the button until rows fill it.
+// it holds, not something shown, so the band runs down through it from the title to the button until rows fill it. A
+// text shows its letters, not its box: the band begins under the title's letters, above the foot of its box.
 TEST_F(ScreenFaultsTest, TheTallestEmptyBandRunsThroughAPanelThatItsRowsLeaveEmpty) {
     Node& screen = Screen();
-    Label(screen, "Title", Place::TopBand(40, 120), "TITLE");
+    Text& title = Label(screen, "Title", Place::TopBand(40, 120), "TITLE");
     kit::Button(screen, {.name = "Go", .place = Place::Bottom(40, 400, 140), .text = "GO"});
     Node& panel = screen.AddChild("Panel", Place::Fill(40, 200, 40, 220));
     panel.Add<Shape>();
     driver.Step();
     std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
     ASSERT_TRUE(band);
-    EXPECT_NEAR(band->top, 160, 1);
+    EXPECT_NEAR(band->top, InkFoot(title), 1);
+    EXPECT_LT(band->top, 160 - 10) << "the empty foot of the title's box counts as shown";
     EXPECT_NEAR(band->bottom, ScreenHeight - 180, 1);
-    EXPECT_NEAR(band->share, (ScreenHeight - 340) / ScreenHeight, 0.01f);
+    EXPECT_NEAR(band->share, (ScreenHeight - 180 - InkFoot(title)) / ScreenHeight, 0.01f);
 
     for (int row = 0; row < 8; ++row) panel.AddChild("Row", Place::TopBand(row * 186.0f, 170, 20)).Add<Shape>();
     driver.Step();
     band = driving::EmptyBands::Tallest();
     ASSERT_TRUE(band);
     EXPECT_LT(band->share, 0.05f);
+}
+
+// What a canvas drawn over the screen shows counts, though its parts take no touches and the screen's backdrop below
+// takes them, as the coach's words over a dimmed screen, where they counted as hidden by that backdrop.
+TEST_F(ScreenFaultsTest, WhatACanvasAboveShowsCountsThoughTheScreenBelowTakesItsTouches) {
+    Node& screen = Screen();
+    Node& over = screen.AddChild("Over", Place::Fill());
+    AddCanvas(over, screen.Get<Canvas>()->order + 1);
+    for (int row = 0; row < 10; ++row) over.AddChild("Row", Place::TopBand(row * 192.0f, 170, 60)).Add<Shape>();
+    driver.Step();
+    const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+    ASSERT_TRUE(band);
+    EXPECT_LT(band->share, 0.05f) << "from " << band->top << " to " << band->bottom;
 }
 
 // What a canvas drawn over the screen hides under an opaque curtain, as a mini-game's card hides the match's HUD,
@@ -347,11 +367,11 @@ TEST_F(ScreenFaultsTest, WhatAnOpaqueCurtainHidesLeavesTheBandEmpty) {
     Node& over = screen.AddChild("Over", Place::Fill());
     AddCanvas(over, screen.Get<Canvas>()->order + 1);
     Shape& curtain = over.AddChild("Curtain", Place::Fill()).Add<Shape>(ShapeStyle{.fill = kit::Night});
-    Label(over, "Title", Place::TopBand(40, 120), "TITLE");
+    Text& title = Label(over, "Title", Place::TopBand(40, 120), "TITLE");
     driver.Step();
     std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
     ASSERT_TRUE(band);
-    EXPECT_NEAR(band->top, 160, 1);
+    EXPECT_NEAR(band->top, InkFoot(title), 1);
     EXPECT_NEAR(band->bottom, ScreenHeight, 1);
 
     curtain.color.a = 0.72f;

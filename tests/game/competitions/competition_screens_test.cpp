@@ -472,7 +472,10 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
             EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
-            EXPECT_LT(band->share, 0.1f) << where << ": from " << band->top << " to " << band->bottom;
+            // The pitch's sentence fills its box only in part, and the tallest phone, as wide as the drawn shape,
+            // bounds how far the pitch grows.
+            EXPECT_LT(band->share, connected ? 0.1f : 0.11f)
+                << where << ": from " << band->top << " to " << band->bottom;
             Scenes::Unload("SocialNetworkFriendsList");
             Settle();
         }
