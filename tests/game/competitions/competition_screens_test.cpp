@@ -155,11 +155,15 @@ TEST_F(CompetitionScreens, APlayerBelowTheRowsShownComesLastWithItsPlace) {
 }
 
 // A player with no place on a board has no note of it over the board's foot, so the board ends under its last whole
-// row as another list does, where it kept an empty strip there for the note.
+// row as another list does and runs down as far as the look's margin above the menu's bar, where it kept an empty
+// strip for the note inside its foot and the note's room below it, a ninth of a notched phone's height bare.
 TEST_F(CompetitionScreens, ABoardWithNoPlaceOfThePlayersEndsUnderItsLastRow) {
     std::vector<LeaderboardEntry> entries;
     for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
     AnswerBoardWith(entries);
+    // Over the menu, whose bar it stands above, as a player opens it.
+    Open("MainMenu", LoadMode::Single);
+    Run({"settle"});
     for (const Shape& shape : ShapesToTheTallest) {
         const ShapedScreen shaped{shape};
         AppRanking::Show(AppRanking::RankingStyle::Full);
@@ -172,6 +176,9 @@ TEST_F(CompetitionScreens, ABoardWithNoPlaceOfThePlayersEndsUnderItsLastRow) {
             if (row->WorldBounds().min.y >= view.WorldBounds().min.y) foot = std::min(foot, row->WorldBounds().min.y);
         const float below = foot - view.Parent()->WorldBounds().min.y;
         EXPECT_LT(below, 2 * kit::Gap) << shape.name << ": an empty strip at the board's foot";
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name;
+        EXPECT_LT(band->share, 0.1f) << shape.name << ": from " << band->top << " to " << band->bottom;
         AppRanking::Close();
         Settle();
     }

@@ -73,9 +73,14 @@ void BuildRankingScreen(Scene& scene) {
     const float bottom = (overMenu ? kit::NavigationHeight : 0) + PlaceHeight;
     BuildTabs(screen, ranking, bottom);
     ranking.m_yourPlaceText = BuildYourPlace(screen, bottom);
-    // A player with no place leaves the boards' feet nothing to keep room for.
-    for (const AppRanking::Board& board : ranking.boards)
-        if (board.scroll) board.panel->Parent()->Get<FitsItsRows>()->hanging = ranking.m_yourPlaceText->node().Parent();
+    // A player with no place leaves the boards' feet nothing to keep room for, and the boards may run on down to the
+    // look's margin above what follows them.
+    for (const AppRanking::Board& board : ranking.boards) {
+        if (!board.scroll) continue;
+        auto& fit = *board.panel->Parent()->Get<FitsItsRows>();
+        fit.hanging = ranking.m_yourPlaceText->node().Parent();
+        fit.freedBelow = PlaceHeight - kit::Margin;
+    }
     if (overMenu) BuildMenuNavigation(screen, MenuTab::Ranks, AppRanking::Close);
 }
 

@@ -44,8 +44,8 @@ float FitsItsRows::KeptFoot() {
 
 void FitsItsRows::Arrange() {
     if (!panel || !content) return;
-    const float room = node().Size().y;
     const float kept = KeptFoot();
+    const float room = node().Size().y + (kept < foot ? freedBelow : 0);
     const float needed = content->Size().y + 2 * edge + kept;
     float height = std::clamp(needed, std::min(smallest, room), room);
     if (wholeRows && needed > room) height = WholeRowsIn(room, kept);

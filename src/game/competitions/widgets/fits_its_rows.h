@@ -21,6 +21,9 @@ public:
     /// What hangs over the panel's foot, while it shows: without it the foot keeps no room, and the list's `view`
     /// runs down to the edge.
     Ref<Node> hanging, view;
+    /// Past the room's foot, what the panel may take while nothing hangs over its foot: the room that the hanging note
+    /// keeps below the panel.
+    float freedBelow = 0;
     float smallest = 0;
     /// In the middle of the room, where what follows the room stands at its foot, so that a short list leaves no
     /// empty band between the two.
