@@ -154,6 +154,28 @@ TEST_F(CompetitionScreens, APlayerBelowTheRowsShownComesLastWithItsPlace) {
     EXPECT_GT(row.min.y, FindNode("YourPlace")->WorldBounds().max.y - 1);
 }
 
+// While a board's rows are on their way a spinner turns in its empty panel, and goes when they come or the request
+// fails, where the board stood as an empty strip with no sign that it loads until the link's alert.
+TEST_F(CompetitionScreens, ABoardShowsThatItLoadsUntilItsRowsCome) {
+    std::vector<LeaderboardEntry> entries;
+    for (int position = 0; position < 10; ++position) entries.push_back({.Position = position, .StatValue = 900});
+    AnswerBoardWith(entries);
+    spy.Delay(Route::Leaderboard, 3);
+    AppRanking::Show(AppRanking::RankingStyle::Full);
+    Run({"wait 1"});
+    const AppRanking& ranking = *FindComponent<AppRanking>();
+    const AppRanking::Board& score = ranking.boards[0];
+    EXPECT_TRUE(score.loading && score.loading->IsActiveInHierarchy()) << "nothing shows that the board loads";
+    EXPECT_TRUE(score.scroll->content->Children().empty());
+    Run({"wait 3"});
+    EXPECT_FALSE(score.loading->IsActiveInHierarchy()) << "the spinner stays over the rows";
+    EXPECT_FALSE(score.scroll->content->Children().empty());
+
+    spy.Refuse(Route::Leaderboard);
+    Run({"tap VictoriesTab", "wait 1"});
+    EXPECT_FALSE(ranking.boards[1].loading->IsActiveInHierarchy()) << "the spinner stays on after the failure";
+}
+
 // A player with no place on a board has no note of it over the board's foot, so the board ends under its last whole
 // row as another list does and runs down as far as the look's margin above the menu's bar, where it kept an empty
 // strip for the note inside its foot and the note's room below it, a ninth of a notched phone's height bare.

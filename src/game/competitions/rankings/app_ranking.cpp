@@ -74,9 +74,11 @@ void AppRanking::OnRankingClick(int tab) {
         StartRoutine(ScrollToPlayer(tab));
         return;
     }
+    board.loading->SetActive(true);
     NetworkManager::instance()->GetLeaderBoard(
         StatisticOf(tab), Guard(this, [this, tab](const std::vector<LeaderboardEntry>& entries, bool error) {
             boards[tab].requested = !error;
+            boards[tab].loading->SetActive(false);
             if (!error) BuildRows(tab, entries);
         }));
 }

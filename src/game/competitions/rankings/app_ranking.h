@@ -38,6 +38,8 @@ public:
         /// The trophies have a panel but no list.
         Ref<Node> panel;
         Ref<ScrollView> scroll;
+        /// Turns in the empty board while its rows are on their way.
+        Ref<Node> loading;
         bool requested = false;
         /// From 1, when the player is among the rows.
         std::optional<int> playerPosition;

@@ -40,6 +40,9 @@ void BuildTabs(Node& screen, AppRanking& ranking, float bottom) {
                                       {.footRoom = PlaceHeight / 2, .wholeRows = true})
                                .view;
             board.panel = board.scroll->node().Parent();
+            // The board stands a row high while it is empty, so the spinner fits it.
+            board.loading = kit::Spinner(*board.panel, {.name = "BoardLoading", .place = Place::Centre(96, 96)}).node();
+            board.loading->SetActive(false);
         }
     }
     ranking.m_buttons = kit::Tabs(screen, tabs);
