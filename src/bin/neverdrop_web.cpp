@@ -2,10 +2,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/package.h"
+#include "engine/render/browser_quality.h"
 #include "engine/window/main_loop.h"
 #include "game/app/boot.h"
+#include "platform/device.h"
 #ifdef ND_DEVELOPMENT
 #include "game/match/combo/combo_controller.h"
 #endif
@@ -19,6 +23,15 @@ namespace {
 // clang-format off
 EM_JS(void, nd_show_failure, (const char* message), {
     if (Module.showFailure) Module.showFailure(UTF8ToString(message));
+});
+
+// The name of the renderer that draws the game's WebGL. Most browsers tell the true one only through the debug
+// extension, and give a mask such as "WebKit WebGL" as the plain one.
+EM_JS(void, nd_read_renderer, (char* text, int size), {
+    const gl = (typeof GLctx !== "undefined" && GLctx) || document.createElement("canvas").getContext("webgl2");
+    const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+    const name = gl ? gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) : "";
+    stringToUTF8(String(name || ""), text, size);
 });
 // clang-format on
 
@@ -50,6 +63,22 @@ void ChooseMiniGame(int argc, char** argv) {
 }
 #endif
 
+std::string GraphicsRenderer() {
+    constexpr int Longest = 256;
+    std::string text(Longest, '\0');
+    nd_read_renderer(text.data(), Longest);
+    text.resize(text.find('\0'));
+    return text;
+}
+
+/// The browser's device is known by its renderer rather than by its memory, and a test's cap holds over both.
+void ChooseQuality(std::optional<int> highest) {
+    nd::BrowserQuality::Choice choice = nd::BrowserQuality::Choose(
+        {.renderer = GraphicsRenderer(), .memoryMegabytes = nd::platform::Device::Facts().memoryMegabytes});
+    if (highest) choice = nd::BrowserQuality::AtMost(std::move(choice), *highest);
+    nd::BrowserQuality::Apply(std::move(choice));
+}
+
 /// Outlives every run: it lives as long as the page, as the loop goes on after main returns.
 std::unique_ptr<nd::Window> window;
 
@@ -59,7 +88,9 @@ int main(int argc, char** argv) {
     try {
         if (nd::Package::List("fonts").empty()) throw std::runtime_error{"its content is missing"};
         window = std::make_unique<nd::Window>(nd::WindowDesc{.title = "Never Drop"});
-        QovGameLogic::Boot(ReadArguments(argc, argv));
+        const QovGameLogic::LaunchOptions launch = ReadArguments(argc, argv);
+        QovGameLogic::Boot(launch);
+        ChooseQuality(launch.highestQuality);
 #ifdef ND_DEVELOPMENT
         ChooseMiniGame(argc, argv);
 #endif

@@ -35,9 +35,11 @@ mkdirSync(flags.out, { recursive: true });
 
 // The seed of both games and their services.
 const Seed = "1";
-// The quality level that both programs draw the 3D at: Mesa's software GL, which draws here, cannot carry a capable
-// phone's best at a match's speed. The level that a device chooses itself is the game's unit tests' to check.
+// The quality level that the desktop program is asked to draw the 3D at, and that the page chooses for itself on
+// Mesa's software GL, which draws here and cannot carry a capable phone's best at a match's speed.
 const Quality = "0";
+// What the page's renderer is called when it draws in software, as Chromium draws here.
+const SoftwareRenderer = /llvmpipe|softpipe|swiftshader/i;
 // A tall phone held upright (9:19.5), at twice the page's pixels, whose notch and home bar take from its edges.
 const Phone = { width: 360, height: 780, scale: 2, safe: { top: 47, bottom: 34 } };
 // Where else the menu and the store are opened: the same phone at three times the pixels, a tablet (3:4),
@@ -189,7 +191,8 @@ async function play(browser, url) {
   const opened = Date.now();
   // The release program is what a phone downloads; the development one carries the probe that this journey reads.
   // A full combo bar earns one of three mini-games by chance; the star's match below is to bring the technique's.
-  await page.goto(`${url}/?program=neverdrop-dev&seed=${Seed}&quality=${Quality}&minigame=technique`);
+  // The page chooses its quality itself, as on a phone.
+  await page.goto(`${url}/?program=neverdrop-dev&seed=${Seed}&minigame=technique`);
   await page.waitForFunction(() => window.neverdropTimings?.firstFrame, null, { timeout: 120_000 });
   // In milliseconds from the page's start.
   const timings = await page.evaluate(() => window.neverdropTimings);
@@ -272,7 +275,7 @@ async function playToTheTechnique(page, session, way, fingers) {
 
 /**
  * The game takes the device's memory from what the browser tells of it, not from the most that the page's heap may
- * grow to, and draws at the quality asked for.
+ * grow to, and on a renderer that draws in software it draws at the lowest quality, whatever the memory, saying why.
  */
 async function checkDevice(page, way) {
   const told = await page.evaluate(() => navigator.deviceMemory ?? 0);
@@ -282,7 +285,12 @@ async function checkDevice(page, way) {
   if (device.memoryMegabytes !== expected) {
     fail(`the browser tells of ${told} GB, and the game took the device for ${device.memoryMegabytes} MB`);
   }
-  if (device.quality !== Number(Quality)) fail(`the game draws at quality ${device.quality}, not ${Quality} as asked`);
+  figures.quality = { level: device.quality, reason: device.qualityReason };
+  console.error(`The page draws at the quality level ${device.quality}: ${device.qualityReason}`);
+  const software = SoftwareRenderer.test(figures.renderer);
+  if (software && (device.quality !== Number(Quality) || !device.qualityReason.includes("software"))) {
+    fail(`on ${figures.renderer} the game draws at the quality level ${device.quality}: ${device.qualityReason}`);
+  }
 }
 
 /** The canvas fills the page at the page's pixel ratio. */

@@ -6,6 +6,7 @@
 
 #include "driver/screen_reader.h"
 #include "engine/core/screen_shape.h"
+#include "engine/render/browser_quality.h"
 #include "engine/render/quality.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -135,13 +136,14 @@ Json TricksHand() {
     return hand && hand->IsActiveInHierarchy() ? Place(Vec2{hand->Position()}) : Json();
 }
 
-/// What the game took the device for, and the quality that it draws at.
+/// What the game took the device for, and the quality that it draws at and why.
 Json Device() {
     const platform::DeviceFacts& facts = platform::Device::Facts();
     return Json::Object()
         .Set("memoryMegabytes", facts.memoryMegabytes)
         .Set("processors", facts.processorCount)
-        .Set("quality", Quality::Level());
+        .Set("quality", Quality::Level())
+        .Set("qualityReason", BrowserQuality::Latest().reason);
 }
 
 std::string ReachText(std::string_view target) {

@@ -9,6 +9,8 @@ namespace nd::Renderer {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Cameras that drew a 3D scene, whose cost the quality level sets.
+    int sceneCameras = 0;
 
     bool operator==(const FrameStats&) const = default;
 };

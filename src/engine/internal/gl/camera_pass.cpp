@@ -13,6 +13,7 @@
 #include "engine/render/culling.h"
 #include "engine/render/drawable.h"
 #include "engine/render/quality.h"
+#include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 #include "engine/scene/look_up.h"
 #include "engine/ui/canvas.h"
@@ -212,6 +213,7 @@ void DrawCamera(Camera& camera, std::span<Canvas* const> canvases, glm::ivec2 pi
     CameraPass pass(camera);
     const bool covers = camera.clear == Camera::Clear::Color;
     if (pass.IsEmpty() && canvases.empty() && !covers) return;
+    if (!pass.IsEmpty()) ++Renderer::Stats().sceneCameras;
 
     const glm::ivec2 size = glm::max(glm::ivec2(Vec2(pixels) * Quality::Current().resolution), 1);
     if (!covers || size != pixels || WindowTakesSamples() == false)

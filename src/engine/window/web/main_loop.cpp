@@ -8,6 +8,10 @@
 
 #include "engine/core/application.h"
 #include "engine/core/screen_shape.h"
+#include "engine/render/browser_quality.h"
+#include "engine/render/quality.h"
+#include "engine/render/quality_watch.h"
+#include "engine/render/renderer.h"
 
 // In the browser the page owns the loop: each frame is a call from its animation callback, which must return.
 
@@ -25,6 +29,10 @@ struct Loop {
     Clock::time_point frameStart = Clock::now();
     SafeInsets safe;
     double pixelRatio = emscripten_get_device_pixel_ratio();
+    QualityWatch quality;
+    /// Whether the latest frame drew 3D, and at which level: the time until the next frame is its cost.
+    bool drewScene = false;
+    int drawnLevel = 0;
 };
 
 /// Outlives every run: it lives as long as the page.
@@ -58,6 +66,14 @@ void FollowPixelRatio() {
     if (std::exchange(loop.pixelRatio, ratio) != ratio) EM_ASM(window.dispatchEvent(new Event("resize")));
 }
 
+/// A graphics processor that cannot carry the level draws at the one below, from the next frame on.
+void WatchQuality(float seconds) {
+    if (!loop.drewScene) return;
+    if (auto lower = loop.quality.Take(seconds, loop.drawnLevel); lower && Quality::Level() == loop.drawnLevel) {
+        BrowserQuality::Apply(std::move(*lower));
+    }
+}
+
 void Frame(void*) {
     if (Application::IsQuitRequested()) {
         emscripten_cancel_main_loop();
@@ -69,9 +85,13 @@ void Frame(void*) {
     const Clock::time_point lastStart = std::exchange(loop.frameStart, now);
     FollowPixelRatio();
     FollowSafeArea();
+    const float seconds = std::chrono::duration<float>{loop.frameStart - lastStart}.count();
+    WatchQuality(seconds);
     loop.window->PollEvents();
-    Application::Step(std::chrono::duration<float>{loop.frameStart - lastStart}.count());
+    Application::Step(seconds);
     loop.window->Draw();
+    loop.drewScene = Renderer::Stats().sceneCameras > 0;
+    loop.drawnLevel = Quality::Level();
 }
 
 /// A hidden page gets no frames, so the game is told at once, as a desktop window that loses the focus.
