@@ -184,6 +184,8 @@ TEST_F(WeeklyEventTest, AWeekThatEndsWhileTheLinkIsDownGivesWayOnceItIsBack) {
     driver.Wait(5);
     EXPECT_EQ(Progress().ChallengeID, first);
     EXPECT_EQ(Controller().GetActiveCountDown(), "00d 00h 00m");
+    // However long it stays down, a link that comes back is asked again within the minute.
+    for (int minute = 0; minute < 40; ++minute) driver.Wait(60);
     driver.Run("net up");
     driver.Wait(90);
     Settle();

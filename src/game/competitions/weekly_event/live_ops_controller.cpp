@@ -4,6 +4,7 @@
 #include "base/wall_clock.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
+#include "game/backend/network_manager.h"
 #include "game/backend/server_clock.h"
 #include "game/data/file_manager.h"
 #include "game/data/game_settings.h"
@@ -49,10 +50,7 @@ void LiveOpsController::Update() {
         return;
     }
     const DateTime now = WallClock::UtcNow();
-    if (m_renewalAsked) {
-        if (now - *m_renewalAsked < m_renewalPause) return;
-        m_renewalPause = NextRenewalPause(m_renewalPause);
-    }
+    if (m_renewalAsked && now - *m_renewalAsked < m_renewalPause) return;
     m_renewalAsked = now;
     StartRoutine(StartUp());
 }
@@ -101,6 +99,9 @@ void LiveOpsController::LoadChallenge() {
 
 void LiveOpsController::TellOfMissingChallenge() {
     if (m_renewalAsked) {
+        // A service that answers but will not give the week is asked less and less often; a link that is down keeps
+        // the first pause, so that the week comes within a minute of its return.
+        if (NetworkManager::instance()->IsConnected()) m_renewalPause = NextRenewalPause(m_renewalPause);
         if (std::exchange(m_renewalFailureTold, true)) return;
     }
     AdvertisingController::ShowErrorMessage();

@@ -54,9 +54,9 @@ public:
     [[nodiscard]] static TimeSpan NextRenewalPause(TimeSpan pause);
 
 private:
-    /// Between the first two requests for the next week, while the service cannot be reached or still announces the
-    /// last; each pause after that is twice as long, up to the longest, so that a service that stays down is not asked
-    /// every minute all day.
+    /// Between two requests for the next week, while the link is down or the service still announces the last; after
+    /// each refusal of the week's data the pause is twice as long, up to the longest, so that a service that stays
+    /// broken is not asked every minute all day.
     static constexpr TimeSpan FirstRenewalPause = TimeSpan::FromMinutes(1);
     static constexpr TimeSpan LongestRenewalPause = TimeSpan::FromMinutes(30);
 
