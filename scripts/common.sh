@@ -6,6 +6,42 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${ND_PRESET:-release}
 bin=$root/build/$preset/bin
 
+# The phones' shapes that the scripts play on, one a line: a name, the suffix of the names of the shots taken on it
+# ("-" for none) and the driver's flags for its window and the pixels that its notch and home bar keep. "drawn" is the
+# small phone that the look draws; "tall" and "notched" are one phone, each for the shots that already carry its name;
+# "tallest-bare" is the tallest phone without a notch or a home bar.
+shapes() {
+    cat <<'TABLE'
+drawn - --size 540x960
+phone -phone --size 540x960
+tall -tall --size 1080x2340 --safe 132,68
+notched -notched --size 1080x2340 --safe 132,68
+tablet -tablet --size 1536x2048
+tallest -tallest --size 1080x2520 --safe 132,68
+tallest-bare -tallest --size 1080x2520
+TABLE
+}
+
+# shape_flags NAME: the driver's flags for that shape, one a line. Fails for a shape that the table lacks.
+shape_flags() {
+    local name suffix flags
+    while read -r name suffix flags; do
+        if [ "$name" = "$1" ]; then
+            tr ' ' '\n' <<<"$flags"
+            return
+        fi
+    done < <(shapes)
+    echo "No shape $1: the shapes are $(shapes | cut -d' ' -f1 | tr '\n' ' ')" >&2
+    return 1
+}
+
+# shape_suffix NAME: the suffix of the names of the shots taken on that shape, empty for none.
+shape_suffix() {
+    local suffix
+    suffix=$(shapes | awk -v name="$1" '$1 == name { print $2 }')
+    [ "$suffix" = - ] || echo "$suffix"
+}
+
 install_packages() {
     local missing=() package sudo=()
     if ! command -v dpkg-query >/dev/null; then
