@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/characters/figure_drawn.h"
 #include "game/characters/skeleton.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/screen_spot.h"
@@ -21,10 +22,9 @@ constexpr float Slack = 4;
 /// Metres round an ankle or the toes that a shoe takes up, a little less than it reaches.
 constexpr float ShoeRadius = 0.05f;
 
-/// Open and still: while the camera backs away, a figure may pass the screen's edge as anything does in a pan.
-bool ResultsStandStill() {
+bool ResultsOpen() {
     const AppGameStatus* results = FindComponent<AppGameStatus>();
-    return results && results->node().IsActiveInHierarchy() && !results->CameraIsMoving();
+    return results && results->node().IsActiveInHierarchy();
 }
 
 /// A mini-game in play, its how-to-play card gone: the star stands alone on its stage, framed to be seen whole.
@@ -39,6 +39,13 @@ bool MiniGameInPlay() {
 bool LeftOutOfTheCloseView(const BaseGameController& match, std::size_t figure) {
     const AppGameStatus* results = FindComponent<AppGameStatus>();
     return results && !results->CameraHasBackedAway() && static_cast<int>(figure) != match.selectedActor;
+}
+
+/// On its way in, a part of the results may pass over anything.
+bool IsMoving(const Node& node) {
+    for (const Node* item = &node; item; item = item->Parent())
+        if (Tween::IsRunningOn(item)) return true;
+    return false;
 }
 
 bool Seen(const Bounds2& outline) {
@@ -74,8 +81,8 @@ std::string Where(const Bounds2& outline) {
                   std::lround(outline.max.x), std::lround(outline.min.y), std::lround(outline.max.y));
 }
 
-/// Each figure of the match that the screen's edge cuts, whatever else is open, and with `offScreen` each that stands
-/// wholly off the screen, but for one that the close view leaves out.
+/// Each figure of the match that the screen's edge cuts, as it is drawn, whatever else is open, and with `offScreen`
+/// each that stands wholly off the screen, but for one that the close view leaves out.
 std::vector<std::string> Faults(bool offScreen) {
     std::vector<std::string> faults;
     const BaseGameController* match = GameManager::Instance();
@@ -86,7 +93,8 @@ std::vector<std::string> Faults(bool offScreen) {
         if (!body || !body->IsActiveInHierarchy()) continue;
         const Bounds2 outline = OutlineOnScreen(*body);
         if (outline.min.x > outline.max.x) continue;
-        if (const std::optional<std::string> edge = EdgeThatCuts(outline)) {
+        const std::optional<std::string> edge = EdgeThatCuts(outline);
+        if (edge && IsFigureDrawn(*body)) {
             faults.push_back(Format("the figure of {0} is cut by the screen's {1} edge: {2}", EnumName(actor.type),
                                     *edge, Where(outline)));
         } else if (offScreen && !Seen(outline) && !LeftOutOfTheCloseView(*match, figure)) {
@@ -97,22 +105,26 @@ std::vector<std::string> Faults(bool offScreen) {
     return faults;
 }
 
-/// The score panel of the results' layout that is open, in points from the bottom left.
-std::optional<Bounds2> ScorePanel() {
+/// What the figures behind the results stand over, in points from the bottom left: the score columns, and the winner's
+/// star that rises over a column's corner, each once it has come to rest.
+std::vector<Bounds2> UnderfootParts() {
+    std::vector<Bounds2> parts;
     const AppGameStatus* results = FindComponent<AppGameStatus>();
-    if (!results) return std::nullopt;
-    for (const GameResultsModel* layout :
-         {results->singleMode.Get(), results->championMode.Get(), results->versusMode.Get()}) {
-        const Node* panel = layout ? layout->node().FindChild("ScorePanel") : nullptr;
-        if (panel && panel->IsActiveInHierarchy()) return panel->WorldBounds();
-    }
-    return std::nullopt;
+    if (!results) return parts;
+    const auto gather = [&](const auto& self, const Node& node) -> void {
+        if (!node.IsActiveInHierarchy()) return;
+        const bool underfoot = node.name == "LeftColumn" || node.name == "RightColumn" || node.name == "WinnerStar";
+        if (underfoot && !IsMoving(node)) parts.push_back(node.WorldBounds());
+        for (const Node* child : node.Children()) self(self, *child);
+    };
+    gather(gather, results->node());
+    return parts;
 }
 
-/// A disc in points from the bottom left that reaches below the panel's top, beside it or within it.
-bool UnderThePanel(Vec2 centre, float radius, const Bounds2& panel) {
-    const bool across = centre.x + radius > panel.min.x && centre.x - radius < panel.max.x;
-    return across && centre.y - radius < panel.max.y - Slack && centre.y + radius > panel.min.y;
+/// A disc in points from the bottom left that reaches below the part's top, beside it or within it.
+bool UnderThePart(Vec2 centre, float radius, const Bounds2& part) {
+    const bool across = centre.x + radius > part.min.x && centre.x - radius < part.max.x;
+    return across && centre.y - radius < part.max.y - Slack && centre.y + radius > part.min.y;
 }
 
 bool IsShoe(std::string_view joint) {
@@ -121,29 +133,38 @@ bool IsShoe(std::string_view joint) {
     return false;
 }
 
-/// Behind the results the star stands over the score panel: its shoes and the ball at its feet stay clear of it.
-std::vector<std::string> UnderTheScorePanel() {
+/// Behind the results the figures stand over the score columns: their shoes and the ball at their feet stay clear of
+/// the columns and the winner's star, but for a figure that the close view leaves out of sight.
+std::vector<std::string> UnderTheColumns() {
     std::vector<std::string> faults;
     const BaseGameController* match = GameManager::Instance();
-    const std::optional<Bounds2> panel = ScorePanel();
-    if (!match || !panel) return faults;
-    for (const Actor& actor : match->actors) {
-        if (!actor.body || !actor.body->IsActiveInHierarchy()) continue;
+    const std::vector<Bounds2> parts = UnderfootParts();
+    if (!match || parts.empty()) return faults;
+    const auto under = [&](Vec2 centre, float radius) -> std::optional<Bounds2> {
+        for (const Bounds2& part : parts)
+            if (UnderThePart(centre, radius, part)) return part;
+        return std::nullopt;
+    };
+    for (std::size_t figure = 0; figure < match->actors.size(); ++figure) {
+        const Actor& actor = match->actors[figure];
+        if (!actor.body || !IsFigureDrawn(*actor.body) || LeftOutOfTheCloseView(*match, figure)) continue;
         for (const JointOnScreen& shoe : JointsOnScreen(*actor.body, ShoeRadius)) {
-            if (IsShoe(shoe.joint->name) && UnderThePanel(shoe.centre, shoe.radius, *panel)) {
-                faults.push_back(Format("the {0} of {1} stands under the score panel, whose top is {2} points up",
-                                        shoe.joint->name, EnumName(actor.type), std::lround(panel->max.y)));
-                break;
-            }
+            const std::optional<Bounds2> part =
+                IsShoe(shoe.joint->name) ? under(shoe.centre, shoe.radius) : std::nullopt;
+            if (!part) continue;
+            faults.push_back(Format("the {0} of {1} stands under the score columns, whose top there is {2} points up",
+                                    shoe.joint->name, EnumName(actor.type), std::lround(part->max.y)));
+            break;
         }
     }
     if (match->ball && match->ball->node().IsActiveInHierarchy()) {
         const ScreenSpot spot = ScreenSpot::Of(match->ball->Position(), BallBehaviour::Radius);
         const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
-        if (spot.radius > 0 && UnderThePanel(centre, spot.radius, *panel))
+        if (spot.radius <= 0) return faults;
+        if (const std::optional<Bounds2> part = under(centre, spot.radius))
             faults.push_back(
-                Format("the ball lies under the score panel: its bottom {0} points up, the panel's top {1}",
-                       std::lround(centre.y - spot.radius), std::lround(panel->max.y)));
+                Format("the ball lies under the score columns: its bottom {0} points up, their top there {1}",
+                       std::lround(centre.y - spot.radius), std::lround(part->max.y)));
     }
     return faults;
 }
@@ -151,10 +172,10 @@ std::vector<std::string> UnderTheScorePanel() {
 } // namespace
 
 std::vector<std::string> Find() {
-    if (ResultsStandStill()) {
-        std::vector<std::string> faults = Faults(true);
-        if (FindComponent<AppGameStatus>()->CameraHasBackedAway())
-            for (std::string& fault : UnderTheScorePanel()) faults.push_back(std::move(fault));
+    if (ResultsOpen()) {
+        // While the camera backs away, a figure may stand off the screen for a moment as it comes in, but is never cut.
+        std::vector<std::string> faults = Faults(!FindComponent<AppGameStatus>()->CameraIsMoving());
+        for (std::string& fault : UnderTheColumns()) faults.push_back(std::move(fault));
         return faults;
     }
     if (MiniGameInPlay()) return Faults(false);

@@ -40,6 +40,8 @@ private:
     /// played out to the side, in metres, coming down as the camera returns.
     float m_heldSideways = 0;
     std::optional<Vec3> m_lastBall;
+    /// Whether the camera has taken its place behind the results that are open.
+    bool m_framedResults = false;
     /// In the technique mini-game: the points of the star, in its own frame, that have shown furthest to the left and
     /// to the right since it began.
     std::optional<Vec3> m_leftmost, m_rightmost;

@@ -462,44 +462,48 @@ TEST_F(ResultsTest, TheWinnersCelebrationKeepsUnderTheHeadline) {
     }
 }
 
-// Once the camera has backed away the figures stand over the score panel, their shoes and the ball clear of its top and
-// of the winner's star that rises over its corner, on every shape.
+// From the first frame of the results, while they count in the close view and once the camera has backed away, the
+// figures stand over the score columns, their shoes and the ball clear of the columns' top and of the winner's star
+// that rises over a corner, on every shape.
 class ResultsOnEveryShapeTest : public ResultsTest, public testing::WithParamInterface<Shape> {};
 
-TEST_P(ResultsOnEveryShapeTest, TheFiguresStandClearOfTheWinnersStarOverTheColumns) {
+TEST_P(ResultsOnEveryShapeTest, TheFiguresStandClearOfTheColumnsAndTheWinnersStarFromTheFirstFrame) {
     // Metres round an ankle or the toes that a shoe takes up.
     constexpr float Shoe = 0.05f;
     const ShapedScreen screenShape{GetParam()};
     Launch(GameMode::ShowingChallenge, Rival(20));
     PlayOn({.skill = Skill::Perfect});
     driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
-    driver.Until("the camera backs away", [] { return Results().CameraHasBackedAway(); });
-    driver.Until("the winner's star", [] { return FindNode("WinnerStar") != nullptr; });
-    // Backed away, the camera comes down over a second.
-    driver.Wait(1.2f);
+    // In points up from the screen's foot, and when.
+    struct Lowest {
+        float up = std::numeric_limits<float>::max();
+        int frame = 0;
+    } shoes, ball;
+    // Through the count, the camera's backing away and the first passes of the replay.
+    for (int frame = 0; frame < 60 * 7; ++frame) {
+        for (const JointOnScreen& joint : JointsOnScreen(*Match().actors.front().body, Shoe))
+            if (joint.centre.y - joint.radius < shoes.up) shoes = {joint.centre.y - joint.radius, frame};
+        const ScreenSpot spot = ScreenSpot::Of(Match().ball->Position(), BallBehaviour::Radius);
+        const float foot = ScreenShape::Height() - spot.centre.y - spot.radius;
+        if (spot.radius > 0 && foot < ball.up) ball = {foot, frame};
+        driver.Step();
+    }
+    EXPECT_TRUE(Results().CameraHasBackedAway());
     const Node* star = FindNode("WinnerStar");
     const Node* column = FindNode("LeftColumn");
-    ASSERT_TRUE(column);
-    // In points up from the screen's foot.
-    const float lowest = std::max(star->WorldBounds().max.y, column->WorldBounds().max.y);
-    float shoes = std::numeric_limits<float>::max(), ball = shoes;
-    for (int frame = 0; frame < 120; ++frame) {
-        driver.Step();
-        for (const JointOnScreen& joint : JointsOnScreen(*Match().actors.front().body, Shoe))
-            shoes = std::min(shoes, joint.centre.y - joint.radius);
-        const ScreenSpot spot = ScreenSpot::Of(Match().ball->Position(), BallBehaviour::Radius);
-        ball = std::min(ball, ScreenShape::Height() - spot.centre.y - spot.radius);
-    }
-    EXPECT_GT(shoes, lowest) << "the lowest of the shoes, and the top of the star or the columns";
-    EXPECT_GT(ball, lowest) << "the ball's foot, and the top of the star or the columns";
+    ASSERT_TRUE(star && column);
+    const float top = std::max(star->WorldBounds().max.y, column->WorldBounds().max.y);
+    EXPECT_GT(shoes.up, top) << "the lowest of the shoes at frame " << shoes.frame
+                             << ", and the top of what they stand over";
+    EXPECT_GT(ball.up, top) << "the ball's foot at frame " << ball.frame << ", and the top of what it lies over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ResultsOnEveryShapeTest, testing::ValuesIn(testing_support::ShapesToTheTallest),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string{info.param.name}; });
 
-// As the results open the camera is still close on the player, and a wider screen shows more to the side of it: a
-// summoned star beside the player stands wholly out of sight until the camera backs away, rather than poke an arm in
-// at the edge, and then wholly in.
+// As the results open, and while the camera backs away to hold both figures, a wider screen shows more to the side of
+// the player: a summoned star beside the player stands wholly out of sight or wholly in, rather than poke an arm in at
+// the edge or come in cut by it.
 TEST_F(ResultsTest, ASummonedStarIsNeverCutByTheScreensEdgeAsTheResultsOpen) {
     constexpr int StarTrick = 170;
     const Challenge challenge{._id = {"bot-id"},

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/network_manager.h"
@@ -12,6 +11,7 @@
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/figure.h"
+#include "game/characters/figure_drawn.h"
 #include "game/characters/joints_on_screen.h"
 #include "game/characters/locations/scene_location_item.h"
 #include "game/characters/locations/scene_shop_controller.h"
@@ -56,11 +56,6 @@ Node* FindPivot(const Actor& actor, const std::string& name) {
         if (pivot && pivot->name == name) return pivot.Get();
     }
     return nullptr;
-}
-
-/// Draws the figure, with its outline and shadow, or leaves all of it out of the picture.
-void ShowFigure(Node& figure, bool shown) {
-    for (MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>(Inactive::Include)) renderer->SetEnabled(shown);
 }
 
 /// The star joins the match's own scene, so that it leaves with the match whichever scene is the active one.

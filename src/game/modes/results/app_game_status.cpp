@@ -8,6 +8,7 @@
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/characters/animation/animation_controller.h"
+#include "game/characters/figure_drawn.h"
 #include "game/characters/joints_on_screen.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
@@ -98,6 +99,13 @@ void AppGameStatus::Start() {
     m_match = GameManager::Instance();
     if (!m_match) return menuButton->node().SetActive(true);
     StepStarOutOfTheCloseView();
+    // The camera cuts to its place behind the results after this, and may find the star at the side of the picture
+    // that it opens: he waits out of it, unless the close view is his.
+    if (m_match->actors.size() > 1 && m_match->actors[1].body && m_match->selectedActor != 1 &&
+        IsFigureDrawn(*m_match->actors[1].body)) {
+        ShowFigure(*m_match->actors[1].body, false);
+        m_starHidden = true;
+    }
 
     AnalyticsController::OnBoardEvent("ChallengeFinished", "18", ToText(GameSettings::user->level()));
     PauseScreen::activeBackButton = false;
@@ -210,8 +218,11 @@ void AppGameStatus::ShowVersusOutcome(Enums::ResultTypes result) {
 
 void AppGameStatus::Update() {
     // Only while the match it stands in lives on behind the results.
-    if (m_match && m_match == GameManager::Instance() && !m_cameraMoving && !m_cameraBackedAway)
-        StepStarOutOfTheCloseView();
+    if (!m_match || m_match != GameManager::Instance()) return;
+    if (!m_cameraMoving && !m_cameraBackedAway) StepStarOutOfTheCloseView();
+    // The camera takes its place behind the results in the first frame, after this: what it shows is known from the
+    // next.
+    if (std::exchange(m_cameraPlaced, true)) KeepStarWholeOrUnseen();
 }
 
 void AppGameStatus::ColourRibbons(bool win) {
@@ -230,6 +241,22 @@ void AppGameStatus::StepStarOutOfTheCloseView() {
         Vec3 place = summon.LocalPosition();
         place.x += std::copysign(StepAside, place.x);
         summon.SetLocalPosition(place);
+    }
+}
+
+/// As the camera backs away to hold both figures, a summoned star comes into the picture from beside it: he is not
+/// drawn while the screen's side would cut him, and shows once he stands wholly in the picture, or once the camera has
+/// backed away, which frames him whole.
+void AppGameStatus::KeepStarWholeOrUnseen() {
+    if (m_match->actors.size() < 2 || !m_match->actors[1].body) return;
+    Node& star = *m_match->actors[1].body;
+    const bool across = !m_cameraBackedAway && IsAcrossASide(star);
+    if (across && !m_starHidden && IsFigureDrawn(star)) {
+        ShowFigure(star, false);
+        m_starHidden = true;
+    } else if (!across && m_starHidden) {
+        ShowFigure(star, true);
+        m_starHidden = false;
     }
 }
 

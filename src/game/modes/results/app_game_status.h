@@ -109,6 +109,7 @@ private:
     void ShowVersusOutcome(Enums::ResultTypes result);
     void ColourRibbons(bool win);
     void StepStarOutOfTheCloseView();
+    void KeepStarWholeOrUnseen();
     void StartReplay();
     void ShowMenuButtonLater();
     void ShowRetryButton();
@@ -166,6 +167,8 @@ private:
     Ref<BaseGameController> m_match;
     /// Where a summoned star stood as the match ended, before it stepped out of the close view.
     std::optional<Vec3> m_summonPlace;
+    /// The summoned star is left out of the picture while the screen's side would cut it.
+    bool m_starHidden = false, m_cameraPlaced = false;
     bool m_cameraMoving = false, m_cameraBackedAway = false, m_celebrates = false;
     Ref<GameResultsModel> m_layout;
     /// Copied on opening, because the replay counts the run again.
