@@ -1,4 +1,5 @@
 #include "base/crypto.h"
+#include "driver/command.h"
 #include "driver/empty_bands.h"
 #include "engine/core/screen_shape.h"
 #include "engine/paint/sprite.h"
@@ -341,6 +342,17 @@ TEST_F(CompetitionScreens, AFailedListLeavesTheWayBackUsable) {
             spy.Restore(FunctionPath(function));
         }
     }
+}
+
+// The arena's button opens it once; a script's `open` does no more, for two arenas one over the other are no screen
+// that a player can reach, and their lists cover each other's buttons.
+TEST_F(CompetitionScreens, AScriptOpensNoSecondArenaOverTheFirst) {
+    Open("Tournament", LoadMode::Single);
+    Run({"until target TrophiesButton"});
+    EXPECT_THROW(driver.Run("open Tournament"), driving::Failure);
+    driver.Wait(1);
+    const std::vector<Scene*> loaded = Scenes::Loaded();
+    EXPECT_EQ(std::ranges::count(loaded, std::string{"Tournament"}, &Scene::Name), 1);
 }
 
 TEST_F(CompetitionScreens, AnEmptyTrophyRoomShowsNoPlacesTrophy) {

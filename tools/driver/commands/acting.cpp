@@ -42,6 +42,8 @@ bool OpenAsItsCallerWould(const std::string& scene) {
 void Open(Driver& driver, Words& words) {
     const std::string scene = words.Rest();
     if (!Scenes::IsRegistered(scene)) throw Failure{"there is no scene named " + scene};
+    // As a button would: none opens its screen a second time over the first.
+    if (Scenes::IsPresent(scene)) throw Failure{scene + " is open already"};
     if (!OpenAsItsCallerWould(scene)) Scenes::LoadAdditive(scene);
     driver.Step();
 }
