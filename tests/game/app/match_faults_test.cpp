@@ -2,9 +2,11 @@
 #include "driver/play/exhibition.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/screen_spot.h"
+#include "game/match/combo/combo_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/input/grid_behaviour.h"
 #include "game/match/match_test.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "support/screen_shapes.h"
 
 namespace QovGameLogic {
@@ -72,6 +74,25 @@ TEST_F(MatchFaultsTest, ASwipesRouteOverTheBallIsAFaultWhereTheScreenGaveRoomToC
             EXPECT_THAT(faults, Not(HasSubstr("route")));
         }
     }
+}
+
+// A hand of the star under the technique gauge's white border reads as the star reaching into the gauge: a fault, which
+// the star as the camera frames it leaves no room for.
+TEST_F(MatchFaultsTest, AHandUnderTheTechniqueGaugesBorderIsAFault) {
+    ComboController::Games = {MiniGames::Technique};
+    Play({166, 46}, {.until = [] { return FindComponent<StallController_PingPong>() != nullptr; }});
+    const StallController_PingPong& game = *FindComponent<StallController_PingPong>();
+    driver.Until(
+        "the intro's end", [&game] { return !game.IsInIntro(); }, 3);
+    EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()), Not(HasSubstr("technique gauge")));
+    // The gauge moved to stand over the star's hand.
+    const ScreenSpot hand = ScreenSpot::Of(Match().GetCurrentActorGO()->FindDescendant("LeftHand")->Position(), 0.04f);
+    Node& gauge = *game.track->Parent();
+    const Vec2 onTheHand =
+        Vec2{hand.centre.x, ScreenShape::Height() - hand.centre.y} - game.track->WorldBounds().Centre();
+    gauge.SetAnchoredPosition(gauge.AnchoredPosition() + onTheHand);
+    EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()),
+                HasSubstr("reaches under the technique gauge's border"));
 }
 
 } // namespace
