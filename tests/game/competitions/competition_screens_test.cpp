@@ -155,9 +155,10 @@ TEST_F(CompetitionScreens, APlayerBelowTheRowsShownComesLastWithItsPlace) {
     EXPECT_GT(row.min.y, FindNode("YourPlace")->WorldBounds().max.y - 1);
 }
 
-// While a board's rows are on their way a spinner turns in its empty panel, and goes when they come or the request
-// fails, where the board stood as an empty strip with no sign that it loads until the link's alert.
-TEST_F(CompetitionScreens, ABoardShowsThatItLoadsUntilItsRowsCome) {
+// While a board's rows are on their way a spinner turns in its empty panel, and goes when they come; when the request
+// fails the board says that there is no connection; where the board stood as an empty strip with no sign that it
+// loads, nor that it had failed, until the link's alert.
+TEST_F(CompetitionScreens, ABoardShowsThatItLoadsUntilItsRowsComeAndWhenTheyCannot) {
     std::vector<LeaderboardEntry> entries;
     for (int position = 0; position < 10; ++position) entries.push_back({.Position = position, .StatValue = 900});
     AnswerBoardWith(entries);
@@ -175,6 +176,9 @@ TEST_F(CompetitionScreens, ABoardShowsThatItLoadsUntilItsRowsCome) {
     spy.Refuse(Route::Leaderboard);
     Run({"tap VictoriesTab", "wait 1"});
     EXPECT_FALSE(ranking.boards[1].loading->IsActiveInHierarchy()) << "the spinner stays on after the failure";
+    EXPECT_TRUE(ranking.boards[1].failed && ranking.boards[1].failed->IsActiveInHierarchy())
+        << "the empty board does not say that it failed";
+    EXPECT_FALSE(score.failed->IsActiveInHierarchy());
 }
 
 // A player with no place on a board has no note of it over the board's foot, so the board ends under its last whole

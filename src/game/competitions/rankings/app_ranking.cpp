@@ -75,10 +75,14 @@ void AppRanking::OnRankingClick(int tab) {
         return;
     }
     board.loading->SetActive(true);
+    board.failed->SetActive(false);
     NetworkManager::instance()->GetLeaderBoard(
         StatisticOf(tab), Guard(this, [this, tab](const std::vector<LeaderboardEntry>& entries, bool error) {
-            boards[tab].requested = !error;
-            boards[tab].loading->SetActive(false);
+            Board& answered = boards[tab];
+            answered.requested = !error;
+            answered.loading->SetActive(false);
+            // Its tab asks again when tapped.
+            answered.failed->SetActive(error);
             if (!error) BuildRows(tab, entries);
         }));
 }

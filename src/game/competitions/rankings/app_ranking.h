@@ -40,6 +40,8 @@ public:
         Ref<ScrollView> scroll;
         /// Turns in the empty board while its rows are on their way.
         Ref<Node> loading;
+        /// Says in the empty board that its rows could not be fetched, until the link's alert says more.
+        Ref<Node> failed;
         bool requested = false;
         /// From 1, when the player is among the rows.
         std::optional<int> playerPosition;

@@ -43,6 +43,12 @@ void BuildTabs(Node& screen, AppRanking& ranking, float bottom) {
             // The board stands a row high while it is empty, so the spinner fits it.
             board.loading = kit::Spinner(*board.panel, {.name = "BoardLoading", .place = Place::Centre(96, 96)}).node();
             board.loading->SetActive(false);
+            board.failed = kit::Caption(*board.panel, {.name = "BoardFailed",
+                                                       .place = Place::Fill(kit::Margin, 12, kit::Margin, 12),
+                                                       .key = "ConnectionErrorTitle",
+                                                       .color = kit::Mute})
+                               .node();
+            board.failed->SetActive(false);
         }
     }
     ranking.m_buttons = kit::Tabs(screen, tabs);
