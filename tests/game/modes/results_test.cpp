@@ -298,23 +298,36 @@ TEST_F(ResultsTest, TheLastGradeLeavesTheStarAsTheResultsOpen) {
     EXPECT_EQ(FindComponent<GradeEffect>(), nullptr);
 }
 
-// The replay behind the results shows no timing ring, and each grade's burst keeps round the ball as it flies on.
-TEST_F(ResultsTest, TheReplaysGradesBurstRoundTheBall) {
-    Answer(Rival(20), Skill::Good);
-    driver.Until("the replay", [] { return Match().isReplay; });
+// In the match each grade's burst keeps round the ball as it flies on. The replay behind the results is no match: it
+// plays the figure's touches again with none of the match's marks round the ball, which would stand over his face.
+TEST_F(ResultsTest, TheGradesBurstRoundTheBallInTheMatchAndNotInTheReplayBehindTheResults) {
     int bursts = 0;
     float farthest = 0;
-    for (int frame = 0; frame < 60 * 8; ++frame) {
-        driver.Step();
-        const BallBehaviour& ball = *Match().ball;
-        EXPECT_EQ(ball.ballFeedback->RingOpacity(), 0) << "at frame " << frame;
+    const auto countBursts = [&] {
         for (const GradeEffect* burst : Instances<GradeEffect>::Active()) {
-            farthest = std::max(farthest, glm::distance(burst->Centre(), ball.Position()));
+            farthest = std::max(farthest, glm::distance(burst->Centre(), Match().ball->Position()));
             ++bursts;
         }
-    }
+    };
+    Launch(GameMode::ShowingChallenge, Rival(20));
+    PlayOn({.skill = Skill::Perfect, .beforeFrame = countBursts});
     EXPECT_GT(bursts, 0);
     EXPECT_LT(farthest, BallBehaviour::Radius) << "metres between a burst's middle and the ball";
+
+    driver.Until("the replay", [] { return Match().isReplay && Match().MovementNumber() > 0; });
+    const Node& fire = *FindComponent<GameControllerInspector>()->m_comboFireParticle;
+    bursts = 0;
+    int touches = 0;
+    int lastMovement = Match().MovementNumber();
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        driver.Step();
+        countBursts();
+        touches += std::exchange(lastMovement, Match().MovementNumber()) != lastMovement ? 1 : 0;
+        EXPECT_EQ(Match().ball->ballFeedback->RingOpacity(), 0) << "at frame " << frame;
+        EXPECT_FALSE(fire.IsActiveInHierarchy()) << "at frame " << frame;
+    }
+    EXPECT_GT(touches, 0) << "the replay stood still";
+    EXPECT_EQ(bursts, 0) << "frames with a grade's burst behind the results";
 }
 
 TEST_F(ResultsTest, ADraggedListComesToRestOnWholeRowsInBothColumns) {

@@ -152,6 +152,8 @@ public:
     /// The scenery has loaded and the state machine runs.
     [[nodiscard]] bool HasStarted() const { return _gameStarted; }
     [[nodiscard]] bool IsGameOver() const { return _isGameOver; }
+    /// The match is over and plays again behind its results, which draw none of its marks round the ball.
+    [[nodiscard]] bool PlaysBehindResults() const { return isReplay && _isGameOver; }
     /// The running number of the current movement, over all tricks.
     [[nodiscard]] int MovementNumber() const { return m_currentTotalMovmentIndex; }
     /// Seconds spent playing the current movement.

@@ -59,7 +59,7 @@ void BaseGameController::PlayerHit() {
     if (!isReplay) AddToProgress(multiplier);
 
     InspectorVariables->m_comboFireParticle->SetActive(movementComboPerfectCount > 0 &&
-                                                       currentMode != GameMode::Tutorial);
+                                                       currentMode != GameMode::Tutorial && !PlaysBehindResults());
     HandleUpdateBadgeUI();
     InspectorVariables->scoreTextDebug->SetText(Format("{0} x{1} ( {2} ) ", points, multiplier, score));
     if (IsSuccess(grade)) HitFeedback(grade, score);
@@ -156,6 +156,7 @@ void BaseGameController::AddMiniGameScoreToSum(int miniGameScore) {
 }
 
 void BaseGameController::HitFeedback(BallHitRange grade, int points) {
+    if (PlaysBehindResults()) return;
     ball->ballFeedback->HideFeedback();
     ball->ballFeedback->HitFeedbackEffect(grade, points);
 }

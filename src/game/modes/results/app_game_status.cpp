@@ -111,6 +111,7 @@ void AppGameStatus::Start() {
     PauseScreen::activeBackButton = false;
     // The last grade's burst would otherwise stand over the star as the results come in.
     m_match->ball->ballFeedback->ClearGrades();
+    m_match->InspectorVariables->m_comboFireParticle->SetActive(false);
     m_score = m_match->scoreCountPlayer;
     m_grades = m_match->inputCareTaker.GetMementoStory();
     if (GameAppDirector::currentChallenge) m_json = *GameAppDirector::currentChallenge;
