@@ -2,6 +2,7 @@
 // time. The aims are those of the desktop driver's perfect player (driver/play/movements.cpp and mini_game_ways.cpp);
 // each touch carries a name that stays the same until the match has taken it, so that the journey makes it once.
 
+#include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "game/match/ball/ball_behaviour.h"
@@ -51,7 +52,8 @@ Json Tap(std::string name, Vec2 point, float gameSeconds) {
 /// The technique mini-game's finger: down for as long as the ball stands above the middle of the zone, as the desktop
 /// driver's player holds it, and up once it stands below, and for good once the game hands back ("hold end"). Its name
 /// changes with each change, so that the journey presses and lifts once each time. It carries the game's score as it
-/// shows, which is the last once the game hands back.
+/// shows, which is the last once the game hands back, and whether the game takes a finger for held now, as the zone
+/// rises while it does.
 Json HoldTouch() {
     const StallController_PingPong* const game = FindComponent<StallController_PingPong>();
     if (!game || game->IsInIntro()) return {};
@@ -66,6 +68,7 @@ Json HoldTouch() {
         .Set("down", down)
         .Set("at", Place(MiniGameFinger))
         .Set("shown", game->m_scoreText ? game->m_scoreText->GetText() : "")
+        .Set("held", Input::PointerHeld())
         .Set("inMs", 0);
 }
 
