@@ -1,6 +1,7 @@
 #include "base/crypto.h"
 #include "driver/command.h"
 #include "driver/empty_bands.h"
+#include "driver/screen_reader.h"
 #include "engine/core/screen_shape.h"
 #include "engine/paint/sprite.h"
 #include "engine/render/texture.h"
@@ -20,6 +21,7 @@
 #include "game/competitions/social/social_network_controller.h"
 #include "game/competitions/social/social_network_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
+#include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
 #include "game/competitions/tournaments/tournament_controller.h"
 #include "game/competitions/tournaments/tournament_ranking.h"
 #include "game/competitions/tournaments/tournament_ranking_controller.h"
@@ -864,6 +866,26 @@ TEST_F(CompetitionScreens, ATicketRewardIsAddedOnlyWhenItsClaimSucceeds) {
     EXPECT_EQ(GameSettings::coins, ServerBalance("SC"));
     EXPECT_EQ(platform::Preferences::GetInt(TournamentManager::WinsKey), 1);
     EXPECT_EQ(GameSettings::trophys.size(), 1u);
+}
+
+// The place's window opens under a shower of confetti over all the screen: it falls behind the window, whose title,
+// prizes and CLAIM it cut when it fell in front of them.
+TEST_F(CompetitionScreens, TheConfettiOfAWonPlaceFallsBehindItsWindow) {
+    WinTicketTournament();
+    Open("Tournament");
+    Run({"until target ClaimButton", "wait 1"});
+    const Node& window = *FindComponent<TournamentUIManager>()->tournamentRewardWindow;
+    const Node& confetti = *window.FindChild("Confetti");
+    const std::vector<Node*> drawn = driving::Screen::ShownNodes();
+    const auto order = [&](const Node* node) { return std::find(drawn.begin(), drawn.end(), node) - drawn.begin(); };
+    ASSERT_LT(order(&confetti), std::ssize(drawn)) << "no confetti";
+    for (const char* part : {"Title", "Body", "ClaimButton"}) {
+        const Node* shown = window.FindDescendant(part);
+        ASSERT_NE(shown, nullptr) << part;
+        const auto texts = shown->GetAllInChildren<Text>();
+        ASSERT_FALSE(texts.empty()) << part;
+        EXPECT_GT(order(&texts.front()->node()), order(&confetti)) << part << " is drawn under the confetti";
+    }
 }
 
 TEST_F(CompetitionScreens, AClaimThatTheServiceOwesNothingForReadsTheCupsAgainWithoutTheConnectionAlert) {

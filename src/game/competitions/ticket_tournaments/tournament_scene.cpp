@@ -174,7 +174,8 @@ void BuildModals(Scene& scene, Windows& windows) {
                                             .key = "TournamentClaim",
                                             .sound = "",
                                             .onClick = Bind(windows, &Windows::ClaimTornamentReward)}));
-    kit::Confetti(reward.root);
+    // It falls over the scrim and behind the window, whose title, prizes and CLAIM it would otherwise cut.
+    kit::Confetti(reward.root).node().SetSiblingIndex(reward.panel.SiblingIndex());
     windows.tournamentRewardWindow = reward.root;
     windows.rewardBody = reward.body;
     reward.root.SetActive(false);
