@@ -146,6 +146,29 @@ TEST_F(BagSlotsTest, ATapOnTheMenuIsNotLostWhileTheSlotsAskForTheTime) {
         << "the play button's tap was lost";
 }
 
+TEST_F(BagSlotsTest, AServiceWhoseClocksDisagreeIsAskedAfterAPauseAndTheBagOpensOnceTheyAgree) {
+    OpenMenu();
+    ServiceSpy spy;
+    const std::string check = protocol::FunctionPath("CheckOppenedTrainingLootbox");
+    // The service's reported time is an hour on, while its functions still hold the bag ten minutes from ready.
+    const DateTime ahead = WallClock::UtcNow() + TimeSpan::FromHours(1);
+    spy.Answer(protocol::Route::Time, ToJson(protocol::TimeResult{ahead}).Dump());
+    const protocol::BagSlot unlocking{State::Oppened, "bronze", WallClock::UnixMilliseconds() + 600'000};
+    spy.Answer(check, Json::Object({{"result", ToJson(protocol::BagSlots{unlocking, {}, {}})}}).Dump());
+    Show({unlocking, {}, {}});
+    driver.Wait(60);
+    const std::size_t asked = spy.Sent(check).size();
+    EXPECT_GE(asked, 1u);
+    EXPECT_LE(asked, 8u) << "asks in a minute of clocks that disagree";
+
+    spy.Answer(check,
+               Json::Object({{"result", ToJson(protocol::BagSlots{{{State::CanGrant, "bronze"}, {}, {}}})}}).Dump());
+    driver.Until("the bag ready", [] {
+        const Node* const ready = FindNode("BagSlot0")->FindDescendant("Ready");
+        return ready && ready->IsActiveInHierarchy();
+    });
+}
+
 TEST_F(BagSlotsTest, TheMenuArrivesWithoutSlotsThatCannotBeRead) {
     ServiceSpy spy;
     for (const char* path : {protocol::Route::ReadUserData, protocol::Route::Time}) {

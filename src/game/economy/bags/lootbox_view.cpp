@@ -20,6 +20,7 @@ using State = protocol::BagSlotState;
 constexpr float PopSeconds = 0.2f;
 /// Where the store shows its bags.
 constexpr unsigned BagsInStore = 645;
+constexpr TimeSpan LongestPause = TimeSpan::FromSeconds(30);
 constexpr Fill ReadyFill{Color::Hex(0xFFE05C), Color::Hex(0xFFA51F)};
 
 /// "30m", "3h" or "1h 30m".
@@ -75,6 +76,11 @@ void LootboxView::Settings(const LootboxModel& model, DateTime serverTime, int s
     m_end.reset();
     if (model.state == State::Oppened)
         m_end = WallClock::UtcNow() + (CountDownManager::ConvertLongToDate(model.timestamp) - serverTime);
+    // A bag that is not yet due, or no longer unlocking, is asked about at once when its time comes.
+    if (!m_end || *m_end > WallClock::UtcNow()) {
+        m_nextAsk.reset();
+        m_pause = FirstPause;
+    }
     ShowState();
     ScheduleReminder();
     SetUsable(true);
@@ -133,8 +139,15 @@ void LootboxView::Update() {
     const TimeSpan left = TimeLeft();
     _feedback->SetText(CountDownManager::FormatDate(TimeSpan::FromSeconds(std::ceil(left.TotalSeconds()))));
     m_progress->fillAmount = static_cast<float>(1 - left.TotalMinutes() / std::max(m_totalMinutes, 1.0));
-    if (left > TimeSpan()) return;
+    if (left <= TimeSpan()) AskWhenDue();
+}
+
+void LootboxView::AskWhenDue() {
+    const DateTime now = WallClock::UtcNow();
+    if (m_nextAsk && now < *m_nextAsk) return;
     m_end.reset();
+    m_nextAsk = now + m_pause;
+    m_pause = std::min(m_pause + m_pause, LongestPause);
     ReceivePrizeState();
 }
 

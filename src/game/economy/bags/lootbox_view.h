@@ -37,6 +37,7 @@ private:
     void ShowStartLabel();
     void ScheduleReminder() const;
     [[nodiscard]] TimeSpan TimeLeft() const;
+    void AskWhenDue();
 
     Ref<Button> m_button;
     Ref<Image> _boxImage, m_progress;
@@ -49,6 +50,11 @@ private:
     /// When the running countdown ends on the device's clock, so that it goes on while the menu is hidden.
     std::optional<DateTime> m_end;
     double m_totalMinutes = 0;
+    /// A service whose clocks disagree keeps calling a bag due that it still holds unlocking: until it agrees, the
+    /// slot asks again only after a pause that grows, rather than at every frame.
+    static constexpr TimeSpan FirstPause = TimeSpan::FromSeconds(2);
+    std::optional<DateTime> m_nextAsk;
+    TimeSpan m_pause = FirstPause;
 };
 
 } // namespace QovGameLogic
