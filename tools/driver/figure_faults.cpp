@@ -6,6 +6,7 @@
 #include "game/characters/skeleton.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/screen_spot.h"
+#include "game/match/camera_framing.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
 #include "game/modes/mini_games/mini_game_controller.h"
@@ -133,13 +134,46 @@ bool IsShoe(std::string_view joint) {
     return false;
 }
 
-/// Behind the results the figures stand over the score columns: their shoes and the ball at their feet stay clear of
-/// the columns and the winner's star, but for a figure that the close view leaves out of sight.
+bool IsKnee(std::string_view joint) {
+    return joint == BoneOf(Bone::LeftShin).name || joint == BoneOf(Bone::RightShin).name;
+}
+
+/// Whether the figure's feet are off the ground, as in a celebration's jump, which lifts the legs from behind the
+/// columns for a moment.
+bool InTheAir(const Node& body) {
+    constexpr float Lift = 0.04f;
+    for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
+        const Node* joint = body.FindDescendant(BoneOf(foot).name);
+        if (!joint || joint->Position().y < body.Position().y + BoneOf(foot).rest.y + Lift) return false;
+    }
+    return true;
+}
+
+/// While the results count in the close view, the columns may hide the winner from above the knees down, as a card
+/// held in front of the legs: a shoe under them is a fault only while a knee shows over their top.
+std::optional<std::string> ShinsCut(const Actor& actor, const std::vector<JointOnScreen>& joints, const Bounds2& part) {
+    if (InTheAir(*actor.body)) return std::nullopt;
+    for (const JointOnScreen& knee : joints) {
+        if (!IsKnee(knee.joint->name) || knee.centre.y + knee.radius < part.max.y + Slack) continue;
+        return Format("the score columns cut through the shins of {0}: the {1} shows over their top, {2} points up",
+                      EnumName(actor.type), knee.joint->name, std::lround(part.max.y));
+    }
+    return std::nullopt;
+}
+
+/// Behind the results the figures stand over the score columns: once the camera has backed away their shoes and the
+/// ball at their feet stay clear of the columns and the winner's star, and in the close view the columns cut them
+/// cleanly or not at all, but for a figure that the close view leaves out of sight.
 std::vector<std::string> UnderTheColumns() {
     std::vector<std::string> faults;
     const BaseGameController* match = GameManager::Instance();
+    const AppGameStatus* results = FindComponent<AppGameStatus>();
     const std::vector<Bounds2> parts = UnderfootParts();
-    if (!match || parts.empty()) return faults;
+    if (!match || !results || parts.empty()) return faults;
+    const bool close = !results->CameraHasBackedAway();
+    // As the camera backs away and comes down the figures rise from behind the columns, as anything does in a pan.
+    const CameraFraming* framing = FindComponent<CameraFraming>();
+    if ((close && results->CameraIsMoving()) || (framing && framing->IsSettling())) return faults;
     const auto under = [&](Vec2 centre, float radius) -> std::optional<Bounds2> {
         for (const Bounds2& part : parts)
             if (UnderThePart(centre, radius, part)) return part;
@@ -148,12 +182,18 @@ std::vector<std::string> UnderTheColumns() {
     for (std::size_t figure = 0; figure < match->actors.size(); ++figure) {
         const Actor& actor = match->actors[figure];
         if (!actor.body || !IsFigureDrawn(*actor.body) || LeftOutOfTheCloseView(*match, figure)) continue;
-        for (const JointOnScreen& shoe : JointsOnScreen(*actor.body, ShoeRadius)) {
+        const std::vector<JointOnScreen> joints = JointsOnScreen(*actor.body, ShoeRadius);
+        for (const JointOnScreen& shoe : joints) {
             const std::optional<Bounds2> part =
                 IsShoe(shoe.joint->name) ? under(shoe.centre, shoe.radius) : std::nullopt;
             if (!part) continue;
-            faults.push_back(Format("the {0} of {1} stands under the score columns, whose top there is {2} points up",
-                                    shoe.joint->name, EnumName(actor.type), std::lround(part->max.y)));
+            if (!close) {
+                faults.push_back(
+                    Format("the {0} of {1} stands under the score columns, whose top there is {2} points up",
+                           shoe.joint->name, EnumName(actor.type), std::lround(part->max.y)));
+            } else if (std::optional<std::string> cut = ShinsCut(actor, joints, *part)) {
+                faults.push_back(std::move(*cut));
+            }
             break;
         }
     }
@@ -161,7 +201,9 @@ std::vector<std::string> UnderTheColumns() {
         const ScreenSpot spot = ScreenSpot::Of(match->ball->Position(), BallBehaviour::Radius);
         const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
         if (spot.radius <= 0) return faults;
-        if (const std::optional<Bounds2> part = under(centre, spot.radius))
+        const std::optional<Bounds2> part = under(centre, spot.radius);
+        // In the close view a ball wholly behind the columns is out of sight; one on their edge is not.
+        if (part && (!close || centre.y + spot.radius > part->max.y + Slack))
             faults.push_back(
                 Format("the ball lies under the score columns: its bottom {0} points up, their top there {1}",
                        std::lround(centre.y - spot.radius), std::lround(part->max.y)));

@@ -6,7 +6,6 @@
 
 #include "engine/render/camera.h"
 #include "game/characters/joints_on_screen.h"
-#include "game/kit/views/motion.h"
 #include "game/kit/views/plated_text.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
@@ -22,7 +21,6 @@
 #include "game/modes/results/app_game_status.h"
 #include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/results_banner.h"
-#include "game/modes/results/results_board.h"
 #include "game/ui/camera/camera_animation.h"
 
 namespace QovGameLogic {
@@ -35,9 +33,6 @@ constexpr float Clearance = 36;
 constexpr float DefaultCeiling = 0.21f;
 /// Rising as it backs away keeps the star's feet low in the picture, clear of the trick cards at the farthest.
 constexpr float LongestRetreat = 1.6f;
-/// Behind the results the star's feet keep their place over the score columns as the camera backs away, and a
-/// celebration's jump must fit between them and the headline: in metres.
-constexpr float LongestResultsRetreat = 6;
 /// Along the camera's rig, for each metre.
 constexpr Vec3 RetreatDirection{0, 0.8f, -1};
 constexpr Vec3 StallOffset{0, -0.14f, -0.5f};
@@ -68,10 +63,11 @@ constexpr float RingRoom = 8;
 /// that it keeps under the headline's plate.
 constexpr float JumpingTop = 2.4f;
 constexpr float HeadlineRoom = 12;
+/// Metres over the feet, a little above the knees of a figure that stands, under which the score columns hide the
+/// winner while the results count.
+constexpr float OverTheKnees = 0.62f;
 /// Points between the shoes and the top of the score columns, or of the winner's star that rises over a corner.
 constexpr float ColumnsRoom = 14;
-/// Metres in front of the star's feet, toward the camera, at which the ball comes to rest behind the results.
-constexpr float BallAhead = 0.4f;
 
 /// As a share of the screen's height from the top: the lowest that the star's feet may show in a champions' challenge.
 float Floor() {
@@ -140,45 +136,21 @@ std::optional<float> UnderTheHeadline(const AppGameStatus& results) {
     return (height - plate.WorldBounds().min.y + HeadlineRoom) / height;
 }
 
-/// In points from the screen's foot: the top of a part of the results once its entrance has swollen it to its size.
-float FullSizeTop(const Node& part) {
-    const float top = part.WorldBounds().max.y;
-    const kit::Motion* motion = part.Get<kit::Motion>();
-    if (!motion || motion->Factor() <= 0) return top;
-    // It swells about its pivot.
-    const float pivot = part.ToWorld(Vec3{0}).y;
-    return pivot + (top - pivot) / motion->Factor();
-}
-
 /// Behind the results: the top of what the figures stand over, the score columns and the winner's star that rises over
-/// a column's corner, as a share of the screen's height from the top, or nothing while no column shows. It is where
-/// they come to rest, the star at its full size and the board that holds them as high as it may rise, so that the
-/// camera takes its place from their first frame.
+/// a column's corner, as a share of the screen's height from the top, or nothing while no column shows.
 std::optional<float> OverTheColumns(const AppGameStatus& results) {
     const float height = ScreenShape::Height();
-    const ResultsBoard* board = FindComponent<ResultsBoard>();
-    const float rise = board ? board->RiseToCome() : 0;
     std::optional<float> top;
     for (const GameStatusTricksBehaviour* column :
          {results.m_LeftTrickStatus.Get(), results.m_rightTrickStatus.Get()}) {
         if (!column || !column->node().IsActiveInHierarchy()) continue;
         float up = column->node().WorldBounds().max.y;
         if (column->m_winnerStar && column->m_winnerStar->IsActiveInHierarchy())
-            up = std::max(up, FullSizeTop(*column->m_winnerStar));
+            up = std::max(up, column->m_winnerStar->WorldBounds().max.y);
         top = std::max(top.value_or(up), up);
     }
     if (!top || height <= 0) return std::nullopt;
-    *top += rise;
     return (height - *top - ColumnsRoom) / height;
-}
-
-/// Behind the results: where the ball comes to rest in front of the star's feet, lower on the screen than they and
-/// than the toes, seen from a camera at `eye`.
-Vec3 InFrontOfTheFeet(const Node& star, Vec3 eye) {
-    Vec3 toward = eye - star.Position();
-    toward.y = 0;
-    const float length = glm::length(toward);
-    return length > 0 ? star.Position() + toward * (BallAhead / length) : star.Position();
 }
 
 /// How far the camera, at `eye` and facing the pitch, must come down for `feet` to show above `floor`, a share of the
@@ -187,6 +159,14 @@ float DropToShowAbove(Vec3 feet, float floor, Vec3 eye, const View& view) {
     const float ahead = eye.z - feet.z;
     if (ahead <= 0) return 0;
     return std::max(0.0f, view.SlopeAt(floor) * ahead - (feet.y - eye.y));
+}
+
+/// How far the camera, at `eye` and facing the pitch, must rise for `point` to show under `floor`, a share of the
+/// screen's height from the top.
+float RiseToShowUnder(Vec3 point, float floor, Vec3 eye, const View& view) {
+    const float ahead = eye.z - point.z;
+    if (ahead <= 0) return 0;
+    return std::max(0.0f, (point.y - eye.y) - view.SlopeAt(floor) * ahead);
 }
 
 /// Behind the results, whose score panel the star stands over, the camera backs away for a high ball of the replay
@@ -446,8 +426,6 @@ void CameraFraming::LateUpdate() {
     const float pitch = node().LocalEuler().x;
     const View view{pitch, camera->fieldOfView, camera->Heightening()};
     Vec3 goal = StallOffset;
-    // The results open as a screen of their own over the match: the camera cuts to its place behind them at once.
-    bool cut = false;
     if (champions) {
         // It returns from a high ball as slowly as from a retreat.
         m_heldHeight = std::max(highest.y, m_heldHeight - ReturnSpeed * Time::Delta());
@@ -467,20 +445,22 @@ void CameraFraming::LateUpdate() {
             m_heldSideways = std::max(least, SidewaysDistance(path, rest.x, rest.y + goal.y, leans, view));
         }
     } else if (const Node* star = ResultsStar(*match)) {
-        // The figures stand over the score columns from the first frame of the results: the camera comes down as far as
-        // keeps their shoes and the ball clear of the columns and of the winner's star over a corner, in the close view
-        // as well as backed away to hold both.
+        // Straight back from the feet: the camera's rig stands in front of them, or between two stars.
+        const Vec3 feet{rest.x, star->Position().y, star->Position().z};
+        const float needed = ResultsRetreatFor(highest, rest, feet, view);
+        m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
+        Vec3 away = glm::normalize(rest - feet) * m_retreat;
+        // Backed away to hold both figures, which stand over the score columns, the camera comes down as far as keeps
+        // their shoes and the ball clear of the columns and of the winner's star over a corner.
         const AppGameStatus* results = FindComponent<AppGameStatus>();
         const std::optional<float> floor = results ? OverTheColumns(*results) : std::nullopt;
-        cut = floor && !std::exchange(m_framedResults, true);
-        const Vec3 eye =
-            rest - Vec3{0, floor ? DropToShowAbove(InFrontOfTheFeet(*star, rest), *floor, rest, view) : 0.0f, 0};
-        // Then straight back from the feet, which keeps them where they show: the camera's rig stands in front of
-        // them, or between two stars.
-        const Vec3 feet{eye.x, star->Position().y, star->Position().z};
-        const float needed = std::clamp(ResultsRetreatFor(highest, eye, feet, view), 0.0f, LongestResultsRetreat);
-        m_retreat = cut ? needed : std::max(needed, m_retreat - ReturnSpeed * Time::Delta());
-        const Vec3 away = eye - rest + glm::normalize(eye - feet) * m_retreat;
+        if (floor && results->CameraHasBackedAway()) {
+            away.y -= DropToShowAbove(star->Position(), *floor, rest + away, view);
+        } else if (floor) {
+            // In the close view the columns stand in front of the winner's legs as a card held there: the camera rises
+            // as far as hides them from above the knees down, rather than cut through the shins.
+            away.y += RiseToShowUnder(star->Position() + Vec3{0, OverTheKnees, 0}, *floor, rest + away, view);
+        }
         if (!Scenes::IsLoaded("StallUI")) goal = glm::inverse(node().Parent()->Rotation()) * away;
     } else {
         const float needed = RetreatFor(highest, rest, view);
@@ -493,10 +473,16 @@ void CameraFraming::LateUpdate() {
         goal = MiniGameOffset(glm::length(rest - *star), node().LocalRotation(), view);
         goal = KeepSpreadInRoom(goal, *camera, view.halfHeight);
     }
-    if (!ResultsStar(*match)) m_framedResults = false;
     const bool leaving = glm::length(goal) > glm::length(node().LocalPosition());
-    const float share = cut ? 1 : (leaving ? LeavingResponsiveness : Responsiveness) * Time::Delta();
+    const float share = (leaving ? LeavingResponsiveness : Responsiveness) * Time::Delta();
     node().SetLocalPosition(Lerp(node().LocalPosition(), goal, std::min(share, 1.0f)));
+    m_offGoal = glm::length(goal - node().LocalPosition());
+}
+
+bool CameraFraming::IsSettling() const {
+    // A few centimetres from its place the picture no longer moves to the eye.
+    constexpr float Settled = 0.03f;
+    return m_offGoal > Settled;
 }
 
 } // namespace QovGameLogic

@@ -21,6 +21,8 @@ class BallBehaviour;
 class CameraFraming : public Component {
 public:
     void LateUpdate() override;
+    /// Whether it is still on its way to the place that it last took aim at, as after the results' camera backs away.
+    [[nodiscard]] bool IsSettling() const;
 
 private:
     Vec3 HighestAhead(const BallBehaviour& ball);
@@ -34,14 +36,14 @@ private:
 
     /// In metres.
     float m_retreat = 0;
+    /// How far it stood from the place that it took aim at after its last step, in metres.
+    float m_offGoal = 0;
     /// The height of the highest ring lately framed in a champions' challenge, coming down as the camera returns.
     float m_heldHeight = 0;
     /// How far in front of the star it stood lately in a champions' challenge to show whole the ring round a ball
     /// played out to the side, in metres, coming down as the camera returns.
     float m_heldSideways = 0;
     std::optional<Vec3> m_lastBall;
-    /// Whether the camera has taken its place behind the results that are open.
-    bool m_framedResults = false;
     /// In the technique mini-game: the points of the star, in its own frame, that have shown furthest to the left and
     /// to the right since it began.
     std::optional<Vec3> m_leftmost, m_rightmost;

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/joints_on_screen.h"
+#include "game/characters/skeleton.h"
 #include "game/competitions/achievements/achievment_list.h"
 #include "game/competitions/games_service/social_manager.h"
 #include "game/data/constants.h"
@@ -475,44 +476,116 @@ TEST_F(ResultsTest, TheWinnersCelebrationKeepsUnderTheHeadline) {
     }
 }
 
-// From the first frame of the results, while they count in the close view and once the camera has backed away, the
-// figures stand over the score columns, their shoes and the ball clear of the columns' top and of the winner's star
-// that rises over a corner, on every shape.
-class ResultsOnEveryShapeTest : public ResultsTest, public testing::WithParamInterface<Shape> {};
+// Behind the results the figures are the screen's subject, drawn large in both of its views. While the results count
+// in the close view the score columns may hide the winner from above the knees down, as a card held in front of the
+// legs, but never cut through the shins with the shoes showing under their top, and the ball never lies on their edge;
+// once the camera has backed away the figures stand whole over them, their shoes and the ball clear of the columns and
+// of the winner's star that rises over a corner. On every shape.
+class ResultsOnEveryShapeTest : public ResultsTest, public testing::WithParamInterface<Shape> {
+protected:
+    /// Metres round an ankle or the toes that a shoe takes up, and round a knee.
+    static constexpr float Shoe = 0.05f;
+    static constexpr float Knee = 0.06f;
 
-TEST_P(ResultsOnEveryShapeTest, TheFiguresStandClearOfTheColumnsAndTheWinnersStarFromTheFirstFrame) {
-    // Metres round an ankle or the toes that a shoe takes up.
-    constexpr float Shoe = 0.05f;
+    /// In points up from the screen's foot: the top of the score columns and of the winner's star over a corner.
+    static float ColumnsTop() {
+        float top = 0;
+        for (const char* name : {"LeftColumn", "RightColumn", "WinnerStar"})
+            if (const Node* part = FindNode(name); part && part->IsActiveInHierarchy())
+                top = std::max(top, part->WorldBounds().max.y);
+        return top;
+    }
+
+    /// Whether the figure's feet are off the ground, as in a celebration's jump, which lifts the legs over the columns
+    /// for a moment.
+    static bool InTheAir(const Node& body) {
+        constexpr float Lift = 0.04f;
+        for (const char* foot : {"LeftFoot", "RightFoot"})
+            if (body.FindDescendant(foot)->Position().y < body.Position().y + BoneOf(Bone::LeftFoot).rest.y + Lift)
+                return false;
+        return true;
+    }
+
+    /// In points up from the screen's foot: the lowest of the shoes, and the top of the higher knee.
+    static std::pair<float, float> ShoesAndKnees(const Node& body) {
+        float shoes = std::numeric_limits<float>::max(), knees = 0;
+        for (const JointOnScreen& joint : JointsOnScreen(body, Shoe)) {
+            const std::string_view name = joint.joint->name;
+            if (name == "LeftShin" || name == "RightShin")
+                knees = std::max(knees, joint.centre.y + joint.radius * Knee / Shoe);
+            shoes = std::min(shoes, joint.centre.y - joint.radius);
+        }
+        return {shoes, knees};
+    }
+};
+
+TEST_P(ResultsOnEveryShapeTest, TheFiguresStandLargeAndTheColumnsCutThemCleanly) {
+    // Of the screen's height: the least that the figure's drawn outline spans at its tallest in each view, the close
+    // view's arms raised in a celebration and the hidden legs counted.
+    constexpr float LeastCloseHeight = 0.35f, LeastFarHeight = 0.2f;
+    // Backed away, the camera comes down over a second before the figures keep their place.
+    constexpr int Settling = 72;
     const ShapedScreen screenShape{GetParam()};
     Launch(GameMode::ShowingChallenge, Rival(20));
     PlayOn({.skill = Skill::Perfect});
     driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
-    // In points up from the screen's foot, and when.
-    struct Lowest {
-        float up = std::numeric_limits<float>::max();
-        int frame = 0;
-    } shoes, ball;
+    const Node& body = *Match().actors.front().body;
+    // Of the screen's height, in the close view and backed away.
+    float closeHeight = 0, farHeight = 0, lastTop = 0;
+    int backedAway = 0;
     // Through the count, the camera's backing away and the first passes of the replay.
-    for (int frame = 0; frame < 60 * 7; ++frame) {
-        for (const JointOnScreen& joint : JointsOnScreen(*Match().actors.front().body, Shoe))
-            if (joint.centre.y - joint.radius < shoes.up) shoes = {joint.centre.y - joint.radius, frame};
+    for (int frame = 0; frame < 60 * 7; ++frame, driver.Step()) {
+        const Bounds2 outline = OutlineOnScreen(body);
+        const float height = (outline.max.y - outline.min.y) / ScreenShape::Height();
+        const float top = ColumnsTop();
+        // On their way in, the columns may pass over anything.
+        const bool columnsMove = std::abs(top - std::exchange(lastTop, top)) > 0.5f;
+        const auto [shoes, knees] = ShoesAndKnees(body);
         const ScreenSpot spot = ScreenSpot::Of(Match().ball->Position(), BallBehaviour::Radius);
-        const float foot = ScreenShape::Height() - spot.centre.y - spot.radius;
-        if (spot.radius > 0 && foot < ball.up) ball = {foot, frame};
-        driver.Step();
+        const float ballFoot = ScreenShape::Height() - spot.centre.y - spot.radius;
+        SCOPED_TRACE(Format("frame {0}: columns' top {1}, shoes {2}, knees {3}, ball's foot {4}", frame, top, shoes,
+                            knees, ballFoot));
+        if (!Results().CameraHasBackedAway()) {
+            closeHeight = std::max(closeHeight, height);
+            // As the camera backs away the figures rise out from behind the columns, as anything does in a pan.
+            if (top <= 0 || columnsMove || Results().CameraIsMoving() || InTheAir(body)) continue;
+            EXPECT_FALSE(shoes < top && knees > top) << "the columns cut through the shins";
+            EXPECT_FALSE(spot.radius > 0 && ballFoot < top && ballFoot + 2 * spot.radius > top)
+                << "the ball lies on the columns' edge";
+            continue;
+        }
+        if (++backedAway < Settling) continue;
+        farHeight = std::max(farHeight, height);
+        EXPECT_GT(shoes, top) << "the shoes stand under the columns";
+        if (spot.radius > 0) {
+            EXPECT_GT(ballFoot, top) << "the ball lies under the columns";
+        }
     }
-    EXPECT_TRUE(Results().CameraHasBackedAway());
-    const Node* star = FindNode("WinnerStar");
-    const Node* column = FindNode("LeftColumn");
-    ASSERT_TRUE(star && column);
-    const float top = std::max(star->WorldBounds().max.y, column->WorldBounds().max.y);
-    EXPECT_GT(shoes.up, top) << "the lowest of the shoes at frame " << shoes.frame
-                             << ", and the top of what they stand over";
-    EXPECT_GT(ball.up, top) << "the ball's foot at frame " << ball.frame << ", and the top of what it lies over";
+    EXPECT_GT(backedAway, Settling) << "the camera never backed away";
+    EXPECT_GT(closeHeight, LeastCloseHeight) << "the figure's height in the close view, of the screen's";
+    EXPECT_GT(farHeight, LeastFarHeight) << "the figure's height backed away, of the screen's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ResultsOnEveryShapeTest, testing::ValuesIn(testing_support::ShapesToTheTallest),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string{info.param.name}; });
+
+// The driver's inspect passes the close view in which the columns hide the winner from above the knees down, and fails
+// the winner raised until the columns' top cuts through his shins, his shoes still under it.
+TEST_F(ResultsTest, TheInspectTellsACleanCutFromOneThroughTheShins) {
+    Launch(GameMode::ShowingChallenge, Rival(20));
+    PlayOn({.skill = Skill::Perfect});
+    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    driver.Wait(2);
+    ASSERT_FALSE(Results().CameraHasBackedAway());
+    EXPECT_THAT(driving::FigureFaults::Find(), testing::IsEmpty());
+    Node& body = *Match().actors.front().body;
+    bool cut = false;
+    for (int step = 0; step < 150 && !cut; ++step) {
+        body.SetPosition(body.Position() + Vec3{0, 0.01f, 0});
+        cut = testing::PrintToString(driving::FigureFaults::Find()).find("cut through the shins") != std::string::npos;
+    }
+    EXPECT_TRUE(cut) << "the shins over the columns' top passed";
+}
 
 // As the results open, and while the camera backs away to hold both figures, a wider screen shows more to the side of
 // the player: a summoned star beside the player stands wholly out of sight or wholly in, rather than poke an arm in at

@@ -31,8 +31,6 @@ public:
     void Replay();
     /// One quick swell, for a value that has just changed.
     void Bump() { m_sinceBump = 0; }
-    /// The share of the node's size that it scales it to now.
-    [[nodiscard]] float Factor() const { return m_factor; }
 
     /// Plays each time the node becomes active.
     Entrance entrance = Entrance::None;

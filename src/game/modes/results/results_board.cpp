@@ -16,10 +16,6 @@ bool ResultsBoard::RowUnderScoresIsEmpty() const {
     return Shows(versus) && !Shows(prizes) && !Shows(levelUp);
 }
 
-float ResultsBoard::RiseToCome() const {
-    return m_rest ? std::max(0.0f, *m_rest - node().AnchoredPosition().y) : 0.0f;
-}
-
 void ResultsBoard::Update() {
     Vec2 position = node().AnchoredPosition();
     const bool first = !m_rest;

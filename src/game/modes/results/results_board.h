@@ -10,8 +10,6 @@ namespace QovGameLogic {
 class ResultsBoard : public Component {
 public:
     void Update() override;
-    /// Points that the board may yet rise by, to its place with the row under its scores filled.
-    [[nodiscard]] float RiseToCome() const;
 
     /// The layout of a match against a rival, and what it may show under its scores.
     Ref<Node> versus, prizes, levelUp;
