@@ -246,7 +246,8 @@ void NetworkManager::LinkAccount() {
 }
 
 void NetworkManager::GetTime(std::function<void(DateTime)> callback, ErrorCallback onError) {
-    if (!IsConnected()) return Answer(callback, WallClock::LocalNow());
+    // The service's time is UTC, as are its time stamps that countdowns are measured against.
+    if (!IsConnected()) return Answer(callback, WallClock::UtcNow());
     BackendController::GetTime(std::move(callback), std::move(onError));
 }
 

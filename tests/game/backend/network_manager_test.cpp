@@ -49,6 +49,16 @@ TEST_F(NetworkManagerTest, DisconnectedItAnswersFromTheRepliesThatItSaved) {
     EXPECT_EQ(GameSettings::gems, 0);
 }
 
+TEST_F(NetworkManagerTest, DisconnectedTheServersTimeIsStillUtcOnADeviceInAnotherZone) {
+    Start();
+    WallClock::Freeze(DateTime(2030, 5, 5, 12), TimeSpan::FromHours(-5));
+    Network().SetConnection(NetworkManager::ConnectionStates::Disconnected);
+    std::optional<DateTime> answered;
+    Network().GetTime([&answered](DateTime now) { answered = now; });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(*answered, DateTime(2030, 5, 5, 12)) << "so that the service's time stamps count down as they do online";
+}
+
 TEST_F(NetworkManagerTest, TheProbeBlocksOnlineButtonsWhileTheServiceIsAway) {
     Start();
     int clicks = 0;
