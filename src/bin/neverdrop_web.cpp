@@ -9,6 +9,7 @@
 #include "engine/render/browser_quality.h"
 #include "engine/window/main_loop.h"
 #include "game/app/boot.h"
+#include "game/app/edition/app_events_controller.h"
 #include "platform/device.h"
 #ifdef ND_DEVELOPMENT
 #include "game/match/combo/combo_controller.h"
@@ -71,10 +72,16 @@ std::string GraphicsRenderer() {
     return text;
 }
 
-/// The browser's device is known by its renderer rather than by its memory, and a test's cap holds over both.
+/// The browser's device is known by its renderer rather than by its memory, and a test's cap holds over both. The
+/// page's choice, and the watch of its frames in the page's loop, stand in for the edition's rule of memory and its own
+/// watch of the frame rate, which would otherwise lower the level a second time for the same slow frames.
 void ChooseQuality(std::optional<int> highest) {
     nd::BrowserQuality::Choice choice = nd::BrowserQuality::Choose(
         {.renderer = GraphicsRenderer(), .memoryMegabytes = nd::platform::Device::Facts().memoryMegabytes});
+    if (QovGameLogic::AppEventsController* edition = QovGameLogic::AppEventsController::instance()) {
+        edition->IsLowDevice = choice.level == 0;
+        edition->EventData.AutomaticQualityChecker = false;
+    }
     if (highest) choice = nd::BrowserQuality::AtMost(std::move(choice), *highest);
     nd::BrowserQuality::Apply(std::move(choice));
 }

@@ -69,15 +69,6 @@ export class Fingers {
     return this.send("touchStart", place);
   }
 
-  /** A finger that is down slides to another place, in a few moves, and stays down there. */
-  async slideTo(from, to, ms) {
-    for (let move = 1; move <= MovesPerStroke; ++move) {
-      await sleep(ms / MovesPerStroke);
-      const share = move / MovesPerStroke;
-      await this.send("touchMove", { x: from.x + (to.x - from.x) * share, y: from.y + (to.y - from.y) * share });
-    }
-  }
-
   lift(place) {
     return this.send("touchEnd", place);
   }

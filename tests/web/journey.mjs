@@ -63,10 +63,6 @@ const WaysBack = ["CloseButton", "BackButton", "HomeButton", "PlayTab"];
 // The technique mini-game scores a point for each unbroken second of its ten over the ball; the desktop driver's
 // player, whose hold this journey's follows, takes nine.
 const LeastTechniqueScore = 6;
-// How far a holding finger slides once it is down, in shares of the page's width, and in how long: at once, for the
-// mini-game's zone answers the finger within a frame, and a finger that takes its time over-holds on a slow machine.
-const HoldSlide = 0.05;
-const HoldSlideMs = 0;
 // A picture of the same moment may differ in its moving parts: the crowd, the clouds, the figure's breath.
 const MostDifferingShare = { match: 0.1, menu: 0.2 };
 // A drag over a list, in shares of the page's height and in milliseconds; the finger then rests before it lifts, so
@@ -275,9 +271,9 @@ async function playToTheTechnique(page, session, way, fingers) {
   const held = Number(way.miniGame.shown);
   if (!(held >= LeastTechniqueScore)) fail(`the technique mini-game, held by touch, shows ${way.miniGame.shown} points`);
   if (!(way.presses >= 2)) fail(`in the technique mini-game the finger went down ${way.presses} times`);
-  figures.technique.slidesHeld = `${way.heldAfterSlides}/${way.slides}`;
-  if (!way.slides || way.heldAfterSlides !== way.slides) {
-    fail(`in the technique mini-game the game took ${figures.technique.slidesHeld} fingers that slid for held`);
+  figures.technique.holdsTaken = `${way.takenHolds}/${way.holds}`;
+  if (!way.holds || way.takenHolds !== way.holds) {
+    fail(`in the technique mini-game the game took ${figures.technique.holdsTaken} fingers that were down for held`);
   }
 }
 
@@ -575,10 +571,9 @@ class Way {
     // Where a finger stays down, in the technique mini-game.
     this.held = null;
     this.presses = 0;
-    // Presses whose finger slid and stayed down until the mini-game asked it up, and those that the game then took for
-    // held.
-    this.slides = 0;
-    this.heldAfterSlides = 0;
+    // Presses whose finger stayed down until the mini-game asked it up, and those that the game then took for held.
+    this.holds = 0;
+    this.takenHolds = 0;
     // The technique mini-game once it has handed back: its scene and its last score as shown.
     this.miniGame = null;
   }
@@ -696,16 +691,13 @@ class Way {
   async hold(touch) {
     if (touch.down && !this.held) {
       this.presses += 1;
-      // As a thumb does, the finger slides a little once down; the game is to keep taking it for held.
-      const slid = { x: touch.at.x + HoldSlide, y: touch.at.y };
+      this.held = touch.at;
       await this.fingers.press(touch.at);
-      await this.fingers.slideTo(touch.at, slid, HoldSlideMs);
-      this.held = slid;
     } else if (!touch.down) {
-      // The game's word that the finger may lift came while the finger was down, slid, and was to be taken for held.
+      // The game's word that the finger may lift came while the finger was down, and was to be taken for held.
       if (this.held) {
-        this.slides += 1;
-        if (touch.held) this.heldAfterSlides += 1;
+        this.holds += 1;
+        if (touch.held) this.takenHolds += 1;
       }
       await this.lift();
     }

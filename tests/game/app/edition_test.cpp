@@ -51,7 +51,9 @@ struct BrowserDevice {
 
 class BrowserQualityTest : public GameTest, public testing::WithParamInterface<BrowserDevice> {};
 
-TEST_P(BrowserQualityTest, ABrowserCountsAsALowDeviceOnlyWhenItTellsOfTwoGigabytesOrLess) {
+// The edition's own rule of memory. In a page the web program then chooses by the renderer instead (the engine's
+// BrowserQuality tests).
+TEST_P(BrowserQualityTest, TheEditionCountsABrowserAsLowWhenItTellsOfTwoGigabytesOrLess) {
     platform::DeviceFacts& device = platform::Device::Facts();
     device.memoryMegabytes = platform::MegabytesOfBrowser(GetParam().toldGigabytes);
     // A page may be told of one processor, which must not cost a capable phone its sharp picture.
