@@ -323,7 +323,9 @@ TEST_F(ResultsTest, TheGradesBurstRoundTheBallInTheMatchAndNotInTheReplayBehindT
     for (int frame = 0; frame < 60 * 8; ++frame) {
         driver.Step();
         countBursts();
-        touches += std::exchange(lastMovement, Match().MovementNumber()) != lastMovement ? 1 : 0;
+        const int movement = Match().MovementNumber();
+        touches += movement != lastMovement ? 1 : 0;
+        lastMovement = movement;
         EXPECT_EQ(Match().ball->ballFeedback->RingOpacity(), 0) << "at frame " << frame;
         EXPECT_FALSE(fire.IsActiveInHierarchy()) << "at frame " << frame;
     }
