@@ -391,6 +391,31 @@ std::vector<std::string> HiddenUnderBadges() {
     return hidden;
 }
 
+/// The texts that a screen's confetti falls in front of. It celebrates behind what is read there, as a headline stands
+/// in front of it: a scrap drawn over a letter cuts it out of the word ("N  MISS").
+std::vector<std::string> HiddenUnderConfetti() {
+    const std::vector<Node*> shown = Screen::ShownNodes();
+    std::vector<std::pair<std::size_t, Bounds2>> falls;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const Node& node = *shown[index];
+        const bool confetti = node.name == "Confetti" && node.Get<Drawing>() && node.Get<Drawing>()->IsEnabled();
+        // Confetti over a whole screen reaches out to its edges, past a notch.
+        const Canvas* const canvas = node.GetInParents<Canvas>();
+        if (confetti && canvas && canvas->mode != Canvas::Mode::World && !IsUnderAnotherScreen(node))
+            falls.emplace_back(index, node.WorldBounds());
+    }
+    std::vector<std::string> hidden;
+    for (std::size_t index = 0; index < shown.size() && !falls.empty(); ++index) {
+        Node& node = *shown[index];
+        if (!IsRead(node)) continue;
+        const Bounds2 ink = InSightOfItsList(node, node.Get<Text>()->WorldInk());
+        if (std::any_of(falls.begin(), falls.end(),
+                        [&](const auto& fall) { return index < fall.first && ShareCovered(ink, fall.second) > 0; }))
+            hidden.push_back(Describe(node));
+    }
+    return hidden;
+}
+
 /// What the coach covers of the screen below while one of its lessons or messages stands: the strip or the bubble
 /// that holds the words, and the figure that leans out above a bubble, as far as the figure fills its picture. A
 /// portrait in a strip's frame lies within the strip.
@@ -715,6 +740,7 @@ std::vector<std::string> Find() {
     for (std::string& hidden : HiddenUnderTheCoach()) faults.push_back(std::move(hidden));
     for (const std::string& hidden : HiddenUnderHands()) faults.push_back(hidden + " lies under a pointing hand");
     for (const std::string& hidden : HiddenUnderBadges()) faults.push_back(hidden + " lies under a badge");
+    for (const std::string& hidden : HiddenUnderConfetti()) faults.push_back(hidden + " lies under the confetti");
     for (const std::string& card : EmptyNameplates()) faults.push_back(card + " shows an empty nameplate");
     if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
         faults.push_back("windows open at once: " + Join(windows, ", "));

@@ -119,6 +119,26 @@ TEST_F(ScreenFaultsTest, APointingHandLeavesWhatItPointsAtReadable) {
     EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"45\" (Clock) lies under a pointing hand")));
 }
 
+// Confetti falls behind the words of the screen it celebrates on: one drawn under it loses letters to its scraps, one
+// beside its fall or drawn over it keeps them, and so does one on a screen drawn over the confetti's.
+TEST_F(ScreenFaultsTest, ConfettiFallsBehindTheWordsItCelebrates) {
+    Node& screen = Screen();
+    Label(screen, "Badge", Place::TopLeft(100, 400, 500, 80), "NO MISS");
+    Label(screen, "Aside", Place::TopLeft(100, 1400, 500, 80), "MAP");
+    kit::Confetti(screen, {.place = Place::TopBand(200, 760)});
+    Label(screen, "Headline", Place::TopLeft(100, 600, 500, 80), "WELL DONE!");
+    Node& over = AddCanvas(Node::Create("Over"), kit::Order::Overlay).node();
+    Label(over, "Over", Place::TopLeft(600, 400, 300, 80), "ALL PERFECT");
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"NO MISS\" (Badge) lies under the confetti")));
+
+    // Confetti over all of a window falls from its very edges, behind a notch, and in front of all drawn before it.
+    kit::Confetti(screen);
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("(Badge) lies under the confetti"), HasSubstr("(Aside) lies under"),
+                                    HasSubstr("(Headline) lies under")));
+}
+
 TEST_F(ScreenFaultsTest, ABarOfProgressSaysHowFarItHasCome) {
     Node& screen = Screen();
     kit::Bar(screen, {.name = "Bare", .place = Place::Top(200, 600, 46), .value = 0.3f});
