@@ -21,6 +21,7 @@
 #include "game/ui/notifications/push_notification_controller.h"
 #include "game/ui/shell/back_handler.h"
 #include "game/ui/status_bar/player_profile_view.h"
+#include "game/ui/status_bar/profile_view.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -133,6 +134,23 @@ TEST_P(FlyInTest, WinningsAreCreditedExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(, FlyInTest,
                          testing::Values(Interruption::None, Interruption::TweensCancelled, Interruption::MenuLeft));
+
+// A prize's coins burst over the menu on their way to its counter. A screen opened before they land finishes their
+// flight at once with the balance shown, where they flew on over the season's prize track.
+TEST_F(MainMenuTest, APrizesCoinsLandAtOnceWhenAScreenOpensOverTheMenu) {
+    Start();
+    OpenMenu();
+    WaitUntilFree();
+    GameSettings::coins += 300;
+    AppMainMenu::Instance->SpawnCoins(300);
+    driver.Wait(0.2f);
+    driver.Tap("GoalsButton");
+    for (float waited = 0; waited < 1.5f; waited += 0.1f) {
+        driver.Wait(0.1f);
+        EXPECT_THAT(driving::ScreenFaults::WindowsAtOnce(), testing::IsEmpty()) << waited << " s after the tap";
+    }
+    EXPECT_EQ(ProfileView::coinsTranform->Get<Text>()->GetText(), LocalizedDigits(GameSettings::coins));
+}
 
 TEST_F(MainMenuTest, ReputationFliesInAndCountsUp) {
     Start();

@@ -7,6 +7,7 @@
 #include "game/data/player_standing.h"
 #include "game/ui/effects/juiciness_utility.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/shell/window_turns.h"
 #include "game/ui/status_bar/player_profile_view.h"
 #include "game/ui/status_bar/profile_view.h"
 
@@ -36,6 +37,7 @@ void RewardFlyIns::Begin() {
 }
 
 void RewardFlyIns::Update() {
+    LandBurstsUnderAWindow();
     if (!m_begun) return;
     FlyWinnings();
     if (!m_coins.guard.IsRunning()) CreditCoins();
@@ -113,6 +115,9 @@ void RewardFlyIns::BurstGems(int amount) {
 
 void RewardFlyIns::Burst(Spawn spawn, int amount, Node* counter, const int& balance) {
     if (!counter) return;
+    if (!m_bursts) m_bursts = node().AddChild("Bursts");
+    // One that sets off as a window closes waits until it is gone before it may be cut short.
+    m_burstsInTheOpen = false;
     // The count ends on whatever the balance is by then, whether the caller changed it before or after.
     const auto countUp = [text = Ref{counter->Get<Text>()}, &balance, amount] {
         if (!text) return;
@@ -124,9 +129,23 @@ void RewardFlyIns::Burst(Spawn spawn, int amount, Node* counter, const int& bala
     spawn({.amount = amount,
            .startPoint = CentreOf(*particlesCenterSpawn),
            .endPoint = CentreOf(*counter),
+           .parent = m_bursts,
            .particleData = JuicinessParticleData{.durationInSeconds = 1},
            .endCallback = countUp,
            .initDelay = BurstDelay});
+}
+
+void RewardFlyIns::LandBurstsUnderAWindow() {
+    if (!m_bursts || m_bursts->Children().empty()) return;
+    if (!WindowTurns::AnyOnShow()) {
+        m_burstsInTheOpen = true;
+        return;
+    }
+    if (!m_burstsInTheOpen) return;
+    // Their flights and counts end with their node; the counters show the balances that they were flying to.
+    m_bursts->Destroy();
+    m_bursts = nullptr;
+    ProfileView::Refresh();
 }
 
 // A landing is no sum: the shown figure is the service's again, held back no longer.

@@ -53,6 +53,8 @@ private:
     void FlyWinnings();
     void Fly(Owed& owed, int amount, Node& counter, std::function<int()> balance, const Effect& effect);
     void Burst(Spawn spawn, int amount, Node* counter, const int& balance);
+    /// A burst is meant to land on the menu: one that a screen or a window opens over lands at once.
+    void LandBurstsUnderAWindow();
     void CreditCoins();
     void CreditXp();
     void CreditReputation() {
@@ -67,6 +69,10 @@ private:
     /// Won, and waiting for the scene to start before it flies.
     int m_reputationToFly = 0;
     bool m_begun = false;
+    /// Holds the bursts in the air, which end with it.
+    Ref<Node> m_bursts;
+    /// The bursts have flown over the menu with nothing open over it, since they set off.
+    bool m_burstsInTheOpen = false;
 };
 
 } // namespace QovGameLogic
