@@ -532,20 +532,38 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
 // A list that scrolls more rows than its screen holds ends with the look's margin above the screen's foot and rests on
 // a whole row there, where the weekly event's prizes and the achievements ran to the foot and sliced their last row
 // through its picture and its button, the ranks showed a sliver of their tenth row at the panel's foot, and the best
-// runs sliced a row on a notched phone and the tallest. The ranks' note of the player's place hangs over the foot of
-// the panel that ends so. Then nothing of the next row shows that the list goes on, and a bar at the list's edge says
-// so while more lies below.
+// runs sliced a row on a notched phone and the tallest, and a cup's ranking sliced its last row on every shape. The
+// ranks' note of the player's place hangs over the foot of the panel that ends so. Then nothing of the next row shows
+// that the list goes on, and a bar at the list's edge says so while more lies below.
 TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
     struct Case {
         std::string name, view;
         std::function<void()> open;
         std::function<void()> close;
+        /// Where another list of that name stands open behind it.
+        std::string within = {};
     };
     std::vector<LeaderboardEntry> entries;
     for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
     // At the top, so that the board rests there with the note of the player's place over its foot.
     entries[0].BackendId = BackendController::BackendId;
     AnswerBoardWith(entries);
+    // A cup's ranking scrolls to the player's row, here among its rows rather than at an end.
+    Tournament::TournamentManager::Entries cup;
+    for (int place = 0; place < 20; ++place)
+        cup.push_back({.player_id = place == 4 ? BackendController::BackendId : Format("rival{}", place),
+                       .player_name = Format("Rival {}", place),
+                       .scores = {900 - place}});
+    spy.Answer(FunctionPath("GetTournamentPlayers"), Json::Object({{"result", ToJson(cup)}}).Dump());
+    const Json joined = Call("TournamentSubscription", Json::Object({{"tournament_id", "rookie"}}));
+    Call("AddPlayerTournamentScore",
+         Json::Object({{"score", BestOf(joined["Tournament"])},
+                       {"player_tournament_id", joined["PlayerTournament"]["_id"]["$oid"]}}));
+    GameSettings::coins = ServerBalance("SC");
+    const auto openCupRanking = [this] {
+        Open("EventsScene", LoadMode::Single);
+        Run({"until target RankingButton", "tap RankingButton", "until target TableRow"});
+    };
     SocialManager::Authenticate(nullptr);
     Open("MainMenu", LoadMode::Single);
     Run({"settle"});
@@ -554,6 +572,7 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
         {"the achievements", "List", AchievementsScreen::Show, [] { Scenes::Unload(AchievementsScreen::SceneName); }},
         {"the ranks", "List", [] { AppRanking::Show(0); }, AppRanking::Close},
         {"the best runs", "List", RankingScreen::Show, RankingScreen::CloseRankingScreen},
+        {"a cup's ranking", "List", openCupRanking, [this] { Open("MainMenu", LoadMode::Single); }, "RankingPanel"},
     };
     for (const char* language : {"en", "pt-BR"}) {
         LocalizationManager::ChangeLanguage(language);
@@ -564,7 +583,9 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                 list.open();
                 Run({"wait 2"});
                 const std::vector<Node*> views = FindNodes([&](const Node& node) {
-                    return node.name == list.view && node.Get<ScrollView>() && node.IsActiveInHierarchy();
+                    const Node* const around = list.within.empty() ? nullptr : FindNode(list.within);
+                    return node.name == list.view && node.Get<ScrollView>() && node.IsActiveInHierarchy() &&
+                           (!around || node.IsInside(*around));
                 });
                 ASSERT_EQ(views.size(), 1u) << where;
                 Node* const view = views.front();
@@ -577,9 +598,10 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                 for (const Node* row : rows) {
                     const Bounds2 drawn = row->WorldBounds();
                     below = below || drawn.max.y <= shown.min.y;
-                    cut = cut || (drawn.min.y < shown.min.y && drawn.max.y > shown.min.y);
+                    cut = cut || (drawn.min.y < shown.min.y && drawn.max.y > shown.min.y) ||
+                          (drawn.min.y < shown.max.y && drawn.max.y > shown.max.y);
                 }
-                EXPECT_FALSE(cut) << where << ": a row is sliced by the list's foot";
+                EXPECT_FALSE(cut) << where << ": a row is sliced by the list's top or foot";
                 EXPECT_TRUE(below) << where << ": the list does not scroll";
                 // Resting on a whole row, the list shows by a bar at its edge that it goes on, until its end.
                 const auto marksMore = [view] {

@@ -25,7 +25,7 @@ TournamentRankingController& BuildRankingPanel(Node& screen) {
                                        .place = Place::Fill(kit::Margin, kit::HeaderHeight, kit::Margin, kit::Margin),
                                        .spacing = kit::Gap + 8});
     ranking.m_tournamentUI = TournamentUI::Create(column, kit::FullWidth(column, TournamentUI::Height), false);
-    ranking.grid = BuildTable(column, "Ranking", kit::FullWidth(column, 0)).view;
+    ranking.grid = BuildTable(column, "Ranking", kit::FullWidth(column, 0), {.wholeRows = true}).view;
     kit::Flexible(*column.FindChild("RankingRoom"));
     kit::Enter(panel, kit::Entrance::Slide);
     panel.SetActive(false);

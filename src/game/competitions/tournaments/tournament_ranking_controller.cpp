@@ -1,9 +1,12 @@
 #include "game/competitions/tournaments/tournament_ranking_controller.h"
 
+#include <algorithm>
+
 #include "engine/ui/scroll_view.h"
 #include "game/backend/backend_controller.h"
 #include "game/competitions/tournaments/tournament_ranking.h"
 #include "game/competitions/tournaments/tournament_ui.h"
+#include "game/competitions/widgets/player_rows.h"
 #include "game/ui/status_bar/profile_view.h"
 
 namespace QovGameLogic {
@@ -63,8 +66,23 @@ void TournamentRankingController::Fill(const Entries& entries) {
 Routine TournamentRankingController::ScrollToPlayer() {
     // The rows have no place before the next layout.
     co_await NextFrame();
-    TournamentRanking* own = OwnRow();
-    own ? grid->ScrollTo(own->node()) : grid->SetVerticalPosition(1);
+    const TournamentRanking* const own = OwnRow();
+    const float range = grid->content->Size().y - grid->node().Size().y;
+    if (!own || range <= 0) {
+        grid->SetVerticalPosition(1);
+        co_return;
+    }
+    // The player's row as near the middle as whole rows allow: the table shows whole rows from its top, and so it
+    // does at any whole number of rows down.
+    grid->SetVerticalPosition(1);
+    const std::vector<Node*> rows = grid->content->Children();
+    const Bounds2 view = grid->node().WorldBounds();
+    const auto whole = std::count_if(rows.begin(), rows.end(), [&view](const Node* row) {
+        return row->WorldBounds().min.y >= view.min.y - 1 && row->WorldBounds().max.y <= view.max.y + 1;
+    });
+    const auto row = std::find(rows.begin(), rows.end(), &own->node()) - rows.begin();
+    const float offset = static_cast<float>(std::max<std::ptrdiff_t>(row - (whole - 1) / 2, 0)) * TableRowPitch;
+    grid->SetVerticalPosition(1 - std::min(offset / range, 1.0f));
 }
 
 } // namespace QovGameLogic
