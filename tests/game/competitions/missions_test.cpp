@@ -92,10 +92,8 @@ TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
         const std::string_view shape = shaped.name;
         const Node& panel = *FindNode("missionBox1")->Parent()->Parent();
         const Bounds2 window = panel.WorldBounds();
-        const Bounds2 room = panel.Parent()->WorldBounds();
-        const float unit = room.Size().y / static_cast<float>(shaped.pixels.y);
-        EXPECT_GE(window.min.y, room.min.y + static_cast<float>(shaped.safe.bottom) * unit) << shape;
-        EXPECT_LE(window.max.y, room.max.y - static_cast<float>(shaped.safe.top) * unit) << shape;
+        EXPECT_GE(window.min.y, ScreenShape::Safe().bottom) << shape;
+        EXPECT_LE(window.max.y, ScreenShape::Height() - ScreenShape::Safe().top) << shape;
         for (const char* name : {"missionBox1", "missionBox2", "missionBox3"}) {
             const Bounds2 box = FindNode(name)->WorldBounds();
             const float side = box.min.x - window.min.x;
@@ -106,9 +104,10 @@ TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
 }
 
 // The three boxes take the room that the window takes of any screen, drawn taller with their words and prizes larger,
-// where the window stood as the look lays it out over a band of scrim a quarter of a tall phone high, and a fifth of
-// the drawn shape; whatever the shape the words stay inside their box, the prizes follow the words' last line as
-// closely as in the look's box, and the window's title and close button keep the look's gap below the status bar.
+// down to the look's margin above the safe area's foot, where the window stood in the middle of the screen over a band
+// of dimmed screen a seventh of any shape high; whatever the shape the words stay inside their box, the prizes follow
+// the words' last line as closely as in the look's box, and the window's title and close button keep the look's gap
+// below the status bar.
 TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
     MissionsScreen::Hide();
     Open(ProfileView::SceneName);
@@ -116,8 +115,10 @@ TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
     OnEveryShape([](const Shape& shaped) {
         const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
         ASSERT_TRUE(band) << shaped.name;
-        EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
+        EXPECT_LT(band->share, 0.11f) << shaped.name << ": from " << band->top << " to " << band->bottom;
         const Bounds2 panel = FindNode("missionBox1")->Parent()->Parent()->WorldBounds();
+        EXPECT_LE(panel.min.y - ScreenShape::Safe().bottom, 2 * kit::Margin)
+            << shaped.name << ": dimmed under the window";
         const Bounds2 close = FindNode("CloseButton")->WorldBounds();
         // Of the status bar, what stands over the window's title and its close button.
         float barFoot = std::numeric_limits<float>::max();

@@ -15,11 +15,9 @@ constexpr float BoxHeight = 250, BoxTop = 110;
 // panel's edge. The panel's own bottom edge stands `ModalMargin - 8` below the body.
 constexpr float BodyHeight =
     BoxTop + MissionsController::BoxCount * BoxHeight + (MissionsController::BoxCount - 1) * kit::Gap + 8;
-// What the window adds round its body: its margins and the half of its title's plate that stands above it.
-constexpr float WindowChrome = 248;
-// Of the screen's safe height, what the window takes, leaving as much of the scrim above it as below; and the most
-// that a box's words and prizes grow by, past which they stand in the middle of their box.
-constexpr float HeightTaken = 0.82f, LargestGrowth = 1.35f;
+// What the panel adds round its body: its margins and the half of its title's plate that stands inside it; the other
+// half stands above the panel. Past this growth a box's words and prizes stand in the middle of their box.
+constexpr float PanelChrome = 148, PlateAbove = kit::BannerHeight / 2, LargestGrowth = 1.35f;
 // The foot of the status bar's plate and counters, which stand over the window's title and its close button on the
 // menu: the window keeps the look's gap below them.
 constexpr float StatusBarFoot = 145;
@@ -41,14 +39,23 @@ struct BoxLayout {
     [[nodiscard]] float BodyHeight() const { return Top(MissionsController::BoxCount) - kit::Gap + 8; }
 };
 
-BoxLayout LayOutBoxes() {
-    const float safeHeight = ScreenShape::SafeHeight();
-    // The window stands in the middle of the screen, as far from its foot as from the status bar's, and takes its share
-    // of any screen's height, the drawn shape's too, where three boxes as the look lays them out left a fifth of it
-    // bare under the window.
-    const float window = std::min(safeHeight * HeightTaken, safeHeight - 2 * (StatusBarFoot + kit::Gap));
+/// Where the window stands in the screen's safe area: from the look's gap below the status bar's foot down to the
+/// look's margin above the foot, where standing in its middle left a band of scrim as tall as the status bar's under
+/// it.
+struct WindowPlace {
+    float panelHeight = 0;
+    /// How far below the middle of the safe area the panel's middle stands.
+    float lowered = 0;
+};
+
+WindowPlace PlaceWindow() {
+    const float above = StatusBarFoot + kit::Gap + PlateAbove, below = kit::Margin;
+    return {.panelHeight = ScreenShape::SafeHeight() - above - below, .lowered = (above - below) / 2};
+}
+
+BoxLayout LayOutBoxes(const WindowPlace& window) {
     BoxLayout layout;
-    layout.height += std::max(window - WindowChrome - BodyHeight, 0.0f) / MissionsController::BoxCount;
+    layout.height += std::max(window.panelHeight - PanelChrome - BodyHeight, 0.0f) / MissionsController::BoxCount;
     layout.scale = std::min(layout.height / BoxHeight, LargestGrowth);
     return layout;
 }
@@ -102,13 +109,15 @@ void BuildBanner(Node& screen) {
 void BuildMissions(Scene& scene) {
     // It outlives the scene, and finds the boxes of the next one by their names.
     scene.AddRoot("MissionsController").Add<MissionsController>();
-    const BoxLayout boxes = LayOutBoxes();
+    const WindowPlace window = PlaceWindow();
+    const BoxLayout boxes = LayOutBoxes(window);
     const kit::ModalParts modal = kit::Modal(scene, {.name = "MissionsModal",
                                                      .title = "MissionsTitle",
                                                      .tone = kit::Tone::Secondary,
                                                      .width = boxes.Width(),
                                                      .bodyHeight = boxes.BodyHeight(),
                                                      .onClose = MissionsScreen::Hide});
+    modal.panel.Get<kit::ModalLayout>()->lowered = window.lowered;
     modal.root.Add<MissionsScreen>();
     AddBackKey(*modal.close);
 

@@ -37,7 +37,7 @@ void ModalLayout::Arrange() {
         top += ActionsGap + ActionsHeight;
     }
     node().SetSize({node().Size().x, top + ModalMargin - 8});
-    node().SetAnchoredPosition({0, -GiveWay()});
+    node().SetAnchoredPosition({0, -lowered - GiveWay()});
 }
 
 float ModalLayout::GiveWay() const {
@@ -46,14 +46,15 @@ float ModalLayout::GiveWay() const {
     const Bounds2 room = parent->WorldBounds();
     const Vec2 size = node().Size();
     const float centreX = room.Centre().x;
-    // Centred, as the modal is placed: the title's plate stands half out of the panel's top.
-    const float titleTop = room.Centre().y + size.y / 2 + BannerHeight / 2;
-    const float bottom = room.Centre().y - size.y / 2;
+    // Where the modal is placed: the title's plate stands half out of the panel's top.
+    const float centreY = room.Centre().y - lowered;
+    const float titleTop = centreY + size.y / 2 + BannerHeight / 2;
+    const float bottom = centreY - size.y / 2;
     float wanted = 0;
     for (const WindowsGiveWay* mark : Instances<WindowsGiveWay>::Active()) {
         const Bounds2 strip = LaidOut(mark->node());
         const bool across = strip.min.x < centreX + size.x / 2 && strip.max.x > centreX - size.x / 2;
-        const bool above = strip.Centre().y > room.Centre().y;
+        const bool above = strip.Centre().y > centreY;
         if (across && above) wanted = std::max(wanted, titleTop + StripGap - strip.min.y);
     }
     const float lowest = bottom - (room.min.y + ScreenShape::Safe().bottom + ModalMargin);

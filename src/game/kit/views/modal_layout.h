@@ -16,6 +16,9 @@ public:
 
     Ref<PlatedText> title;
     Ref<Node> body, actions;
+    /// How far below the middle of its room the panel stands, for a window that keeps clear of a bar above it and
+    /// takes the room that the bar leaves below.
+    float lowered = 0;
 
 private:
     [[nodiscard]] int ShownButtons() const;
