@@ -1,7 +1,13 @@
 #include "driver/play/player.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/slider.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
+#include "game/match/stall/stall_ball_ui_behaviour.h"
+#include "game/match/stall/stall_controller.h"
+#include "game/match/stall/stall_input_slider.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/tutorial/lesson_test.h"
 #include "game/tutorial/match/tutorial_behaviour.h"
@@ -117,6 +123,45 @@ TEST_F(LessonMatchTest, AStallIsPausedForItsHintAndCanBePausedAgainAfterARest) {
     driver.Wait(0.2f);
     manager.PauseStall();
     EXPECT_TRUE(Match().stallPaused);
+}
+
+TEST_F(LessonMatchTest, ABalancePushedTooFarHoldsTheStallUntilTheFingerDragsItBack) {
+    TutorialManager::CallTutorial(caller, "Tutorial Stall");
+    driver.Until("the stall bar", [] {
+        const StallController* stall = FindComponent<StallController>();
+        return stall && stall->TakesTaps();
+    });
+    const StallController& stall = *FindComponent<StallController>();
+    const Bounds2 groove = FindComponent<StallInputSlider>()->bar->WorldBounds();
+    Vec2 finger = groove.Centre();
+    Input::FeedPress(finger);
+    driver.Step();
+    const int steps = stall.StepsDone();
+    for (int frame = 0; frame < 120 && !Match().stallPaused; ++frame) {
+        finger.x = std::min(finger.x + 4, groove.max.x - 2);
+        Input::FeedMove(finger);
+        driver.Step();
+    }
+    ASSERT_TRUE(Match().stallPaused);
+    const Node& hand = *Match().InspectorVariables->TutorialHand;
+    EXPECT_TRUE(hand.IsActive() && hand.Get<Animator>()->CurrentState().name == "Tutorial Stall Left");
+    EXPECT_TRUE(groove.Contains(Vec2{hand.Position()}));
+    EXPECT_TRUE(Says("Tutorial Stall Dialog 1 - 1"));
+    const float ballAt = stall.ball->X();
+    driver.Wait(1);
+    // A key taps the bar as a touch does.
+    driver.PressKey(Key::Space);
+    EXPECT_EQ(stall.ball->X(), ballAt);
+    EXPECT_EQ(stall.StepsDone(), steps);
+
+    finger.x -= 6;
+    Input::FeedMove(finger);
+    driver.Step();
+    EXPECT_FALSE(Match().stallPaused || hand.IsActive());
+    EXPECT_EQ(Match().InspectorVariables->forceDirectionSlider->Value(), 0);
+    Input::FeedRelease(finger);
+    driver.Wait(0.5f);
+    EXPECT_NE(stall.ball->X(), ballAt);
 }
 
 TEST_F(LessonMatchTest, TheWalkPlaysTheJugglingLessonsInOneMatch) {

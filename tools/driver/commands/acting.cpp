@@ -1,4 +1,5 @@
 #include "driver/command.h"
+#include "driver/screen_reader.h"
 #include "engine/window/window.h"
 #include "game/economy/offers/interstitial_controller.h"
 #include "game/ui/menu/app_main_menu.h"
@@ -13,9 +14,19 @@ void Tap(Driver& driver, Words& words) {
     isPoint ? driver.TapAt(Words{target}.Point()) : driver.Tap(target);
 }
 
+/// Between two points, or from a target's middle by a share of the screen's width and height, right and down.
 void DragAcross(Driver& driver, Words& words) {
-    const Vec2 from = words.Point();
-    driver.DragBetween(from, words.Point());
+    Words ahead = words;
+    if (ParseFloat(ahead.Next())) {
+        const Vec2 from = words.Point();
+        return driver.DragBetween(from, words.Point());
+    }
+    const std::string target = words.Next();
+    const std::optional<Vec2> from = Screen::Reach(target);
+    if (!from) throw Failure{Screen::WhyUnreachable(target)};
+    const float right = words.Number();
+    const Vec2 by{right * ScreenShape::Width(), -words.Number() * ScreenShape::Height()};
+    driver.DragBetween(*from, *from + by);
 }
 
 void Type(Driver& driver, Words& words) {

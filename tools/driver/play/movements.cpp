@@ -1,6 +1,8 @@
 // The ways of playing a kick-off, a juggle, a stall and a swipe.
 
+#include "driver/command.h"
 #include "driver/play/player.h"
+#include "engine/ui/slider.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
 #include "game/match/controllers/base_game_controller.h"
@@ -119,9 +121,18 @@ Turn PlaySwipe(Player& player) {
     return Turn::Taken;
 }
 
+/// How far the stall's balance leans, from -1 to 1, and whether a lesson holds the stall.
+void ReportBalance(Json& report) {
+    const BaseGameController* match = GameManager::Instance();
+    const Slider* balance = match ? match->InspectorVariables->forceDirectionSlider.Get() : nullptr;
+    report.Set("balance", balance ? balance->Value() : 0.0f);
+    report.Set("stallHeld", match && match->stallPaused);
+}
+
 const WayRegistration juggle{0, PlayJuggle};
 const WayRegistration stall{0, PlayStall};
 const WayRegistration swipe{0, PlaySwipe};
+const StateRegistration balance{ReportBalance};
 
 } // namespace
 } // namespace QovGameLogic::driving

@@ -28,6 +28,8 @@ public:
 
     /// The pointer is on the half of the screen where the movement is played.
     [[nodiscard]] bool correctSideTouch() const;
+    /// The way the last drag of the balance went: 1 to the right, -1 to the left, 0 before any.
+    [[nodiscard]] float PushDirection() const { return forceDirection; }
     /// What was left of the ball's countdown at the last tap on a juggle.
     [[nodiscard]] float TimeLeftAtTap() const { return m_timeLeftAtTap; }
 

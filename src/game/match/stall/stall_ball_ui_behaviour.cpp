@@ -22,7 +22,9 @@ void StallBallUIBehaviour::StartLeg() {
 }
 
 void StallBallUIBehaviour::Update() {
-    if (const BaseGameController* match = GameManager::Instance(); match && match->gamePaused) return;
+    // A lesson holds the stall while it shows how to balance.
+    if (const BaseGameController* match = GameManager::Instance(); match && (match->gamePaused || match->stallPaused))
+        return;
     // Slow motion left over from before the stall must not slow the bar.
     Time::SetScale(1);
     if (!m_rolling) return;

@@ -8,6 +8,7 @@
 #include "game/match/input/input_controller.h"
 #include "game/match/match_sounds.h"
 #include "game/match/stall/stall_ball_ui_behaviour.h"
+#include "game/match/stall/stall_input_slider.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 
 namespace QovGameLogic {
@@ -60,6 +61,12 @@ std::optional<float> LowestShoe() {
     return lowest;
 }
 
+/// A lesson may hold the stall while it shows which way to drag the balance.
+bool IsHeld() {
+    const BaseGameController* match = GameManager::Instance();
+    return match && match->stallPaused;
+}
+
 } // namespace
 
 void StallController::Show(Callback callback, MovementPtr movementData) {
@@ -109,11 +116,20 @@ float StallController::BallPosition() const {
 }
 
 void StallController::Update() {
+    Balance();
+    if (IsHeld()) return;
     m_delay -= Time::Delta();
     if (!m_initialized) return;
     const BallHitRange grade = m_zones.GradeAt(BallPosition());
     m_tutorialHand->SetActive(showTapHints && TakesTaps() && IsSuccess(grade));
     if (TakesTaps() && (m_zones.DropsAt(BallPosition()) || InputController::GetInput())) HitBall(grade);
+}
+
+/// While a finger drags the knob beside the bar. Its first touch is a tap as any other.
+void StallController::Balance() {
+    BaseGameController* match = GameManager::Instance();
+    if (m_initialized && StallInputSlider::inputStarted && match && match->inputController)
+        match->inputController->stallInput();
 }
 
 void StallController::LateUpdate() {

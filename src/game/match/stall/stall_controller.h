@@ -47,6 +47,7 @@ private:
     Routine Open();
     Routine Rotate();
     void HitBall(BallHitRange hitRange);
+    void Balance();
     void KeepClearOfTheShoes();
 
     MovementPtr m_movement;

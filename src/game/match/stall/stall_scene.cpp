@@ -1,11 +1,16 @@
 #include "engine/paint/painter.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 #include "game/kit/art/surfaces.h"
 #include "game/kit/kit.h"
+#include "game/match/controllers/base_game_controller.h"
+#include "game/match/game_controller_inspector.h"
+#include "game/match/game_manager.h"
 #include "game/match/hud/hud_scene.h"
 #include "game/match/stall/fixed_rotation.h"
 #include "game/match/stall/stall_ball_ui_behaviour.h"
 #include "game/match/stall/stall_controller.h"
+#include "game/match/stall/stall_input_slider.h"
 #include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
@@ -16,6 +21,11 @@ constexpr Vec2 BarSize{860, 96};
 constexpr float Overhang = 30;
 /// Seconds.
 constexpr float CameraSettles = 0.15f;
+/// The balance's groove stands beside the trick cards, where the right tap button stands in a juggle, and as high:
+/// the thumb finds it there, and neither the bar nor the star's feet ever come so low.
+constexpr Vec2 GrooveSize{230, 110};
+constexpr float GrooveBottom = 74;
+constexpr float KnobSide = 96;
 
 void PaintZones(Painter& painter, const StallZones& zones, float side, bool low) {
     const auto place = [side](const StallZone& zone, float height) {
@@ -65,6 +75,49 @@ void PaintCallout(Painter& painter, Vec2 size, const StallController& stall) {
     painter.Text(Localized("MatchTap"), label.Inset(16, 4), kit::Type(Font::Display, 48, kit::Ink));
 }
 
+/// How far the balance leans, from -1 to 1; upright without a match.
+float Lean() {
+    const BaseGameController* match = GameManager::Instance();
+    const Slider* balance = match ? match->InspectorVariables->forceDirectionSlider.Get() : nullptr;
+    return balance ? balance->Ratio() * 2 - 1 : 0;
+}
+
+/// The groove that the knob slides in, filled from its middle toward the side the balance leans to.
+void PaintGroove(Painter& painter, Vec2 size) {
+    const float radius = size.y / 2;
+    painter.Box(Area::Around(size / 2.0f, size),
+                {.fill = {kit::PanelColor, kit::Ink}, .radius = radius, .border = 6, .borderColor = kit::White});
+    const float reach = (size.x / 2 - radius) * Lean();
+    if (std::abs(reach) > 1) {
+        const Area fill = Area::Around({size.x / 2 + reach / 2, radius}, {std::abs(reach), size.y - 44});
+        painter.Box(fill, {.fill = kit::Volt, .radius = 10});
+    }
+    painter.Line({size.x / 2, 18}, {size.x / 2, size.y - 18}, 6, kit::White.WithAlpha(0.5f));
+    painter.Icon("chevron-left", {radius - 6, radius}, 44, kit::White.WithAlpha(0.7f));
+    painter.Icon("chevron-right", {size.x - radius + 6, radius}, 44, kit::White.WithAlpha(0.7f));
+}
+
+/// A ring, so that the lesson's finger shows through it.
+void PaintKnob(Painter& painter, Vec2 size) {
+    const Vec2 centre = size / 2.0f;
+    painter.Circle(centre, size.x / 2, kit::Inked(kit::ColorsOf(kit::Tone::Secondary).Face(), 0, 0, 6));
+    painter.Circle(centre, size.x / 4, kit::Inked(kit::Ink, 0, 0, 4));
+}
+
+void BuildBalance(Node& root) {
+    Node& groove =
+        kit::Sketch(root, "BalanceGroove", Place::BottomRight(kit::Margin, GrooveBottom, GrooveSize.x, GrooveSize.y),
+                    [](Painter& painter, Vec2 size) { PaintGroove(painter, size); })
+            .node();
+    auto& slider = groove.Add<StallInputSlider>();
+    // The knob's middle keeps this far from the groove's ends, so that all of it stays inside.
+    slider.bar = groove.AddChild("BalanceTrack", Place::Centre(GrooveSize.x - KnobSide, GrooveSize.y));
+    slider.handle =
+        kit::Sketch(groove, "BalanceKnob", Place::Centre(KnobSide, KnobSide), [](Painter& painter, Vec2 size) {
+            PaintKnob(painter, size);
+        }).node();
+}
+
 void BuildStallScene(Scene& scene) {
     Node& root = scene.AddRoot("StallUI");
     AddCanvas(root, kit::Order::Screen + 1);
@@ -80,6 +133,8 @@ void BuildStallScene(Scene& scene) {
     stall.m_tutorialHand = AddPointingHand(stall.ball->node(), "StallHand", Place::Centre(0, 40, 0, 0));
     auto& upright = stall.m_tutorialHand->Add<FixedRotation>();
     upright.lookAtCamera = false;
+
+    BuildBalance(root);
 
     // Once the camera has nearly made room under the star for it.
     kit::Enter(stand, kit::Entrance::Pop, CameraSettles);

@@ -1,6 +1,7 @@
 #include "game/tutorial/match/tutorial_behaviour.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/slider.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/characters/animation/animation_controller.h"
 #include "game/competitions/achievements/achievment_manager.h"
@@ -12,6 +13,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/input/input_controller.h"
+#include "game/match/stall/stall_input_slider.h"
 #include "game/tutorial/catalogue/lesson_names.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 #include "game/tutorial/views/tapping_hand.h"
@@ -31,6 +33,8 @@ constexpr float HintPulseSeconds = 0.5f;
 /// From the middle of the screen to the middle of a tap button.
 constexpr float SideOffset = 380;
 constexpr const char* TapState = Lessons::OneSideJuggle;
+/// A balance pushed past this share of its range, either way, is about to fall.
+constexpr float LeanToPause = 0.6f;
 
 BaseGameController& Match() {
     return *GameManager::Instance();
@@ -53,7 +57,7 @@ float OffsetOf(MovementSide side) {
 
 void AnimateHand(Node& hand) {
     constexpr float SlideSeconds = 0.8f;
-    constexpr Vec2 Slide{160, 0};
+    constexpr Vec2 Slide{90, 0};
     Node& finger = AddTappingHand(hand, Place::Centre(0, 0));
     auto& animator = hand.Add<Animator>();
     animator.unscaledTime = true;
@@ -71,6 +75,7 @@ void AnimateHand(Node& hand) {
 void TutorialBehaviour::Create(Scene& scene, Node& tutorialHand) {
     AnimateHand(tutorialHand);
     auto& guidance = scene.AddRoot("TutorialBehaviour").Add<TutorialBehaviour>();
+    guidance.m_handRest = tutorialHand.AnchoredPosition();
     guidance.TapNow =
         kit::Tag(
             tutorialHand,
@@ -160,10 +165,22 @@ void TutorialBehaviour::FreeClick() {
     Match().inputController->canPerformInput = true;
 }
 
+void TutorialBehaviour::Update() {
+    if (LessonName() != Lessons::Stall || Match().stallPaused || !Match().tutorialManager) return;
+    const StallInputSlider* knob = FindComponent<StallInputSlider>();
+    if (!knob || !StallInputSlider::inputStarted) return;
+    const float lean = Match().InspectorVariables->forceDirectionSlider->Ratio() * 2 - 1;
+    // Only while the push goes the way of the lean, so that the hand's way back is the way that resumes.
+    if (std::abs(lean) >= LeanToPause && lean * Match().inputController->PushDirection() > 0)
+        Match().tutorialManager->PauseStall();
+}
+
 void TutorialBehaviour::PlayHand(const std::string& name) {
     Node& hand = *Match().InspectorVariables->TutorialHand;
-    hand.SetAnchoredPosition(
-        {name == TapState ? OffsetOf(Match().currentMovement->movementSide) : 0, hand.AnchoredPosition().y});
+    hand.SetAnchoredPosition({name == TapState ? OffsetOf(Match().currentMovement->movementSide) : 0, m_handRest.y});
+    // The way to drag the balance is shown on its knob.
+    const StallInputSlider* balance = FindComponent<StallInputSlider>();
+    if (name != TapState && balance) hand.SetPosition(balance->bar->Position());
     hand.SetActive(true);
     hand.Get<Animator>()->Play(name);
 }

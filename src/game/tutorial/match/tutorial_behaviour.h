@@ -43,6 +43,8 @@ public:
     void HideHand();
     void PlayTapNow(bool enable) { TapNow->SetActive(enable); }
 
+    /// In the stall lesson: holds the stall once the player has pushed the balance too far.
+    void Update() override;
     void OnDestroy() override { NO_INPUT_ON_TUTORIAL = false; }
 
     /// The time scale over a slow kick. The ball then waits at the last key's.
@@ -58,6 +60,8 @@ private:
     Routine PlayHandLater(std::string name, float time);
 
     RoutineHandle m_waitRoutine;
+    /// Where the hand stands when it shows a tap.
+    Vec2 m_handRest{0};
     Tween m_autoKick;
     Tween m_tutorialHintTween;
 };

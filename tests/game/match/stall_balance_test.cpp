@@ -1,0 +1,94 @@
+#include "engine/ui/slider.h"
+#include "game/match/game_controller_inspector.h"
+#include "game/match/input/input_controller.h"
+#include "game/match/match_test.h"
+#include "game/match/stall/stall_ball_ui_behaviour.h"
+#include "game/match/stall/stall_controller.h"
+#include "game/match/stall/stall_input_slider.h"
+
+namespace QovGameLogic {
+namespace {
+
+/// "First Hold": a stall and nothing else.
+const std::vector<int> OneStall{6};
+
+class StallBalanceTest : public MatchTest {
+protected:
+    void OpenStall() {
+        driving::OpenExhibition(OneStall);
+        AwaitMatch();
+        driver.Run("tap 0.5 0.3");
+        driver.Until("the stall bar to take taps", [] {
+            const StallController* stall = FindComponent<StallController>();
+            return stall && stall->TakesTaps();
+        });
+    }
+
+    static StallController& Stall() { return *FindComponent<StallController>(); }
+    static Node& Groove() { return *FindComponent<StallInputSlider>()->bar; }
+    static Node& Knob() { return *FindComponent<StallInputSlider>()->handle; }
+    static float Balance() { return Match().InspectorVariables->forceDirectionSlider->Value(); }
+
+    /// The finger moves from where it is by that many points, over that many frames.
+    void Slide(Vec2& finger, float by, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            finger.x += by / static_cast<float>(frames);
+            Input::FeedMove(finger);
+            driver.Step();
+        }
+    }
+};
+
+TEST_F(StallBalanceTest, TheKnobBesideTheBarFollowsAFingerThatPushesTheBalanceAndSpringsBack) {
+    OpenStall();
+    const Bounds2 groove = Groove().WorldBounds();
+    EXPECT_FALSE(groove.Overlaps(Stall().bar->Parent()->WorldBounds()));
+    const float rest = groove.Centre().x;
+
+    Vec2 finger = groove.Centre();
+    Input::FeedPress(finger);
+    driver.Step();
+    Slide(finger, groove.Size().x * 0.4f, 6);
+    EXPECT_NEAR(Knob().Position().x, finger.x, 1);
+    const float pushed = Balance();
+    EXPECT_GT(pushed, 0);
+    // It keeps leaning while the finger holds it there.
+    driver.Wait(0.2f);
+    EXPECT_GT(Balance(), pushed);
+
+    // Past its end the knob stops, though the finger goes on.
+    Slide(finger, groove.Size().x, 4);
+    EXPECT_LT(Knob().Position().x, groove.max.x);
+    EXPECT_LT(Knob().WorldBounds().max.x, ScreenShape::Width());
+
+    Input::FeedRelease(finger);
+    driver.Wait(0.5f);
+    EXPECT_NEAR(Knob().Position().x, rest, 12);
+    EXPECT_FALSE(StallInputSlider::inputStarted);
+}
+
+TEST_F(StallBalanceTest, ATouchThatMissesTheGrooveMovesNoBalance) {
+    OpenStall();
+    const Bounds2 groove = Groove().WorldBounds();
+    Vec2 finger{groove.Centre().x, groove.max.y + 40};
+    Input::FeedPress(finger);
+    driver.Step();
+    Slide(finger, groove.Size().x * 0.4f, 6);
+    EXPECT_FALSE(StallInputSlider::inputStarted);
+    EXPECT_EQ(Balance(), 0);
+    Input::FeedRelease(finger);
+    driver.Step();
+}
+
+TEST_F(StallBalanceTest, TapsGradeTheStallAsBeforeAndTheKnobsTouchIsOneOfThem) {
+    OpenStall();
+    // The first leg rolls from the middle, which grades Good.
+    driver.TapAt(Groove().WorldBounds().Centre());
+    EXPECT_EQ(Stall().StepsDone(), 1);
+    PlayOn({.skill = Skill::Perfect});
+    ASSERT_EQ(Grades().size(), 1U);
+    EXPECT_TRUE(IsSuccess(Grades().front()));
+}
+
+} // namespace
+} // namespace QovGameLogic
