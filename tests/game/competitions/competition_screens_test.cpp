@@ -743,8 +743,8 @@ TEST_F(CompetitionScreens, AShortTableStandsInAPanelOfItsSize) {
 }
 
 // The arena's tickets, before one is bought and after, and a ticket's entry with its few runs fill the room below the
-// header on any screen: a tall phone spreads the tickets and the table's rows, where a band of bare backdrop ran below
-// the last ticket and round the table.
+// header on any screen: a tall phone spreads the tickets and grows the table's rows, where a band of bare backdrop ran
+// below the last ticket, and an eighth of the tallest phone above and below the table.
 TEST_F(CompetitionScreens, OnEveryShapeTheArenaFillsItsRoom) {
     const auto expectFilled = [](const Shape& shape, std::string_view screen) {
         const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
@@ -762,6 +762,11 @@ TEST_F(CompetitionScreens, OnEveryShapeTheArenaFillsItsRoom) {
             if (!bought) continue;
             Run({"tap EnterButton", "until target PlayRunButton", "wait 1"});
             expectFilled(shape, "a ticket's entry");
+            const Bounds2 table = FindNode("Table")->WorldBounds();
+            const float over = FindNode("Runs")->WorldBounds().min.y - table.max.y;
+            const float under = table.min.y - FindNode("Actions")->WorldBounds().max.y;
+            EXPECT_LT(std::max(over, under), ScreenShape::SafeHeight() * 0.06f)
+                << shape.name << ": a bare band round the ticket's table";
         }
     }
 }

@@ -24,8 +24,9 @@ constexpr float WidestSpread = 140;
 // How much taller the empty trophy room's trophy is drawn than its picture is laid out, and the most that it grows by
 // further, of the points that a tall screen adds.
 constexpr float TrophyGrowth = 100, MostTrophyGrowth = 240;
-// And between a ticket's few runs in its table: farther apart, the rows would no longer read as one table.
-constexpr float WidestRowGap = 40;
+// And between a ticket's few runs in its table: farther apart, the rows would no longer read as one table; so on a tall
+// screen the rows grow first, as tall as this.
+constexpr float WidestRowGap = 40, LargestRow = 190;
 
 struct Page {
     Node& root;
@@ -76,7 +77,7 @@ void BuildLeaderboard(Node& screen, Windows& windows) {
     // and the buttons.
     windows.leaderboardGrid =
         BuildTable(page.root, "Table", Place::Fill(kit::Margin, kit::HeaderHeight + 146, kit::Margin, 230),
-                   {.stands = TableStands::InTheMiddle, .widestGap = WidestRowGap})
+                   {.stands = TableStands::InTheMiddle, .widestGap = WidestRowGap, .largestRow = LargestRow})
             .content;
 
     // PLAY takes what the prizes' button leaves of the row, however wide the screen; once a ticket's runs are played,

@@ -61,8 +61,11 @@ kit::ScrollParts BuildTable(Node& parent, std::string name, const Placement& pla
     fit.smallest = TableRowPitch + 2 * Edge;
     fit.centred = desc.stands == TableStands::InTheMiddle;
     fit.wholeRows = desc.wholeRows;
-    if (desc.widestGap > 0)
-        room.Add<kit::SpreadsToFill>().Hold(list.content, {.widest = desc.widestGap, .ends = false, .inset = 2 * Edge});
+    if (desc.widestGap <= 0 && desc.largestRow <= 0) return list;
+    auto& spread = room.Add<kit::SpreadsToFill>();
+    spread.Hold(list.content, {.widest = desc.widestGap, .ends = false, .inset = 2 * Edge});
+    if (desc.largestRow > 0)
+        spread.Grow({.name = "TableRow", .height = TableRowPitch - TableRowGap, .largest = desc.largestRow});
     return list;
 }
 

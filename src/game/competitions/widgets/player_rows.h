@@ -38,6 +38,9 @@ struct TableDesc {
     TableStands stands = TableStands::AtTheTop;
     /// Where the room holds more than the rows, the most that each gap between them widens by.
     float widestGap = 0;
+    /// Where a taller screen than the drawn shape gives the room more than the rows, the tallest that a row grows to
+    /// before the gaps widen, its picture and words standing in its middle.
+    float largestRow = 0;
     /// Where the rows run past the room, the panel ends under the last row that it shows whole.
     bool wholeRows = false;
 };
