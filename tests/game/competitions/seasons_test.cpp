@@ -135,9 +135,9 @@ TEST_F(Seasons, OnATabletTheScreenBeginsAtTheTopAndItsBarsReachAcross) {
 }
 
 // A taller screen gives the room that the day's goals leave to the track, whose prizes are drawn larger, whole, inside
-// it, then to the goals' rows, and what is left of it above and below the goals, so that no tall band stays empty
-// below the goals nor between them and the track, where on the tallest phone a seventh of its height stood bare
-// between them.
+// it, then to the goals' rows, and what is left of it above and below the goals, no more than the drawn shape leaves
+// there, so that no tall band stays empty below the goals nor between them and the track, where on the tallest phone
+// a seventh of its height stood bare between them, and later a tenth above the goals and a tenth below.
 TEST_F(Seasons, OnEveryShapeTheTrackTakesTheRoomThatTheGoalsLeave) {
     DailyChallengeController::taskList = {{.Name = "Daily_PerformJuggle", .QuantityToComplete = 30},
                                           {.Name = "Daily_PerformKnee", .QuantityToComplete = 10},
@@ -158,10 +158,10 @@ TEST_F(Seasons, OnEveryShapeTheTrackTakesTheRoomThatTheGoalsLeave) {
             lowest = std::min(lowest, row->WorldBounds().min.y);
         const Bounds2 page = screen.FindDescendant("Page")->WorldBounds();
         const float below = (lowest - page.min.y) / page.Size().y;
-        EXPECT_LT(below, 0.15f) << shape << ": an empty band below the goals";
+        EXPECT_LT(below, 0.06f) << shape << ": an empty band below the goals";
         const Bounds2 track = screen.FindDescendant("Track")->WorldBounds();
         const float above = (track.min.y - screen.FindDescendant("Section")->WorldBounds().max.y) / page.Size().y;
-        EXPECT_LT(above, 0.15f) << shape << ": an empty band between the track and the goals";
+        EXPECT_LT(above, 0.06f) << shape << ": an empty band between the track and the goals";
         const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
         ASSERT_TRUE(band) << shape;
         EXPECT_LT(band->share, 0.1f) << shape << ": from " << band->top << " to " << band->bottom;

@@ -12,8 +12,9 @@ namespace {
 // edge to say that it runs on.
 constexpr float LargestGrowth = 1.3f;
 // Of what the strip leaves, the share that the rows take: the rest stands round them, so that they read as a list
-// under its heading rather than as a stack of panels.
-constexpr float RowsShare = 0.5f;
+// under its heading rather than as a stack of panels; but no more than the drawn shape leaves round them, which a tall
+// screen would otherwise show as bare bands above and below the goals.
+constexpr float RowsShare = 0.5f, MostLeft = 100;
 
 } // namespace
 
@@ -31,8 +32,8 @@ void SeasonFit::Arrange() {
     const float growth = std::clamp(1 + spare / prizesHeight, 1.0f, LargestGrowth);
     const float extra = prizesHeight * (growth - 1);
     const float count = static_cast<float>(rows.size());
-    const float rowGrowth =
-        rows.empty() ? 0 : std::min((spare - extra) * RowsShare / count, std::max(largestRow - rowHeight, 0.0f));
+    const float rowsTake = std::max((spare - extra) * RowsShare, spare - extra - MostLeft);
+    const float rowGrowth = rows.empty() ? 0 : std::min(rowsTake / count, std::max(largestRow - rowHeight, 0.0f));
     if (kit::RowHeights::Give(rows, rowHeight + rowGrowth)) ArrangeOwn(*goalRows);
     // The goals keep their tail below them, so they stand that much lower for the bands above and below to match.
     const float left = spare - extra - rowGrowth * count, lowered = extra + std::min((left + goalsTail) / 2, left);

@@ -18,7 +18,7 @@ constexpr float PrizesHeight = 320, PrizesBottom = 24, PrizesInset = 12;
 constexpr float SliderTop = 148, SliderHeight = 46;
 constexpr float GoalsTop = TrackTop + TrackHeight + kit::Gap;
 // A goal's row grows no taller on a tall screen, where its name and bar would stand alone in the middle of a panel.
-constexpr float LargestGoalRow = 210;
+constexpr float LargestGoalRow = 270;
 
 Ref<CountdownUI> AddCountdown(Node& parent, const Placement& place, std::string name) {
     Node& pill = kit::Pill(parent, place, name).node();
