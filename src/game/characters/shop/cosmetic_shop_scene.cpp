@@ -175,9 +175,12 @@ void BuildScreenSwitch(Node& screen, CosmeticShop& shop) {
     }
 }
 
+// It falls from under the status bar and behind the tabs, the buttons and the item's panel, as the other celebrations
+// do, whose words and counts its scraps would otherwise cut.
 void BuildConfetti(Node& screen, CosmeticShop& shop) {
-    shop.onBought.Add(&screen, [&screen] {
-        Node& confetti = kit::Confetti(screen, {.place = Place::Fill(0, 0, 0, PanelTop), .count = 90}).node();
+    shop.onBought.Add(&screen, [&screen, &shop] {
+        Node& confetti = kit::Confetti(screen, {.place = Place::Fill(0, TabsTop, 0, PanelTop), .count = 90}).node();
+        confetti.SetSiblingIndex(shop.screenList.front()->SiblingIndex());
         kit::Enter(confetti, kit::Entrance::Pop);
         confetti.DestroyAfter(ConfettiSeconds);
     });

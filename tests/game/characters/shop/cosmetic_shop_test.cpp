@@ -1,6 +1,8 @@
 #include "game/characters/shop/cosmetic_shop.h"
 
+#include "driver/screen_faults.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/backend/backend_controller.h"
 #include "game/characters/cosmetics/cosmetic_character_settings.h"
@@ -78,6 +80,22 @@ TEST_F(LockerTest, WhatWasOnlyTriedOnComesOffAgain) {
     Tap({"BackButton"});
     EXPECT_TRUE(Shows(Cosmetics::character, Ball, "Ball", "H"));
     EXPECT_EQ(GameSettings::user->cosmeticProfile, CosmeticProfile::DEFAULT_COSMETIC_PROFILE);
+}
+
+// A purchase's confetti falls behind the locker's buttons and words and under the status bar and the tabs, as other
+// celebrations do, where its scraps fell over the coins and gems, the tabs and the side buttons' names.
+TEST_F(LockerTest, APurchasesConfettiFallsUnderTheBarsAndBehindTheButtons) {
+    OpenLocker();
+    Tap({"ShirtButton", "Skin2"});
+    driver.Tap("BuyWithCoins");
+    driver.Wait(0.3f);
+    const Node* const confetti = FindNode("Confetti");
+    ASSERT_TRUE(confetti && confetti->IsActiveInHierarchy());
+    EXPECT_THAT(driving::ScreenFaults::Find(), testing::IsEmpty());
+    float barFoot = std::numeric_limits<float>::max();
+    for (const Graphic* part : FindNode("PlayerStatusBar")->GetAllInChildren<Graphic>())
+        barFoot = std::min(barFoot, part->node().WorldBounds().min.y);
+    EXPECT_LE(confetti->WorldBounds().max.y, barFoot) << "the confetti falls over the status bar";
 }
 
 TEST_F(LockerTest, ABoughtSkinShowsInTheMenuInAMatchAndToOtherPlayers) {
