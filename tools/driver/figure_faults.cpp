@@ -12,6 +12,8 @@
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/modes/results/game_results_model.h"
+#include "game/modes/results/game_status_tricks_behaviour.h"
+#include "game/ui/effects/particle.h"
 
 namespace QovGameLogic::driving::FigureFaults {
 namespace {
@@ -22,6 +24,10 @@ constexpr float Flesh = 0.12f;
 constexpr float Slack = 4;
 /// Metres round an ankle or the toes that a shoe takes up, a little less than it reaches.
 constexpr float ShoeRadius = 0.05f;
+/// From the head's joint at the foot of the skull to the middle of the face, and the face's reach round it, in metres.
+constexpr float FaceAboveHead = 0.18f, FaceReach = 0.2f;
+/// Points of a token that may pass over a figure unseen: its picture's edge is clear.
+constexpr float TokenRim = 8;
 
 bool ResultsOpen() {
     const AppGameStatus* results = FindComponent<AppGameStatus>();
@@ -211,6 +217,109 @@ std::vector<std::string> UnderTheColumns() {
     return faults;
 }
 
+/// A disc of the figure on the screen, in points from the bottom left.
+struct BodyPart {
+    std::string_view name;
+    Vec2 centre{0};
+    float radius = 0;
+};
+
+/// Where the figure shows on the screen: each joint with its flesh, a shoe slimmer than the rest, and the face.
+std::vector<BodyPart> BodyOnScreen(const Node& body) {
+    std::vector<BodyPart> parts;
+    for (const JointOnScreen& joint : JointsOnScreen(body, Flesh)) {
+        const float radius = IsShoe(joint.joint->name) ? joint.radius * ShoeRadius / Flesh : joint.radius;
+        parts.push_back({joint.joint->name, joint.centre, radius});
+    }
+    if (const Node* head = body.FindDescendant(BoneOf(Bone::Head).name)) {
+        const ScreenSpot face =
+            ScreenSpot::Of(head->Position() + head->Rotation() * Vec3{0, FaceAboveHead, 0}, FaceReach);
+        if (face.radius > 0)
+            parts.push_back({"face", {face.centre.x, ScreenShape::Height() - face.centre.y}, face.radius});
+    }
+    return parts;
+}
+
+/// From the left column's left edge to the right one's right, from the screen's foot up to their top: what lies behind
+/// it of a figure is out of sight, the gap between the columns too, which shows no more than a sliver, and under them
+/// the shade, the prizes and the buttons.
+std::optional<Bounds2> ColumnsCover(const AppGameStatus& results) {
+    std::optional<Bounds2> cover;
+    for (const Ref<GameStatusTricksBehaviour>& column : {results.m_LeftTrickStatus, results.m_rightTrickStatus}) {
+        if (!column || !column->node().IsActiveInHierarchy()) continue;
+        const Bounds2 own = column->node().WorldBounds();
+        cover = cover ? Bounds2{glm::min(cover->min, own.min), glm::max(cover->max, own.max)} : own;
+    }
+    if (cover) cover->min.y = std::numeric_limits<float>::lowest();
+    return cover;
+}
+
+/// A disc that the results draw over the figures, in points from the bottom left.
+struct DrawnOver {
+    std::string what;
+    Vec2 centre{0};
+    float radius = 0;
+};
+
+/// The part of the figure that shows under `over`, or nothing: where the columns stand it is out of sight.
+std::optional<std::string_view> PartUnder(const std::vector<BodyPart>& body, const DrawnOver& over,
+                                          const std::optional<Bounds2>& cover) {
+    for (const BodyPart& part : body) {
+        const float apart = glm::distance(part.centre, over.centre);
+        if (apart >= part.radius + over.radius) continue;
+        // The point of the part nearest to what is drawn over it.
+        const Vec2 toward = apart > 0 ? (over.centre - part.centre) / apart : Vec2{0};
+        const Vec2 nearest = part.centre + toward * std::min(part.radius, apart);
+        if (!cover || !cover->Contains(nearest)) return part.name;
+    }
+    return std::nullopt;
+}
+
+/// What the results draw over the figures behind them: the tokens of the prizes that fly to their counts, and the
+/// winner's star over its column's corner, as far as its body and the roots of its points reach.
+std::vector<DrawnOver> DrawnOverTheFigures(const AppGameStatus& results) {
+    // Of the star's box, tilted as it stands.
+    constexpr float StarReach = 0.35f;
+    std::vector<DrawnOver> drawn;
+    for (const Particle* token : Instances<Particle>::Active()) {
+        const Bounds2 box = token->node().WorldBounds();
+        const float radius = box.Size().x / 2 - TokenRim;
+        if (!token->node().IsInside(results.node()) || radius <= 0) continue;
+        drawn.push_back({Format("a prize's token ({0})", token->node().name), box.Centre(), radius});
+    }
+    for (const Ref<GameStatusTricksBehaviour>& column : {results.m_LeftTrickStatus, results.m_rightTrickStatus}) {
+        const Node* star = column ? column->m_winnerStar.Get() : nullptr;
+        if (!star || !star->IsActiveInHierarchy()) continue;
+        const Bounds2 box = star->WorldBounds();
+        drawn.push_back({"the winner's star", box.Centre(), box.Size().x * StarReach});
+    }
+    return drawn;
+}
+
+/// The tokens and the winner's star keep clear of the figures behind the results, their faces above all, but where
+/// the columns hide the figure from above the knees down.
+std::vector<std::string> OverTheFigures() {
+    std::vector<std::string> faults;
+    const BaseGameController* match = GameManager::Instance();
+    const AppGameStatus* results = FindComponent<AppGameStatus>();
+    if (!match || !results) return faults;
+    const std::optional<Bounds2> cover = ColumnsCover(*results);
+    const auto drawn = DrawnOverTheFigures(*results);
+    for (std::size_t figure = 0; figure < match->actors.size(); ++figure) {
+        const Actor& actor = match->actors[figure];
+        if (!actor.body || !IsFigureDrawn(*actor.body)) continue;
+        const auto body = BodyOnScreen(*actor.body);
+        for (const DrawnOver& over : drawn) {
+            const std::optional<std::string_view> part = PartUnder(body, over, cover);
+            if (!part) continue;
+            faults.push_back(Format("{0} stands over the {1} of {2}, {3} points across and {4} up", over.what, *part,
+                                    EnumName(actor.type), std::lround(over.centre.x), std::lround(over.centre.y)));
+            break;
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 std::vector<std::string> Find() {
@@ -218,6 +327,7 @@ std::vector<std::string> Find() {
         // While the camera backs away, a figure may stand off the screen for a moment as it comes in, but is never cut.
         std::vector<std::string> faults = Faults(!FindComponent<AppGameStatus>()->CameraIsMoving());
         for (std::string& fault : UnderTheColumns()) faults.push_back(std::move(fault));
+        for (std::string& fault : OverTheFigures()) faults.push_back(std::move(fault));
         return faults;
     }
     if (MiniGameInPlay()) return Faults(false);

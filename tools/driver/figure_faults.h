@@ -15,7 +15,8 @@ namespace QovGameLogic::driving::FigureFaults {
 /// One line for each figure of the match that the screen's edge cuts while the results are open and their camera
 /// stands still, or while a mini-game is played. Behind the results one wholly off the screen is a fault too, but for
 /// the figure that the match's close view leaves out of sight until the camera backs away; and once it has, a figure's
-/// shoes or the ball under the score panel. Empty elsewhere, and while the results' camera backs away.
+/// shoes or the ball under the score panel. A prize's token or the winner's star over a figure where the columns do
+/// not hide it is a fault at any time. Empty elsewhere.
 [[nodiscard]] std::vector<std::string> Find();
 
 /// As `Find`, only while a mini-game is played: what `watch match` looks for in every frame.

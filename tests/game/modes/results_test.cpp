@@ -15,6 +15,7 @@
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/theme.h"
+#include "game/kit/views/motion.h"
 #include "game/kit/views/plated_text.h"
 #include "game/kit/views/readable_words.h"
 #include "game/match/ball/ball_behaviour.h"
@@ -30,6 +31,7 @@
 #include "game/modes/results/results_banner.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/effects/particle.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/games_service/games_service.h"
 #include "platform/preferences.h"
@@ -114,7 +116,8 @@ TEST_F(ResultsTest, OnlyTheFirstLossWaitsForARetry) {
 TEST_F(ResultsTest, ADrawIsAnsweredOnLeavingWithTheScoreThatWasPlayed) {
     Answer(Rival(30), Skill::Good);
     EXPECT_TRUE(Shows("DRAW"));
-    EXPECT_TRUE(Results().m_rightTrickStatus->m_winnerStar->IsActive());
+    // The winner's star comes once the camera has backed away.
+    driver.Until("the winner's star", [] { return Results().m_rightTrickStatus->m_winnerStar->IsActive(); });
     EXPECT_FALSE(Results().m_LeftTrickStatus->m_winnerStar->IsActive());
 
     // By now the replay has set the match's score back, and the reply will find the screen gone.
@@ -492,9 +495,13 @@ protected:
     /// In points up from the screen's foot: the top of the score columns and of the winner's star over a corner.
     static float ColumnsTop() {
         float top = 0;
-        for (const char* name : {"LeftColumn", "RightColumn", "WinnerStar"})
-            if (const Node* part = FindNode(name); part && part->IsActiveInHierarchy())
+        for (const char* name : {"LeftColumn", "RightColumn", "WinnerStar"}) {
+            const Node* part = FindNode(name);
+            // Bursting in, the star swells past its size for a moment.
+            const kit::Motion* motion = part ? part->Get<kit::Motion>() : nullptr;
+            if (part && part->IsActiveInHierarchy() && !(motion && motion->IsEntering()))
                 top = std::max(top, part->WorldBounds().max.y);
+        }
         return top;
     }
 
@@ -566,6 +573,26 @@ TEST_P(ResultsOnEveryShapeTest, TheFiguresStandLargeAndTheColumnsCutThemCleanly)
     EXPECT_GT(backedAway, Settling) << "the camera never backed away";
     EXPECT_GT(closeHeight, LeastCloseHeight) << "the figure's height in the close view, of the screen's";
     EXPECT_GT(farHeight, LeastFarHeight) << "the figure's height backed away, of the screen's";
+}
+
+// The prizes' tokens fly to their counts, and the winner's star marks the winning column, clear of the figures: while
+// the results count in the close view, as the camera backs away and once it has.
+TEST_P(ResultsOnEveryShapeTest, TheTokensAndTheWinnersStarKeepOffTheFigures) {
+    const ShapedScreen screenShape{GetParam()};
+    Launch(GameMode::ShowingChallenge, Rival(20));
+    PlayOn({.skill = Skill::Perfect});
+    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    std::vector<std::string> over;
+    int tokens = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame, driver.Step()) {
+        tokens += static_cast<int>(Instances<Particle>::Active().size());
+        for (const std::string& fault : driving::FigureFaults::Find())
+            if (fault.find("stands over the") != std::string::npos && over.size() < 3)
+                over.push_back(Format("frame {0}: {1}", frame, fault));
+    }
+    EXPECT_GT(tokens, 0) << "no prize flew";
+    EXPECT_NE(FindNode("WinnerStar"), nullptr) << "the winner's star never came";
+    EXPECT_THAT(over, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ResultsOnEveryShapeTest, testing::ValuesIn(testing_support::ShapesToTheTallest),
@@ -660,9 +687,9 @@ TEST_F(ResultsTest, TheWinnersStarLeavesALongNameClearAndReadable) {
     for (const std::string longName : {"Maximiliano Freestyle", "Kairo Luísa Fernandes da"}) {
         GameSettings::user->name = longName;
         Answer(Rival(20), Skill::Perfect);
-        driver.Wait(6);
         GameStatusTricksBehaviour& column = *Results().m_LeftTrickStatus;
-        ASSERT_TRUE(column.m_winnerStar->IsActiveInHierarchy());
+        driver.Until("the winner's star", [&column] { return column.m_winnerStar->IsActiveInHierarchy(); });
+        driver.Wait(1);
         Text& name = *column.m_playerName;
         // Whole, or cut with an ellipsis rather than shrunk past reading.
         const std::string shown = name.GetText();

@@ -35,6 +35,10 @@ void Motion::Replay() {
     if (entrance != Entrance::None) ApplyAlpha(0);
 }
 
+bool Motion::IsEntering() const {
+    return entrance != Entrance::None && m_age < delay + RecipeOf(entrance).seconds;
+}
+
 void Motion::OnDisable() {
     ApplyScale(1);
     ApplyOffset({0, 0});

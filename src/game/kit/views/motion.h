@@ -31,6 +31,8 @@ public:
     void Replay();
     /// One quick swell, for a value that has just changed.
     void Bump() { m_sinceBump = 0; }
+    /// Whether its entrance still plays: it is drawn smaller, moved or faded for a moment.
+    [[nodiscard]] bool IsEntering() const;
 
     /// Plays each time the node becomes active.
     Entrance entrance = Entrance::None;

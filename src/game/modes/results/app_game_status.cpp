@@ -15,6 +15,7 @@
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
+#include "game/match/camera_framing.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_configs.h"
@@ -221,6 +222,7 @@ void AppGameStatus::Update() {
     // Only while the match it stands in lives on behind the results.
     if (!m_match || m_match != GameManager::Instance()) return;
     if (!m_cameraMoving && !m_cameraBackedAway) StepStarOutOfTheCloseView();
+    if (m_starsHeld && m_cameraBackedAway && !IsCameraSettling()) HoldStars(false);
     // The camera takes its place behind the results in the first frame, after this: what it shows is known from the
     // next.
     if (std::exchange(m_cameraPlaced, true)) KeepStarWholeOrUnseen();
@@ -267,6 +269,9 @@ void AppGameStatus::StartReplay() {
     Tween::MoveLocal(rig, m_layout->replayCameraPosition, CameraMoveSeconds)
         .Delay(CameraMoveDelay)
         .With(Ease::InOutSine);
+    // The close view shows the player where his column's star stands, and as the camera backs away and comes down his
+    // legs pass it: the stars mark the winner once the camera holds both figures still over the columns.
+    HoldStars(true);
     After(CameraMoveDelay, [this] { m_cameraMoving = true; });
     After(CameraMoveDelay + CameraMoveSeconds, [this] {
         m_cameraMoving = false;
@@ -285,6 +290,17 @@ void AppGameStatus::StartReplay() {
     Tween::Rotate(rig, m_match->CameraTurnTowards(m_layout->replayCameraPosition, star), CameraMoveSeconds)
         .Delay(CameraMoveDelay)
         .With(Ease::InOutSine);
+}
+
+void AppGameStatus::HoldStars(bool hold) {
+    m_starsHeld = hold;
+    for (const Ref<GameStatusTricksBehaviour>& column : {m_LeftTrickStatus, m_rightTrickStatus})
+        if (column) column->HoldStar(hold);
+}
+
+bool AppGameStatus::IsCameraSettling() {
+    const CameraFraming* framing = FindComponent<CameraFraming>();
+    return framing && framing->IsSettling();
 }
 
 void AppGameStatus::ShowMenuButtonLater() {

@@ -158,6 +158,8 @@ private:
 
     // The rewards.
     void ShowAnswerRewards(const MatchReply& reward, int challenge_result);
+    void HoldStars(bool hold);
+    [[nodiscard]] static bool IsCameraSettling();
     void ShowSeenRewards(const MatchReply& reward);
     void ShowExperience(float xp);
     void AnimateExperience(float to);
@@ -169,7 +171,7 @@ private:
     std::optional<Vec3> m_summonPlace;
     /// The summoned star is left out of the picture while the screen's side would cut it.
     bool m_starHidden = false, m_cameraPlaced = false;
-    bool m_cameraMoving = false, m_cameraBackedAway = false, m_celebrates = false;
+    bool m_cameraMoving = false, m_cameraBackedAway = false, m_celebrates = false, m_starsHeld = false;
     Ref<GameResultsModel> m_layout;
     /// Copied on opening, because the replay counts the run again.
     int m_score = 0;

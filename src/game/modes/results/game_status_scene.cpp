@@ -169,7 +169,6 @@ void BuildPrizes(AppGameStatus& status, Node& parent) {
         layout->coinsEarned = coins;
         layout->xpEarned = experience;
     }
-    status.dropParticlesStartPosition = parent.AddChild("DropStart", Place::Top(700, 0, 0));
 }
 
 void BuildLayouts(AppGameStatus& status, Node& parent) {
@@ -237,6 +236,9 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
         info, {.name = "Name", .place = NamePlace(), .size = 32, .color = kit::Mute, .align = TextAlign::Left});
     column.m_playerPoint = kit::Number(
         info, {.name = "Score", .place = Place::TopLeft(152, 54, 300, 96), .size = 100, .align = TextAlign::Left});
+    // The prizes that the match earned rise from its score and fly down to their counts, under the figure behind the
+    // columns, never over his face.
+    info.AddChild("PrizesRise", Place::TopLeft(202, 102, 0, 0));
     const Placement star = Place::TopRight(-WinnerStarOverhang, -WinnerStarRise, WinnerStarSide, WinnerStarSide);
     column.m_winnerStar = kit::Picture(info, {.name = "WinnerStar", .place = star, .sprite = kit::StarSprite()}).node();
     column.m_winnerStar->SetLocalEuler({0, 0, WinnerStarTilt});
@@ -351,6 +353,7 @@ void BuildGameStatus(Scene& scene) {
 
     status.m_LeftTrickStatus = BuildColumn(board, false);
     status.m_rightTrickStatus = BuildColumn(board, true);
+    status.dropParticlesStartPosition = status.m_LeftTrickStatus->node().FindDescendant("PrizesRise");
     status.m_LeftTrickStatus->m_scrollToFollow = status.m_rightTrickStatus->m_scroll;
     status.m_rightTrickStatus->m_scrollToFollow = status.m_LeftTrickStatus->m_scroll;
     auto& columns = board.Add<ResultsColumns>();

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/web_service.h"
 #include "game/kit/cut_to_fit.h"
+#include "game/kit/views/motion.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/modes/results/game_status_card_info.h"
@@ -44,9 +45,16 @@ void GameStatusTricksBehaviour::UpdateInfo(TrickList tricks, const PlayerChallen
     LoadPicture(side.avatar);
     UpdateInfo(side.name, side.score);
     m_background->style = winner ? winnerBg : lossBg;
-    m_winnerStar->SetActive(winner);
+    m_winner = winner;
+    HoldStar(m_starHeld);
     m_mementos = side.mementos;
     StartRoutine(ShowCards(std::move(tricks), side.tricklevel, startDelay));
+}
+
+void GameStatusTricksBehaviour::HoldStar(bool hold) {
+    // Held back, it has waited long enough: it bursts in at once.
+    if (std::exchange(m_starHeld, hold) && !hold) kit::Enter(*m_winnerStar, kit::Entrance::Burst);
+    m_winnerStar->SetActive(m_winner && !hold);
 }
 
 void GameStatusTricksBehaviour::LoadPicture(const std::string& url) {

@@ -26,6 +26,8 @@ public:
     void UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner, float startDelay);
     void SetActive(bool active) { node().SetActive(active); }
     void EnableAutoScroll() { StartRoutine(Scrolling()); }
+    /// Keeps the winner's star back while it would stand over the figure behind the results, and shows it after.
+    void HoldStar(bool hold);
     void Update() override;
 
     Ref<Node> m_gridLayout;
@@ -60,6 +62,7 @@ private:
     int m_mentoIndex = 0;
     bool m_isFilling = false;
     bool m_autoScrolling = false;
+    bool m_winner = false, m_starHeld = false;
 };
 
 } // namespace QovGameLogic
