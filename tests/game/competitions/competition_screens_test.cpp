@@ -532,9 +532,10 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
 // A list that scrolls more rows than its screen holds ends with the look's margin above the screen's foot and rests on
 // a whole row there, where the weekly event's prizes and the achievements ran to the foot and sliced their last row
 // through its picture and its button, the ranks showed a sliver of their tenth row at the panel's foot, and the best
-// runs sliced a row on a notched phone and the tallest, and a cup's ranking sliced its last row on every shape. The
-// ranks' note of the player's place hangs over the foot of the panel that ends so. Then nothing of the next row shows
-// that the list goes on, and a bar at the list's edge says so while more lies below.
+// runs sliced a row on a notched phone and the tallest, a cup's ranking sliced its last row on every shape, and the
+// cups ended on the third cup's card cut by the screen's foot. On a tall screen the cups in view stand apart rather
+// than over a band of nothing. The ranks' note of the player's place hangs over the foot of the panel that ends so.
+// Then nothing of the next row shows that the list goes on, and a bar at the list's edge says so while more lies below.
 TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
     struct Case {
         std::string name, view;
@@ -573,6 +574,8 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
         {"the ranks", "List", [] { AppRanking::Show(0); }, AppRanking::Close},
         {"the best runs", "List", RankingScreen::Show, RankingScreen::CloseRankingScreen},
         {"a cup's ranking", "List", openCupRanking, [this] { Open("MainMenu", LoadMode::Single); }, "RankingPanel"},
+        {"the cups", "List", [this] { Open("EventsScene", LoadMode::Single); },
+         [this] { Open("MainMenu", LoadMode::Single); }, "CupsRoom"},
     };
     for (const char* language : {"en", "pt-BR"}) {
         LocalizationManager::ChangeLanguage(language);
@@ -590,7 +593,7 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                 ASSERT_EQ(views.size(), 1u) << where;
                 Node* const view = views.front();
                 const std::vector<Node*> rows = view->Get<ScrollView>()->content->Children();
-                ASSERT_GT(rows.size(), 3u) << where;
+                ASSERT_GE(rows.size(), 3u) << where;
                 const Bounds2 shown = view->WorldBounds();
                 EXPECT_GE(shown.min.y, ScreenShape::Safe().bottom + kit::Margin - 1)
                     << where << ": no margin at the foot";
@@ -603,6 +606,10 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                 }
                 EXPECT_FALSE(cut) << where << ": a row is sliced by the list's top or foot";
                 EXPECT_TRUE(below) << where << ": the list does not scroll";
+                // What the last whole row leaves below it is no band of nothing.
+                const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+                ASSERT_TRUE(band) << where;
+                EXPECT_LT(band->share, 0.25f) << where << ": from " << band->top << " to " << band->bottom;
                 // Resting on a whole row, the list shows by a bar at its edge that it goes on, until its end.
                 const auto marksMore = [view] {
                     Layout::ArrangeNow(*view);

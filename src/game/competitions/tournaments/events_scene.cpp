@@ -1,6 +1,7 @@
 #include "game/competitions/tournaments/tournament_controller.h"
 #include "game/competitions/tournaments/tournament_ranking_controller.h"
 #include "game/competitions/tournaments/tournament_ui.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
 #include "game/ui/localization/localization_manager.h"
@@ -11,6 +12,8 @@ namespace QovGameLogic::Tournament {
 namespace {
 
 constexpr float StatusBarHeight = 140;
+/// The most that the gaps between the cups widen by down a tall screen.
+constexpr float WidestGap = 140;
 
 TournamentRankingController& BuildRankingPanel(Node& screen) {
     Node& panel = screen.AddChild("RankingPanel", Place::Fill());
@@ -43,10 +46,16 @@ void BuildEventsScene(Scene& scene) {
                                   .sprite = kit::StarSprite(),
                                   .text = LocalizedDigits(GameSettings::user ? GameSettings::user->Reputation : 0),
                                   .plated = true});
-    controller.m_tournamentRoot =
-        kit::ScrollList(
-            page, {.place = Place::Fill(28, kit::HeaderHeight - 20, 28, 0), .spacing = 34, .padding = {12, 12, 12, 60}})
-            .content;
+    // The list keeps the look's margin above the screen's foot, and rests with its last card there whole.
+    Node& room = page.AddChild("CupsRoom", Place::Fill(28, kit::HeaderHeight - 20, 28, kit::Margin));
+    const kit::ScrollParts cups = kit::ScrollList(
+        room, {.place = Place::Fill(), .spacing = 34, .padding = {12, 12, 12, 60}, .showsMoreBelow = true});
+    auto& fit = room.Add<FitsItsRows>();
+    fit.panel = cups.view.node();
+    fit.content = cups.content;
+    fit.wholeRows = true;
+    fit.widestGap = WidestGap;
+    controller.m_tournamentRoot = cups.content;
 
     controller.m_tournamentRanking = BuildRankingPanel(screen);
     controller.dropParticlesStartPosition = screen.AddChild("Particles", Place::Centre(0, 0));

@@ -2,6 +2,8 @@
 
 #include "game/prelude.h"
 
+#include <optional>
+
 #include "engine/ui/layout.h"
 
 namespace QovGameLogic {
@@ -31,12 +33,29 @@ public:
     /// Where the rows run past the room, the panel ends under the last row that it shows whole as the list rests at
     /// its top, rather than across a row that the room's foot would slice.
     bool wholeRows = false;
+    /// Where the panel so ends with room to spare below it, the most that each gap between the rows widens by: the
+    /// rows in view then stand apart down a tall screen rather than over a band of nothing. The rows are stacked by a
+    /// `StackLayout`.
+    float widestGap = 0;
 
 private:
-    /// The panel's height that shows the most rows whole in that room, over that room at its foot.
-    [[nodiscard]] float WholeRowsIn(float room, float kept) const;
+    struct WholeRows {
+        float height = 0;
+        int count = 0;
+    };
+
+    /// The panel's height that shows the most rows whole in that room, over that room at its foot, and how many, as
+    /// the rows stand with the gaps that they were laid out with.
+    [[nodiscard]] WholeRows WholeRowsIn(float room, float kept, float widened) const;
     /// The room kept at the panel's foot now, given to the list's view.
     [[nodiscard]] float KeptFoot();
+    /// How much each gap is widened by now.
+    [[nodiscard]] float Widened();
+    /// Widens the gaps between the rows shown so that they take the spare room, and returns what they add.
+    float Widen(const WholeRows& shown, float room);
+
+    /// The gap between the rows as they were laid out, once known.
+    std::optional<float> m_spacing;
 };
 
 } // namespace QovGameLogic
