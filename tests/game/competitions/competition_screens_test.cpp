@@ -902,6 +902,28 @@ TEST_F(CompetitionScreens, ATicketRewardIsAddedOnlyWhenItsClaimSucceeds) {
     EXPECT_EQ(GameSettings::trophys.size(), 1u);
 }
 
+// Back on the arena once a won place is claimed, its list of tickets rests on whole cards, where it rested scrolled
+// with the first ticket's card cut in half by the header, its trophy and its title gone, to show the finished row.
+TEST_F(CompetitionScreens, OnceAPlaceIsClaimedTheArenaRestsOnWholeCards) {
+    WinTicketTournament();
+    const ShapedScreen shaped{Phone};
+    Open("Tournament");
+    Run({"until target ClaimButton", "tap ClaimButton", "until scene RewardFeedbackScene", "tap SkipButton",
+         "until gone RewardFeedbackScene", "until target ResultsButton", "wait 1"});
+    const Node& view = FindNode("ResultsButton")->GetInParents<ScrollView>()->node();
+    const Bounds2 shown = view.WorldBounds();
+    bool below = false;
+    for (const Node* row : view.Get<ScrollView>()->content->Children()) {
+        const Bounds2 drawn = row->WorldBounds();
+        const bool cutAtTop = drawn.max.y > shown.max.y + 1 && drawn.min.y < shown.max.y;
+        const bool cutAtFoot = drawn.min.y < shown.min.y - 1 && drawn.max.y > shown.min.y;
+        EXPECT_FALSE(cutAtTop || cutAtFoot) << row->name << " is cut by the list's " << (cutAtTop ? "top" : "foot");
+        below = below || drawn.max.y <= shown.min.y;
+    }
+    const Node* const bar = view.FindChild("MoreBelow");
+    EXPECT_EQ(below, bar && bar->IsActiveInHierarchy()) << "the bar of more";
+}
+
 // The place's window opens under a shower of confetti over all the screen: it falls behind the window, whose title,
 // prizes and CLAIM it cut when it fell in front of them.
 TEST_F(CompetitionScreens, TheConfettiOfAWonPlaceFallsBehindItsWindow) {

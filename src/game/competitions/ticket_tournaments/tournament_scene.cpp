@@ -1,5 +1,6 @@
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/kit/taller_room.h"
 #include "game/kit/views/grows_into_room.h"
@@ -54,12 +55,17 @@ void BuildList(Node& screen, Windows& windows) {
                                        .sound = "",
                                        .onClick = Bind(windows, &Windows::OpenTrophyRoomWindow)});
     windows.tournamentWindow = page.root;
+    // The list keeps the look's margin above the screen's foot, and rests with its last card there whole.
+    Node& room = page.root.AddChild("TicketsRoom", Place::Fill(28, kit::HeaderHeight - 20, 28, kit::Margin));
     const kit::ScrollParts list = kit::ScrollList(
-        page.root,
-        {.place = Place::Fill(28, kit::HeaderHeight - 20, 28, 0), .spacing = 30, .padding = {12, 12, 12, 60}});
+        room, {.place = Place::Fill(), .spacing = 30, .padding = {12, 12, 12, 60}, .showsMoreBelow = true});
     windows.tournamentEntryGrid = list.content;
+    auto& fit = room.Add<FitsItsRows>();
+    fit.panel = list.view.node();
+    fit.content = list.content;
+    fit.wholeRows = true;
     // The few tickets stand apart down a tall screen rather than over a band of nothing.
-    list.view.node().Add<kit::SpreadsToFill>().Hold(list.content, {.widest = WidestSpread});
+    room.Add<kit::SpreadsToFill>().Hold(list.content, {.widest = WidestSpread});
 }
 
 void BuildLeaderboard(Node& screen, Windows& windows) {

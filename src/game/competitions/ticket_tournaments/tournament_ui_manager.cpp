@@ -1,5 +1,6 @@
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
 
+#include "engine/ui/scroll_view.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_entries.h"
 #include "game/competitions/widgets/cup_name.h"
@@ -51,6 +52,9 @@ void TournamentUIManager::ShowTournamentWindow() {
         }
     }
     ShowRewards();
+    // Built anew for what the service holds, the list opens at its top, resting on whole cards, rather than where the
+    // rows that it held were scrolled to.
+    if (ScrollView* const list = tournamentEntryGrid->Parent()->Get<ScrollView>()) list->SetVerticalPosition(1);
 }
 
 void TournamentUIManager::ShowEmptyList() {
