@@ -2,6 +2,8 @@
 #include "driver/empty_bands.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/client/timeout_controller.h"
@@ -528,26 +530,95 @@ TEST_F(StoreTest, TheQuestionShowsTheMoneyThatIsShortAndOpensTheStoreAtIt) {
     EXPECT_TRUE(height > 300 && height < 1600) << height;
 }
 
-// Wherever a drag leaves the list, it comes to rest with each shelf's heading whole or scrolled away, where one could
-// stop half cut by the list's top edge, and so half hidden under the status bar.
-TEST_F(StoreTest, TheListComesToRestWithNoHeadingCutAtItsTop) {
+bool IsStoreTile(const Node& node) {
+    for (const char* kind : {"DealTile", "GemTile", "TrainingTile", "CoinTile"}) {
+        if (node.name.starts_with(kind) && node.name.size() > std::string_view{kind}.size()) return true;
+    }
+    return node.name == "FeaturedTile" || node.name == "SupporterTile" || node.name == "RemoveAdsTile";
+}
+
+/// What the list's foot cuts as it stands: a tile sliced by it, or a heading over no whole tile of its shelf.
+std::string CutAtTheFoot(const Node& list) {
+    const float foot = list.WorldBounds().min.y;
+    const auto whole = [foot](const Node& node) { return node.WorldBounds().min.y >= foot - 1; };
+    for (const Node* tile : FindNodes(IsStoreTile)) {
+        const Bounds2 box = tile->WorldBounds();
+        if (tile->IsActiveInHierarchy() && box.min.y < foot - 1 && box.max.y > foot + 1) return tile->name + " is cut";
+    }
+    for (const Node* heading : FindNodes([](const Node& node) {
+             return node.name == "Section" && node.Parent()->name.ends_with("Section") && node.IsActiveInHierarchy();
+         })) {
+        if (heading->WorldBounds().max.y < foot || !whole(*heading)) continue;
+        const auto underIt = [section = heading->Parent()](const Node& node) {
+            for (const Node* above = node.Parent(); above; above = above->Parent()) {
+                if (above == section) return IsStoreTile(node);
+            }
+            return false;
+        };
+        const std::vector<Node*> tiles = FindNodes(underIt);
+        if (std::none_of(tiles.begin(), tiles.end(), [&](const Node* tile) { return whole(*tile); }))
+            return heading->FindDescendant("Title")->Get<Text>()->GetText() + " stands over none of its tiles";
+    }
+    return "";
+}
+
+bool MarksMore(Node& list) {
+    Layout::ArrangeNow(list);
+    const Node* const bar = list.FindChild("MoreBelow");
+    return bar && bar->IsActiveInHierarchy();
+}
+
+// As the store opens, its list ends on whole shelves with the look's margin above the menu's bar, and a bar at its edge
+// says that more lies below, where a phone showed the gems' heading and their tag over a sliver of their tiles, a
+// notched phone cut the gems through their counts under the raised tab, and a tablet left no margin at all.
+TEST_F(StoreTest, OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar) {
     Start();
-    OpenStore();
-    const Node& list = *FindNode("List");
-    const std::vector<Node*> headings =
-        FindNodes([](const Node& node) { return node.name == "Section" && node.Parent()->name.ends_with("Section"); });
-    ASSERT_GE(headings.size(), 4U);
-    for (const char* drag : {"drag 0.5 0.8 0.5 0.3", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.7 0.5 0.55",
-                             "drag 0.5 0.8 0.5 0.6", "drag 0.5 0.5 0.5 0.62", "drag 0.5 0.8 0.5 0.71"}) {
-        Play({drag, "wait 3"});
-        const float top = list.WorldBounds().max.y;
-        for (const Node* heading : headings) {
-            if (!heading->IsActive()) continue;
-            const Bounds2 box = heading->WorldBounds();
-            EXPECT_FALSE(box.min.y < top - 1 && box.max.y > top + 1)
-                << "after " << drag << ", " << heading->FindDescendant("Title")->Get<Text>()->GetText() << " is cut by "
-                << box.max.y - top << " points";
+    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen screen{shaped};
+        OpenStore();
+        Node& list = *FindNode("List");
+        const Bounds2 bar = FindNode("Navigation")->WorldBounds();
+        EXPECT_GE(list.WorldBounds().min.y, bar.max.y + kit::Margin - 1) << shaped.name << ": no margin above the bar";
+        EXPECT_EQ(CutAtTheFoot(list), "") << shaped.name;
+        EXPECT_TRUE(MarksMore(list)) << shaped.name << ": nothing shows that more lies below";
+        list.Get<ScrollView>()->SetVerticalPosition(0);
+        EXPECT_FALSE(MarksMore(list)) << shaped.name << ": the sign stays at the list's end";
+        Scenes::Unload(AppStoreMenu::SceneName);
+        Settle();
+    }
+}
+
+// Wherever a drag leaves the list, it comes to rest with each shelf's heading whole or scrolled away at its top, and
+// with no tile cut and no heading left without its tiles at its foot: one could stop half hidden under the status bar,
+// or over the menu's bar. A drag on the band under the list's foot scrolls it too.
+TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
+    Start();
+    for (const testing_support::Shape& shaped : testing_support::Shapes) {
+        const testing_support::ShapedScreen screen{shaped};
+        OpenStore();
+        const Node& list = *FindNode("List");
+        const std::vector<Node*> headings = FindNodes(
+            [](const Node& node) { return node.name == "Section" && node.Parent()->name.ends_with("Section"); });
+        ASSERT_GE(headings.size(), 4U);
+        // The first starts on the band under the list's foot.
+        for (const char* drag :
+             {"drag 0.5 0.88 0.5 0.7", "drag 0.5 0.8 0.5 0.3", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.7 0.5 0.55",
+              "drag 0.5 0.8 0.5 0.6", "drag 0.5 0.5 0.5 0.62", "drag 0.5 0.8 0.5 0.71"}) {
+            Play({drag, "wait 3"});
+            const std::string where = std::string{shaped.name} + ", after " + drag;
+            EXPECT_LT(list.Get<ScrollView>()->VerticalPosition(), 1) << where << ": the list did not move";
+            const float top = list.WorldBounds().max.y;
+            for (const Node* heading : headings) {
+                if (!heading->IsActive()) continue;
+                const Bounds2 box = heading->WorldBounds();
+                EXPECT_FALSE(box.min.y < top - 1 && box.max.y > top + 1)
+                    << where << ", " << heading->FindDescendant("Title")->Get<Text>()->GetText() << " is cut by "
+                    << box.max.y - top << " points";
+            }
+            EXPECT_EQ(CutAtTheFoot(list), "") << where;
         }
+        Scenes::Unload(AppStoreMenu::SceneName);
+        Settle();
     }
 }
 

@@ -4,7 +4,7 @@
 #include "game/economy/store/app_store_menu.h"
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
-#include "game/kit/views/headings_rest_whole.h"
+#include "game/kit/views/ends_on_whole_rows.h"
 #include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/shell/back_key.h"
@@ -25,12 +25,12 @@ struct Shelf {
 };
 
 /// Hidden until the store has filled it. A shelf that stands alone in the store is drawn larger.
-Shelf AddShelf(Node& list, kit::HeadingsRestWhole& rest, const std::string& name, std::string key, bool alone = false) {
+Shelf AddShelf(Node& list, kit::ListRows& rows, const std::string& name, std::string key, bool alone = false) {
     Node& section =
         kit::Column(list, {.name = name + "Section", .spacing = 0, .across = Justify::Stretch, .fitsContent = true});
     section.SetActive(false);
     const kit::SectionParts heading = kit::Section(section, {.key = std::move(key)});
-    rest.headings.push_back(heading.root);
+    rows.headings.push_back(heading.root);
     Node& slot = section.AddChild(name + "Slot", kit::FullWidth(section, 0));
     Node& tiles = kit::Grid(slot, {.name = name,
                                    .cell = StoreTiles::Size,
@@ -39,11 +39,12 @@ Shelf AddShelf(Node& list, kit::HeadingsRestWhole& rest, const std::string& name
                                    .padding = {0, 16, 0, 0},
                                    .centresShortRow = true});
     alone ? StoreTiles::HoldLoneShelf(slot, tiles) : StoreTiles::HoldShelfOfTiles(slot, tiles);
+    rows.grids.push_back(tiles);
     return {tiles, heading.note};
 }
 
-void BuildDeals(Node& list, kit::HeadingsRestWhole& rest, AppStoreMenu& store) {
-    const Shelf deals = AddShelf(list, rest, "Deals", "StoreDeals");
+void BuildDeals(Node& list, kit::ListRows& rows, AppStoreMenu& store) {
+    const Shelf deals = AddShelf(list, rows, "Deals", "StoreDeals");
     store.dealsListContent = deals.tiles;
     store.dailyDealCountdownText = deals.note;
     for (int index = 0; index < DealTiles; ++index) {
@@ -67,26 +68,33 @@ void BuildStore(Scene& scene) {
     auto& store = screen.Add<AppStoreMenu>();
     store.iap = screen.Add<IAPController>();
 
-    const kit::ScrollParts scroll = kit::ScrollList(screen, {.place = Place::Fill(0, ListTop, 0, kit::NavigationHeight),
-                                                             .spacing = 30,
-                                                             .padding = {kit::Margin, 20, kit::Margin, 60}});
+    // The list keeps the look's margin above the menu's bar, which the bar's raised tab stands in, and rests on whole
+    // shelves there, with a bar at its edge while more lies below.
+    Node& room = screen.AddChild("ListRoom", Place::Fill(0, ListTop, 0, kit::NavigationHeight + kit::Margin));
+    const kit::ScrollParts scroll = kit::ScrollList(room, {.place = Place::Fill(),
+                                                           .spacing = kit::Gap,
+                                                           .padding = {kit::Margin, 20, kit::Margin, 60},
+                                                           .showsMoreBelow = true});
     Node& list = scroll.content;
     store.list = scroll.view;
-    auto& rest = scroll.view.node().Add<kit::HeadingsRestWhole>();
-    rest.headings.push_back(
+    kit::ListRows rows;
+    rows.rows.push_back(
         kit::Title(list, {.place = kit::FullWidth(list, 96), .key = "StoreTitle", .align = TextAlign::Left}).node());
     store.featuredListContent =
         kit::Column(list, {.name = "Featured", .spacing = 110, .across = Justify::Stretch, .fitsContent = true});
-    BuildDeals(list, rest, store);
-    store.gemsListContent = AddShelf(list, rest, "Gems", "Gems").tiles;
+    rows.grids.push_back(store.featuredListContent);
+    BuildDeals(list, rows, store);
+    store.gemsListContent = AddShelf(list, rows, "Gems", "Gems").tiles;
     store.supporterTile = StoreTiles::Supporter(list, *store.iap);
-    store.trainingListContent = AddShelf(list, rest, "Training", "StoreBags").tiles;
+    rows.rows.push_back(store.supporterTile);
+    store.trainingListContent = AddShelf(list, rows, "Training", "StoreBags").tiles;
     // The offline edition sells no gems, bags or deals: its coins are all that the store holds.
     const bool coinsAlone = AppEventsController::OfflineMode() && AppEventsController::DisableMonetization();
-    store.coinsListContent = AddShelf(list, rest, "Coins", "Coins", coinsAlone).tiles;
+    store.coinsListContent = AddShelf(list, rows, "Coins", "Coins", coinsAlone).tiles;
     // On a tall phone those few tiles stand lower under the title, rather than over a band of nothing.
     if (coinsAlone) scroll.view.node().Add<kit::SpreadsToFill>().Hold(list, {.widest = LoneShelfSpread, .ends = false});
-    StoreTiles::RemoveAds(list, *store.iap);
+    rows.rows.push_back(StoreTiles::RemoveAds(list, *store.iap));
+    kit::RestOnWholeRows(room, scroll, rows);
 
     store.resultsBlocker = BuildResultsBlocker(screen);
     BuildMenuNavigation(screen, MenuTab::Store, Bind(store, &AppStoreMenu::CloseStore));

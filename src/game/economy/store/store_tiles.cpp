@@ -27,8 +27,9 @@ namespace {
 
 /// A tablet's tiles and offers a little larger than a phone's, as its pictures stand further off, and no more: they
 /// grow in height too, and a tablet, no taller than a phone in points, would show fewer of them. At 15% the second row
-/// of the daily deals, whole on a phone as the store opens, stood cut by the menu's bar.
-constexpr float LargestGrowth = 1.1f;
+/// of the daily deals, whole on a phone as the store opens, stood cut by the menu's bar, and at 10% it left no margin
+/// above the bar.
+constexpr float LargestGrowth = 1.07f;
 
 constexpr Fill GemFill{Color::Hex(0x1F78F0), Color::Hex(0x1B2A8F)};
 constexpr Fill CoinFill{Color::Hex(0xF08A2A), Color::Hex(0x7A2F6E)};
@@ -279,7 +280,7 @@ Node& Supporter(Node& parent, IAPController& iap) {
     return container;
 }
 
-void RemoveAds(Node& parent, IAPController& iap) {
+Node& RemoveAds(Node& parent, IAPController& iap) {
     Node& tile = kit::Panel(Room(parent, "RemoveAdsTile", 210), {.name = "RemoveAdsTile", .place = Place::Fill()});
     auto& offer = tile.Add<StoreRemoveAds>();
     kit::Tappable(tile, Bind(offer, &StoreRemoveAds::Purchase));
@@ -294,6 +295,7 @@ void RemoveAds(Node& parent, IAPController& iap) {
                      .color = kit::Mute,
                      .align = TextAlign::Left});
     offer.txtPrice = Price(tile, {.name = "Price", .place = Place::Right(30, 262, 100)}).label;
+    return tile;
 }
 
 void Goods(Node& row, SpritePtr picture, std::string amount) {

@@ -62,7 +62,7 @@ void HoldLoneShelf(Node& slot, Node& tiles);
 DailyDealStore& FeaturedBundle(Node& parent, const CatalogItem& bundle);
 FeaturedPackStore& FeaturedPack(Node& parent);
 Node& Supporter(Node& parent, IAPController& iap);
-void RemoveAds(Node& parent, IAPController& iap);
+Node& RemoveAds(Node& parent, IAPController& iap);
 
 // Parts that other offers share.
 /// A picture over an amount, in a dark well.

@@ -1,0 +1,82 @@
+#include "game/kit/views/list_rows.h"
+
+#include <algorithm>
+
+namespace QovGameLogic::kit {
+namespace {
+
+using Span = ListRows::Span;
+
+/// Less than this of an overlap, in points, leaves two cells in rows of their own.
+constexpr float Touch = 1;
+
+struct Measure {
+    const Node& frame;
+    float originTop;
+
+    [[nodiscard]] Span Of(const Node& node) const {
+        const Bounds2 box = node.WorldBounds();
+        return {originTop - frame.ToLocal(Vec3{box.min.x, box.max.y, 0}).y,
+                originTop - frame.ToLocal(Vec3{box.min.x, box.min.y, 0}).y};
+    }
+};
+
+Measure MeasureFrom(const Node& frame, const Node& origin) {
+    const Bounds2 box = origin.WorldBounds();
+    return {frame, frame.ToLocal(Vec3{box.min.x, box.max.y, 0}).y};
+}
+
+bool Shown(const Ref<Node>& node) {
+    return node && node->IsActiveInHierarchy() && !node->IsDoomed();
+}
+
+struct Piece {
+    Span span;
+    bool heading = false;
+};
+
+std::vector<Piece> Pieces(const ListRows& list, const Measure& measure) {
+    std::vector<Piece> pieces;
+    for (const Ref<Node>& row : list.rows) {
+        if (Shown(row)) pieces.push_back({measure.Of(*row)});
+    }
+    for (const Ref<Node>& grid : list.grids) {
+        if (!Shown(grid)) continue;
+        for (const Node* cell : grid->Children()) {
+            if (cell->IsActive() && !cell->IsDoomed()) pieces.push_back({measure.Of(*cell)});
+        }
+    }
+    for (const Ref<Node>& heading : list.headings) {
+        if (Shown(heading)) pieces.push_back({measure.Of(*heading), true});
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.span.top < b.span.top; });
+    return pieces;
+}
+
+} // namespace
+
+std::vector<Span> ListRows::Spans(const Node& frame, const Node& origin) const {
+    std::vector<Span> spans;
+    bool open = false; // The last span is a heading's, waiting for the row under it.
+    for (const auto& [span, heading] : Pieces(*this, MeasureFrom(frame, origin))) {
+        if (!spans.empty() && (open || span.top < spans.back().end - Touch)) {
+            spans.back().end = std::max(spans.back().end, span.end);
+            open = heading;
+            continue;
+        }
+        spans.push_back(span);
+        open = heading;
+    }
+    return spans;
+}
+
+std::vector<Span> ListRows::HeadingSpans(const Node& frame, const Node& origin) const {
+    const Measure measure = MeasureFrom(frame, origin);
+    std::vector<Span> spans;
+    for (const Ref<Node>& heading : headings) {
+        if (Shown(heading)) spans.push_back(measure.Of(*heading));
+    }
+    return spans;
+}
+
+} // namespace QovGameLogic::kit

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace QovGameLogic::kit {
+
+/// What of a list should show whole where the list comes to rest: nodes that stand as rows of their own, the cells
+/// of grids and columns, laid in rows by where they stand, and headings, each kept with the row under it, for a
+/// heading with nothing of its shelf under it reads as an empty shelf.
+struct ListRows {
+    /// How far below a top edge a row begins and ends.
+    struct Span {
+        float top = 0, end = 0;
+    };
+
+    std::vector<Ref<Node>> rows, grids, headings;
+
+    /// Each row's span below `origin`'s top edge, in `frame`'s points, from the top down; a heading's runs on to the
+    /// end of the row under it.
+    [[nodiscard]] std::vector<Span> Spans(const Node& frame, const Node& origin) const;
+    /// Each heading's own span, as `Spans` measures it.
+    [[nodiscard]] std::vector<Span> HeadingSpans(const Node& frame, const Node& origin) const;
+};
+
+} // namespace QovGameLogic::kit

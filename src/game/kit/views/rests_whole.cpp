@@ -1,0 +1,74 @@
+#include "game/kit/views/rests_whole.h"
+
+#include <cmath>
+
+#include "engine/time/time.h"
+#include "engine/ui/scroll_view.h"
+#include "game/kit/views/windows_give_way.h"
+
+namespace QovGameLogic::kit {
+namespace {
+
+using Span = ListRows::Span;
+
+/// Rate of exponential approach, per second: most of the way in about a fifth of a second, as a list's soft end.
+constexpr float Pull = 16;
+/// Less than this of a row past the edge, in the list's points, is left alone.
+constexpr float Cut = 1;
+
+bool CutBy(const Span& span, float edge) {
+    return span.top < edge - Cut && span.end > edge + Cut;
+}
+
+/// A lesson's strip that stands over the list has brought what it points at into sight below it, which sliding on
+/// would take back under it.
+bool UnderAStrip(const Node& list) {
+    const Bounds2 sight = InSightBetweenStrips(list), whole = list.WorldBounds();
+    return sight.max.y < whole.max.y - Cut || sight.min.y > whole.min.y + Cut;
+}
+
+} // namespace
+
+void RestsWhole::LateUpdate() {
+    ScrollView* const view = node().Get<ScrollView>();
+    if (!view || view->IsMoving() || UnderAStrip(node())) return;
+    const float shortfall = Shortfall();
+    if (shortfall == 0) return;
+    // At least a point a frame, so that the approach ends rather than creeps.
+    const float eased = std::abs(shortfall) * (1 - std::exp(-Time::UnscaledDelta() * Pull));
+    view->ScrollBy({0, std::copysign(std::max(eased, std::min(std::abs(shortfall), Cut)), shortfall)});
+}
+
+bool RestsWhole::Whole(const std::vector<Span>& spans, const std::vector<Span>& headings, float foot, float shift) {
+    const auto moved = [shift](Span span) { return Span{span.top - shift, span.end - shift}; };
+    for (const Span& span : spans) {
+        if (CutBy(moved(span), foot)) return false;
+    }
+    for (const Span& heading : headings) {
+        if (CutBy(moved(heading), 0)) return false;
+    }
+    return true;
+}
+
+float RestsWhole::Shortfall() const {
+    const ScrollView* const view = node().Get<ScrollView>();
+    if (!view->content) return 0;
+    const float foot = node().Size().y;
+    const std::vector<Span> spans = rows.Spans(node(), node()), headings = rows.HeadingSpans(node(), node());
+    if (Whole(spans, headings, foot, 0)) return 0;
+    // The view moves no further than the content's ends.
+    const Span content = ListRows{.rows = {view->content}}.Spans(node(), node()).front();
+    const float highest = std::min(content.top, 0.0f), lowest = std::max(content.end - foot, 0.0f);
+    std::vector<float> shifts{highest, lowest};
+    for (const Span& span : spans) shifts.insert(shifts.end(), {span.top - foot, span.end - foot});
+    for (const Span& heading : headings) shifts.insert(shifts.end(), {heading.top, heading.end});
+    float best = 0;
+    for (const float shift : shifts) {
+        const bool within = shift >= highest - Cut && shift <= lowest + Cut;
+        if (within && Whole(spans, headings, foot, shift) && (best == 0 || std::abs(shift) < std::abs(best)))
+            best = shift;
+    }
+    return best;
+}
+
+} // namespace QovGameLogic::kit
