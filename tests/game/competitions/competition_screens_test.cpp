@@ -491,8 +491,12 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
 // the room above its button rather than at the top of an empty one, a few friends in taller rows where the room allows,
 // where six of them stood over bands of nothing, each a sixth of a tall phone; and the pitch to connect takes the
 // room's height on every shape, where it left a fifth of a tall phone bare above its picture, and a seventh of any
-// shape between its header and the glow round its picture.
+// shape between its header and the glow round its picture; on a taller screen its picture grows inside the glow,
+// where the bands above and below the picture stood taller than on the drawn shape, by a fifth on the tallest.
 TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
+    // Of the pitch on the drawn shape, the tallest band between the header, its picture, its words and the button,
+    // seen past the faint glow round the picture, in points.
+    float drawnBare = 0;
     for (const bool connected : {false, true}) {
         if (connected) {
             SocialNetworkController::SocialLogin();
@@ -517,6 +521,15 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
             const auto [above, below] = Margins(room, parts);
             EXPECT_NEAR(above, below, 0.05f) << where << ": the list leans towards the header or the button";
             EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
+            if (pitch) {
+                // A taller screen's pitch leaves no taller band bare than the drawn shape's: the picture grows.
+                std::vector<const Node*> seen;
+                for (const Node* part : parts)
+                    if (part->Get<Text>() || part->Get<Image>()) seen.push_back(part);
+                const float bare = LargestEmptyBand(room, seen) * room.Size().y;
+                if (shape.name == Phone.name) drawnBare = bare;
+                EXPECT_LE(bare, drawnBare + 1) << where << ": a taller band bare round the pitch's picture";
+            }
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
             // The pitch's sentence fills its box only in part, and the tallest phone, as wide as the drawn shape,
