@@ -1,5 +1,6 @@
 #include "driver/screen_reader.h"
 #include "engine/core/screen_shape.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/app/news/new_star_modal_controller.h"
@@ -10,6 +11,7 @@
 #include "game/app/widgets/button_notification.h"
 #include "game/data/mobile_save_manager.h"
 #include "game/data/statistic_manager.h"
+#include "game/kit/theme.h"
 #include "game/tricks/data/trick_data.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -203,6 +205,68 @@ TEST_F(AppScreensTest, OnEveryShapeTheNextToWinShowTheirNamesWhole) {
         for (const Node* card : grid.Children()) EXPECT_TRUE(inView(*card)) << shape << ": a name at the page's end";
         driver.Tap("BackButton");
         driver.Wait(1);
+    }
+}
+
+// A profile whose star cards run past its screen, the player's own or another's, ends with the look's margin above the
+// screen's foot on a whole row of them, and rests so wherever a drag leaves it, with a bar at its edge while more lie
+// below, where a notched phone sliced the second row through its cards and a small phone and a tablet stopped on the
+// first with no mark of the rest.
+TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMore) {
+    std::string stars;
+    for (const CardPtr& card : GameSettings::deactivatedTricks) {
+        if (card->trick->actor == ActorList::Default) continue;
+        stars += std::string{stars.empty() ? "" : ","} + R"({"ItemId": ")" + ToText(card->trick->id) +
+                 R"(", "ItemClass": "legendary"})";
+    }
+    ServiceSpy spy;
+    spy.Answer(protocol::FunctionPath("GetUserInventoryByID"), R"({"result": {"Inventory": [)" + stars + "]}}");
+    const std::pair<const char*, std::function<void()>> profiles[] = {
+        {"own", [] { ProfileManager::ShowOwnProfile(); }},
+        {"another's",
+         [this] {
+             ProfileManager::ShowProfile({.Name = "Mika"}, "ABCDEF");
+             driver.Wait(1);
+             FindComponent<ProfileManager>()->ShowProfileWindow();
+         }},
+    };
+    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen screen{shaped};
+        for (const auto& [whose, open] : profiles) {
+            open();
+            Settle();
+            const std::string where = std::string{shaped.name} + ", " + whose;
+            // Another's profile holds no next to win, and an empty grid of one's own stars is hidden.
+            Node* view = FindNode("NextStars") ? FindNode("NextStars") : FindNode("CardGrid");
+            ASSERT_TRUE(view) << where;
+            while (view && !view->Get<ScrollView>()) view = view->Parent();
+            ASSERT_TRUE(view) << where;
+            EXPECT_GE(view->WorldBounds().min.y, ScreenShape::Safe().bottom + kit::Margin - 1)
+                << where << ": no margin at the foot";
+            for (const char* drag : {"", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.8 0.5 0.7"}) {
+                if (*drag) driver.Run(drag);
+                driver.Wait(3);
+                const float foot = view->WorldBounds().min.y;
+                bool cut = false, below = false;
+                for (const char* name : {"CardGrid", "NextStars"}) {
+                    const Node* const grid = FindNode(name);
+                    for (const Node* card : grid ? grid->Children() : std::vector<Node*>{}) {
+                        const Bounds2 box = card->WorldBounds();
+                        cut = cut || (box.min.y < foot - 1 && box.max.y > foot + 1);
+                        below = below || box.max.y <= foot + 1;
+                    }
+                }
+                EXPECT_FALSE(cut) << where << ", after '" << drag << "': a row of stars is sliced by the foot";
+                Layout::ArrangeNow(*view);
+                const Node* const bar = view->FindChild("MoreBelow");
+                EXPECT_EQ(bar && bar->IsActiveInHierarchy(), below) << where << ", after '" << drag << "'";
+                if (!*drag && shaped.name == testing_support::Phone.name) {
+                    EXPECT_TRUE(below) << where << ": the stars fit the drawn phone, and nothing here is tried";
+                }
+            }
+            driver.Tap("BackButton");
+            driver.Wait(1);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/characters/pictures/trick_art.h"
 #include "game/data/constants.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/ends_on_whole_rows.h"
 #include "game/tricks/cards/card_model.h"
 #include "game/tricks/data/trick_data.h"
 
@@ -39,7 +40,7 @@ void BuildLevelTrack(Node& panel, ProfileManager& profile) {
     profile.xpLabel = bar.count;
 }
 
-void BuildIdentity(Node& page, ProfileManager& profile) {
+Node& BuildIdentity(Node& page, ProfileManager& profile) {
     Node& panel = kit::Panel(page, {.name = "Identity", .place = kit::FullWidth(page, IdentityHeight)});
     profile.avatar = kit::Avatar(panel, {.place = Place::TopLeft(40, 36, 230, 230)});
     profile.levelText =
@@ -55,6 +56,7 @@ void BuildIdentity(Node& page, ProfileManager& profile) {
                                                  .along = Justify::Start})
                                  .amount;
     BuildLevelTrack(panel, profile);
+    return panel;
 }
 
 Text& Figure(Node& row, const char* name, const char* key, const char* emoji) {
@@ -64,16 +66,17 @@ Text& Figure(Node& row, const char* name, const char* key, const char* emoji) {
     return kit::Number(tile, {.name = "Value", .place = Place::TopBand(94, 80, 14), .size = 68});
 }
 
-void BuildFigures(Node& page, ProfileManager& profile) {
+Node& BuildFigures(Node& page, ProfileManager& profile) {
     Node& row = kit::Row(page, {.name = "Figures", .place = kit::FullWidth(page, 230)});
     profile.pointsText = Figure(row, "Points", "ProfilePoints", "⚽");
     profile.victoriesText = Figure(row, "Victories", "ProfileVictories", "🏅");
     profile.precisionText = Figure(row, "Precision", "ProfilePrecision", "🎯");
     profile.trophiesText = Figure(row, "Trophies", "ProfileTrophies", "🏆");
     profile.m_completeInfo.push_back(profile.trophiesText->node().Parent());
+    return row;
 }
 
-void BuildHomeGround(Node& page, ProfileManager& profile) {
+Node& BuildHomeGround(Node& page, ProfileManager& profile) {
     Node& panel = kit::Panel(page, {.name = "Location", .place = kit::FullWidth(page, 200)});
     profile.locationImage =
         kit::Picture(panel, {.place = Place::Left(18, 330, 164), .fit = ImageFit::Cover, .radius = kit::RowRadius});
@@ -82,18 +85,20 @@ void BuildHomeGround(Node& page, ProfileManager& profile) {
     profile.locationName =
         kit::Heading(panel, {.place = Place::TopLeft(380, 84, 580, 76), .size = 56, .align = TextAlign::Left});
     profile.m_completeInfo.push_back(panel);
+    return panel;
 }
 
 Node& StarGrid(Node& page, std::string name) {
     return kit::Grid(page, {.name = std::move(name), .cell = StarCardSize, .padding = {}});
 }
 
-void BuildStarCards(Node& page, ProfileManager& profile) {
+void BuildStarCards(Node& page, ProfileManager& profile, kit::ListRows& rows) {
     profile.addCardPicture = AddStarCard;
-    kit::Section(page, {.key = "ProfileStars"});
+    rows.headings.push_back(kit::Section(page, {.key = "ProfileStars"}).root);
     Node& note = kit::ListRow(page, {.name = "NoCards", .place = kit::FullWidth(page, 150)}).node();
     kit::Body(note, {.key = "ProfileNoStars", .color = kit::Mute});
     profile.noCardsNote = note;
+    rows.rows.push_back(note);
     // Shown with its first card, so that an empty grid leaves no gap of its own under the note.
     profile.cardGrid = StarGrid(page, "CardGrid");
     profile.cardGrid->SetActive(false);
@@ -101,6 +106,8 @@ void BuildStarCards(Node& page, ProfileManager& profile) {
     Node& heading = kit::Section(page, {.key = "ProfileNextStars"}).root;
     profile.nextStars = StarGrid(page, "NextStars");
     profile.m_completeInfo.insert(profile.m_completeInfo.end(), {heading, profile.nextStars});
+    rows.headings.push_back(heading);
+    rows.grids.insert(rows.grids.end(), {profile.cardGrid, profile.nextStars});
 }
 
 void BuildProfileScene(Scene& scene) {
@@ -120,14 +127,18 @@ void BuildProfileScene(Scene& scene) {
             .node();
     profile.leaderboard->Add<OfflineClickBehaviour>();
 
-    Node& page = kit::ScrollList(screen, {.place = Place::Fill(0, kit::HeaderHeight, 0, 0),
-                                          .spacing = 30,
-                                          .padding = {kit::Margin, 14, kit::Margin, kit::Margin}})
-                     .content;
-    BuildIdentity(page, profile);
-    BuildFigures(page, profile);
-    BuildHomeGround(page, profile);
-    BuildStarCards(page, profile);
+    // The page keeps the look's margin above the screen's foot and rests there on whole rows of stars, with a bar at
+    // its edge while more lie below.
+    Node& room = screen.AddChild("PageRoom", Place::Fill(0, kit::HeaderHeight, 0, kit::Margin));
+    const kit::ScrollParts list = kit::ScrollList(room, {.place = Place::Fill(),
+                                                         .spacing = kit::Gap,
+                                                         .padding = {kit::Margin, 14, kit::Margin, kit::Margin},
+                                                         .showsMoreBelow = true});
+    Node& page = list.content;
+    kit::ListRows rows;
+    rows.rows = {BuildIdentity(page, profile), BuildFigures(page, profile), BuildHomeGround(page, profile)};
+    BuildStarCards(page, profile, rows);
+    kit::RestOnWholeRows(room, list, rows);
 }
 
 const SceneRegistration registration{ProfileManager::SceneName, BuildProfileScene};
