@@ -29,6 +29,7 @@
 #include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/replay_view_btn.h"
 #include "game/modes/results/results_banner.h"
+#include "game/modes/results/results_columns.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/effects/particle.h"
@@ -362,32 +363,64 @@ TEST_F(ResultsTest, ADraggedListComesToRestOnWholeRowsInBothColumns) {
     }
 }
 
-TEST_F(ResultsTest, RowsThatTheViewsEdgesCutFadeAwayWhileTheListScrollsIn) {
-    Challenge challenge = Rival(20);
-    challenge.tricklist = {46, 47, 48, 49, 50};
-    Answer(challenge, Skill::Good);
-    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
-    int cut = 0;
-    for (int frame = 0; frame < 600; ++frame) {
-        driver.Step();
-        for (const GameStatusTricksBehaviour* column :
-             {Results().m_LeftTrickStatus.Get(), Results().m_rightTrickStatus.Get()}) {
-            const Bounds2 shown = column->m_scroll->node().WorldBounds();
-            for (const GameStatusCardInfo* card : column->node().GetAllInChildren<GameStatusCardInfo>()) {
-                const Bounds2 row = card->node().WorldBounds();
-                const float height = row.max.y - row.min.y;
-                const float inside = std::min(row.max.y, shown.max.y) - std::max(row.min.y, shown.min.y);
-                if (inside <= 0.5f || inside >= height - 0.5f) continue;
-                ++cut;
-                // A row cut by a tenth of its height or more is not drawn at all.
-                const Group* group = card->node().Get<Group>();
-                if (inside < height * 0.9f) {
-                    EXPECT_TRUE(group && group->alpha == 0) << inside << " of " << height;
-                }
-            }
-        }
+// How much of a row the slot of a column's list holds, of a row's height: the rows over it as far as they are drawn.
+float SlotFilled(const GameStatusTricksBehaviour& column, int slot) {
+    constexpr float Padding = 4, Step = GameStatusCardInfo::RowHeight + 8;
+    const float top = column.m_scroll->node().WorldBounds().max.y - Padding - static_cast<float>(slot) * Step;
+    const float foot = top - GameStatusCardInfo::RowHeight;
+    float filled = 0;
+    for (const GameStatusCardInfo* card : column.node().GetAllInChildren<GameStatusCardInfo>()) {
+        const Bounds2 row = card->node().WorldBounds();
+        const Group* group = card->node().Get<Group>();
+        const float over = std::max(std::min(row.max.y, top) - std::max(row.min.y, foot), 0.0f);
+        filled += over * (group ? group->alpha : 1) / GameStatusCardInfo::RowHeight;
     }
-    EXPECT_GT(cut, 0) << "the list never scrolled";
+    return filled;
+}
+
+// A list longer than its view scrolls itself to its end a whole row at a time: every row's place holds a row while it
+// moves, it rests on whole rows with a bar that says more lies above, and a drag brings the first row back.
+TEST_F(ResultsTest, AListThatScrollsItselfKeepsARowInEveryPlaceAndTheFirstWithinReach) {
+    for (const std::vector<int>& tricks : {std::vector{46, 47, 48, 49}, std::vector{46, 47, 48, 49, 50}}) {
+        SCOPED_TRACE(tricks.size());
+        Challenge challenge = Rival(20);
+        challenge.tricklist = tricks;
+        Answer(challenge, Skill::Good);
+        driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+        const auto columns = [] {
+            return std::array{Results().m_LeftTrickStatus.Get(), Results().m_rightTrickStatus.Get()};
+        };
+        driver.Until("every row", [&] {
+            return columns()[1]->node().GetAllInChildren<GameStatusCardInfo>().size() == tricks.size();
+        });
+        const int slots = Results().columns->RowsShown();
+        float least = 1;
+        std::string where;
+        for (int frame = 0; frame < 60 * 8; ++frame, driver.Step())
+            for (const GameStatusTricksBehaviour* column : columns())
+                for (int slot = 0; slot < slots; ++slot)
+                    if (const float filled = SlotFilled(*column, slot); filled < least) {
+                        least = filled;
+                        where = Format("{0}, place {1}, frame {2}", column->node().name, slot, frame);
+                    }
+        EXPECT_GE(least, 0.5f) << "the least filled place of a row: " << where;
+
+        const ScrollView& view = *columns()[0]->m_scroll;
+        EXPECT_NEAR(view.VerticalPosition(), 0, 0.01) << "the list did not come to its end";
+        const Node* bar = view.node().FindDescendant("MoreBelow");
+        EXPECT_TRUE(bar && bar->IsActive()) << "no sign of the rows above";
+
+        const Bounds2 shown = view.node().WorldBounds();
+        const Vec2 middle = shown.Centre();
+        for (size_t pull = 0; pull + slots < tricks.size(); ++pull) {
+            driver.DragBetween(middle, middle - Vec2{0, GameStatusCardInfo::RowHeight + 8});
+            driver.Wait(2);
+        }
+        const Bounds2 first = columns()[0]->node().GetAllInChildren<GameStatusCardInfo>().front()->node().WorldBounds();
+        EXPECT_TRUE(first.min.y >= shown.min.y - 0.5f && first.max.y <= shown.max.y + 0.5f)
+            << "the first row out of reach";
+        TapWhenOffered("MenuButton");
+    }
 }
 
 // The results frame the pitch straight on once their camera has backed away, until a pass to the star turns it.

@@ -20,8 +20,9 @@ void ShowsMoreBelow::Start() {
 void ShowsMoreBelow::Arrange() {
     if (!m_view || !m_bar || !m_view->content) return;
     const float shown = node().Size().y, whole = m_view->content->Size().y;
-    // Past a point of the end, nothing worth a sign lies below.
-    const bool more = whole > shown + 1 && m_view->VerticalPosition() * (whole - shown) > 1;
+    // Past a point of the end, nothing worth a sign lies there.
+    const float below = m_view->VerticalPosition() * (whole - shown), above = whole - shown - below;
+    const bool more = whole > shown + 1 && (below > 1 || (andAbove && above > 1));
     m_bar->SetActive(more);
     if (!more) return;
     const float length = std::clamp(shown * shown / whole, Shortest, shown);

@@ -2,6 +2,7 @@
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/economy/ads/quick_challenge_button_double_coin.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/shows_more_below.h"
 #include "game/match/combo/combo_badge.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/modes/results/app_game_status.h"
@@ -248,7 +249,10 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
     const kit::ScrollParts list = kit::ScrollList(root, {.name = "Tricks",
                                                          .place = Place::Fill(6, InfoHeight, 6, ListBottom),
                                                          .spacing = RowSpacing,
-                                                         .padding = {10, ListPadding, 10, ListPadding}});
+                                                         .padding = {10, ListPadding, 10, ListPadding},
+                                                         .showsMoreBelow = true});
+    // The list scrolls itself to its end, past its first rows.
+    list.view.node().Get<kit::ShowsMoreBelow>()->andAbove = true;
     column.m_scroll = list.view;
     column.rowStep = RowStep;
     column.m_gridLayout = list.content;

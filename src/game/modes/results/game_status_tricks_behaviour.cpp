@@ -24,8 +24,6 @@ namespace {
 constexpr float SamePosition = 0.002f;
 /// How quickly a list that has come to rest between two rows glides to the nearer one, as a share a second.
 constexpr float SnapSpeed = 12;
-/// The share of a row that the view must show before the row shows at all; it is wholly clear only when whole.
-constexpr float LeastShownShare = 0.9f;
 /// A column's name may shrink this far, and a longer one is cut, so that it reads on a small phone.
 constexpr float SmallestName = 26;
 
@@ -101,7 +99,8 @@ void GameStatusTricksBehaviour::Update() {
     if (!m_isFilling && !m_autoScrolling && !m_scroll->IsMoving()) RestOnWholeRow();
 }
 
-/// While a list moves its rows pass the view's edges: one that the edge cuts fades away rather than show in part.
+/// While a list moves its rows pass the view's edges: one that the edge cuts fades as it leaves or comes in, so that
+/// the cut reads as the list's motion, and every row's place holds a row meanwhile.
 void GameStatusTricksBehaviour::FadeCutRows() {
     const Bounds2 view = m_scroll->node().WorldBounds();
     for (Node* row : m_gridLayout->Children()) {
@@ -109,34 +108,62 @@ void GameStatusTricksBehaviour::FadeCutRows() {
         const float height = box.max.y - box.min.y;
         if (height <= 0) continue;
         const float shown = std::clamp(std::min(box.max.y, view.max.y) - std::max(box.min.y, view.min.y), 0.0f, height);
-        const float share = shown / height;
-        row->GetOrAdd<Group>().alpha = std::clamp((share - LeastShownShare) / (1 - LeastShownShare), 0.0f, 1.0f);
+        row->GetOrAdd<Group>().alpha = shown / height;
     }
+}
+
+/// How far from its top the list shows, in points, and how far it can go.
+float GameStatusTricksBehaviour::Offset(const ScrollView& view) {
+    return (1 - view.VerticalPosition()) * Range(view);
+}
+
+float GameStatusTricksBehaviour::Range(const ScrollView& view) {
+    return std::max(view.content->Size().y - view.node().Size().y, 0.0f);
+}
+
+/// The whole row nearest to `offset`, or the list's end.
+float GameStatusTricksBehaviour::WholeRowNear(const ScrollView& view, float offset) const {
+    return std::min(std::round(offset / rowStep) * rowStep, Range(view));
+}
+
+/// Glides the view a step toward `rest`, the way a list that comes to rest would, and lands on it when near.
+void GameStatusTricksBehaviour::GlideToward(ScrollView& view, float rest) {
+    const float range = Range(view), offset = Offset(view);
+    if (range <= 0 || std::abs(rest - offset) < SamePosition * range) return;
+    const float step = std::clamp(SnapSpeed * Time::Delta(), 0.0f, 1.0f);
+    const float next = std::abs(rest - offset) < 1 ? rest : offset + (rest - offset) * step;
+    view.SetVerticalPosition(1 - next / range);
 }
 
 /// A drag lets go anywhere, and a row cut by either edge of the view reads as a fault of the screen.
 void GameStatusTricksBehaviour::RestOnWholeRow() {
-    const float range = m_scroll->content->Size().y - m_scroll->node().Size().y;
-    if (rowStep <= 0 || range <= 0) return;
-    const float offset = (1 - m_scroll->VerticalPosition()) * range;
-    const float rest = std::min(std::round(offset / rowStep) * rowStep, range);
-    if (std::abs(rest - offset) < SamePosition * range) return;
-    // Glides there rather than jumps, the way a list that comes to rest would.
-    const float step = std::clamp(SnapSpeed * Time::Delta(), 0.0f, 1.0f);
-    const float next = std::abs(rest - offset) < 1 ? rest : offset + (rest - offset) * step;
-    m_scroll->SetVerticalPosition(1 - next / range);
+    if (rowStep <= 0 || Range(*m_scroll) <= 0) return;
+    GlideToward(*m_scroll, WholeRowNear(*m_scroll, Offset(*m_scroll)));
 }
 
+/// From the top to the end at the pace of `AutoScrollingSpeed`, a whole row at a time: the list rests on whole rows and
+/// glides from one to the next as the pace passes halfway. A drag takes the list over.
 Routine GameStatusTricksBehaviour::Scrolling() {
     co_await Until([this] { return !m_isFilling && m_scrollToFollow->VerticalPosition() > 0; });
-    m_autoScrolling = true;
-    // Counted here, because a list that fits its view always reports that it is at the top.
-    for (float position = m_scrollToFollow->VerticalPosition(); position > 0;) {
+    ScrollView& view = *m_scrollToFollow;
+    // The column that the list scrolls in would otherwise rest it where it stands.
+    GameStatusTricksBehaviour* const followed = view.node().GetInParents<GameStatusTricksBehaviour>();
+    const auto scrolling = [this, followed](bool on) {
+        m_autoScrolling = on;
+        if (followed) followed->m_autoScrolling = on;
+    };
+    scrolling(true);
+    for (float paced = view.VerticalPosition(); paced > 0 && !view.IsMoving() && !m_scroll->IsMoving();) {
         co_await NextFrame();
-        position = std::min(position, m_scrollToFollow->VerticalPosition()) - AutoScrollingSpeed * Time::Delta();
-        m_scrollToFollow->SetVerticalPosition(std::max(position, 0.0f));
+        paced = std::max(paced - AutoScrollingSpeed * Time::Delta(), 0.0f);
+        const float offset = (1 - paced) * Range(view);
+        if (rowStep <= 0) {
+            view.SetVerticalPosition(paced);
+        } else {
+            GlideToward(view, WholeRowNear(view, offset));
+        }
     }
-    m_autoScrolling = false;
+    scrolling(false);
 }
 
 } // namespace QovGameLogic

@@ -54,6 +54,10 @@ private:
     void InstantieTrick(TrickPtr trick, int tricksLevel);
     void scrollRectCallBack(Vec2 pos);
     Routine Scrolling();
+    [[nodiscard]] static float Offset(const ScrollView& view);
+    [[nodiscard]] static float Range(const ScrollView& view);
+    [[nodiscard]] float WholeRowNear(const ScrollView& view, float offset) const;
+    static void GlideToward(ScrollView& view, float rest);
     void RestOnWholeRow();
     void FadeCutRows();
 
