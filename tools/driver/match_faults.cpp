@@ -13,6 +13,7 @@
 #include "game/kit/theme.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
+#include "game/match/ball/grade_effect.h"
 #include "game/match/ball/screen_spot.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/controllers/base_game_controller.h"
@@ -100,6 +101,24 @@ void CheckRing(const BallBehaviour& ball, Text* combo, std::vector<std::string>&
         faults.push_back(Format("the ring crosses the combo tag: its top at {0} points, the tag's bottom at {1}",
                                 std::lround(ScreenShape::Height() - disc->centre.y - disc->radius),
                                 std::lround(ScreenShape::Height() - tag.min.y)));
+}
+
+/// In a mini-game, a grade's burst round the ball, its ring, spikes and sparks, reads as the ring's: over the combo tag
+/// it hides the multiplier as much. (In the rest of a match the camera frames the ring alone.)
+void CheckBursts(const BallBehaviour& ball, Text* combo, std::vector<std::string>& faults) {
+    if (!MiniGameController::IsOn() || !ball.ballFeedback || !combo || !IsShown(&combo->node())) return;
+    const Bounds2 tag = combo->node().WorldBounds();
+    for (const GradeEffect* burst : ball.ballFeedback->node().GetAllInChildren<GradeEffect>()) {
+        for (const Vec2 point : burst->Outline()) {
+            // The outline is measured from the top, the tag from the bottom.
+            const Vec2 up{point.x, ScreenShape::Height() - point.y};
+            if (glm::all(glm::greaterThan(up, tag.min)) && glm::all(glm::lessThan(up, tag.max)))
+                return faults.push_back(Format(
+                    "a grade's burst reaches into the combo tag: to {0} points from the top, the tag's bottom at "
+                    "{1}",
+                    std::lround(point.y), std::lround(ScreenShape::Height() - tag.min.y)));
+        }
+    }
 }
 
 void CheckBall(const std::optional<Disc>& ball, const UIController& hud, std::vector<std::string>& faults) {
@@ -254,6 +273,7 @@ std::vector<std::string> Find() {
     if (!match || !match->HasStarted() || !match->ball || !hud || !IsShown(hud->gameUIRoot.Get())) return faults;
     const BallBehaviour& ball = *match->ball;
     CheckRing(ball, hud->inGameComboBonusText.Get(), faults);
+    CheckBursts(ball, hud->inGameComboBonusText.Get(), faults);
     if (const std::optional<Disc> disc = OnScreen(ball.Position(), BallBehaviour::Radius)) {
         // The score hangs behind the ball, and a ball that a miss kicks away may fly past it once nothing counts.
         const bool kickedAway = !ball.isStopped() && !ball.ballThrown;

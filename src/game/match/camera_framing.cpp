@@ -9,6 +9,7 @@
 #include "game/kit/views/plated_text.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
+#include "game/match/ball/grade_effect.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
@@ -59,6 +60,8 @@ constexpr float SpreadRoom = 12;
 constexpr float CarriedLookAhead = 0.3f;
 /// Points between the ring's ink and the safe area's side.
 constexpr float RingRoom = 8;
+/// Points between the tips of a grade's burst round the ball and the foot of the score's combo tag.
+constexpr float BurstRoom = 8;
 /// Behind the results: the top of the hair at the top of a celebration's jump, in metres over the feet, and the points
 /// that it keeps under the headline's plate.
 constexpr float JumpingTop = 2.4f;
@@ -260,17 +263,28 @@ Vec3 MiniGameOffset(float distance, Quat turn, const View& view) {
     return turn * towardFeet * -(distance * (FigureHalfWidth / seen - 1));
 }
 
-/// A point that the camera, standing at `eye`, sees: across the screen in points, how far away along its axis, and how
-/// many points a metre across makes there.
+/// A point that the camera, standing at `eye`, sees: across the screen and up from its foot in points, how far away
+/// along its axis, and how many points a metre across makes there.
 struct Seen {
-    float x = 0, depth = 0, perMetre = 0;
+    float x = 0, depth = 0, perMetre = 0, y = 0;
 };
 
 Seen SeenFrom(const Camera& camera, Vec3 eye, Vec3 point) {
     const Vec3 local = glm::inverse(camera.node().Rotation()) * (point - eye);
-    const float across = camera.ViewHeightAt(local.z) * camera.Aspect(), width = ScreenShape::Width();
-    if (local.z <= 0 || across <= 0) return {width / 2, 0, 0};
-    return {(local.x / across + 0.5f) * width, local.z, width / across};
+    const float upright = camera.ViewHeightAt(local.z), across = upright * camera.Aspect();
+    const float width = ScreenShape::Width(), height = ScreenShape::Height();
+    if (local.z <= 0 || across <= 0) return {width / 2, 0, 0, height / 2};
+    return {(local.x / across + 0.5f) * width, local.z, width / across, (local.y / upright + 0.5f) * height};
+}
+
+/// In points from the screen's foot: the lowest edge of the score and of its combo tag, or nothing without a HUD.
+std::optional<float> ScoreFoot() {
+    const UIController* hud = UIController::instance();
+    if (!hud || !hud->inGameScore || !hud->inGameScore->IsActiveInHierarchy()) return std::nullopt;
+    float foot = hud->inGameScore->WorldBounds().min.y;
+    if (const Text* tag = hud->inGameComboBonusText.Get(); tag && tag->node().IsActiveInHierarchy())
+        foot = std::min(foot, tag->node().WorldBounds().min.y);
+    return foot;
 }
 
 /// In points from the screen's left: the room that the technique mini-game leaves its star across the screen, from
@@ -410,6 +424,31 @@ Vec3 CameraFraming::KeepSpreadInRoom(Vec3 goal, const Camera& camera, float half
     return goal + glm::inverse(rig) * camera.node().Rotation() * Vec3{across, 0, 0};
 }
 
+Vec3 CameraFraming::KeepBurstsUnderTheScore(Vec3 goal, const Camera& camera, float halfHeight) {
+    const BaseGameController* match = GameManager::Instance();
+    const Node* star = match ? match->GetCurrentActorGO() : nullptr;
+    const std::optional<float> foot = ScoreFoot();
+    if (!star || !match->ball || !foot) return goal;
+    const Quat back = glm::inverse(star->Rotation());
+    const Vec3 ball = back * (match->ball->Position() - star->Position());
+    if (!m_highestBall || ball.y > m_highestBall->y) m_highestBall = ball;
+    const Quat rig = node().Parent()->Rotation();
+    const Vec3 towardFeet = glm::normalize(Vec3{0, (1 - 2 * MiniGameStageFeet) * halfHeight, 1});
+    const float feet = (1 - MiniGameStageFeet) * ScreenShape::Height(), ceiling = *foot - BurstRoom;
+    // Backing away shrinks the picture toward the feet, the burst's points of ink round the ball less than the rest:
+    // a few rounds settle it.
+    for (int round = 0; round < 3; ++round) {
+        const Vec3 eye = camera.node().Position() + rig * (goal - node().LocalPosition());
+        const Seen seen = SeenFrom(camera, eye, star->Position() + star->Rotation() * *m_highestBall);
+        if (seen.perMetre <= 0) return goal;
+        const float top =
+            seen.y + GradeEffect::HighestReach(BallHitRange::Perfect, BallBehaviour::Radius * seen.perMetre);
+        if (top <= ceiling || ceiling <= feet) return goal;
+        goal -= node().LocalRotation() * towardFeet * (seen.depth * ((top - feet) / (ceiling - feet) - 1));
+    }
+    return goal;
+}
+
 void CameraFraming::LateUpdate() {
     const BaseGameController* match = GameManager::Instance();
     const Camera* camera = Camera::Main();
@@ -471,7 +510,10 @@ void CameraFraming::LateUpdate() {
     const std::optional<Vec3> star = StarInSight(*match);
     if (MiniGameController::IsOn() && star) {
         goal = MiniGameOffset(glm::length(rest - *star), node().LocalRotation(), view);
+        goal = KeepBurstsUnderTheScore(goal, *camera, view.halfHeight);
         goal = KeepSpreadInRoom(goal, *camera, view.halfHeight);
+    } else {
+        m_highestBall = std::nullopt;
     }
     const bool leaving = glm::length(goal) > glm::length(node().LocalPosition());
     const float share = (leaving ? LeavingResponsiveness : Responsiveness) * Time::Delta();

@@ -15,9 +15,9 @@ class BallBehaviour;
 /// Between the camera and its rig: backs away and rises just enough to keep a high ball in the picture,
 /// and makes room under the star for the stall bar. In a champions' challenge, whose screen has no strip of cards at
 /// its foot, it keeps the star as large as the screen's shape and the ball let it. In a mini-game it backs away from
-/// the star just enough for a narrow screen to show its widest stall whole; in the technique mini-game, whose HUD
-/// stands at both sides, further off and across as little as keeps the star's spread hands between the combo bar and
-/// the gauge.
+/// the star just enough for a narrow screen to show its widest stall whole, and for the burst of a scoring touch round
+/// the ball to keep under the score; in the technique mini-game, whose HUD stands at both sides, further off and across
+/// as little as keeps the star's spread hands between the combo bar and the gauge.
 class CameraFraming : public Component {
 public:
     void LateUpdate() override;
@@ -33,6 +33,9 @@ private:
     /// star's widest spread yet seen between the combo bar and the gauge.
     /// `halfHeight` is the tangent of half the camera's view upright, as it sees on this screen.
     Vec3 KeepSpreadInRoom(Vec3 goal, const Camera& camera, float halfHeight);
+    /// In a mini-game: `goal`, backed away along the line through the star's feet as far as keeps a grade's burst round
+    /// the ball, at the highest that the ball has stood yet, under the score and its combo tag.
+    Vec3 KeepBurstsUnderTheScore(Vec3 goal, const Camera& camera, float halfHeight);
 
     /// In metres.
     float m_retreat = 0;
@@ -47,6 +50,8 @@ private:
     /// In the technique mini-game: the points of the star, in its own frame, that have shown furthest to the left and
     /// to the right since it began.
     std::optional<Vec3> m_leftmost, m_rightmost;
+    /// In a mini-game: the highest that the ball has stood since it began, in the star's own frame.
+    std::optional<Vec3> m_highestBall;
 };
 
 } // namespace QovGameLogic

@@ -1,9 +1,12 @@
 #include "driver/match_faults.h"
 #include "driver/play/exhibition.h"
+#include "engine/ui/text.h"
 #include "game/match/ball/ball_behaviour.h"
+#include "game/match/ball/grade_effect.h"
 #include "game/match/ball/screen_spot.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/game_controller_inspector.h"
+#include "game/match/hud/ui_controller.h"
 #include "game/match/input/grid_behaviour.h"
 #include "game/match/match_test.h"
 #include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
@@ -93,6 +96,24 @@ TEST_F(MatchFaultsTest, AHandUnderTheTechniqueGaugesBorderIsAFault) {
     gauge.SetAnchoredPosition(gauge.AnchoredPosition() + onTheHand);
     EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()),
                 HasSubstr("reaches under the technique gauge's border"));
+}
+
+// A grade's burst round the ball whose spikes reach into the combo tag hides its multiplier as the ring would: a fault,
+// which the camera leaves no room for.
+TEST_F(MatchFaultsTest, AGradesBurstInTheComboTagIsAFault) {
+    ComboController::Games = {MiniGames::Technique};
+    Play({166, 46}, {.until = [] { return FindComponent<StallController_PingPong>() != nullptr; }});
+    const Text& tag = *UIController::instance()->inGameComboBonusText;
+    PlayOn({.until = [&tag] { return FindComponent<GradeEffect>() && tag.node().IsActiveInHierarchy(); }});
+    ASSERT_NE(FindComponent<GradeEffect>(), nullptr);
+    EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()), Not(HasSubstr("burst")));
+    // The tag moved down to stand on the burst's topmost point.
+    const std::vector<Vec2> outline = FindComponent<GradeEffect>()->Outline();
+    const Vec2 top = *std::min_element(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    Node& plate = tag.node();
+    const Vec2 onTheTip = Vec2{top.x, ScreenShape::Height() - top.y} - plate.WorldBounds().Centre();
+    plate.SetAnchoredPosition(plate.AnchoredPosition() + onTheTip);
+    EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()), HasSubstr("a grade's burst reaches into"));
 }
 
 } // namespace

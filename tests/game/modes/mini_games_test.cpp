@@ -2,9 +2,12 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/characters/joints_on_screen.h"
 #include "game/characters/locations/scenery.h"
+#include "game/match/ball/grade_effect.h"
 #include "game/match/combo/combo_controller.h"
+#include "game/match/hud/ui_controller.h"
 #include "game/match/match_test.h"
 #include "game/modes/mini_games/skill/mini_game_shapes_controller.h"
 #include "game/modes/mini_games/skill/mini_game_shapes_input_behaviour.h"
@@ -183,10 +186,25 @@ std::vector<const Node*> SideParts() {
     return parts;
 }
 
-// The star's spread hands keep clear of the HUD at either side, all through each of the stalls that the technique
-// mini-game may pick, on every shape: a hand that passes under the gauge's border or the star's card reads as the star
-// reaching into the HUD.
-TEST_F(MiniGameTest, TheStarKeepsClearOfTheHudAtTheSidesInTheTechniqueGame) {
+/// Points between the foot of the combo tag and the highest point of a grade's burst on screen, which may be less than
+/// 0.
+std::optional<float> BurstsUnderTheTag() {
+    const Text* tag = UIController::instance()->inGameComboBonusText.Get();
+    if (!tag || !tag->node().IsActiveInHierarchy()) return std::nullopt;
+    const Bounds2 box = tag->node().WorldBounds();
+    std::optional<float> gap;
+    for (const GradeEffect* burst : Instances<GradeEffect>::Active())
+        for (const Vec2 point : burst->Outline())
+            if (point.x > box.min.x && point.x < box.max.x)
+                gap = std::min(gap.value_or(box.min.y), box.min.y - (ScreenShape::Height() - point.y));
+    return gap;
+}
+
+// The star's spread hands keep clear of the HUD at either side, and the burst of each scoring touch round the ball
+// under the combo tag, all through each of the stalls that the technique mini-game may pick, on every shape: a hand
+// that passes under the gauge's border or the star's card reads as the star reaching into the HUD, and a burst's spikes
+// on the tag hide its multiplier.
+TEST_F(MiniGameTest, TheStarAndItsBurstsKeepClearOfTheHudInTheTechniqueGame) {
     // Metres round a joint that its limb and outline take up.
     constexpr float Flesh = 0.06f;
     // Points of backdrop to show between the nearest fingertip and the HUD.
@@ -205,12 +223,16 @@ TEST_F(MiniGameTest, TheStarKeepsClearOfTheHudAtTheSidesInTheTechniqueGame) {
                 PlayOn({});
                 continue;
             }
-            float nearest = std::numeric_limits<float>::max();
+            float nearest = std::numeric_limits<float>::max(), underTheTag = nearest;
             std::string where;
-            int frame = 0;
+            int frame = 0, bursts = 0;
             const auto measure = [&] {
                 if (!game) return;
                 ++frame;
+                if (const std::optional<float> gap = BurstsUnderTheTag()) {
+                    ++bursts;
+                    underTheTag = std::min(underTheTag, *gap);
+                }
                 for (const Node* part : SideParts()) {
                     const Bounds2 box = part->WorldBounds();
                     for (const JointOnScreen& joint : JointsOnScreen(*Match().GetCurrentActorGO(), Flesh)) {
@@ -224,6 +246,8 @@ TEST_F(MiniGameTest, TheStarKeepsClearOfTheHudAtTheSidesInTheTechniqueGame) {
             };
             PlayOn({.until = [&] { return !game; }, .beforeFrame = measure});
             EXPECT_GE(nearest, Room) << shape.name << ", " << stall << ": points from the HUD, " << where;
+            ASSERT_GT(bursts, 0) << shape.name << ", " << stall;
+            EXPECT_GE(underTheTag, Room) << shape.name << ", " << stall << ": points under the combo tag";
             PlayOn({});
         }
         EXPECT_EQ(std::ssize(seen), Stalls) << shape.name;

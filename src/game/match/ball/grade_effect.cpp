@@ -1,5 +1,7 @@
 #include "game/match/ball/grade_effect.h"
 
+#include <array>
+
 #include "engine/paint/painter.h"
 #include "engine/ui/text.h"
 #include "game/kit/art/emblems.h"
@@ -36,8 +38,14 @@ struct Fading {
     TextStyle style;
 };
 
+// The burst's spikes, in degrees clockwise from the top and in points out from its ring, and its sparks, out from the
+// middle as a share of the ring's radius and in points.
+constexpr float FirstSpike = 22, SpikeStep = 45, SpikesFrom = 24, SpikeLength = 48;
+constexpr std::array SparkAngles{-50.0f, 35.0f, 110.0f, 215.0f};
+constexpr float SparksOut = 1.55f, SparkSize = 28;
+
 void PaintSpikes(Painter& painter, Vec2 centre, float from, float length, Color color) {
-    for (float angle = 22; angle < 360; angle += 45) {
+    for (float angle = FirstSpike; angle < 360; angle += SpikeStep) {
         painter.Polygon({Painter::Polar(centre, from, angle - 3.5f), Painter::Polar(centre, from + length, angle),
                          Painter::Polar(centre, from, angle + 3.5f)},
                         {.fill = color});
@@ -69,23 +77,75 @@ void GradeEffect::Update() {
     if (m_age >= BurstSeconds) node().Destroy();
 }
 
+namespace {
+
+/// How a burst stands at its age: how far its ring has spread, as a share, the ring's radius in points, and the share
+/// of it that is left to fade.
+struct Phase {
+    float spread = 0, radius = 0, left = 0;
+};
+
+Phase PhaseAt(BallHitRange grade, float ball, float age) {
+    const float spread = Eased(Ease::OutCubic, age / BurstSeconds);
+    const float left = 1 - Eased(Ease::InQuad, age / BurstSeconds);
+    return {spread, ball * Lerp(1.45f, grade == BallHitRange::Perfect ? 2.8f : 2.2f, spread), left};
+}
+
+float RingInkWidth(const Phase& phase) {
+    return 10 + 20 * phase.left;
+}
+
+/// What a burst paints furthest out round the origin: its ring's ink all round, and the tips of its spikes and sparks
+/// for the grades that paint them.
+std::vector<Vec2> OutlineAt(BallHitRange grade, float ball, float age) {
+    const Phase phase = PhaseAt(grade, ball, age);
+    std::vector<Vec2> points;
+    constexpr int RingPoints = 24;
+    for (int point = 0; point < RingPoints; ++point)
+        points.push_back(Painter::Polar({0, 0}, phase.radius + RingInkWidth(phase) / 2, 360.0f * point / RingPoints));
+    if (!IsSuccess(grade) || grade == BallHitRange::Good) return points;
+    for (float angle = FirstSpike; angle < 360; angle += SpikeStep)
+        points.push_back(Painter::Polar({0, 0}, phase.radius + SpikesFrom + SpikeLength * phase.left, angle));
+    if (grade != BallHitRange::Perfect) return points;
+    for (const float angle : SparkAngles) {
+        const Vec2 spark = Painter::Polar({0, 0}, phase.radius * SparksOut, angle);
+        for (float tip = 0; tip < 360; tip += 90) points.push_back(Painter::Polar(spark, SparkSize * phase.left, tip));
+    }
+    return points;
+}
+
+} // namespace
+
+std::vector<Vec2> GradeEffect::Outline() const {
+    const auto [centre, ball] = ScreenSpot::Of(m_position, BallBehaviour::Radius);
+    std::vector<Vec2> points = OutlineAt(m_grade, ball, m_age);
+    for (Vec2& point : points) point += centre;
+    return points;
+}
+
+float GradeEffect::HighestReach(BallHitRange grade, float ball) {
+    constexpr int Steps = 32;
+    float highest = 0;
+    for (int step = 0; step <= Steps; ++step)
+        for (const Vec2 point : OutlineAt(grade, ball, BurstSeconds * step / Steps))
+            highest = std::max(highest, -point.y);
+    return highest;
+}
+
 void GradeEffect::Paint(Painter& painter, Vec2) {
     const auto [centre, ball] = ScreenSpot::Of(m_position, BallBehaviour::Radius);
-    const float spread = Eased(Ease::OutCubic, m_age / BurstSeconds);
-    const float left = 1 - Eased(Ease::InQuad, m_age / BurstSeconds);
-    const Color tint = kit::ColorOf(MarkOf(m_grade)).WithAlpha(left);
-    const float radius = ball * Lerp(1.45f, m_grade == BallHitRange::Perfect ? 2.8f : 2.2f, spread);
+    const Phase phase = PhaseAt(m_grade, ball, m_age);
+    const Color tint = kit::ColorOf(MarkOf(m_grade)).WithAlpha(phase.left);
 
-    painter.Ring(centre, radius, 10 + 20 * left, kit::Ink.WithAlpha(0.45f * left));
-    painter.Ring(centre, radius, 2 + 18 * left, tint);
-    if (!IsSuccess(m_grade)) return painter.Icon("close", centre, ball * 2.4f, tint, 6, kit::Ink.WithAlpha(left));
+    painter.Ring(centre, phase.radius, RingInkWidth(phase), kit::Ink.WithAlpha(0.45f * phase.left));
+    painter.Ring(centre, phase.radius, 2 + 18 * phase.left, tint);
+    if (!IsSuccess(m_grade)) return painter.Icon("close", centre, ball * 2.4f, tint, 6, kit::Ink.WithAlpha(phase.left));
     if (m_grade == BallHitRange::Good) return;
-    PaintSpikes(painter, centre, radius + 24, 48 * left, kit::White.WithAlpha(left));
+    PaintSpikes(painter, centre, phase.radius + SpikesFrom, SpikeLength * phase.left, kit::White.WithAlpha(phase.left));
     if (m_grade != BallHitRange::Perfect) return;
-    painter.Glow(centre, radius * 1.3f, tint.WithAlpha(0.5f * (1 - spread)));
-    for (const float angle : {-50.0f, 35.0f, 110.0f, 215.0f}) {
-        kit::art::Spark(painter, Painter::Polar(centre, radius * 1.55f, angle), 28 * left);
-    }
+    painter.Glow(centre, phase.radius * 1.3f, tint.WithAlpha(0.5f * (1 - phase.spread)));
+    for (const float angle : SparkAngles)
+        kit::art::Spark(painter, Painter::Polar(centre, phase.radius * SparksOut, angle), SparkSize * phase.left);
 }
 
 void ShowGradePopUp(Node& parent, BallHitRange grade, const std::string& points) {

@@ -20,6 +20,11 @@ public:
     void Paint(Painter& painter, Vec2 size) override;
     /// Where, in the world, it is drawn round.
     [[nodiscard]] Vec3 Centre() const { return m_position; }
+    /// On the screen, in points from the top left: the points that it paints furthest out now, its spikes' and sparks'
+    /// tips and its ring's ink all round.
+    [[nodiscard]] std::vector<Vec2> Outline() const;
+    /// The most points that a burst of that grade ever paints above the middle of a ball `ball` points in radius.
+    [[nodiscard]] static float HighestReach(BallHitRange grade, float ball);
 
 private:
     BallHitRange m_grade = BallHitRange::Good;
