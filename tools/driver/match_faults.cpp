@@ -16,6 +16,7 @@
 #include "game/match/ball/grade_effect.h"
 #include "game/match/ball/screen_spot.h"
 #include "game/match/combo/combo_controller.h"
+#include "game/match/combo/score_pooling_system.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
@@ -221,6 +222,34 @@ void CheckGauge(std::vector<std::string>& faults) {
     }
 }
 
+/// The letters of a label that a tween may have grown, rather than its box.
+Bounds2 GrownInkOf(Text& text) {
+    const Node& node = text.node();
+    const Bounds2 box = node.WorldBounds(), local = node.LocalBounds();
+    const Vec2 grown = local.Size().x > 0 && local.Size().y > 0 ? box.Size() / local.Size() : Vec2{1};
+    const Vec2 half = glm::min(text.Fitted().extent * grown, box.Size()) / 2.0f;
+    return {box.Centre() - half, box.Centre() + half};
+}
+
+/// The counts that float up from a mini-game's touches are read beside the star: over his face or his chest they
+/// read as marks on him. One faded past reading does not count.
+void CheckCounts(const MiniGameController& game, std::vector<std::string>& faults) {
+    constexpr float Seen = 0.2f;
+    const BaseGameController* match = GameManager::Instance();
+    const Node* star = match ? match->GetCurrentActorGO() : nullptr;
+    if (!game.m_scorePooling || !star || !IsShown(star)) return;
+    const std::optional<Bounds2> figure = HeadAndBodyOnScreen(*star);
+    if (!figure) return;
+    for (const Ref<Text>& label : game.m_scorePooling->labels) {
+        if (!label || !IsShown(&label->node())) continue;
+        const Group* group = label->node().Get<Group>();
+        if (group && group->alpha < Seen) continue;
+        if (GrownInkOf(*label).Overlaps(*figure))
+            return faults.push_back(
+                Format("a mini-game's count \"{0}\" stands over the star's head or body", label->GetText()));
+    }
+}
+
 /// On its way in or out, a part of the HUD may pass the margin.
 bool IsMoving(const Node& node) {
     for (const Node* item = &node; item; item = item->Parent())
@@ -285,8 +314,10 @@ std::vector<std::string> Find() {
     CheckMargins(*hud->gameUIRoot, faults);
     CheckTouchButtons(*hud->gameUIRoot, faults);
     if (ComboController::Instance) CheckMargins(ComboController::Instance->node(), faults);
-    if (const MiniGameController* game = FindComponent<MiniGameController>(); game && game->minigameUI)
+    if (const MiniGameController* game = FindComponent<MiniGameController>(); game && game->minigameUI) {
         CheckMargins(*game->minigameUI, faults);
+        CheckCounts(*game, faults);
+    }
     if (AchievementToast::IsOnShow()) faults.push_back("the achievement toast stands over the match's bar");
     return faults;
 }

@@ -17,5 +17,9 @@ struct JointOnScreen {
 [[nodiscard]] std::vector<JointOnScreen> JointsOnScreen(const Node& figure, float flesh);
 /// Whether any of those joints, with their flesh, reaches into the screen.
 [[nodiscard]] bool ShowsOnScreen(const Node& figure, float flesh);
+/// The box round the figure's head, hair and face, and its body from the hips to the shoulders, as the main camera
+/// shows them, in points from the bottom left: what a mark drawn over the figure must keep clear of, its arms and legs
+/// left out. Nothing while no part of them stands in front of the camera.
+[[nodiscard]] std::optional<Bounds2> HeadAndBodyOnScreen(const Node& figure);
 
 } // namespace QovGameLogic

@@ -1,4 +1,5 @@
 #include "driver/empty_bands.h"
+#include "driver/match_faults.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -7,6 +8,7 @@
 #include "game/characters/locations/scenery.h"
 #include "game/match/ball/grade_effect.h"
 #include "game/match/combo/combo_controller.h"
+#include "game/match/combo/score_pooling_system.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/match_test.h"
 #include "game/modes/mini_games/skill/mini_game_shapes_controller.h"
@@ -251,6 +253,33 @@ TEST_F(MiniGameTest, TheStarAndItsBurstsKeepClearOfTheHudInTheTechniqueGame) {
             PlayOn({});
         }
         EXPECT_EQ(std::ssize(seen), Stalls) << shape.name;
+    }
+}
+
+// The counts that float up from each scoring touch keep clear of the star's head and body all through each mini-game,
+// on every shape, as inspect sees them: a "+1" over his cheek or his collar reads as a mark on him.
+TEST_F(MiniGameTest, TheCountsFloatUpBesideTheStar) {
+    for (const MiniGames kind : EnumValues<MiniGames>()) {
+        for (const Shape& shape : ShapesToTheTallest) {
+            const ShapedScreen screen{shape};
+            const Ref<MiniGameController> game = Earn(kind);
+            SkipIntro(*game);
+            int shown = 0, over = 0;
+            std::string first;
+            const auto look = [&] {
+                if (!game) return;
+                for (const Ref<Text>& label : game->m_scorePooling->labels)
+                    shown += label->node().IsActiveInHierarchy();
+                for (const std::string& fault : driving::MatchFaults::Find()) {
+                    if (fault.find("mini-game's count") == std::string::npos) continue;
+                    if (over++ == 0) first = fault;
+                }
+            };
+            PlayOn({.until = [&] { return !game; }, .beforeFrame = look});
+            EXPECT_GT(shown, 0) << EnumName(kind) << " on " << shape.name;
+            EXPECT_EQ(over, 0) << EnumName(kind) << " on " << shape.name << ": " << first;
+            PlayOn({});
+        }
     }
 }
 

@@ -2,9 +2,22 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/ui/group.h"
+#include "engine/ui/text.h"
 #include "game/kit/kit.h"
 
 namespace QovGameLogic {
+namespace {
+
+/// In points from the screen's bottom left: the label's letters, grown as they are now, rather than its box.
+Bounds2 InkOf(Text& label) {
+    const Node& node = label.node();
+    const Bounds2 box = node.WorldBounds(), local = node.LocalBounds();
+    if (local.Size().x <= 0 || local.Size().y <= 0) return box;
+    const Vec2 half = glm::min(label.Fitted().extent * (box.Size() / local.Size()), box.Size()) / 2.0f;
+    return {box.Centre() - half, box.Centre() + half};
+}
+
+} // namespace
 
 ScorePoolingSystem& ScorePoolingSystem::Create(Node& parent, const Placement& placement, int labelCount) {
     Node& node = parent.AddChild("ScorePool", placement);
@@ -20,6 +33,8 @@ ScorePoolingSystem& ScorePoolingSystem::Create(Node& parent, const Placement& pl
 
 void ScorePoolingSystem::Start() {
     m_freeLabels.assign(labels.begin(), labels.end());
+    m_homes.clear();
+    for (const Ref<Text>& label : labels) m_homes.push_back(label ? label->node().AnchoredPosition() : Vec2{0});
     Random::Shared().Shuffle(m_freeLabels);
     for (const Ref<Text>& label : labels) label->node().SetActive(false);
 }
@@ -49,6 +64,7 @@ void ScorePoolingSystem::Float(Text& label, const std::string& text, Vec2 home) 
     node.SetLocalScale(1);
     node.GetOrAdd<Group>().alpha = 1;
     node.MoveToLast();
+    StepAside(label);
     Tween::Scale(node, {maxScale, maxScale, 1}, scaleAnimDuration).Unscaled();
     Fade(node, minAlfa, fadeAnimDuration).With(Ease::InCubic).Unscaled();
     Tween::MoveAnchored(node, node.AnchoredPosition() + Vec2{0, rise}, yAnimDuration)
@@ -59,6 +75,50 @@ void ScorePoolingSystem::Float(Text& label, const std::string& text, Vec2 home) 
     if (!particleFeedbacks || m_particleInterval <= BurstInterval) return;
     m_particleInterval = 0;
     particleFeedbacks->Emit(BurstSize);
+}
+
+void ScorePoolingSystem::Update() {
+    m_particleInterval += Time::Delta();
+    const std::optional<Bounds2> avoid = keepClearOf ? keepClearOf() : std::nullopt;
+    if (!avoid) return;
+    // A label that the figure comes too near, as it moves, goes before it stands over him, back to the pool.
+    constexpr float Near = 12;
+    const Bounds2 guard{avoid->min - Near, avoid->max + Near};
+    for (size_t index = 0; index < labels.size() && index < m_homes.size(); ++index) {
+        Text* label = labels[index].Get();
+        if (!label || !label->node().IsActiveInHierarchy() || !InkOf(*label).Overlaps(guard)) continue;
+        Tween::CancelOn(&label->node());
+        SetLabelFree(*label, m_homes[index]);
+    }
+}
+
+void ScorePoolingSystem::StepAside(Text& label) {
+    // Points between a label's letters and what it keeps clear of, for the figure moves as the label rises.
+    constexpr float Room = 30;
+    const std::optional<Bounds2> avoid = keepClearOf ? keepClearOf() : std::nullopt;
+    if (!avoid) return;
+    Node& node = label.node();
+    const Bounds2 box = node.WorldBounds(), local = node.LocalBounds();
+    if (local.Size().x <= 0 || local.Size().y <= 0) return;
+    const Vec2 toWorld = box.Size() / local.Size();
+    const Vec2 ink = glm::min(label.Fitted().extent * toWorld, box.Size());
+    // Its way up, from its letters as they start to where they stop, grown.
+    const float halfWidth = ink.x * maxScale / 2, bottom = box.Centre().y - ink.y / 2;
+    const float top = box.Centre().y + rise * toWorld.y + ink.y * maxScale / 2;
+    if (top <= avoid->min.y - Room || bottom >= avoid->max.y + Room) return;
+    const float left = avoid->min.x - Room - halfWidth, right = avoid->max.x + Room + halfWidth, x = box.Centre().x;
+    if (x <= left || x >= right) return;
+    // Mirrored out of the way on the nearer side, so that the labels keep their spread, up to the pool's end; on the
+    // other side where the pool leaves no room on that one.
+    const Bounds2 pool = this->node().WorldBounds();
+    const float least = pool.min.x + halfWidth, most = pool.max.x - halfWidth;
+    const bool roomLeft = least <= left, roomRight = right <= most;
+    // With room on neither, as far out as the pool lets it on the side with more: it fades as the figure comes near.
+    const bool toLeft =
+        roomLeft || roomRight ? (x < (left + right) / 2 ? roomLeft : !roomRight) : left - least > most - right;
+    const float to = toLeft ? std::clamp(2 * left - x, least, std::max(left, least))
+                            : std::clamp(2 * right - x, std::min(right, most), most);
+    node.SetAnchoredPosition(node.AnchoredPosition() + Vec2{(to - x) / toWorld.x, 0});
 }
 
 void ScorePoolingSystem::SetLabelFree(Text& label, Vec2 home) {

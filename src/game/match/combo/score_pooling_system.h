@@ -3,6 +3,8 @@
 #include "game/prelude.h"
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace nd {
@@ -24,7 +26,7 @@ public:
     void ShowLabelInPos(Vec3 position, const std::string& text);
 
     void Start() override;
-    void Update() override { m_particleInterval += Time::Delta(); }
+    void Update() override;
 
     std::vector<Ref<Text>> labels;
     /// How far a label floats, and in how many seconds.
@@ -36,12 +38,20 @@ public:
     float scaleAnimDuration = 1;
     /// Bursts along with a label, at most four times a second. May be unset.
     Ref<ParticleSystem> particleFeedbacks;
+    /// What a label must float clear of, in points from the screen's bottom left: one that would cross it starts beside
+    /// it, as far out as it stood in, and one that it comes near as it moves goes at once. May be unset.
+    std::function<std::optional<Bounds2>()> keepClearOf;
 
 private:
     void Float(Text& label, const std::string& text, Vec2 home);
     void SetLabelFree(Text& label, Vec2 home);
+    /// Moves the label across, within the pool's width, for its whole way up and grown to its largest to keep clear of
+    /// `keepClearOf`; it stays where it is when it cannot.
+    void StepAside(Text& label);
 
     std::deque<Ref<Text>> m_freeLabels;
+    /// Where each of `labels` waits while it is free.
+    std::vector<Vec2> m_homes;
     float m_particleInterval = 0;
 };
 

@@ -5,9 +5,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "game/characters/figure.h"
+#include "game/characters/joints_on_screen.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/combo/score_pooling_system.h"
+#include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_manager.h"
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/mini_games/mini_game_intro_behaviour.h"
@@ -137,6 +139,12 @@ void BuildScore(MiniGameController& game, const MiniGameFrameDesc& desc) {
     game.m_scoreText =
         kit::Number(plate, {.name = "BonusScore", .place = Place::Fill(10, 34, 10, 4), .text = "0", .size = 136});
     game.m_scorePooling = ScorePoolingSystem::Create(ui, Place::Centre(0, 160, 700, 80), 12);
+    // The counts float up beside the star, not over his face or his chest.
+    game.m_scorePooling->keepClearOf = []() -> std::optional<Bounds2> {
+        const BaseGameController* match = GameManager::Instance();
+        const Node* star = match ? match->GetCurrentActorGO() : nullptr;
+        return star ? HeadAndBodyOnScreen(*star) : std::nullopt;
+    };
 
     kit::Pulse(kit::Banner(ui, {.name = "Prompt", .place = Place::Bottom(272, 0, 104), .key = desc.prompt}).node(),
                0.05f);
