@@ -25,6 +25,7 @@
 #include "game/match/input/grid_behaviour.h"
 #include "game/match/input/light_trail.h"
 #include "game/match/stall/stall_controller.h"
+#include "game/match/stall/stall_input_slider.h"
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 
@@ -179,6 +180,48 @@ void CheckSwipe(const std::optional<Disc>& ball, const BaseGameController& match
     CheckLight(*grid, match.currentMovement->swipeDirection, faults);
 }
 
+/// A node's rectangle as it stands turned on the screen, and as far again as `reach` past each of its ends.
+std::array<Vec2, 4> TurnedCorners(const Node& node, float reach) {
+    const Bounds2 local = node.LocalBounds();
+    const Vec2 low = local.min - Vec2{reach, 0}, high = local.max + Vec2{reach, 0};
+    std::array<Vec2, 4> corners;
+    const std::array<Vec2, 4> own{low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}};
+    for (size_t corner = 0; corner < own.size(); ++corner) corners[corner] = Vec2{node.ToWorld({own[corner], 0})};
+    return corners;
+}
+
+/// Two rectangles overlap unless a side of one of them has the other wholly beyond it.
+bool Overlap(const std::array<Vec2, 4>& turned, const Bounds2& box) {
+    const std::array<Vec2, 4> boxCorners{box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}};
+    const std::array<Vec2, 4> axes{Vec2{1, 0}, Vec2{0, 1}, turned[1] - turned[0], turned[3] - turned[0]};
+    for (const Vec2 axis : axes) {
+        const auto span = [axis](const std::array<Vec2, 4>& corners) {
+            float low = glm::dot(corners[0], axis), high = low;
+            for (const Vec2 corner : corners) {
+                low = std::min(low, glm::dot(corner, axis));
+                high = std::max(high, glm::dot(corner, axis));
+            }
+            return std::pair{low, high};
+        };
+        const auto [turnedLow, turnedHigh] = span(turned);
+        const auto [boxLow, boxHigh] = span(boxCorners);
+        if (turnedHigh < boxLow || boxHigh < turnedLow) return false;
+    }
+    return true;
+}
+
+/// The bar tilts, and at its lowest its end may come down to the balance's groove beside the trick cards.
+void CheckBalance(const StallController& stall, std::vector<std::string>& faults) {
+    // The bar's track reaches this far past its ends.
+    constexpr float Overhang = 30;
+    const StallInputSlider* balance = FindComponent<StallInputSlider>();
+    if (!balance || !balance->bar || !balance->bar->Parent()) return;
+    const Bounds2 groove = balance->bar->Parent()->WorldBounds();
+    if (Overlap(TurnedCorners(*stall.bar, Overhang), groove))
+        faults.push_back(Format("the stall bar's end lies over the balance's groove, whose top is at {0} points",
+                                std::lround(ScreenShape::Height() - groove.max.y)));
+}
+
 void CheckStall(std::vector<std::string>& faults) {
     const StallController* stall = FindComponent<StallController>();
     const AnimationController* animation = AnimationController::instance();
@@ -187,6 +230,7 @@ void CheckStall(std::vector<std::string>& faults) {
     const Node& stand = *stall->bar->Parent();
     const Group* fading = stand.Get<Group>();
     if (fading && fading->alpha < 0.5f) return;
+    CheckBalance(*stall, faults);
     const Bounds2 bar = stand.WorldBounds();
     for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes}) {
         const Node* joint = animation->currentAvatar->node().FindDescendant(BoneOf(bone).name);

@@ -22,6 +22,7 @@ protected:
             const StallController* stall = FindComponent<StallController>();
             return stall && stall->TakesTaps();
         });
+        ASSERT_NE(FindComponent<StallInputSlider>(), nullptr) << "no balance knob beside the stall bar";
     }
 
     static StallController& Stall() { return *FindComponent<StallController>(); }
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(StallBalanceTest, TheKnobBesideTheBarFollowsAFingerThatPushesTheBalanceAndSpringsBack) {
-    OpenStall();
+    ASSERT_NO_FATAL_FAILURE(OpenStall());
     const Bounds2 groove = Groove().WorldBounds();
     EXPECT_FALSE(groove.Overlaps(Stall().bar->Parent()->WorldBounds()));
     const float rest = groove.Centre().x;
@@ -68,7 +69,7 @@ TEST_F(StallBalanceTest, TheKnobBesideTheBarFollowsAFingerThatPushesTheBalanceAn
 }
 
 TEST_F(StallBalanceTest, ATouchThatMissesTheGrooveMovesNoBalance) {
-    OpenStall();
+    ASSERT_NO_FATAL_FAILURE(OpenStall());
     const Bounds2 groove = Groove().WorldBounds();
     Vec2 finger{groove.Centre().x, groove.max.y + 40};
     Input::FeedPress(finger);
@@ -80,10 +81,13 @@ TEST_F(StallBalanceTest, ATouchThatMissesTheGrooveMovesNoBalance) {
     driver.Step();
 }
 
-TEST_F(StallBalanceTest, TapsGradeTheStallAsBeforeAndTheKnobsTouchIsOneOfThem) {
-    OpenStall();
-    // The first leg rolls from the middle, which grades Good.
+TEST_F(StallBalanceTest, ATouchOnTheKnobIsNoTapButOneOnTheBarOrAnywhereElseGrades) {
+    ASSERT_NO_FATAL_FAILURE(OpenStall());
     driver.TapAt(Groove().WorldBounds().Centre());
+    driver.TapAt(Stall().balanceGroove->WorldBounds().min + Vec2{4, 4});
+    EXPECT_EQ(Stall().StepsDone(), 0);
+    // The first leg rolls from the middle, which grades Good.
+    driver.TapAt(Vec2{Stall().bar->Position()});
     EXPECT_EQ(Stall().StepsDone(), 1);
     PlayOn({.skill = Skill::Perfect});
     ASSERT_EQ(Grades().size(), 1U);

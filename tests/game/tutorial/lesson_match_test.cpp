@@ -146,6 +146,11 @@ TEST_F(LessonMatchTest, ABalancePushedTooFarHoldsTheStallUntilTheFingerDragsItBa
     const Node& hand = *Match().InspectorVariables->TutorialHand;
     EXPECT_TRUE(hand.IsActive() && hand.Get<Animator>()->CurrentState().name == "Tutorial Stall Left");
     EXPECT_TRUE(groove.Contains(Vec2{hand.Position()}));
+    // The finger comes down onto the knob from above, whole on the screen, and the bar's own hint to tap is gone.
+    const Bounds2 drawn = hand.FindChild("TappingHand")->FindChild("Hand")->WorldBounds();
+    EXPECT_GT(drawn.min.y, groove.min.y);
+    EXPECT_LT(drawn.max.y, ScreenShape::Height());
+    EXPECT_FALSE(stall.m_tutorialHand->IsActive());
     EXPECT_TRUE(Says("Tutorial Stall Dialog 1 - 1"));
     const float ballAt = stall.ball->X();
     driver.Wait(1);

@@ -76,7 +76,7 @@ Turn PlayStall(Player& player) {
     const float aim =
         player.skill == Skill::Good ? perfect.from - 1.1f * frame : perfect.Middle() - frame / 2 + *jitter * speed;
     if (speed > 0 && stall->BallPosition() >= aim) {
-        player.Tap(RightHalf);
+        player.Tap(Vec2{stall->bar->Position()});
         jitter.reset();
     }
     return Turn::Taken;

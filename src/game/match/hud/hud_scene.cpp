@@ -216,6 +216,8 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
     ball.ballFeedback->tapTextFeedbackParent = sky.AddChild("GradePopUps", Place::TopRight(32, 456, 410, 190));
     inspector.actorNameParent = gameUi.AddChild("ActorNameParent", Place::TopBand(1500, 130));
     inspector.TutorialHand = gameUi.AddChild("TutorialHand", Place::Bottom(190, 0, 0));
+    // Over the stall bar's overlay too, where it shows how to drag the balance's knob.
+    inspector.TutorialHand->Add<Canvas>().order = kit::Order::Screen + 2;
     inspector.TutorialHand->SetActive(false);
     BuildDebugTexts(ui, hud, inspector);
     BuildSpectacleButton(ui);

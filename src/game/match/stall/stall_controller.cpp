@@ -61,12 +61,6 @@ std::optional<float> LowestShoe() {
     return lowest;
 }
 
-/// A lesson may hold the stall while it shows which way to drag the balance.
-bool IsHeld() {
-    const BaseGameController* match = GameManager::Instance();
-    return match && match->stallPaused;
-}
-
 } // namespace
 
 void StallController::Show(Callback callback, MovementPtr movementData) {
@@ -78,6 +72,11 @@ void StallController::Show(Callback callback, MovementPtr movementData) {
 
 void StallController::Hide() {
     Scenes::Unload(SceneName);
+}
+
+bool StallController::IsHeld() {
+    const BaseGameController* match = GameManager::Instance();
+    return match && match->stallPaused;
 }
 
 void StallController::Wake() {
@@ -117,15 +116,22 @@ float StallController::BallPosition() const {
 
 void StallController::Update() {
     Balance();
-    if (IsHeld()) return;
+    // No tap would count.
+    if (IsHeld()) return m_tutorialHand->SetActive(false);
     m_delay -= Time::Delta();
     if (!m_initialized) return;
     const BallHitRange grade = m_zones.GradeAt(BallPosition());
     m_tutorialHand->SetActive(showTapHints && TakesTaps() && IsSuccess(grade));
-    if (TakesTaps() && (m_zones.DropsAt(BallPosition()) || InputController::GetInput())) HitBall(grade);
+    if (TakesTaps() && (m_zones.DropsAt(BallPosition()) || Tapped())) HitBall(grade);
 }
 
-/// While a finger drags the knob beside the bar. Its first touch is a tap as any other.
+bool StallController::Tapped() const {
+    const bool onBalance = balanceGroove && balanceGroove->IsActiveInHierarchy() && Input::PointerPressed() &&
+                           balanceGroove->WorldBounds().Contains(Input::PointerPosition());
+    return InputController::GetInput() && !onBalance;
+}
+
+/// While a finger drags the knob beside the bar.
 void StallController::Balance() {
     BaseGameController* match = GameManager::Instance();
     if (m_initialized && StallInputSlider::inputStarted && match && match->inputController)

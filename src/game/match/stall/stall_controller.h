@@ -27,7 +27,9 @@ public:
     [[nodiscard]] float LowSide() const { return m_lowSide; }
     /// Where the ball is, from the middle toward the low end.
     [[nodiscard]] float BallPosition() const;
-    [[nodiscard]] bool TakesTaps() const { return m_initialized && m_delay <= 0; }
+    [[nodiscard]] bool TakesTaps() const { return m_initialized && m_delay <= 0 && !IsHeld(); }
+    /// A lesson holds the stall, its ball and its taps, while it shows which way to drag the balance.
+    [[nodiscard]] static bool IsHeld();
     [[nodiscard]] int StepsDone() const { return hits; }
     [[nodiscard]] int Steps() const { return m_movement->steps; }
 
@@ -41,6 +43,8 @@ public:
     Ref<Node> bar;
     /// Shown in lessons whenever a tap would succeed.
     Ref<Node> m_tutorialHand;
+    /// The groove of the balance's knob beside the bar. A touch that begins on it drags the knob, and is no tap.
+    Ref<Node> balanceGroove;
     StallParameters stallParameters;
 
 private:
@@ -48,6 +52,7 @@ private:
     Routine Rotate();
     void HitBall(BallHitRange hitRange);
     void Balance();
+    [[nodiscard]] bool Tapped() const;
     void KeepClearOfTheShoes();
 
     MovementPtr m_movement;

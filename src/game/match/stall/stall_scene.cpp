@@ -66,6 +66,7 @@ void PaintStand(Painter& painter, Vec2 size, const StallController& stall) {
 
 /// Points at the Perfect zone of the low side.
 void PaintCallout(Painter& painter, Vec2 size, const StallController& stall) {
+    if (StallController::IsHeld()) return;
     const Vec2 tip{stall.bar->ToWorld({stall.Zones().perfect.Middle() * stall.LowSide(), 0, 0}) -
                    stall.bar->Position()};
     painter.Translate(size / 2.0f + Vec2{tip.x, -tip.y - 62});
@@ -104,11 +105,12 @@ void PaintKnob(Painter& painter, Vec2 size) {
     painter.Circle(centre, size.x / 4, kit::Inked(kit::Ink, 0, 0, 4));
 }
 
-void BuildBalance(Node& root) {
+void BuildBalance(Node& root, StallController& stall) {
     Node& groove =
         kit::Sketch(root, "BalanceGroove", Place::BottomRight(kit::Margin, GrooveBottom, GrooveSize.x, GrooveSize.y),
                     [](Painter& painter, Vec2 size) { PaintGroove(painter, size); })
             .node();
+    stall.balanceGroove = groove;
     auto& slider = groove.Add<StallInputSlider>();
     // The knob's middle keeps this far from the groove's ends, so that all of it stays inside.
     slider.bar = groove.AddChild("BalanceTrack", Place::Centre(GrooveSize.x - KnobSide, GrooveSize.y));
@@ -134,7 +136,7 @@ void BuildStallScene(Scene& scene) {
     auto& upright = stall.m_tutorialHand->Add<FixedRotation>();
     upright.lookAtCamera = false;
 
-    BuildBalance(root);
+    BuildBalance(root, stall);
 
     // Once the camera has nearly made room under the star for it.
     kit::Enter(stand, kit::Entrance::Pop, CameraSettles);

@@ -57,7 +57,8 @@ float OffsetOf(MovementSide side) {
 
 void AnimateHand(Node& hand) {
     constexpr float SlideSeconds = 0.8f;
-    constexpr Vec2 Slide{90, 0};
+    // As far as the stall's balance knob goes each way.
+    constexpr Vec2 Slide{67, 0};
     Node& finger = AddTappingHand(hand, Place::Centre(0, 0));
     auto& animator = hand.Add<Animator>();
     animator.unscaledTime = true;
@@ -177,10 +178,13 @@ void TutorialBehaviour::Update() {
 
 void TutorialBehaviour::PlayHand(const std::string& name) {
     Node& hand = *Match().InspectorVariables->TutorialHand;
-    hand.SetAnchoredPosition({name == TapState ? OffsetOf(Match().currentMovement->movementSide) : 0, m_handRest.y});
-    // The way to drag the balance is shown on its knob.
+    const bool taps = name == TapState;
+    hand.SetAnchoredPosition({taps ? OffsetOf(Match().currentMovement->movementSide) : 0, m_handRest.y});
+    // The way to drag the balance is shown on its knob, by a finger that comes down from above: below it, the
+    // screen's foot would cut the hand.
     const StallInputSlider* balance = FindComponent<StallInputSlider>();
-    if (name != TapState && balance) hand.SetPosition(balance->bar->Position());
+    if (!taps && balance) hand.SetPosition(balance->bar->Position());
+    hand.FindChild("TappingHand")->SetLocalEuler({0, 0, !taps && balance ? 180 : 0});
     hand.SetActive(true);
     hand.Get<Animator>()->Play(name);
 }
