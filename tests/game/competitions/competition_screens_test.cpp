@@ -547,8 +547,9 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
 // through its picture and its button, the ranks showed a sliver of their tenth row at the panel's foot, and the best
 // runs sliced a row on a notched phone and the tallest, a cup's ranking sliced its last row on every shape, and the
 // cups ended on the third cup's card cut by the screen's foot. On a tall screen the cups in view stand apart rather
-// than over a band of nothing. The ranks' note of the player's place hangs over the foot of the panel that ends so.
-// Then nothing of the next row shows that the list goes on, and a bar at the list's edge says so while more lies below.
+// than over a band of nothing, where they left a fifth of the tallest bare. The ranks' note of the player's place hangs
+// over the foot of the panel that ends so. Then nothing of the next row shows that the list goes on, and a bar at the
+// list's edge says so while more lies below.
 TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
     struct Case {
         std::string name, view;
@@ -619,10 +620,11 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                 }
                 EXPECT_FALSE(cut) << where << ": a row is sliced by the list's top or foot";
                 EXPECT_TRUE(below) << where << ": the list does not scroll";
-                // What the last whole row leaves below it is no band of nothing.
+                // What the last whole row leaves below it is no wider than the band that the drawn shape leaves under
+                // the cups' second card, a tenth of the screen, however tall the screen.
                 const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
                 ASSERT_TRUE(band) << where;
-                EXPECT_LT(band->share, 0.25f) << where << ": from " << band->top << " to " << band->bottom;
+                EXPECT_LT(band->share, 0.11f) << where << ": from " << band->top << " to " << band->bottom;
                 // Resting on a whole row, the list shows by a bar at its edge that it goes on, until its end.
                 const auto marksMore = [view] {
                     Layout::ArrangeNow(*view);

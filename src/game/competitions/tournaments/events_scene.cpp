@@ -13,7 +13,7 @@ namespace {
 
 constexpr float StatusBarHeight = 140;
 /// The most that the gaps between the cups widen by down a tall screen.
-constexpr float WidestGap = 140;
+constexpr float WidestGap = 200;
 
 TournamentRankingController& BuildRankingPanel(Node& screen) {
     Node& panel = screen.AddChild("RankingPanel", Place::Fill());

@@ -52,12 +52,15 @@ float FitsItsRows::Widen(const WholeRows& shown, float room) {
     StackLayout* const stack = content->Get<StackLayout>();
     if (!stack || !m_spacing) return 0;
     const float gaps = static_cast<float>(std::max(shown.count - 1, 0));
-    // The drawn shape keeps the gaps that the look gives it: only what a taller screen adds is spread.
+    // The drawn shape keeps the gaps that the look gives it. A taller one shares what its rows leave out alike
+    // between the gaps, the room's top and its foot, at twice the rate that the screen grows, so that a screen a little
+    // taller moves the rows a little.
     const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
-    const float spare = std::min(room - shown.height, added);
-    const float wider = gaps > 0 ? std::clamp(spare / gaps, 0.0f, widestGap) : 0;
+    const float spare = std::min(room - shown.height, 2 * added);
+    const float wider = gaps > 0 ? std::clamp(spare / (gaps + 2), 0.0f, widestGap) : 0;
     // Less than half a point is not worth a shake of the list.
     if (std::abs(stack->style.spacing - (*m_spacing + wider)) >= 0.5f) stack->style.spacing = *m_spacing + wider;
+    m_lead = wider;
     return wider * gaps;
 }
 
@@ -85,7 +88,7 @@ void FitsItsRows::Arrange() {
         height = shown.height;
     }
     height += Widen(shown, room);
-    const Placement place = Place::TopBand(centred ? (room - height) / 2 : 0, height, 0);
+    const Placement place = Place::TopBand(centred ? (room - height) / 2 : m_lead, height, 0);
     if (panel->GetPlacement() != place) panel->SetPlacement(place);
 }
 

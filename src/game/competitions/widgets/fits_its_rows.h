@@ -33,9 +33,9 @@ public:
     /// Where the rows run past the room, the panel ends under the last row that it shows whole as the list rests at
     /// its top, rather than across a row that the room's foot would slice.
     bool wholeRows = false;
-    /// Where the panel so ends with room to spare below it, the most that each gap between the rows widens by: the
-    /// rows in view then stand apart down a tall screen rather than over a band of nothing. The rows are stacked by a
-    /// `StackLayout`.
+    /// Where the panel so ends with room to spare below it on a screen taller than the drawn one, the most that each
+    /// gap between the rows widens by, and the panel's top moves down by: the rows in view then stand apart down a tall
+    /// screen rather than over a band of nothing. The rows are stacked by a `StackLayout`.
     float widestGap = 0;
 
 private:
@@ -56,6 +56,8 @@ private:
 
     /// The gap between the rows as they were laid out, once known.
     std::optional<float> m_spacing;
+    /// Above the panel, as much as each gap is widened by.
+    float m_lead = 0;
 };
 
 } // namespace QovGameLogic
