@@ -302,6 +302,32 @@ TEST_F(StoreTest, TheDealsAreAskedForOnceADayAndAnOfferGoesWhenItsTimeIsUp) {
     EXPECT_NE(Preferences::GetString(AppStoreMenu::DealsKey), yesterdays);
 }
 
+// A store left open past the day's end renews its deals once the next day has begun, and their countdown runs on to
+// the next day's end, where it stood at "00h 00m 00s" over the old day's deals for as long as the store stayed open.
+TEST_F(StoreTest, AStoreLeftOpenPastTheDaysEndRenewsItsDealsAndCountsDownAgain) {
+    Start();
+    ServiceSpy spy;
+    WallClock::Freeze(WallClock::UtcNow().Date().AddDays(1).AddSeconds(-8));
+    OpenStore();
+    const std::string yesterdays = Preferences::GetString(AppStoreMenu::DealsKey);
+    driver.Wait(20);
+    EXPECT_EQ(spy.Sent(FunctionPath("GetCorrectBanner")).size(), 2u);
+    EXPECT_NE(Preferences::GetString(AppStoreMenu::DealsKey), yesterdays);
+    const std::string clock = FindComponent<AppStoreMenu>()->dailyDealCountdownText->GetText();
+    EXPECT_THAT(clock, testing::HasSubstr("23h 59m")) << clock;
+}
+
+// A bundle that names no end ends now by the service's clock, which is UTC, as the other ends are: it ended hours
+// later or earlier on a device east or west of UTC.
+TEST_F(StoreTest, ABundleWithNoEndEndsNowInEveryZone) {
+    Start();
+    for (const int hours : {3, -5}) {
+        WallClock::Freeze(DateTime{2027, 3, 10, 12}, TimeSpan::FromHours(hours));
+        const protocol::RotateBanner nameless{.BundleName = "no_such_bundle", .EndDate = DateTime{2027, 3, 11}};
+        EXPECT_EQ(AppStoreMenu::GetEndTime(nameless), DateTime(2027, 3, 10, 12)) << "at UTC" << std::showpos << hours;
+    }
+}
+
 TEST_F(StoreTest, ASupporterPackThatBrokeOffGoesOnWithNoSecondCharge) {
     Start();
     OpenStore();

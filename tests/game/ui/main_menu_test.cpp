@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "driver/empty_bands.h"
 #include "driver/screen_faults.h"
 #include "engine/core/screen_shape.h"
@@ -283,6 +285,30 @@ std::pair<float, float> SlotsAcross(const Node& row) {
         right = std::max(right, slot->WorldBounds().max.x);
     }
     return {left, right};
+}
+
+// The featured deal's clock on the menu reads the same time left wherever the device's zone lies, east or west of UTC,
+// for the deal ends by the service's clock: it counted from the device's local time, hours off but at UTC.
+TEST_F(MainMenuTest, TheFeaturedDealsClockReadsTheSameInEveryZone) {
+    Start();
+    GameSettings::user->SetLevel(3);
+    // "11:59:58": the hours and the minutes, which a frame more or less leaves as they are.
+    const std::regex hoursAndMinutes{R"(\d+:\d+)"};
+    std::string atUtc;
+    for (const int hours : {0, 3, -5}) {
+        WallClock::Freeze(DateTime{2027, 3, 10, 12}, TimeSpan::FromHours(hours));
+        OpenMenu();
+        driver.Until("the featured deal", [] {
+            const Node* offer = FindNode("FeaturedButton");
+            return offer && offer->IsActive();
+        });
+        driver.Wait(0.5f);
+        const std::string clock = FindNode("FeaturedTimer")->Get<Text>()->GetText();
+        std::smatch read;
+        ASSERT_TRUE(std::regex_search(clock, read, hoursAndMinutes)) << "'" << clock << "'";
+        if (hours == 0) atUtc = read.str();
+        EXPECT_EQ(read.str(), atUtc) << "at UTC" << std::showpos << hours;
+    }
 }
 
 TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {

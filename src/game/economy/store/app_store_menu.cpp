@@ -78,6 +78,7 @@ void AppStoreMenu::Settings() {
 
     const auto load = [this](const CountDownManager::CountDownInfo& day) {
         featuredTimeSpan = day.Diff;
+        m_dealsDay = GameSettings::user->dailyTimestamp;
         LoadPacks(CoinsStore, &AppStoreMenu::ShowCoinPacks);
         LoadingTrainingItems();
     };

@@ -36,7 +36,7 @@ public:
     static inline unsigned SESSION = 0;
     static inline const StartState SESSIONAtStart{SESSION};
 
-    /// The present local time for a bundle that names no end.
+    /// The present time, in UTC as the ends are, for a bundle that names no end.
     [[nodiscard]] static DateTime GetEndTime(const RotateBanner& rotateBanner);
 
     void CloseStore();
@@ -87,12 +87,19 @@ private:
     /// Null after an error.
     void SpawnFeatureOffersBannners(const std::vector<protocol::RotateBanner>* banners);
     void StepDealsCountdown();
+    /// Once the deals' day has ended: asks for the next, and renews the deals when it has begun.
+    void FollowDay();
+    void RenewDeals();
 
     void StepCoachCountdown();
 
     std::vector<Ref<InAppConsumableItem>> inapplist;
     /// The time left on the deals, once it is known.
     std::optional<TimeSpan> featuredTimeSpan;
+    /// The end of the game day whose deals the store shows.
+    DateTime m_dealsDay;
+    /// When the store last asked for the next day, by the real clock.
+    std::optional<double> m_dayAskedAt;
     /// Kept in view while tiles arrive above it and the coach comes or goes, until the player scrolls.
     Ref<Node> m_focus;
     float m_focusedHeight = 0;

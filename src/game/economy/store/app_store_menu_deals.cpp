@@ -1,8 +1,11 @@
 #include "game/economy/store/app_store_menu.h"
 
 #include "engine/ui/text.h"
+#include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
 #include "game/backend/records.h"
+#include "game/backend/server_clock.h"
+#include "game/competitions/daily_goals/daily_reset.h"
 #include "game/data/game_settings.h"
 #include "game/data/time/count_down_manager.h"
 #include "game/economy/deals/bundles.h"
@@ -24,6 +27,8 @@ using platform::Preferences;
 using protocol::RotateBanner;
 
 constexpr int CardPrice = 1000;
+/// Between asks for the next day while the deals' countdown stands at nothing.
+constexpr double DayAskSeconds = 5;
 
 std::vector<RotateBanner> ReadBanners(const Json& list) {
     return TryFromJson<std::vector<RotateBanner>>(list).value_or(std::vector<RotateBanner>{});
@@ -43,7 +48,7 @@ void Retire(DailyDealStore* tile) {
 DateTime AppStoreMenu::GetEndTime(const RotateBanner& rotateBanner) {
     const std::optional<CatalogItem> bundle = Bundles::Find(rotateBanner.BundleName);
     const Json data = bundle ? Json::TryParse(bundle->CustomData).value_or(Json()) : Json();
-    const DateTime end = DateTime::Parse(data["End_Date"].AsString()).value_or(WallClock::LocalNow());
+    const DateTime end = DateTime::Parse(data["End_Date"].AsString()).value_or(WallClock::UtcNow());
     return std::min(end, rotateBanner.EndDate.value_or(end));
 }
 
@@ -161,6 +166,30 @@ void AppStoreMenu::StepDealsCountdown() {
     featuredTimeSpan = std::max(TimeSpan{}, *featuredTimeSpan - TimeSpan::FromSeconds(Time::Delta()));
     dailyDealCountdownText->SetText(Localized("end in") + " " +
                                     CountDownManager::FormatDateWithLetters(*featuredTimeSpan));
+    if (*featuredTimeSpan <= TimeSpan{}) FollowDay();
+}
+
+void AppStoreMenu::FollowDay() {
+    // The offline edition sells no deals, and its day ends whenever it is asked.
+    if (AppEventsController::OfflineMode()) return;
+    if (GameSettings::user->dailyTimestamp != m_dealsDay) return RenewDeals();
+    // The reset itself waits for the service's clock to pass the day's end, which the frames' count may reach first.
+    if (m_dayAskedAt && Time::RealNow() < *m_dayAskedAt + DayAskSeconds) return;
+    m_dayAskedAt = Time::RealNow();
+    RunDailyResetIfDue();
+}
+
+void AppStoreMenu::RenewDeals() {
+    m_dealsDay = GameSettings::user->dailyTimestamp;
+    m_dayAskedAt.reset();
+    featuredTimeSpan.reset();
+    const auto renew = [this](const CountDownManager::CountDownInfo& day) {
+        featuredTimeSpan = day.Diff;
+        HandleRotatingBanner();
+        BackendController::Call(protocol::functions::GetFeaturedPack,
+                                Bind(this, &AppStoreMenu::SpawnFeatureOffersBannners));
+    };
+    ServerClock::GetTimeDiff(Guard(this, renew), m_dealsDay);
 }
 
 } // namespace QovGameLogic

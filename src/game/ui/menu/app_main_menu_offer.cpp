@@ -53,8 +53,8 @@ void AppMainMenu::HandleBannerAndButtonVisibility(const std::vector<RotateBanner
     if (ShouldOfferOnce(*bundle)) OfferFeaturedDeal();
     featuredOfferButton->SetActive(true);
     featuredOfferButton->SetDisplayName(Bundles::NameOf(*bundle));
-    // From the device's clock, as the end is read: asking the service the time would hold the menu's touches.
-    featuredOfferButton->SetTimeLeft(end - WallClock::LocalNow(), false);
+    // From the device's UTC clock, which the end is set by: asking the service the time would hold the menu's touches.
+    featuredOfferButton->SetTimeLeft(end - WallClock::UtcNow(), false);
     LocalizationManager::OnLanguageChanged().Add(this, [this, shown = *bundle] {
         if (featuredOfferButton) featuredOfferButton->SetDisplayName(Bundles::NameOf(shown));
     });
