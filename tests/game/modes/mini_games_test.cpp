@@ -283,9 +283,10 @@ TEST_F(MiniGameTest, TheCountsFloatUpBesideTheStar) {
     }
 }
 
-// Each mini-game's how-to-play card stands as one block in the middle of any screen, with no wide band of bare curtain
-// above or below it, and its curtain reaches past the screen's edges far enough that its coloured border never shows
-// along them, on a notched screen too.
+// Each mini-game's how-to-play card stands as one block in the middle of any screen, with no band of bare curtain
+// above, below or inside it taller than an eighth of the screen (a rule of one line leaves none under its letters), and
+// its curtain reaches past the screen's edges far enough that its coloured border never shows along them, on a notched
+// screen too.
 TEST_F(MiniGameTest, OnEveryShapeTheHowToPlayCardFillsTheScreen) {
     // The border that the curtain's edge is drawn with.
     constexpr float Border = 36;
@@ -298,7 +299,7 @@ TEST_F(MiniGameTest, OnEveryShapeTheHowToPlayCardFillsTheScreen) {
             ASSERT_TRUE(FindComponent<MiniGameController>()->IsInIntro()) << where;
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
-            EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
+            EXPECT_LT(band->share, 0.12f) << where << ": from " << band->top << " to " << band->bottom;
             const Bounds2 curtain = FindNode("Curtain")->WorldBounds();
             EXPECT_LE(curtain.min.y, -Border) << where;
             EXPECT_GE(curtain.max.y, ScreenShape::Height() + Border) << where;

@@ -58,38 +58,49 @@ struct Card {
 };
 
 // The how-to-play card's block, from its top down: the tag, a gap, the star, the title over the star's shoulders, a
-// gap and the rule.
-constexpr float TagHeight = 84, TagGap = 38, TitleHeight = 200, TitleOverlap = 40, RuleGap = 40, RuleHeight = 180;
-constexpr float BlockParts = TagHeight + TagGap + TitleHeight - TitleOverlap + RuleGap + RuleHeight;
+// gap and the rule, as tall as its lines.
+constexpr float TagHeight = 84, TagGap = 38, TitleHeight = 200, TitleOverlap = 40, RuleGap = 40;
+// The rule's box as wide as the title, and as tall as its lines, of three at most.
+constexpr float RuleWidth = 860, RuleSize = 54, RuleBox = 180;
 // The star as the drawn shape was laid out with it, and at most: wider, it would reach the combo bar at the side.
 constexpr float SmallestStar = 720, LargestStar = 980;
-// Above and below the block, what a screen keeps before the star grows; of what is left past that, the share that
-// spreads the block's gaps rather than its margins.
-constexpr float LeastMargin = 180, SpreadShare = 0.7f;
+// Above and below the block, what a screen keeps before the star grows.
+constexpr float LeastMargin = 180;
 
 /// The card's parts from the top of the block, which stands in the middle of the safe area.
 struct CardLayout {
     float top = 0, star = 0, tagGap = TagGap, ruleGap = RuleGap;
 };
 
-CardLayout LayOutCard() {
+/// `rule` is the height of the rule's lines. What the star leaves of the screen's height, with the gaps' own, is shared
+/// alike by the margins above and below the block and its two gaps, so that no band of bare curtain stands taller than
+/// the others; a screen too short for that keeps the gaps and shares the rest between the margins.
+CardLayout LayOutCard(float rule) {
     const float room = ScreenShape::SafeHeight();
+    const float parts = TagHeight + TagGap + TitleHeight - TitleOverlap + RuleGap + rule;
     CardLayout layout;
-    layout.star = std::clamp(room - BlockParts - 2 * LeastMargin, SmallestStar, LargestStar);
-    const float spare = room - BlockParts - layout.star;
-    const float spread = std::max(spare - 2 * LeastMargin, 0.0f) * SpreadShare / 2;
-    layout.tagGap += spread;
-    layout.ruleGap += spread;
-    layout.top = -(room / 2) + (spare - 2 * spread) / 2;
+    layout.star = std::clamp(room - parts - 2 * LeastMargin, SmallestStar, LargestStar);
+    const float spare = std::max(room - parts - layout.star, 0.0f);
+    const float band = (spare + TagGap + RuleGap) / 4;
+    if (band >= std::max(TagGap, RuleGap)) {
+        layout.tagGap = layout.ruleGap = band;
+        layout.top = -(room / 2) + band;
+    } else {
+        layout.top = -(room / 2) + spare / 2;
+    }
     return layout;
 }
 
 /// How to play, over the whole screen: the tag, the star, the title and the rule, as one block in the middle of the
 /// screen, the star drawn larger and the gaps wider where the screen is taller, so that no band of it stands empty.
 Card ComposeCard(Node& curtain, const MiniGameFrameDesc& desc) {
-    const CardLayout layout = LayOutCard();
+    // The rule first, for its lines set how tall the block is.
+    Text& rule = kit::Body(curtain, {.place = Place::Centre(RuleWidth, RuleBox), .key = desc.howTo, .size = RuleSize});
+    const float ruleHeight = std::clamp(rule.Fitted().extent.y, RuleSize, RuleBox);
+    const CardLayout layout = LayOutCard(ruleHeight);
     const float starTop = layout.top + TagHeight + layout.tagGap, star = starTop + layout.star / 2;
     const float titleTop = starTop + layout.star - TitleOverlap, ruleTop = titleTop + TitleHeight + layout.ruleGap;
+    rule.node().SetPlacement(Place::Centre(0, ruleTop + ruleHeight / 2, RuleWidth, ruleHeight));
     // The rays and the glow spread round the star as they did round the smallest, and down a taller screen.
     const float rays = layout.star * 5 / 3 + 2 * layout.tagGap, glow = layout.star * 25 / 18 + 2 * layout.tagGap;
     kit::Rays(curtain, {.place = Place::Centre(0, star + 30, rays, rays), .color = desc.color.WithAlpha(0.5f)});
@@ -102,8 +113,8 @@ Card ComposeCard(Node& curtain, const MiniGameFrameDesc& desc) {
     kit::Hero(
         title,
         {.place = Place::Fill(40, 10, 40, 10), .key = desc.title, .size = 150, .color = kit::Ink, .outlined = false});
-    kit::Body(curtain,
-              {.place = Place::Centre(0, ruleTop + RuleHeight / 2, 860, RuleHeight), .key = desc.howTo, .size = 54});
+    // Drawn last, as before, over the rays.
+    rule.node().MoveToLast();
     return {portrait, title};
 }
 
