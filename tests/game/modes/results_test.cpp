@@ -1,6 +1,7 @@
 #include "challenge_test.h"
 #include "driver/figure_faults.h"
 #include "driver/play/exhibition.h"
+#include "driver/screen_faults.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
@@ -335,6 +336,29 @@ TEST_F(ResultsTest, TheGradesBurstRoundTheBallInTheMatchAndNotInTheReplayBehindT
     }
     EXPECT_GT(touches, 0) << "the replay stood still";
     EXPECT_EQ(bursts, 0) << "frames with a grade's burst behind the results";
+}
+
+// The rows pop in, each from a little smaller than it rests: every word of theirs stays large enough to read meanwhile.
+TEST_F(ResultsTest, TheRowsWordsStayReadableAsTheyPopIn) {
+    Challenge challenge = Rival(20);
+    challenge.tricklist = {46, 47, 48, 49};
+    Answer(challenge, Skill::Good);
+    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    std::vector<std::string> small;
+    int rows = 0;
+    for (int frame = 0; frame < 60 * 3; ++frame, driver.Step()) {
+        rows = static_cast<int>(Results().m_rightTrickStatus->node().GetAllInChildren<GameStatusCardInfo>().size());
+        for (std::string& fault : driving::ScreenFaults::Find()) {
+            const bool ofARow = fault.find("(TrickName)") != std::string::npos ||
+                                fault.find("(Level)") != std::string::npos ||
+                                fault.find("(Points)") != std::string::npos;
+            const bool tooSmall =
+                fault.find(" shows at ") != std::string::npos || fault.find(" shrinks to ") != std::string::npos;
+            if (ofARow && tooSmall && small.size() < 3) small.push_back(std::move(fault));
+        }
+    }
+    EXPECT_EQ(rows, 4) << "the rows never came";
+    EXPECT_THAT(small, testing::IsEmpty());
 }
 
 TEST_F(ResultsTest, ADraggedListComesToRestOnWholeRowsInBothColumns) {

@@ -33,9 +33,10 @@ GameStatusCardInfo& GameStatusCardInfo::CreateRow(Node& list) {
     info.card->corners->SetActive(false);
     const Placement name = Place::TopBand(NameTop, NameHeight, NameLeft, LevelRight + LevelWidth);
     info.m_title = kit::Label(row, {.name = "TrickName", .place = name, .size = 30, .align = TextAlign::Left});
+    // The look's smallest label, which still reads as the row pops in from a little smaller.
     info.m_levelText = kit::Caption(row, {.name = "Level",
-                                          .place = Place::TopRight(LevelRight, 10, LevelWidth, 32),
-                                          .size = 24,
+                                          .place = Place::TopRight(LevelRight, 8, LevelWidth, 34),
+                                          .size = 28,
                                           .align = TextAlign::Right});
     info.m_points = kit::Number(row, {.name = "Points",
                                       .place = Place::BottomRight(16, 6, 110, 52),

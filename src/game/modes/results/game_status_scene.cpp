@@ -256,7 +256,8 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
     column.m_scroll = list.view;
     column.rowStep = RowStep;
     column.m_gridLayout = list.content;
-    kit::Enter(root, kit::Entrance::Rise);
+    // Its place is the columns' layout's, which would undo a rise: it fades in where it stands.
+    kit::Enter(root, kit::Entrance::Fade);
     return column;
 }
 
