@@ -7,6 +7,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/characters/joints_on_screen.h"
@@ -389,8 +390,10 @@ TEST_F(ResultsTest, ADraggedListComesToRestOnWholeRowsInBothColumns) {
 
 // How much of a row the slot of a column's list holds, of a row's height: the rows over it as far as they are drawn.
 float SlotFilled(const GameStatusTricksBehaviour& column, int slot) {
-    constexpr float Padding = 4, Step = GameStatusCardInfo::RowHeight + 8;
-    const float top = column.m_scroll->node().WorldBounds().max.y - Padding - static_cast<float>(slot) * Step;
+    // As the list lays its rows out.
+    const StackStyle& style = column.m_gridLayout->Get<StackLayout>()->style;
+    const float step = GameStatusCardInfo::RowHeight + style.spacing;
+    const float top = column.m_scroll->node().WorldBounds().max.y - style.padding.top - static_cast<float>(slot) * step;
     const float foot = top - GameStatusCardInfo::RowHeight;
     float filled = 0;
     for (const GameStatusCardInfo* card : column.node().GetAllInChildren<GameStatusCardInfo>()) {

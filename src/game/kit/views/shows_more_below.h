@@ -17,11 +17,11 @@ public:
     void Start() override;
     void Arrange() override;
 
-    /// Between the bar and the list's right edge, inside the list's padding.
     /// Shown while more lies above too: a list that comes to rest at its end, as one that scrolls itself there, gives
     /// no other sign of its first rows.
     bool andAbove = false;
 
+    /// Between the bar and the list's right edge, inside the list's padding.
     static constexpr float Inset = 3;
     static constexpr float Width = 7;
     static constexpr float Shortest = 48;
