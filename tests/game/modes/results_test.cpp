@@ -14,6 +14,7 @@
 #include "game/characters/skeleton.h"
 #include "game/competitions/achievements/achievment_list.h"
 #include "game/competitions/games_service/social_manager.h"
+#include "game/competitions/tournaments/tournament_manager.h"
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/theme.h"
@@ -73,6 +74,24 @@ protected:
     static std::string Reported(std::string_view event) {
         const auto entries = platform::AnalyticsLog::Recent(platform::AnalyticsService::Engine, event);
         return entries.empty() ? "nothing" : entries.back().data.Dump();
+    }
+
+    /// Eight seconds of the replay behind the results: the figure plays its touches with no ring, grade's burst or
+    /// combo fire round the ball.
+    void ExpectAReplayWithoutMarks() {
+        driver.Until("the replay", [] { return Match().isReplay && Match().MovementNumber() > 0; });
+        const Node& fire = *FindComponent<GameControllerInspector>()->m_comboFireParticle;
+        int touches = 0, bursts = 0;
+        int lastMovement = Match().MovementNumber();
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            driver.Step();
+            bursts += static_cast<int>(Instances<GradeEffect>::Active().size());
+            touches += std::exchange(lastMovement, Match().MovementNumber()) != Match().MovementNumber() ? 1 : 0;
+            EXPECT_EQ(Match().ball->ballFeedback->RingOpacity(), 0) << "at frame " << frame;
+            EXPECT_FALSE(fire.IsActiveInHierarchy()) << "at frame " << frame;
+        }
+        EXPECT_GT(touches, 0) << "the replay stood still";
+        EXPECT_EQ(bursts, 0) << "frames with a grade's burst behind the results";
     }
 
     ServiceSpy spy;
@@ -321,22 +340,23 @@ TEST_F(ResultsTest, TheGradesBurstRoundTheBallInTheMatchAndNotInTheReplayBehindT
     EXPECT_GT(bursts, 0);
     EXPECT_LT(farthest, BallBehaviour::Radius) << "metres between a burst's middle and the ball";
 
-    driver.Until("the replay", [] { return Match().isReplay && Match().MovementNumber() > 0; });
-    const Node& fire = *FindComponent<GameControllerInspector>()->m_comboFireParticle;
-    bursts = 0;
-    int touches = 0;
-    int lastMovement = Match().MovementNumber();
-    for (int frame = 0; frame < 60 * 8; ++frame) {
-        driver.Step();
-        countBursts();
-        const int movement = Match().MovementNumber();
-        touches += movement != lastMovement ? 1 : 0;
-        lastMovement = movement;
-        EXPECT_EQ(Match().ball->ballFeedback->RingOpacity(), 0) << "at frame " << frame;
-        EXPECT_FALSE(fire.IsActiveInHierarchy()) << "at frame " << frame;
-    }
-    EXPECT_GT(touches, 0) << "the replay stood still";
-    EXPECT_EQ(bursts, 0) << "frames with a grade's burst behind the results";
+    ExpectAReplayWithoutMarks();
+}
+
+// A cup's run ends on its own results, whose replay is no match either.
+TEST_F(ResultsTest, ACupsRunReplaysBehindItsResultsWithNoneOfTheMatchsMarks) {
+    using Tournament::TournamentManager;
+    TournamentManager::RunningTournament =
+        std::make_shared<decltype(TournamentManager::RunningTournament)::element_type>();
+    auto& entry = *TournamentManager::RunningTournament;
+    entry.trick_to_play = {46, 47};
+    entry.trick_mementos.assign(MovementsOf(entry.trick_to_play), 2);
+    entry.actor_to_play = ActorList::Dravik;
+    GameManager::GameControllerType = GameControllerTypes::Tournament;
+    Launch(GameMode::Challenge);
+    PlayOn({.skill = Skill::Perfect});
+    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    ExpectAReplayWithoutMarks();
 }
 
 // The rows pop in, each from a little smaller than it rests: every word of theirs stays large enough to read meanwhile.

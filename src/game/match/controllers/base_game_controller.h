@@ -203,6 +203,9 @@ public:
     virtual void HandleJuggleInput(InputState /*state*/) {}
 
 protected:
+    /// The match is over: what plays from now on is its replay behind the results.
+    void MarkGameOver() { _isGameOver = true; }
+
     // Set-up.
     virtual void InitializeVariables();
     bool HandleGameMode();

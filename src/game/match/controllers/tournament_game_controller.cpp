@@ -93,6 +93,8 @@ void TournamentGameController::FinishedState() {
     } else {
         TournamentState = TournamentStates::End;
         currentMode = GameMode::Tournament;
+        // As any match's end, so that the replay behind the results draws none of the match's marks.
+        MarkGameOver();
         ShowResults();
     }
 }
