@@ -241,8 +241,6 @@ TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMor
             ASSERT_TRUE(view) << where;
             while (view && !view->Get<ScrollView>()) view = view->Parent();
             ASSERT_TRUE(view) << where;
-            EXPECT_GE(view->WorldBounds().min.y, ScreenShape::Safe().bottom + kit::Margin - 1)
-                << where << ": no margin at the foot";
             for (const char* drag : {"", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.8 0.5 0.7"}) {
                 if (*drag) driver.Run(drag);
                 driver.Wait(3);
@@ -257,6 +255,21 @@ TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMor
                     }
                 }
                 EXPECT_FALSE(cut) << where << ", after '" << drag << "': a row of stars is sliced by the foot";
+                if (!*drag) {
+                    // The rows shown stand apart to take what the next would leave bare, over the look's margin.
+                    float lowest = view->WorldBounds().max.y;
+                    for (const char* name : {"CardGrid", "NextStars"}) {
+                        const Node* const grid = FindNode(name);
+                        for (const Node* card : grid ? grid->Children() : std::vector<Node*>{})
+                            if (card->WorldBounds().min.y >= foot - 1)
+                                lowest = std::min(lowest, card->WorldBounds().min.y);
+                    }
+                    const float band = lowest - ScreenShape::Safe().bottom;
+                    EXPECT_GE(band, kit::Margin - 1) << where << ": no margin at the foot";
+                    if (below) {
+                        EXPECT_LT(band, ScreenShape::Size().y * 0.1f) << where << ": a band at the foot";
+                    }
+                }
                 Layout::ArrangeNow(*view);
                 const Node* const bar = view->FindChild("MoreBelow");
                 EXPECT_EQ(bar && bar->IsActiveInHierarchy(), below) << where << ", after '" << drag << "'";

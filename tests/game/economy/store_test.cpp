@@ -1,5 +1,6 @@
 #include "base/package.h"
 #include "driver/empty_bands.h"
+#include "engine/core/screen_shape.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -604,7 +605,14 @@ TEST_F(StoreTest, OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar) {
         OpenStore();
         Node& list = *FindNode("List");
         const Bounds2 bar = FindNode("Navigation")->WorldBounds();
-        EXPECT_GE(list.WorldBounds().min.y, bar.max.y + kit::Margin - 1) << shaped.name << ": no margin above the bar";
+        float lowest = list.WorldBounds().max.y;
+        for (const Node* tile : FindNodes(IsStoreTile)) {
+            const Bounds2 box = tile->WorldBounds();
+            if (box.min.y >= list.WorldBounds().min.y - 1) lowest = std::min(lowest, box.min.y);
+        }
+        EXPECT_GE(lowest, bar.max.y + kit::Margin - 1) << shaped.name << ": no margin above the bar";
+        // The shelves shown stand apart to take what the next would leave bare.
+        EXPECT_LT(lowest - bar.max.y, ScreenShape::Size().y * 0.1f) << shaped.name << ": a band over the bar";
         EXPECT_EQ(CutAtTheFoot(list), "") << shaped.name;
         EXPECT_TRUE(MarksMore(list)) << shaped.name << ": nothing shows that more lies below";
         list.Get<ScrollView>()->SetVerticalPosition(0);
@@ -630,9 +638,13 @@ TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
         for (const char* drag :
              {"drag 0.5 0.88 0.5 0.7", "drag 0.5 0.8 0.5 0.3", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.7 0.5 0.55",
               "drag 0.5 0.8 0.5 0.6", "drag 0.5 0.5 0.5 0.62", "drag 0.5 0.8 0.5 0.71"}) {
+            const float before = list.Get<ScrollView>()->VerticalPosition();
             Play({drag, "wait 3"});
             const std::string where = std::string{shaped.name} + ", after " + drag;
-            EXPECT_LT(list.Get<ScrollView>()->VerticalPosition(), 1) << where << ": the list did not move";
+            // Further than the slide to a whole shelf would take it.
+            if (before == 1) {
+                EXPECT_LT(list.Get<ScrollView>()->VerticalPosition(), 0.9f) << where << ": it did not move";
+            }
             const float top = list.WorldBounds().max.y;
             for (const Node* heading : headings) {
                 if (!heading->IsActive()) continue;

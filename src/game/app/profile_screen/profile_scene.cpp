@@ -15,6 +15,8 @@ namespace {
 /// name on the card below reading, and four on a tablet, whose rows then end above the page's foot as a phone's do.
 constexpr Vec2 StarCardSize{300, 396};
 constexpr float IdentityHeight = 410;
+/// The most that the page's gaps widen by where its whole rows of stars would leave a band above the screen's foot.
+constexpr float WidestGap = 2 * kit::Gap;
 
 void AddStarCard(Node& container, const CardModel& card) {
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
@@ -138,7 +140,7 @@ void BuildProfileScene(Scene& scene) {
     kit::ListRows rows;
     rows.rows = {BuildIdentity(page, profile), BuildFigures(page, profile), BuildHomeGround(page, profile)};
     BuildStarCards(page, profile, rows);
-    kit::RestOnWholeRows(room, list, rows);
+    kit::RestOnWholeRows(room, list, rows, WidestGap);
 }
 
 const SceneRegistration registration{ProfileManager::SceneName, BuildProfileScene};

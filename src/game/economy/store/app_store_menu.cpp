@@ -1,5 +1,7 @@
 #include "game/economy/store/app_store_menu.h"
 
+#include <algorithm>
+
 #include "engine/ui/scroll_view.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/start_up/mock_data.h"
@@ -166,6 +168,13 @@ void AppStoreMenu::Update() {
 
 void AppStoreMenu::LateUpdate() {
     for (InAppConsumableItem* tile : inapplist) tile->UpdateInfo();
+    // Empty once its pack is bought or gone, it would leave the list's gap twice over under the title; the store that
+    // sells its coins alone spreads them over the page with that gap counted.
+    if (!AppEventsController::DisableMonetization()) {
+        const std::vector<Node*>& featured = featuredListContent->Children();
+        featuredListContent->SetActive(std::any_of(
+            featured.begin(), featured.end(), [](const Node* tile) { return tile->IsActive() && !tile->IsDoomed(); }));
+    }
     KeepFocus();
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr float ListTop = 164;
 /// The free card, the video's gems, and those for coins.
 constexpr int DealTiles = 6;
+/// The most that the list's gaps widen by where its whole shelves would leave a band above the menu's bar.
+constexpr float WidestGap = 6 * kit::Gap;
 /// The most that the list's gaps widen by where its coins stand alone in it.
 constexpr float LoneShelfSpread = 120;
 
@@ -94,7 +96,7 @@ void BuildStore(Scene& scene) {
     // On a tall phone those few tiles stand lower under the title, rather than over a band of nothing.
     if (coinsAlone) scroll.view.node().Add<kit::SpreadsToFill>().Hold(list, {.widest = LoneShelfSpread, .ends = false});
     rows.rows.push_back(StoreTiles::RemoveAds(list, *store.iap));
-    kit::RestOnWholeRows(room, scroll, rows);
+    kit::RestOnWholeRows(room, scroll, rows, WidestGap);
 
     store.resultsBlocker = BuildResultsBlocker(screen);
     BuildMenuNavigation(screen, MenuTab::Store, Bind(store, &AppStoreMenu::CloseStore));

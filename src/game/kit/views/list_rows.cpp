@@ -26,6 +26,19 @@ Measure MeasureFrom(const Node& frame, const Node& origin) {
     return {frame, frame.ToLocal(Vec3{box.min.x, box.max.y, 0}).y};
 }
 
+/// The index among the column's shown items of the one that holds the node; 0 outside it.
+int ItemOf(const Node& node, const Node* column) {
+    const Node* item = &node;
+    while (column && item->Parent() && item->Parent() != column) item = item->Parent();
+    if (!column || item->Parent() != column) return 0;
+    int index = 0;
+    for (const Node* child : column->Children()) {
+        if (child == item) return index;
+        if (child->IsActive() && !child->IsDoomed()) ++index;
+    }
+    return 0;
+}
+
 bool Shown(const Ref<Node>& node) {
     return node && node->IsActiveInHierarchy() && !node->IsDoomed();
 }
@@ -35,19 +48,24 @@ struct Piece {
     bool heading = false;
 };
 
-std::vector<Piece> Pieces(const ListRows& list, const Measure& measure) {
+std::vector<Piece> Pieces(const ListRows& list, const Measure& measure, const Node* column) {
     std::vector<Piece> pieces;
+    const auto add = [&](const Node& node, bool heading) {
+        Span span = measure.Of(node);
+        span.item = ItemOf(node, column);
+        pieces.push_back({span, heading});
+    };
     for (const Ref<Node>& row : list.rows) {
-        if (Shown(row)) pieces.push_back({measure.Of(*row)});
+        if (Shown(row)) add(*row, false);
     }
     for (const Ref<Node>& grid : list.grids) {
         if (!Shown(grid)) continue;
         for (const Node* cell : grid->Children()) {
-            if (cell->IsActive() && !cell->IsDoomed()) pieces.push_back({measure.Of(*cell)});
+            if (cell->IsActive() && !cell->IsDoomed()) add(*cell, false);
         }
     }
     for (const Ref<Node>& heading : list.headings) {
-        if (Shown(heading)) pieces.push_back({measure.Of(*heading), true});
+        if (Shown(heading)) add(*heading, true);
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.span.top < b.span.top; });
     return pieces;
@@ -55,12 +73,13 @@ std::vector<Piece> Pieces(const ListRows& list, const Measure& measure) {
 
 } // namespace
 
-std::vector<Span> ListRows::Spans(const Node& frame, const Node& origin) const {
+std::vector<Span> ListRows::Spans(const Node& frame, const Node& origin, const Node* column) const {
     std::vector<Span> spans;
     bool open = false; // The last span is a heading's, waiting for the row under it.
-    for (const auto& [span, heading] : Pieces(*this, MeasureFrom(frame, origin))) {
+    for (const auto& [span, heading] : Pieces(*this, MeasureFrom(frame, origin), column)) {
         if (!spans.empty() && (open || span.top < spans.back().end - Touch)) {
             spans.back().end = std::max(spans.back().end, span.end);
+            spans.back().item = std::max(spans.back().item, span.item);
             open = heading;
             continue;
         }

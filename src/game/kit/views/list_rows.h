@@ -11,13 +11,15 @@ struct ListRows {
     /// How far below a top edge a row begins and ends.
     struct Span {
         float top = 0, end = 0;
+        /// Which of the column's shown items it lies in, when a column is named: the gaps above it.
+        int item = 0;
     };
 
     std::vector<Ref<Node>> rows, grids, headings;
 
     /// Each row's span below `origin`'s top edge, in `frame`'s points, from the top down; a heading's runs on to the
-    /// end of the row under it.
-    [[nodiscard]] std::vector<Span> Spans(const Node& frame, const Node& origin) const;
+    /// end of the row under it. With a `column`, each says which of its items it lies in.
+    [[nodiscard]] std::vector<Span> Spans(const Node& frame, const Node& origin, const Node* column = nullptr) const;
     /// Each heading's own span, as `Spans` measures it.
     [[nodiscard]] std::vector<Span> HeadingSpans(const Node& frame, const Node& origin) const;
 };
