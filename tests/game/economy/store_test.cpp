@@ -634,17 +634,19 @@ TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
         const std::vector<Node*> headings = FindNodes(
             [](const Node& node) { return node.name == "Section" && node.Parent()->name.ends_with("Section"); });
         ASSERT_GE(headings.size(), 4U);
-        // The first starts on the band under the list's foot.
-        for (const char* drag :
-             {"drag 0.5 0.88 0.5 0.7", "drag 0.5 0.8 0.5 0.3", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.7 0.5 0.55",
-              "drag 0.5 0.8 0.5 0.6", "drag 0.5 0.5 0.5 0.62", "drag 0.5 0.8 0.5 0.71"}) {
-            const float before = list.Get<ScrollView>()->VerticalPosition();
+        // From the middle of the band between the list's foot and its room's, where there is one.
+        const float foot = list.WorldBounds().min.y, roomFoot = list.Parent()->WorldBounds().min.y;
+        if (foot - roomFoot > 10) {
+            const float from = 1 - (foot + roomFoot) / 2 / ScreenShape::Size().y;
+            driver.Run("drag 0.5 " + std::to_string(from) + " 0.5 " + std::to_string(from - 0.25f));
+            driver.Wait(3);
+            // Further than the slide to a whole shelf would take it.
+            EXPECT_LT(list.Get<ScrollView>()->VerticalPosition(), 0.9f) << shaped.name << ": a drag on the band";
+        }
+        for (const char* drag : {"drag 0.5 0.8 0.5 0.3", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.7 0.5 0.55",
+                                 "drag 0.5 0.8 0.5 0.6", "drag 0.5 0.5 0.5 0.62", "drag 0.5 0.8 0.5 0.71"}) {
             Play({drag, "wait 3"});
             const std::string where = std::string{shaped.name} + ", after " + drag;
-            // Further than the slide to a whole shelf would take it.
-            if (before == 1) {
-                EXPECT_LT(list.Get<ScrollView>()->VerticalPosition(), 0.9f) << where << ": it did not move";
-            }
             const float top = list.WorldBounds().max.y;
             for (const Node* heading : headings) {
                 if (!heading->IsActive()) continue;
