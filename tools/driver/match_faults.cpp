@@ -210,12 +210,13 @@ bool Overlap(const std::array<Vec2, 4>& turned, const Bounds2& box) {
     return true;
 }
 
-/// The bar tilts, and at its lowest its end may come down to the balance's groove beside the trick cards.
+/// The bar tilts, and at its lowest its end may come down to the balance's groove beside the trick cards (in the
+/// stall's lesson, which alone shows it).
 void CheckBalance(const StallController& stall, std::vector<std::string>& faults) {
     // The bar's track reaches this far past its ends.
     constexpr float Overhang = 30;
     const StallInputSlider* balance = FindComponent<StallInputSlider>();
-    if (!balance || !balance->bar || !balance->bar->Parent()) return;
+    if (!balance || !balance->bar || !balance->bar->Parent() || !balance->node().IsActiveInHierarchy()) return;
     const Bounds2 groove = balance->bar->Parent()->WorldBounds();
     if (Overlap(TurnedCorners(*stall.bar, Overhang), groove))
         faults.push_back(Format("the stall bar's end lies over the balance's groove, whose top is at {0} points",

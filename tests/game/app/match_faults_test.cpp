@@ -9,6 +9,7 @@
 #include "game/match/hud/ui_controller.h"
 #include "game/match/input/grid_behaviour.h"
 #include "game/match/match_test.h"
+#include "game/match/stall/stall_controller.h"
 #include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "support/screen_shapes.h"
 
@@ -96,6 +97,22 @@ TEST_F(MatchFaultsTest, AHandUnderTheTechniqueGaugesBorderIsAFault) {
     gauge.SetAnchoredPosition(gauge.AnchoredPosition() + onTheHand);
     EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()),
                 HasSubstr("reaches under the technique gauge's border"));
+}
+
+// The stall bar tilts its low end down toward the screen's foot, where the stall's lesson shows the balance's knob.
+TEST_F(MatchFaultsTest, TheStallBarOverTheBalancesGrooveIsAFault) {
+    Play({6}, {.until = [] {
+             const StallController* stall = FindComponent<StallController>();
+             return stall && stall->TakesTaps();
+         }});
+    const StallController& stall = *FindComponent<StallController>();
+    Node& groove = *stall.balanceGroove;
+    groove.SetActive(true);
+    EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()), Not(HasSubstr("balance's groove")));
+    // The groove moved up under the bar's middle.
+    groove.SetPosition(stall.bar->Position());
+    EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()),
+                HasSubstr("the stall bar's end lies over the balance's groove"));
 }
 
 // A grade's burst round the ball whose spikes reach into the combo tag hides its multiplier as the ring would: a fault,

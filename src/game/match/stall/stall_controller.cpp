@@ -9,6 +9,7 @@
 #include "game/match/match_sounds.h"
 #include "game/match/stall/stall_ball_ui_behaviour.h"
 #include "game/match/stall/stall_input_slider.h"
+#include "game/tutorial/catalogue/lesson_names.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 
 namespace QovGameLogic {
@@ -74,6 +75,12 @@ void StallController::Hide() {
     Scenes::Unload(SceneName);
 }
 
+bool StallController::InStallLesson() {
+    const BaseGameController* match = GameManager::Instance();
+    const TutorialManager* lesson = match ? match->tutorialManager.Get() : nullptr;
+    return lesson && lesson->currentTutorial && lesson->currentTutorial->name == Lessons::Stall;
+}
+
 bool StallController::IsHeld() {
     const BaseGameController* match = GameManager::Instance();
     return match && match->stallPaused;
@@ -94,6 +101,8 @@ void StallController::Start() {
         stand.SetAnchoredPosition(stand.AnchoredPosition() + Vec2{0, LessonLift});
     }
     showTapHints = FindComponent<TutorialManager>() != nullptr;
+    // Only the stall's lesson weighs the balance; anywhere else the stall is played by taps alone.
+    if (balanceGroove) balanceGroove->SetActive(InStallLesson());
     StartRoutine(Open());
 }
 

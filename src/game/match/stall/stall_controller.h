@@ -28,6 +28,8 @@ public:
     /// Where the ball is, from the middle toward the low end.
     [[nodiscard]] float BallPosition() const;
     [[nodiscard]] bool TakesTaps() const { return m_initialized && m_delay <= 0 && !IsHeld(); }
+    /// The balance's knob shows there alone.
+    [[nodiscard]] static bool InStallLesson();
     /// A lesson holds the stall, its ball and its taps, while it shows which way to drag the balance.
     [[nodiscard]] static bool IsHeld();
     [[nodiscard]] int StepsDone() const { return hits; }
@@ -43,7 +45,8 @@ public:
     Ref<Node> bar;
     /// Shown in lessons whenever a tap would succeed.
     Ref<Node> m_tutorialHand;
-    /// The groove of the balance's knob beside the bar. A touch that begins on it drags the knob, and is no tap.
+    /// The groove of the balance's knob beside the bar, in the stall's lesson. A touch that begins on it drags the
+    /// knob, and is no tap.
     Ref<Node> balanceGroove;
     StallParameters stallParameters;
 

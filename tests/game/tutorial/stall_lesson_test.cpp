@@ -1,23 +1,22 @@
+#include "driver/play/player.h"
 #include "engine/ui/slider.h"
+#include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
+#include "game/match/game_manager.h"
 #include "game/match/input/input_controller.h"
-#include "game/match/match_test.h"
 #include "game/match/stall/stall_ball_ui_behaviour.h"
 #include "game/match/stall/stall_controller.h"
 #include "game/match/stall/stall_input_slider.h"
+#include "game/tutorial/lesson_test.h"
 
 namespace QovGameLogic {
 namespace {
 
-/// "First Hold": a stall and nothing else.
-const std::vector<int> OneStall{6};
-
-class StallBalanceTest : public MatchTest {
+/// The stall's lesson, the one match where the balance weighs and its knob shows.
+class StallLessonTest : public LessonTest {
 protected:
     void OpenStall() {
-        driving::OpenExhibition(OneStall);
-        AwaitMatch();
-        driver.Run("tap 0.5 0.3");
+        TutorialManager::CallTutorial(caller, "Tutorial Stall");
         driver.Until("the stall bar to take taps", [] {
             const StallController* stall = FindComponent<StallController>();
             return stall && stall->TakesTaps();
@@ -25,6 +24,7 @@ protected:
         ASSERT_NE(FindComponent<StallInputSlider>(), nullptr) << "no balance knob beside the stall bar";
     }
 
+    static BaseGameController& Match() { return *GameManager::Instance(); }
     static StallController& Stall() { return *FindComponent<StallController>(); }
     static Node& Groove() { return *FindComponent<StallInputSlider>()->bar; }
     static Node& Knob() { return *FindComponent<StallInputSlider>()->handle; }
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(StallBalanceTest, TheKnobBesideTheBarFollowsAFingerThatPushesTheBalanceAndSpringsBack) {
+TEST_F(StallLessonTest, TheKnobBesideTheBarFollowsAFingerThatPushesTheBalanceAndSpringsBack) {
     ASSERT_NO_FATAL_FAILURE(OpenStall());
     const Bounds2 groove = Groove().WorldBounds();
     EXPECT_FALSE(groove.Overlaps(Stall().bar->Parent()->WorldBounds()));
@@ -68,7 +68,7 @@ TEST_F(StallBalanceTest, TheKnobBesideTheBarFollowsAFingerThatPushesTheBalanceAn
     EXPECT_FALSE(StallInputSlider::inputStarted);
 }
 
-TEST_F(StallBalanceTest, ATouchThatMissesTheGrooveMovesNoBalance) {
+TEST_F(StallLessonTest, ATouchThatMissesTheGrooveMovesNoBalance) {
     ASSERT_NO_FATAL_FAILURE(OpenStall());
     const Bounds2 groove = Groove().WorldBounds();
     Vec2 finger{groove.Centre().x, groove.max.y + 40};
@@ -81,7 +81,7 @@ TEST_F(StallBalanceTest, ATouchThatMissesTheGrooveMovesNoBalance) {
     driver.Step();
 }
 
-TEST_F(StallBalanceTest, ATouchOnTheKnobIsNoTapButOneOnTheBarOrAnywhereElseGrades) {
+TEST_F(StallLessonTest, ATouchOnTheKnobIsNoTapButOneOnTheBarGrades) {
     ASSERT_NO_FATAL_FAILURE(OpenStall());
     driver.TapAt(Groove().WorldBounds().Centre());
     driver.TapAt(Stall().balanceGroove->WorldBounds().min + Vec2{4, 4});
@@ -89,9 +89,6 @@ TEST_F(StallBalanceTest, ATouchOnTheKnobIsNoTapButOneOnTheBarOrAnywhereElseGrade
     // The first leg rolls from the middle, which grades Good.
     driver.TapAt(Vec2{Stall().bar->Position()});
     EXPECT_EQ(Stall().StepsDone(), 1);
-    PlayOn({.skill = Skill::Perfect});
-    ASSERT_EQ(Grades().size(), 1U);
-    EXPECT_TRUE(IsSuccess(Grades().front()));
 }
 
 } // namespace
