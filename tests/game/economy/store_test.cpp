@@ -318,6 +318,23 @@ TEST_F(StoreTest, AStoreLeftOpenPastTheDaysEndRenewsItsDealsAndCountsDownAgain) 
     EXPECT_THAT(clock, testing::HasSubstr("23h 59m")) << clock;
 }
 
+// While the service has not yet answered an ask for the new day, a second ask is let be, so that the new day begins,
+// and its goals are drawn, once: a store left open past the day's end asks again every few seconds, and the menu's
+// goals ask too.
+TEST_F(StoreTest, AskedForTheNewDayAgainBeforeItsAnswerTheServiceIsAskedOnce) {
+    Start();
+    ServiceSpy spy;
+    spy.Delay(FunctionPath("UpdateUserTimestamp"), 4);
+    WallClock::Freeze(GameSettings::user->dailyTimestamp + TimeSpan::FromSeconds(1));
+    for (int ask = 0; ask < 3; ++ask) {
+        RunDailyResetIfDue();
+        driver.Wait(1);
+    }
+    driver.Wait(5);
+    EXPECT_EQ(spy.Sent(FunctionPath("UpdateUserTimestamp")).size(), 1u);
+    EXPECT_GT(GameSettings::user->dailyTimestamp, WallClock::UtcNow()) << "the new day has not begun";
+}
+
 // A bundle that names no end ends now by the service's clock, which is UTC, as the other ends are: it ended hours
 // later or earlier on a device east or west of UTC.
 TEST_F(StoreTest, ABundleWithNoEndEndsNowInEveryZone) {
