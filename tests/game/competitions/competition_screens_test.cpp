@@ -545,11 +545,11 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
 // A list that scrolls more rows than its screen holds ends with the look's margin above the screen's foot and rests on
 // a whole row there, where the weekly event's prizes and the achievements ran to the foot and sliced their last row
 // through its picture and its button, the ranks showed a sliver of their tenth row at the panel's foot, and the best
-// runs sliced a row on a notched phone and the tallest, a cup's ranking sliced its last row on every shape, and the
-// cups ended on the third cup's card cut by the screen's foot. On a tall screen the cups in view stand apart rather
-// than over a band of nothing, where they left a fifth of the tallest bare. The ranks' note of the player's place hangs
-// over the foot of the panel that ends so. Then nothing of the next row shows that the list goes on, and a bar at the
-// list's edge says so while more lies below.
+// runs sliced a row on a notched phone and the tallest, a cup's ranking sliced its last row on every shape, the cups
+// ended on the third cup's card cut by the screen's foot, and the leaderboards ran their last row against it. On a tall
+// screen the cups in view stand apart rather than over a band of nothing, where they left a fifth of the tallest bare.
+// The ranks' note of the player's place hangs over the foot of the panel that ends so. Then nothing of the next row
+// shows that the list goes on, and a bar at the list's edge says so while more lies below.
 TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
     struct Case {
         std::string name, view;
@@ -590,6 +590,8 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
         {"a cup's ranking", "List", openCupRanking, [this] { Open("MainMenu", LoadMode::Single); }, "RankingPanel"},
         {"the cups", "List", [this] { Open("EventsScene", LoadMode::Single); },
          [this] { Open("MainMenu", LoadMode::Single); }, "CupsRoom"},
+        {"the leaderboards", "List", [] { SocialManager::ShowLeaderBoard(); },
+         [] { Scenes::Unload(LeaderboardsScreen::SceneName); }},
     };
     for (const char* language : {"en", "pt-BR"}) {
         LocalizationManager::ChangeLanguage(language);

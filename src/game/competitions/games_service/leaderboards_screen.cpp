@@ -4,6 +4,7 @@
 #include "game/backend/network_manager.h"
 #include "game/competitions/games_service/service_window.h"
 #include "game/competitions/rankings/own_place.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/data/data_controller.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
@@ -59,7 +60,14 @@ void BuildLeaderboards(Scene& scene) {
     Node* const body = BuildServiceWindow(scene, LeaderboardsScreen::SceneName, "LeaderboardsTitle");
     if (!body) return;
     auto& screen = body->Add<LeaderboardsScreen>();
-    screen.rows = kit::ScrollList(*body, {.place = Place::Fill(0, TabsHeight + kit::Gap, 0, 0)}).content;
+    // The list keeps the look's margin above the screen's foot, and rests with its last row there whole.
+    Node& room = body->AddChild("ListRoom", Place::Fill(0, TabsHeight + kit::Gap, 0, kit::Margin));
+    const kit::ScrollParts list = kit::ScrollList(room, {.place = Place::Fill(), .showsMoreBelow = true});
+    auto& fit = room.Add<FitsItsRows>();
+    fit.panel = list.view.node();
+    fit.content = list.content;
+    fit.wholeRows = true;
+    screen.rows = list.content;
 
     std::vector<GamesLeaderboard> boards = GamesService::Leaderboards();
     const std::string wanted = DataController::Get<WantedBoard>().id;
