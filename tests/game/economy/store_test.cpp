@@ -289,18 +289,21 @@ TEST_F(StoreTest, TheDealsAreAskedForOnceADayAndAnOfferGoesWhenItsTimeIsUp) {
     WallClock::Freeze(WallClock::UtcNow().Date().AddDays(1).AddSeconds(-8));
     OpenStore();
     EXPECT_EQ(spy.Sent(FunctionPath("GetCorrectBanner")).size(), 1u);
-    EXPECT_TRUE(FindNode("FeaturedTile"));
-    driver.Wait(10);
-    EXPECT_FALSE(FindNode("FeaturedTile"));
-
-    // The next start finds the new day, and the store the new day's deals.
+    const Ref<Node> offer{FindNode("FeaturedTile")};
+    EXPECT_TRUE(offer);
     const std::string yesterdays = Preferences::GetString(AppStoreMenu::DealsKey);
+    driver.Wait(10);
+    // The day's offer goes at its time, and the store open meanwhile asks for the new day's deals.
+    EXPECT_TRUE(!offer || !offer->IsActiveInHierarchy());
+    EXPECT_EQ(spy.Sent(FunctionPath("GetCorrectBanner")).size(), 2u);
+    EXPECT_NE(Preferences::GetString(AppStoreMenu::DealsKey), yesterdays);
+
+    // The next start keeps the day's deals.
     Play({"back", "until gone StoreMenu"});
     RunDailyResetIfDue();
     Settle();
     OpenStore();
     EXPECT_EQ(spy.Sent(FunctionPath("GetCorrectBanner")).size(), 2u);
-    EXPECT_NE(Preferences::GetString(AppStoreMenu::DealsKey), yesterdays);
 }
 
 // A store left open past the day's end renews its deals once the next day has begun, and their countdown runs on to
@@ -316,6 +319,20 @@ TEST_F(StoreTest, AStoreLeftOpenPastTheDaysEndRenewsItsDealsAndCountsDownAgain) 
     EXPECT_NE(Preferences::GetString(AppStoreMenu::DealsKey), yesterdays);
     const std::string clock = FindComponent<AppStoreMenu>()->dailyDealCountdownText->GetText();
     EXPECT_THAT(clock, testing::HasSubstr("23h 59m")) << clock;
+}
+
+// The deals' countdown follows the clock, as the featured pack's does, also while no frame is drawn, as on a phone
+// locked overnight with the store on screen: woken past the day's end, the store renews its deals, where they stayed
+// the old day's with their countdown where the last frame had left it.
+TEST_F(StoreTest, AStoreWokenPastTheDaysEndRenewsItsDeals) {
+    Start();
+    ServiceSpy spy;
+    OpenStore();
+    WallClock::Advance(TimeSpan::FromHours(13));
+    driver.Wait(8);
+    EXPECT_EQ(spy.Sent(FunctionPath("GetCorrectBanner")).size(), 2u);
+    const std::string clock = FindComponent<AppStoreMenu>()->dailyDealCountdownText->GetText();
+    EXPECT_THAT(clock, testing::HasSubstr("22h 59m")) << clock;
 }
 
 // While the service has not yet answered an ask for the new day, a second ask is let be, so that the new day begins,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/wall_clock.h"
 #include "engine/ui/scroll_view.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/start_up/mock_data.h"
@@ -79,7 +80,7 @@ void AppStoreMenu::Settings() {
     if (session == SupporterSession) m_focus = supporterTile;
 
     const auto load = [this](const CountDownManager::CountDownInfo& day) {
-        featuredTimeSpan = day.Diff;
+        m_dealsEnd = WallClock::UtcNow() + day.Diff;
         m_dealsDay = GameSettings::user->dailyTimestamp;
         LoadPacks(CoinsStore, &AppStoreMenu::ShowCoinPacks);
         LoadingTrainingItems();

@@ -94,8 +94,9 @@ private:
     void StepCoachCountdown();
 
     std::vector<Ref<InAppConsumableItem>> inapplist;
-    /// The time left on the deals, once it is known.
-    std::optional<TimeSpan> featuredTimeSpan;
+    /// When the deals end by the device's UTC clock, once the service has told the time left: the countdown follows the
+    /// clock, which goes on while no frame is drawn.
+    std::optional<DateTime> m_dealsEnd;
     /// The end of the game day whose deals the store shows.
     DateTime m_dealsDay;
     /// When the store last asked for the next day, by the real clock.

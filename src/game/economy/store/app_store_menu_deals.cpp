@@ -1,5 +1,6 @@
 #include "game/economy/store/app_store_menu.h"
 
+#include "base/wall_clock.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/backend_controller.h"
@@ -162,11 +163,10 @@ void AppStoreMenu::SpawnFeatureOffersBannners(const std::vector<RotateBanner>* b
 }
 
 void AppStoreMenu::StepDealsCountdown() {
-    if (!featuredTimeSpan) return;
-    featuredTimeSpan = std::max(TimeSpan{}, *featuredTimeSpan - TimeSpan::FromSeconds(Time::Delta()));
-    dailyDealCountdownText->SetText(Localized("end in") + " " +
-                                    CountDownManager::FormatDateWithLetters(*featuredTimeSpan));
-    if (*featuredTimeSpan <= TimeSpan{}) FollowDay();
+    if (!m_dealsEnd) return;
+    const TimeSpan left = std::max(TimeSpan{}, *m_dealsEnd - WallClock::UtcNow());
+    dailyDealCountdownText->SetText(Localized("end in") + " " + CountDownManager::FormatDateWithLetters(left));
+    if (left <= TimeSpan{}) FollowDay();
 }
 
 void AppStoreMenu::FollowDay() {
@@ -182,9 +182,9 @@ void AppStoreMenu::FollowDay() {
 void AppStoreMenu::RenewDeals() {
     m_dealsDay = GameSettings::user->dailyTimestamp;
     m_dayAskedAt.reset();
-    featuredTimeSpan.reset();
+    m_dealsEnd.reset();
     const auto renew = [this](const CountDownManager::CountDownInfo& day) {
-        featuredTimeSpan = day.Diff;
+        m_dealsEnd = WallClock::UtcNow() + day.Diff;
         HandleRotatingBanner();
         BackendController::Call(protocol::functions::GetFeaturedPack,
                                 Bind(this, &AppStoreMenu::SpawnFeatureOffersBannners));
