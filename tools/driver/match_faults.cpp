@@ -105,10 +105,10 @@ void CheckRing(const BallBehaviour& ball, Text* combo, std::vector<std::string>&
                                 std::lround(ScreenShape::Height() - tag.min.y)));
 }
 
-/// In a mini-game, a grade's burst round the ball, its ring, spikes and sparks, reads as the ring's: over the combo tag
-/// it hides the multiplier as much. (In the rest of a match the camera frames the ring alone.)
+/// A grade's burst round the ball, its ring, spikes and sparks, reads as the ring's: over the combo tag it hides the
+/// multiplier as much.
 void CheckBursts(const BallBehaviour& ball, Text* combo, std::vector<std::string>& faults) {
-    if (!MiniGameController::IsOn() || !ball.ballFeedback || !combo || !IsShown(&combo->node())) return;
+    if (!ball.ballFeedback || !combo || !IsShown(&combo->node())) return;
     const Bounds2 tag = combo->node().WorldBounds();
     for (const GradeEffect* burst : ball.ballFeedback->node().GetAllInChildren<GradeEffect>()) {
         for (const Vec2 point : burst->Outline()) {

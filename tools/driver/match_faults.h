@@ -6,8 +6,8 @@
 /// the ball or the star.
 namespace QovGameLogic::driving::MatchFaults {
 
-/// One line for each fault: the closing ring over the combo tag or past the safe area's edge, in a mini-game a grade's
-/// burst round the ball over the combo tag or a count of its touches over the star's head or body, the ball over the
+/// One line for each fault: the closing ring over the combo tag or past the safe area's edge, a grade's burst round the
+/// ball over the combo tag, in a mini-game a count of its touches over the star's head or body, the ball over the
 /// score, a point of the swipe under the ball, the stall bar over the star's shoes or its end over the balance's
 /// groove, the star over the technique mini-game's gauge, a touch button nearer the safe area's edge than the look's
 /// margin (or its lit ring past that edge), and a word of the HUD nearer the screen's side than the look's margin.

@@ -124,12 +124,10 @@ TEST_F(MatchFaultsTest, AGradesBurstInTheComboTagIsAFault) {
     PlayOn({.until = [&tag] { return FindComponent<GradeEffect>() && tag.node().IsActiveInHierarchy(); }});
     ASSERT_NE(FindComponent<GradeEffect>(), nullptr);
     EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()), Not(HasSubstr("burst")));
-    // The tag moved down to stand on the burst's topmost point.
-    const std::vector<Vec2> outline = FindComponent<GradeEffect>()->Outline();
-    const Vec2 top = *std::min_element(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    // The tag moved down across the ball, which leaves the burst no room to shrink into under it.
     Node& plate = tag.node();
-    const Vec2 onTheTip = Vec2{top.x, ScreenShape::Height() - top.y} - plate.WorldBounds().Centre();
-    plate.SetAnchoredPosition(plate.AnchoredPosition() + onTheTip);
+    const Vec2 onTheBall = BallOnScreen() - plate.WorldBounds().Centre();
+    plate.SetAnchoredPosition(plate.AnchoredPosition() + onTheBall);
     EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()), HasSubstr("a grade's burst reaches into"));
 }
 

@@ -174,6 +174,44 @@ TEST_F(MatchTest, TheCameraBacksAwaySoThatAHighBallPassesUnderTheScore) {
     EXPECT_GT(feetOverCards, 0) << "points of the star's feet among the trick cards";
 }
 
+/// The most points that a grade's burst reaches up into the combo tag, 0 when none does; nothing while the tag or every
+/// burst is out of sight.
+std::optional<float> BurstsInTheComboTag() {
+    const Text* tag = UIController::instance()->inGameComboBonusText.Get();
+    if (!tag || !tag->node().IsActiveInHierarchy() || Instances<GradeEffect>::Active().empty()) return std::nullopt;
+    const Bounds2 box = tag->node().WorldBounds();
+    float deepest = 0;
+    for (const GradeEffect* burst : Instances<GradeEffect>::Active())
+        for (const Vec2 point : burst->Outline())
+            if (const Vec2 up{point.x, ScreenShape::Height() - point.y}; box.Contains(up))
+                deepest = std::max(deepest, up.y - box.min.y);
+    return deepest;
+}
+
+// The camera holds a stall where the stall bar stays clear of the star's shoes, with the ball on the head near the
+// score. The Perfect burst round it, spikes and sparks, keeps under the combo tag, whose multiplier it would hide.
+TEST_F(MatchTest, AStallsPerfectBurstKeepsUnderTheComboTagOnEveryShape) {
+    // Juggles and stalls, a head stall among them.
+    const std::vector<int> deck{80, 91, 83, 79, 55, 6, 36, 81, 92, 166, 88, 89, 93, 90, 85};
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        SCOPED_TRACE(shape.name);
+        const testing_support::ShapedScreen screen{shape};
+        float deepest = 0;
+        int frames = 0;
+        std::string where;
+        Play(deck, {.beforeFrame = [&] {
+                 CloseComboBar();
+                 const std::optional<float> depth = BurstsInTheComboTag();
+                 frames += depth.has_value();
+                 if (depth.value_or(0) <= deepest) return;
+                 deepest = *depth;
+                 where = Match().currentMovement->name;
+             }});
+        ASSERT_GT(frames, 0) << "no burst while the combo tag showed";
+        EXPECT_EQ(deepest, 0) << "points into the combo tag, in " << where;
+    }
+}
+
 /// Whether any of the figure is drawn where the screen shows it.
 bool DrawnInSight(const Node& figure, float flesh) {
     const auto renderers = figure.GetAllInChildren<MeshRenderer>();

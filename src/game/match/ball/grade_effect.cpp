@@ -8,6 +8,7 @@
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/screen_spot.h"
+#include "game/match/hud/ui_controller.h"
 #include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
@@ -79,73 +80,118 @@ void GradeEffect::Update() {
 
 namespace {
 
-/// How a burst stands at its age: how far its ring has spread, as a share, the ring's radius in points, and the share
-/// of it that is left to fade.
+/// How a burst stands at its age: how far its ring has spread, as a share, the share of it that is left to fade, the
+/// ball's radius and the ring's at its full size, in points, and the share of its full reach past the ball that it
+/// keeps.
 struct Phase {
-    float spread = 0, radius = 0, left = 0;
+    float spread = 0, left = 0, ball = 0, open = 0, fit = 1;
+
+    /// In points from the middle: where what stands `distance` out at the burst's full size stands as it is fitted.
+    [[nodiscard]] float Out(float distance) const { return ball + fit * (distance - ball); }
+    [[nodiscard]] float Size(float points) const { return fit * points; }
+    [[nodiscard]] float Radius() const { return Out(open); }
+    [[nodiscard]] float RingInk() const { return Size(10 + 20 * left); }
 };
 
-Phase PhaseAt(BallHitRange grade, float ball, float age) {
+Phase PhaseAt(BallHitRange grade, float ball, float age, float fit) {
     const float spread = Eased(Ease::OutCubic, age / BurstSeconds);
     const float left = 1 - Eased(Ease::InQuad, age / BurstSeconds);
-    return {spread, ball * Lerp(1.45f, grade == BallHitRange::Perfect ? 2.8f : 2.2f, spread), left};
-}
-
-float RingInkWidth(const Phase& phase) {
-    return 10 + 20 * phase.left;
+    return {spread, left, ball, ball * Lerp(1.45f, grade == BallHitRange::Perfect ? 2.8f : 2.2f, spread), fit};
 }
 
 /// What a burst paints furthest out round the origin: its ring's ink all round, and the tips of its spikes and sparks
 /// for the grades that paint them.
-std::vector<Vec2> OutlineAt(BallHitRange grade, float ball, float age) {
-    const Phase phase = PhaseAt(grade, ball, age);
+std::vector<Vec2> OutlineAt(BallHitRange grade, float ball, float age, float fit) {
+    const Phase phase = PhaseAt(grade, ball, age, fit);
     std::vector<Vec2> points;
     constexpr int RingPoints = 24;
     for (int point = 0; point < RingPoints; ++point)
-        points.push_back(Painter::Polar({0, 0}, phase.radius + RingInkWidth(phase) / 2, 360.0f * point / RingPoints));
+        points.push_back(Painter::Polar({0, 0}, phase.Radius() + phase.RingInk() / 2, 360.0f * point / RingPoints));
     if (!IsSuccess(grade) || grade == BallHitRange::Good) return points;
+    const float tips = phase.Radius() + phase.Size(SpikesFrom + SpikeLength * phase.left);
     for (float angle = FirstSpike; angle < 360; angle += SpikeStep)
-        points.push_back(Painter::Polar({0, 0}, phase.radius + SpikesFrom + SpikeLength * phase.left, angle));
+        points.push_back(Painter::Polar({0, 0}, tips, angle));
     if (grade != BallHitRange::Perfect) return points;
     for (const float angle : SparkAngles) {
-        const Vec2 spark = Painter::Polar({0, 0}, phase.radius * SparksOut, angle);
-        for (float tip = 0; tip < 360; tip += 90) points.push_back(Painter::Polar(spark, SparkSize * phase.left, tip));
+        const Vec2 spark = Painter::Polar({0, 0}, phase.Out(phase.open * SparksOut), angle);
+        for (float tip = 0; tip < 360; tip += 90)
+            points.push_back(Painter::Polar(spark, phase.Size(SparkSize * phase.left), tip));
     }
     return points;
+}
+
+/// In points from the screen's top: the foot of the score or of its combo tag below it, whichever is lower, or nothing
+/// without a HUD in sight.
+std::optional<float> HudFoot() {
+    const UIController* hud = UIController::instance();
+    if (!hud || !hud->inGameScore || !hud->inGameScore->IsActiveInHierarchy()) return std::nullopt;
+    float foot = hud->inGameScore->WorldBounds().min.y;
+    if (const Text* tag = hud->inGameComboBonusText.Get(); tag && tag->node().IsActiveInHierarchy())
+        foot = std::min(foot, tag->node().WorldBounds().min.y);
+    return ScreenShape::Height() - foot;
+}
+
+// Points between the burst's highest point and the foot of the score's combo tag. The camera keeps a mini-game's
+// bursts further off than this, so they keep their full size.
+constexpr float BurstRoom = 6;
+
+/// The most points that a burst of that grade, at that share of its reach past the ball, ever paints above the
+/// middle of a ball `ball` points in radius.
+float HighestAt(BallHitRange grade, float ball, float fit) {
+    constexpr int Steps = 32;
+    float highest = 0;
+    for (int step = 0; step <= Steps; ++step)
+        for (const Vec2 point : OutlineAt(grade, ball, BurstSeconds * step / Steps, fit))
+            highest = std::max(highest, -point.y);
+    return highest;
+}
+
+/// The share of its full reach past the ball that a burst round a ball `ball` points in radius at `centre` keeps: where
+/// the camera holds the ball near the score, as on the head in a stall, the burst is drawn smaller, for the score's
+/// combo tag would hide behind its spikes.
+float FitUnderTheHud(BallHitRange grade, Vec2 centre, float ball) {
+    const std::optional<float> foot = HudFoot();
+    if (!foot || ball <= 0) return 1;
+    const float room = centre.y - *foot - BurstRoom;
+    if (HighestAt(grade, ball, 1) <= room) return 1;
+    // It reaches higher the more of its reach it keeps: halving the range settles the share to a thousandth.
+    float low = 0, high = 1;
+    for (int round = 0; round < 10; ++round) {
+        const float middle = (low + high) / 2;
+        (HighestAt(grade, ball, middle) <= room ? low : high) = middle;
+    }
+    return low;
 }
 
 } // namespace
 
 std::vector<Vec2> GradeEffect::Outline() const {
     const auto [centre, ball] = ScreenSpot::Of(m_position, BallBehaviour::Radius);
-    std::vector<Vec2> points = OutlineAt(m_grade, ball, m_age);
+    std::vector<Vec2> points = OutlineAt(m_grade, ball, m_age, FitUnderTheHud(m_grade, centre, ball));
     for (Vec2& point : points) point += centre;
     return points;
 }
 
 float GradeEffect::HighestReach(BallHitRange grade, float ball) {
-    constexpr int Steps = 32;
-    float highest = 0;
-    for (int step = 0; step <= Steps; ++step)
-        for (const Vec2 point : OutlineAt(grade, ball, BurstSeconds * step / Steps))
-            highest = std::max(highest, -point.y);
-    return highest;
+    return HighestAt(grade, ball, 1);
 }
 
 void GradeEffect::Paint(Painter& painter, Vec2) {
     const auto [centre, ball] = ScreenSpot::Of(m_position, BallBehaviour::Radius);
-    const Phase phase = PhaseAt(m_grade, ball, m_age);
+    const Phase phase = PhaseAt(m_grade, ball, m_age, FitUnderTheHud(m_grade, centre, ball));
     const Color tint = kit::ColorOf(MarkOf(m_grade)).WithAlpha(phase.left);
 
-    painter.Ring(centre, phase.radius, RingInkWidth(phase), kit::Ink.WithAlpha(0.45f * phase.left));
-    painter.Ring(centre, phase.radius, 2 + 18 * phase.left, tint);
+    painter.Ring(centre, phase.Radius(), phase.RingInk(), kit::Ink.WithAlpha(0.45f * phase.left));
+    painter.Ring(centre, phase.Radius(), phase.Size(2 + 18 * phase.left), tint);
     if (!IsSuccess(m_grade)) return painter.Icon("close", centre, ball * 2.4f, tint, 6, kit::Ink.WithAlpha(phase.left));
     if (m_grade == BallHitRange::Good) return;
-    PaintSpikes(painter, centre, phase.radius + SpikesFrom, SpikeLength * phase.left, kit::White.WithAlpha(phase.left));
+    PaintSpikes(painter, centre, phase.Radius() + phase.Size(SpikesFrom), phase.Size(SpikeLength * phase.left),
+                kit::White.WithAlpha(phase.left));
     if (m_grade != BallHitRange::Perfect) return;
-    painter.Glow(centre, phase.radius * 1.3f, tint.WithAlpha(0.5f * (1 - phase.spread)));
+    painter.Glow(centre, phase.Out(phase.open * 1.3f), tint.WithAlpha(0.5f * (1 - phase.spread)));
     for (const float angle : SparkAngles)
-        kit::art::Spark(painter, Painter::Polar(centre, phase.radius * SparksOut, angle), SparkSize * phase.left);
+        kit::art::Spark(painter, Painter::Polar(centre, phase.Out(phase.open * SparksOut), angle),
+                        phase.Size(SparkSize * phase.left));
 }
 
 void ShowGradePopUp(Node& parent, BallHitRange grade, const std::string& points) {
