@@ -135,6 +135,11 @@ TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
             const float apart = box.FindDescendant("description")->Get<Text>()->WorldInk().min.y -
                                 box.FindDescendant("Prizes")->WorldBounds().max.y;
             EXPECT_LT(apart, kit::Gap) << shaped.name << ": " << name << "'s prizes stand apart from its words";
+            // A box stands snug round its block of words and prizes, as the look's boxes do, where a tall screen drew
+            // it twice as tall as the block over bare bands above and below.
+            const float blockTop = box.FindDescendant("name")->Get<Text>()->WorldInk().max.y;
+            const float block = blockTop - box.FindDescendant("Prizes")->WorldBounds().min.y;
+            EXPECT_LE(box.WorldBounds().Size().y - block, block) << shaped.name << ": " << name << " stands bare";
             for (const Text* words : box.GetAllInChildren<Text>()) {
                 const Bounds2 drawn = words->node().WorldBounds();
                 EXPECT_TRUE(drawn.min.y >= box.WorldBounds().min.y && drawn.max.y <= box.WorldBounds().max.y &&

@@ -17,7 +17,7 @@ constexpr float BodyHeight =
     BoxTop + MissionsController::BoxCount * BoxHeight + (MissionsController::BoxCount - 1) * kit::Gap + 8;
 // What the panel adds round its body: its margins and the half of its title's plate that stands inside it; the other
 // half stands above the panel. Past this growth a box's words and prizes stand in the middle of their box.
-constexpr float PanelChrome = 148, PlateAbove = kit::BannerHeight / 2, LargestGrowth = 1.35f;
+constexpr float PanelChrome = 148, PlateAbove = kit::BannerHeight / 2, LargestGrowth = 1.35f, LargestStretch = 1.2f;
 // The foot of the status bar's plate and counters, which stand over the window's title and its close button on the
 // menu: the window keeps the look's gap below them.
 constexpr float StatusBarFoot = 145;
@@ -26,16 +26,21 @@ constexpr float StatusBarFoot = 145;
 constexpr float DrawnWidth = 900, WidestWindow = 960;
 
 /// How tall the boxes stand and how large their words are drawn, where a taller screen gives the window more room
-/// than the drawn shape: the boxes take it, rather than the window stand over a band of bare scrim.
+/// than the drawn shape: the boxes and their words grow with it, rather than the window stand over a band of bare
+/// scrim, and once the words are as large as they grow the rest of the room goes between the boxes.
 struct BoxLayout {
     float height = BoxHeight;
     /// Of the words and prizes.
     float scale = 1;
+    /// Added to the look's gap above each box and below the last one.
+    float spread = 0;
 
     [[nodiscard]] float Width() const {
         return DrawnWidth + (WidestWindow - DrawnWidth) * (scale - 1) / (LargestGrowth - 1);
     }
-    [[nodiscard]] float Top(int index) const { return BoxTop + static_cast<float>(index) * (height + kit::Gap); }
+    [[nodiscard]] float Top(int index) const {
+        return BoxTop + spread + static_cast<float>(index) * (height + kit::Gap + spread);
+    }
     [[nodiscard]] float BodyHeight() const { return Top(MissionsController::BoxCount) - kit::Gap + 8; }
 };
 
@@ -54,9 +59,15 @@ WindowPlace PlaceWindow() {
 }
 
 BoxLayout LayOutBoxes(const WindowPlace& window) {
+    constexpr auto Boxes = static_cast<float>(MissionsController::BoxCount);
     BoxLayout layout;
-    layout.height += std::max(window.panelHeight - PanelChrome - BodyHeight, 0.0f) / MissionsController::BoxCount;
-    layout.scale = std::min(layout.height / BoxHeight, LargestGrowth);
+    const float grown = BoxHeight + std::max(window.panelHeight - PanelChrome - BodyHeight, 0.0f) / Boxes;
+    layout.scale = std::min(grown / BoxHeight, LargestGrowth);
+    // A box grows at most a fifth past the look's box round words as large, so that its block of words and prizes
+    // keeps as much of it as the bare room round them, where a box that took all the room stood stretched round a
+    // block in its middle, well over half of it bare.
+    layout.height = std::min(grown, BoxHeight * layout.scale * LargestStretch);
+    layout.spread = (grown - layout.height) * Boxes / (Boxes + 1);
     return layout;
 }
 
