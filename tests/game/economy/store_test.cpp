@@ -656,6 +656,37 @@ TEST_F(StoreTest, OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar) {
     }
 }
 
+/// How far the store's title reaches up past the list's top or under the status bar's foot, in points.
+float TitleHidden() {
+    const Node& title = *FindNode("List")->Get<ScrollView>()->content->Children().front();
+    const float top = std::min(FindNode("List")->WorldBounds().max.y, ProfileView::ShownBottom().value_or(1e9f));
+    return title.WorldBounds().max.y - top;
+}
+
+// The store opens at its top, its title whole under the status bar, from the tab bar as in its lesson: the list's rest
+// on whole shelves at its foot had scrolled the title a few points up under the bar, by a third of its letters.
+TEST_F(StoreTest, OnEveryShapeTheStoreOpensWithItsTitleWhole) {
+    Start();
+    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen screen{shaped};
+        OpenStore();
+        Play({"wait 2"});
+        EXPECT_LE(TitleHidden(), 1) << shaped.name << ", from the tab bar";
+        Scenes::Unload(AppStoreMenu::SceneName);
+        Settle();
+    }
+    lessons = true;
+    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+        Application::Shutdown();
+        const Files::TemporaryFolder data;
+        const testing_support::ShapedScreen screen{shaped};
+        Launch({.dataFolder = data.Root()});
+        Play({"onboard", "tap StoreButton", "until text unlock the store", "tap PlayTab", "tap BagSlot0", "settle",
+              "tap PlayButton", "settle", "tap StoreButton", "until text This is the store", "wait 2"});
+        EXPECT_LE(TitleHidden(), 1) << shaped.name << ", in the lesson";
+    }
+}
+
 // Wherever a drag leaves the list, it comes to rest with each shelf's heading whole or scrolled away at its top, and
 // with no tile cut and no heading left without its tiles at its foot: one could stop half hidden under the status bar,
 // or over the menu's bar. A drag on the band under the list's foot scrolls it too.

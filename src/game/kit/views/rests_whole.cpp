@@ -58,6 +58,9 @@ float RestsWhole::Shortfall() const {
     if (Whole(spans, headings, foot, 0)) return 0;
     // The view moves no further than the content's ends.
     const Span content = ListRows{.rows = {view->content}}.Spans(node(), node()).front();
+    // A list at its top, as a page opens, stays there with its title whole: its foot is the view's to end on whole
+    // rows, which it may do only a frame later, once the list's gaps have widened.
+    if (std::abs(content.top) < Cut) return 0;
     const float highest = std::min(content.top, 0.0f), lowest = std::max(content.end - foot, 0.0f);
     std::vector<float> shifts{highest, lowest};
     for (const Span& span : spans) shifts.insert(shifts.end(), {span.top - foot, span.end - foot});

@@ -9,7 +9,8 @@ namespace QovGameLogic::kit {
 /// Lets a vertical list that has come to rest with a row cut by its foot, or a heading cut by its top, slide on,
 /// briefly, the shorter way until neither is: a row half cut at the foot reads as hidden under what stands below the
 /// list, as the menu's bar does under the store, and a heading half cut at the top as hidden under the status bar.
-/// Goes on the list's ScrollView node; a drag takes over at once, and a lesson's strip over the list holds it.
+/// Goes on the list's ScrollView node; a drag takes over at once, and a lesson's strip over the list holds it, as does
+/// the list's top, where a page opens.
 class RestsWhole : public Component {
 public:
     void LateUpdate() override;
