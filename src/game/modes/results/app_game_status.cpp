@@ -100,8 +100,9 @@ void AppGameStatus::Start() {
     m_match = GameManager::Instance();
     if (!m_match) return menuButton->node().SetActive(true);
     StepStarOutOfTheCloseView();
-    // The camera cuts to its place behind the results after this, and may find the star at the side of the picture
-    // that it opens: he waits out of it, unless the close view is his.
+    // The results open on the match's close view of the player, and the camera backs away from it only seconds later:
+    // the star stays unseen until he is known to stand wholly in the picture or out of it, unless the close view is
+    // his.
     if (m_match->actors.size() > 1 && m_match->actors[1].body && m_match->selectedActor != 1 &&
         IsFigureDrawn(*m_match->actors[1].body)) {
         ShowFigure(*m_match->actors[1].body, false);
@@ -223,8 +224,8 @@ void AppGameStatus::Update() {
     if (!m_match || m_match != GameManager::Instance()) return;
     if (!m_cameraMoving && !m_cameraBackedAway) StepStarOutOfTheCloseView();
     if (m_starsHeld && m_cameraBackedAway && !IsCameraSettling()) HoldStars(false);
-    // The camera takes its place behind the results in the first frame, after this: what it shows is known from the
-    // next.
+    // The camera first frames the results' close view in the first frame, after this, as it leaves the match's
+    // framing: what it shows is known from the next.
     if (std::exchange(m_cameraPlaced, true)) KeepStarWholeOrUnseen();
 }
 
