@@ -77,13 +77,26 @@ void StairHouse(SetBuilder& set, float left) {
     front.Over().Disc({0.28f, 0.8f}, 0.035f, Iron(set), 10);
 }
 
+/// A fan's three swept blades round its hub, behind a grille ring: four straight spokes would read as a star, the
+/// token that marks a winner.
+void Fan(const Flat& front, Vec2 centre, Color blade, Color iron) {
+    front.Disc(centre, 0.25f, iron);
+    const Flat blades = front.Over().At(centre);
+    for (int i = 0; i < 3; ++i) {
+        const float turn = glm::radians(120.0f * static_cast<float>(i));
+        const auto at = [turn](float angle, float reach) {
+            return Vec2{std::cos(turn + angle) * reach, std::sin(turn + angle) * reach};
+        };
+        blades.Polygon({at(0, 0.02f), at(-0.45f, 0.2f), at(0.1f, 0.21f), at(0.55f, 0.09f)}, blade);
+    }
+    blades.Over().Disc({0, 0}, 0.06f, blade, 12);
+    blades.Over().Ring({0, 0}, 0.23f, 0.02f, blade);
+}
+
 void Ventilator(SetBuilder& set, float left) {
     set.Block({left, 0, 2.3f}, {left + 1.3f, 0.75f, 2.9f}, {set.Lit(0x6A45C8), set.Lit(0xA07AE8)});
     const Flat front = set.Wall(2.3f).Over().At({left, 0.38f});
-    for (const float x : {0.35f, 0.95f}) {
-        front.Disc({x, 0}, 0.25f, Iron(set));
-        front.Over().Star({x, 0}, 0.21f, set.Lit(0xA07AE8), 4, 0.3f);
-    }
+    for (const float x : {0.35f, 0.95f}) Fan(front, {x, 0}, set.Lit(0xA07AE8), Iron(set));
 }
 
 void Court(SetBuilder& set) {
