@@ -146,11 +146,10 @@ float HighestAt(BallHitRange grade, float ball, float fit) {
     return highest;
 }
 
-/// The share of its full reach past the ball that a burst round a ball `ball` points in radius at `centre` keeps: where
-/// the camera holds the ball near the score, as on the head in a stall, the burst is drawn smaller, for the score's
-/// combo tag would hide behind its spikes.
-float FitUnderTheHud(BallHitRange grade, Vec2 centre, float ball) {
-    const std::optional<float> foot = HudFoot();
+/// The share of its full reach past the ball that a burst round a ball `ball` points in radius at `centre` keeps, with
+/// the HUD's foot at `foot`: where the camera holds the ball near the score, as on the head in a stall, the burst is
+/// drawn smaller, for the score's combo tag would hide behind its spikes.
+float FitUnderTheHud(BallHitRange grade, Vec2 centre, float ball, std::optional<float> foot) {
     if (!foot || ball <= 0) return 1;
     const float room = centre.y - *foot - BurstRoom;
     if (HighestAt(grade, ball, 1) <= room) return 1;
@@ -165,9 +164,16 @@ float FitUnderTheHud(BallHitRange grade, Vec2 centre, float ball) {
 
 } // namespace
 
+float GradeEffect::Fit(Vec2 centre, float ball) const {
+    const std::optional<float> foot = HudFoot();
+    if (centre != m_fit.centre || ball != m_fit.ball || foot != m_fit.foot)
+        m_fit = {centre, ball, foot, FitUnderTheHud(m_grade, centre, ball, foot)};
+    return m_fit.share;
+}
+
 std::vector<Vec2> GradeEffect::Outline() const {
     const auto [centre, ball] = ScreenSpot::Of(m_position, BallBehaviour::Radius);
-    std::vector<Vec2> points = OutlineAt(m_grade, ball, m_age, FitUnderTheHud(m_grade, centre, ball));
+    std::vector<Vec2> points = OutlineAt(m_grade, ball, m_age, Fit(centre, ball));
     for (Vec2& point : points) point += centre;
     return points;
 }
@@ -178,7 +184,7 @@ float GradeEffect::HighestReach(BallHitRange grade, float ball) {
 
 void GradeEffect::Paint(Painter& painter, Vec2) {
     const auto [centre, ball] = ScreenSpot::Of(m_position, BallBehaviour::Radius);
-    const Phase phase = PhaseAt(m_grade, ball, m_age, FitUnderTheHud(m_grade, centre, ball));
+    const Phase phase = PhaseAt(m_grade, ball, m_age, Fit(centre, ball));
     const Color tint = kit::ColorOf(MarkOf(m_grade)).WithAlpha(phase.left);
 
     painter.Ring(centre, phase.Radius(), phase.RingInk(), kit::Ink.WithAlpha(0.45f * phase.left));

@@ -27,9 +27,22 @@ public:
     [[nodiscard]] static float HighestReach(BallHitRange grade, float ball);
 
 private:
+    /// The share of its full reach past the ball that it keeps round a ball `ball` points in radius at `centre`.
+    [[nodiscard]] float Fit(Vec2 centre, float ball) const;
+
+    /// The share last worked out, and for what: the burst is painted and measured round the same ball in a frame, and
+    /// the ball stands still on the head through a stall: it is worked out again when the ball or the HUD moves.
+    struct FitFor {
+        Vec2 centre{0};
+        float ball = 0;
+        std::optional<float> foot;
+        float share = 1;
+    };
+
     BallHitRange m_grade = BallHitRange::Good;
     Vec3 m_position{0};
     float m_age = 0;
+    mutable FitFor m_fit;
 };
 
 /// Pops the grade's word up, with `points` beneath it, in place of the last one.
