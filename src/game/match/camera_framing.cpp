@@ -277,16 +277,6 @@ Seen SeenFrom(const Camera& camera, Vec3 eye, Vec3 point) {
     return {(local.x / across + 0.5f) * width, local.z, width / across, (local.y / upright + 0.5f) * height};
 }
 
-/// In points from the screen's foot: the lowest edge of the score and of its combo tag, or nothing without a HUD.
-std::optional<float> ScoreFoot() {
-    const UIController* hud = UIController::instance();
-    if (!hud || !hud->inGameScore || !hud->inGameScore->IsActiveInHierarchy()) return std::nullopt;
-    float foot = hud->inGameScore->WorldBounds().min.y;
-    if (const Text* tag = hud->inGameComboBonusText.Get(); tag && tag->node().IsActiveInHierarchy())
-        foot = std::min(foot, tag->node().WorldBounds().min.y);
-    return foot;
-}
-
 /// In points from the screen's left: the room that the technique mini-game leaves its star across the screen, from
 /// the combo bar with the star's card under it to the gauge, or nothing outside that game.
 std::optional<std::pair<float, float>> TechniqueRoom() {
@@ -427,7 +417,7 @@ Vec3 CameraFraming::KeepSpreadInRoom(Vec3 goal, const Camera& camera, float half
 Vec3 CameraFraming::KeepBurstsUnderTheScore(Vec3 goal, const Camera& camera, float halfHeight) {
     const BaseGameController* match = GameManager::Instance();
     const Node* star = match ? match->GetCurrentActorGO() : nullptr;
-    const std::optional<float> foot = ScoreFoot();
+    const std::optional<float> foot = UIController::ScoreFoot();
     if (!star || !match->ball || !foot) return goal;
     const Quat back = glm::inverse(star->Rotation());
     const Vec3 ball = back * (match->ball->Position() - star->Position());

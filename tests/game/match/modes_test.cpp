@@ -1,7 +1,6 @@
 #include "driver/screen_reader.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/network_manager.h"
-#include "game/competitions/tournaments/tournament_manager.h"
 #include "game/data/profile.h"
 #include "game/match/combo/combo_badge.h"
 #include "game/match/combo/combo_controller.h"
@@ -224,15 +223,7 @@ TEST_F(MatchModesTest, TheSpectacleLoopsWithoutResults) {
 }
 
 TEST_F(MatchModesTest, ATournamentShowsTheRunToBeatAndThenPlaysAgainstIt) {
-    using Tournament::TournamentManager;
-    TournamentManager::RunningTournament =
-        std::make_shared<decltype(TournamentManager::RunningTournament)::element_type>();
-    auto& entry = *TournamentManager::RunningTournament;
-    entry.trick_to_play = {46, 167};
-    entry.trick_mementos.assign(MovementsOf(entry.trick_to_play), 2);
-    entry.tricks_level = 3;
-    entry.actor_to_play = ActorList::Dravik;
-    GameManager::GameControllerType = GameControllerTypes::Tournament;
+    EnterACupsRun({46, 167}).tricks_level = 3;
     Launch(GameMode::Challenge);
     EXPECT_TRUE(Match().isReplay);
     PlayOn({.skill = Skill::Good});

@@ -14,7 +14,6 @@
 #include "game/characters/skeleton.h"
 #include "game/competitions/achievements/achievment_list.h"
 #include "game/competitions/games_service/social_manager.h"
-#include "game/competitions/tournaments/tournament_manager.h"
 #include "game/data/constants.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/theme.h"
@@ -345,14 +344,7 @@ TEST_F(ResultsTest, TheGradesBurstRoundTheBallInTheMatchAndNotInTheReplayBehindT
 
 // A cup's run ends on its own results, whose replay is no match either.
 TEST_F(ResultsTest, ACupsRunReplaysBehindItsResultsWithNoneOfTheMatchsMarks) {
-    using Tournament::TournamentManager;
-    TournamentManager::RunningTournament =
-        std::make_shared<decltype(TournamentManager::RunningTournament)::element_type>();
-    auto& entry = *TournamentManager::RunningTournament;
-    entry.trick_to_play = {46, 47};
-    entry.trick_mementos.assign(MovementsOf(entry.trick_to_play), 2);
-    entry.actor_to_play = ActorList::Dravik;
-    GameManager::GameControllerType = GameControllerTypes::Tournament;
+    EnterACupsRun({46, 47});
     Launch(GameMode::Challenge);
     PlayOn({.skill = Skill::Perfect});
     driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });

@@ -123,12 +123,9 @@ std::vector<Vec2> OutlineAt(BallHitRange grade, float ball, float age, float fit
 /// In points from the screen's top: the foot of the score or of its combo tag below it, whichever is lower, or nothing
 /// without a HUD in sight.
 std::optional<float> HudFoot() {
-    const UIController* hud = UIController::instance();
-    if (!hud || !hud->inGameScore || !hud->inGameScore->IsActiveInHierarchy()) return std::nullopt;
-    float foot = hud->inGameScore->WorldBounds().min.y;
-    if (const Text* tag = hud->inGameComboBonusText.Get(); tag && tag->node().IsActiveInHierarchy())
-        foot = std::min(foot, tag->node().WorldBounds().min.y);
-    return ScreenShape::Height() - foot;
+    const std::optional<float> foot = UIController::ScoreFoot();
+    if (!foot) return std::nullopt;
+    return ScreenShape::Height() - *foot;
 }
 
 // Points between the burst's highest point and the foot of the score's combo tag. The camera keeps a mini-game's

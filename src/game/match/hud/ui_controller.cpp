@@ -32,6 +32,15 @@ UIController* UIController::instance() {
     return _instance;
 }
 
+std::optional<float> UIController::ScoreFoot() {
+    const UIController* hud = instance();
+    if (!hud || !hud->inGameScore || !hud->inGameScore->IsActiveInHierarchy()) return std::nullopt;
+    float foot = hud->inGameScore->WorldBounds().min.y;
+    if (const Text* tag = hud->inGameComboBonusText.Get(); tag && tag->node().IsActiveInHierarchy())
+        foot = std::min(foot, tag->node().WorldBounds().min.y);
+    return foot;
+}
+
 void UIController::Wake() {
     _instance = this;
 }

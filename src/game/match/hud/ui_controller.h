@@ -2,6 +2,7 @@
 
 #include "game/prelude.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/paint/sprite.h"
@@ -28,6 +29,9 @@ class UIController : public Component {
 public:
     /// Null outside a match.
     static UIController* instance();
+    /// In points from the screen's foot: the lower edge of the score or of its combo tag under it, whichever is lower;
+    /// nothing outside a match or while the score is hidden.
+    [[nodiscard]] static std::optional<float> ScoreFoot();
 
     /// Another player's picture address, if it is safe to fetch: a web address, or a path that stays inside the
     /// packaged data. Otherwise empty.
