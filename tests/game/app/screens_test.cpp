@@ -202,7 +202,11 @@ TEST_F(AppScreensTest, OnEveryShapeTheNextToWinShowTheirNamesWhole) {
         }
         list->Get<ScrollView>()->SetVerticalPosition(0);
         driver.Wait(1);
-        for (const Node* card : grid.Children()) EXPECT_TRUE(inView(*card)) << shape << ": a name at the page's end";
+        for (const Node* card : grid.Children()) {
+            EXPECT_TRUE(inView(*card)) << shape << ": a name at the page's end";
+            Text& name = *card->FindDescendant("Title")->Get<Text>();
+            EXPECT_EQ(name.Fitted().lines, 1) << shape << ": " << name.GetText() << " wraps";
+        }
         driver.Tap("BackButton");
         driver.Wait(1);
     }

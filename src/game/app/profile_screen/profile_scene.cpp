@@ -20,10 +20,13 @@ constexpr float WidestGap = 2 * kit::Gap;
 
 void AddStarCard(Node& container, const CardModel& card) {
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
-    kit::Card(container, {.name = "StarCard",
-                          .title = name == Constants::ACTOR_TO_STRING.end() ? card.trick->name : name->second,
-                          .rarity = kit::Rarity::Legendary,
-                          .art = TrickIllustration(card.trick->spriteFilename)});
+    kit::CardView& view =
+        kit::Card(container, {.name = "StarCard",
+                              .title = name == Constants::ACTOR_TO_STRING.end() ? card.trick->name : name->second,
+                              .rarity = kit::Rarity::Legendary,
+                              .art = TrickIllustration(card.trick->spriteFilename)});
+    // A star's full name reads as one, as its neighbours' do, where a wrap broke a longer one into two small lines.
+    kit::NameOnOneLine(view);
 }
 
 void BuildLevelTrack(Node& panel, ProfileManager& profile) {
