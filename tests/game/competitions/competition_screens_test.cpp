@@ -131,7 +131,10 @@ TEST_F(CompetitionScreens, ABoardScrollsToThePlayerAndLoadsOnce) {
     const AppRanking& ranking = *FindComponent<AppRanking>();
     const Node& content = *ranking.boards[0].scroll->content;
     EXPECT_EQ(ranking.m_yourPlaceText->GetText(), "5");
-    EXPECT_NEAR(content.WorldBounds().max.y - content.Parent()->WorldBounds().max.y, 4 * TableRowPitch, 1);
+    // The player's row, the fifth, stands at the top, however far apart the rows stand.
+    const std::vector<Node*>& rows = content.Children();
+    EXPECT_NEAR(content.WorldBounds().max.y - content.Parent()->WorldBounds().max.y,
+                rows[0]->WorldBounds().max.y - rows[4]->WorldBounds().max.y, 1);
     EXPECT_EQ(spy.Sent(Route::Leaderboard).size(), 1u);
 }
 
@@ -185,7 +188,8 @@ TEST_F(CompetitionScreens, ABoardShowsThatItLoadsUntilItsRowsComeAndWhenTheyCann
 
 // A player with no place on a board has no note of it over the board's foot, so the board ends under its last whole
 // row as another list does and runs down as far as the look's margin above the menu's bar, where it kept an empty
-// strip for the note inside its foot and the note's room below it, a ninth of a notched phone's height bare.
+// strip for the note inside its foot and the note's room below it, a ninth of a notched phone's height bare; its rows
+// stand apart down to that margin on every shape, where a tablet's and a small phone's left a band of nearly a row.
 TEST_F(CompetitionScreens, ABoardWithNoPlaceOfThePlayersEndsUnderItsLastRow) {
     std::vector<LeaderboardEntry> entries;
     for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
@@ -207,7 +211,7 @@ TEST_F(CompetitionScreens, ABoardWithNoPlaceOfThePlayersEndsUnderItsLastRow) {
         EXPECT_LT(below, 2 * kit::Gap) << shape.name << ": an empty strip at the board's foot";
         const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
         ASSERT_TRUE(band) << shape.name;
-        EXPECT_LT(band->share, 0.1f) << shape.name << ": from " << band->top << " to " << band->bottom;
+        EXPECT_LT(band->share, 0.05f) << shape.name << ": from " << band->top << " to " << band->bottom;
         AppRanking::Close();
         Settle();
     }

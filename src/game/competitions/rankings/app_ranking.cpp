@@ -122,7 +122,9 @@ Routine AppRanking::ScrollToPlayer(int tab) {
     if (!board.playerPosition || range <= 0) co_return;
     // The row's place among the rows, which is the last for a place below them.
     const int row = std::min(*board.playerPosition, static_cast<int>(board.scroll->content->Children().size()));
-    const float offset = static_cast<float>(row - 1) * TableRowPitch;
+    // As far down as the rows stand, whose gaps a screen's room may have widened.
+    const std::vector<Node*>& rows = board.scroll->content->Children();
+    const float offset = rows.front()->WorldBounds().max.y - rows[std::max(row, 1) - 1]->WorldBounds().max.y;
     board.scroll->SetVerticalPosition(1 - std::min(offset / range, 1.0f));
 }
 

@@ -56,7 +56,7 @@ float FitsItsRows::Widen(const WholeRows& shown, float room) {
     // between the gaps, the room's top and its foot, at twice the rate that the screen grows, so that a screen a little
     // taller moves the rows a little.
     const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
-    const float spare = std::min(room - shown.height, 2 * added);
+    const float spare = widensOnEveryShape ? room - shown.height : std::min(room - shown.height, 2 * added);
     const float wider = gaps > 0 ? std::clamp(spare / (gaps + 2), 0.0f, widestGap) : 0;
     // Less than half a point is not worth a shake of the list.
     if (std::abs(stack->style.spacing - (*m_spacing + wider)) >= 0.5f) stack->style.spacing = *m_spacing + wider;

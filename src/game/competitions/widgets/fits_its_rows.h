@@ -37,6 +37,9 @@ public:
     /// gap between the rows widens by, and the panel's top moves down by: the rows in view then stand apart down a tall
     /// screen rather than over a band of nothing. The rows are stacked by a `StackLayout`.
     float widestGap = 0;
+    /// The gaps widen so on the drawn shape's height too, a tablet's, where the whole rows of a list that runs on past
+    /// its screen leave a band of nearly a row above what follows the panel.
+    bool widensOnEveryShape = false;
 
 private:
     struct WholeRows {
