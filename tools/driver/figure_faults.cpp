@@ -34,11 +34,13 @@ bool ResultsOpen() {
     return results && results->node().IsActiveInHierarchy();
 }
 
-/// A mini-game in play, its how-to-play card gone: the star stands alone on its stage, framed to be seen whole.
+/// A mini-game in play, its how-to-play card gone: the star stands alone on its stage, framed to be seen whole. Once
+/// the closing curtain covers the screen the match takes its figures back behind it, the player's standing where the
+/// star's camera may show an edge of it, and then opens on its own view.
 bool MiniGameInPlay() {
     const MiniGameController* game = FindComponent<MiniGameController>();
-    return game && game->node().IsActiveInHierarchy() && !game->IsInIntro() && game->minigameUI &&
-           game->minigameUI->IsActiveInHierarchy();
+    return game && game->node().IsActiveInHierarchy() && !game->IsInIntro() && !game->HasHandedBack() &&
+           game->minigameUI && game->minigameUI->IsActiveInHierarchy();
 }
 
 /// The results open on the match's close view of the figure in play and hold it until the camera backs away: the other

@@ -1,7 +1,9 @@
 #include "driver/figure_faults.h"
 #include "driver/play/exhibition.h"
 #include "driver/screen_faults.h"
+#include "game/match/combo/combo_controller.h"
 #include "game/match/match_test.h"
+#include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "game/modes/results/app_game_status.h"
 
 namespace QovGameLogic {
@@ -61,6 +63,31 @@ TEST_F(FigureFaultsTest, TheStarLeftOutOfTheCloseViewIsNoFault) {
     ASSERT_EQ(Match().actors.size(), 2u);
     EXPECT_GT(OutlineOnScreen(*Match().actors[1].body).min.x, ScreenShape::Width()) << "the star in sight";
     EXPECT_THAT(driving::FigureFaults::Find(), IsEmpty());
+}
+
+// In the technique mini-game the star is framed whole, and one pushed half off the screen is cut; once the closing
+// curtain covers the screen the match takes its own figures back behind it, where an edge cuts none that is seen.
+TEST_F(FigureFaultsTest, AFigureCutInAMiniGameIsAFaultButNotBehindItsClosingCurtain) {
+    ComboController::Games = {MiniGames::Technique};
+    Play({166, 46}, {.until = [] { return FindComponent<StallController_PingPong>() != nullptr; }});
+    const Ref<StallController_PingPong> game = FindComponent<StallController_PingPong>();
+    driver.Until(
+        "the intro's end", [&game] { return !game->IsInIntro(); }, 3);
+    PlayOn({.seconds = 1, .until = [] { return !driving::FigureFaults::FindInMiniGame().empty(); }});
+    ASSERT_THAT(driving::FigureFaults::FindInMiniGame(), IsEmpty());
+    Node& star = *Match().GetCurrentActorGO();
+    const Vec3 stood = star.Position();
+    ShiftPastTheRightEdge(star, OutlineOnScreen(star).Size().x / 2);
+    EXPECT_THAT(testing::PrintToString(driving::FigureFaults::FindInMiniGame()),
+                HasSubstr("is cut by the screen's right edge"));
+    star.SetPosition(stood);
+
+    PlayOn({.until = [&game] { return !game || !FindNode("MiniGamesBackground"); }});
+    ASSERT_TRUE(game) << "the mini-game gone with its curtain";
+    for (const Actor& actor : Match().actors) {
+        if (actor.body) ShiftPastTheRightEdge(*actor.body, OutlineOnScreen(*actor.body).Size().x / 2);
+    }
+    EXPECT_THAT(driving::FigureFaults::FindInMiniGame(), IsEmpty());
 }
 
 } // namespace

@@ -89,7 +89,7 @@ void MiniGameController::Callback() {
 }
 
 void MiniGameController::HandBack() {
-    if (std::exchange(m_oneTime, true)) return;
+    if (std::exchange(m_handedBack, true)) return;
     if (ScenaryController::instance) ScenaryController::instance->ShowScenary();
     if (m_stageBG) m_stageBG->Destroy();
     if (BaseGameController* match = GameManager::Instance()) match->AddMiniGameScoreToSum(Score);

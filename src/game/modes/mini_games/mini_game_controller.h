@@ -37,6 +37,9 @@ public:
     void Callback();
 
     [[nodiscard]] bool IsInIntro() const { return m_introState; }
+    /// Whether the closing curtain has covered the screen and the match has taken its star and its stage back, the
+    /// curtain still to open on them.
+    [[nodiscard]] bool HasHandedBack() const { return m_handedBack; }
 
     void Start() override;
 
@@ -80,7 +83,7 @@ private:
     float m_movementDelay = 0;
     Ref<Node> m_stageBG;
     bool m_staged = false;
-    bool m_oneTime = false;
+    bool m_handedBack = false;
 };
 
 } // namespace QovGameLogic
