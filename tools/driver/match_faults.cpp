@@ -276,22 +276,27 @@ Bounds2 GrownInkOf(Text& text) {
     return {box.Centre() - half, box.Centre() + half};
 }
 
-/// The counts that float up from a mini-game's touches are read beside the star: over his face or his chest they
-/// read as marks on him. One faded past reading does not count.
+/// The counts that float up from a mini-game's touches are read beside the star: over his face, his chest or a hand
+/// that he spreads they read as marks on him. One faded past reading does not count.
 void CheckCounts(const MiniGameController& game, std::vector<std::string>& faults) {
     constexpr float Seen = 0.2f;
     const BaseGameController* match = GameManager::Instance();
     const Node* star = match ? match->GetCurrentActorGO() : nullptr;
     if (!game.m_scorePooling || !star || !IsShown(star)) return;
     const std::optional<Bounds2> figure = HeadAndBodyOnScreen(*star);
-    if (!figure) return;
+    const std::vector<JointOnScreen> arms = ArmsOnScreen(*star, LimbRadius);
     for (const Ref<Text>& label : game.m_scorePooling->labels) {
         if (!label || !IsShown(&label->node())) continue;
         const Group* group = label->node().Get<Group>();
         if (group && group->alpha < Seen) continue;
-        if (GrownInkOf(*label).Overlaps(*figure))
+        const Bounds2 ink = GrownInkOf(*label);
+        if (figure && ink.Overlaps(*figure))
             return faults.push_back(
                 Format("a mini-game's count \"{0}\" stands over the star's head or body", label->GetText()));
+        for (const JointOnScreen& arm : arms)
+            if (Overlap(Disc{arm.centre, arm.radius}, ink))
+                return faults.push_back(Format("a mini-game's count \"{0}\" stands over the star's arm, by the {1}",
+                                               label->GetText(), arm.joint->name));
     }
 }
 

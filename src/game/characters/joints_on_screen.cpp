@@ -1,6 +1,7 @@
 #include "game/characters/joints_on_screen.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "game/characters/skeleton.h"
@@ -50,6 +51,54 @@ std::optional<Bounds2> HeadAndBodyOnScreen(const Node& figure) {
         box = box ? Bounds2{glm::min(box->min, reach.min), glm::max(box->max, reach.max)} : reach;
     }
     return box;
+}
+
+namespace {
+
+/// Each bone of an arm, from the joint where it starts to the one where it ends.
+constexpr std::array ArmBones{
+    std::pair{Bone::LeftUpperArm, Bone::LeftForearm},     std::pair{Bone::LeftForearm, Bone::LeftHand},
+    std::pair{Bone::LeftHand, Bone::LeftFingers},         std::pair{Bone::LeftFingers, Bone::LeftFingerTips},
+    std::pair{Bone::LeftHand, Bone::LeftThumb},           std::pair{Bone::RightUpperArm, Bone::RightForearm},
+    std::pair{Bone::RightForearm, Bone::RightHand},       std::pair{Bone::RightHand, Bone::RightFingers},
+    std::pair{Bone::RightFingers, Bone::RightFingerTips}, std::pair{Bone::RightHand, Bone::RightThumb}};
+
+/// Discs along the bone from one joint to the other, a radius apart.
+void AddBone(const Node& figure, Bone from, Bone to, float flesh, std::vector<JointOnScreen>& discs) {
+    const Node* start = figure.FindDescendant(BoneOf(from).name);
+    const Node* end = figure.FindDescendant(BoneOf(to).name);
+    if (!start || !end) return;
+    const Vec3 a = start->Position(), b = end->Position();
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / flesh)));
+    for (int step = 0; step <= steps; ++step) {
+        const ScreenSpot spot = ScreenSpot::Of(glm::mix(a, b, static_cast<float>(step) / steps), flesh);
+        if (spot.radius <= 0) continue;
+        discs.push_back({end, {spot.centre.x, ScreenShape::Height() - spot.centre.y}, spot.radius});
+    }
+}
+
+} // namespace
+
+std::vector<JointOnScreen> ArmsOnScreen(const Node& figure, float flesh) {
+    std::vector<JointOnScreen> discs;
+    for (const auto& [from, to] : ArmBones) AddBone(figure, from, to, flesh, discs);
+    return discs;
+}
+
+std::vector<Bounds2> ArmBonesOnScreen(const Node& figure, float flesh) {
+    std::vector<Bounds2> boxes;
+    for (const auto& [from, to] : ArmBones) {
+        std::vector<JointOnScreen> discs;
+        AddBone(figure, from, to, flesh, discs);
+        if (discs.empty()) continue;
+        Bounds2 box{discs.front().centre, discs.front().centre};
+        for (const JointOnScreen& disc : discs) {
+            box.min = glm::min(box.min, disc.centre - disc.radius);
+            box.max = glm::max(box.max, disc.centre + disc.radius);
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
 }
 
 } // namespace QovGameLogic

@@ -21,5 +21,10 @@ struct JointOnScreen {
 /// shows them, in points from the bottom left: what a mark drawn over the figure must keep clear of, its arms and legs
 /// left out. Nothing while no part of them stands in front of the camera.
 [[nodiscard]] std::optional<Bounds2> HeadAndBodyOnScreen(const Node& figure);
+/// The figure's arms as the main camera shows them, from the shoulders to the finger tips: discs of `flesh` metres
+/// along each bone, a radius apart, so that they cover the limb between its joints and not only round them.
+[[nodiscard]] std::vector<JointOnScreen> ArmsOnScreen(const Node& figure, float flesh);
+/// The box round each of those bones, the hand's fingers and thumb each a bone of their own.
+[[nodiscard]] std::vector<Bounds2> ArmBonesOnScreen(const Node& figure, float flesh);
 
 } // namespace QovGameLogic

@@ -1,5 +1,8 @@
 #include "game/match/combo/score_pooling_system.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/render/particle_system.h"
 #include "engine/ui/group.h"
 #include "engine/ui/text.h"
@@ -79,24 +82,48 @@ void ScorePoolingSystem::Float(Text& label, const std::string& text, Vec2 home) 
 
 void ScorePoolingSystem::Update() {
     m_particleInterval += Time::Delta();
-    const std::optional<Bounds2> avoid = keepClearOf ? keepClearOf() : std::nullopt;
-    if (!avoid) return;
+    const std::vector<Bounds2> avoid = keepClearOf ? keepClearOf() : std::vector<Bounds2>{};
+    if (avoid.empty()) return;
     // A label that the figure comes too near, as it moves, goes before it stands over him, back to the pool.
     constexpr float Near = 12;
-    const Bounds2 guard{avoid->min - Near, avoid->max + Near};
+    const auto tooNear = [&avoid](const Bounds2& ink) {
+        return std::ranges::any_of(avoid, [&ink](const Bounds2& part) {
+            return ink.Overlaps({part.min - Near, part.max + Near});
+        });
+    };
     for (size_t index = 0; index < labels.size() && index < m_homes.size(); ++index) {
         Text* label = labels[index].Get();
-        if (!label || !label->node().IsActiveInHierarchy() || !InkOf(*label).Overlaps(guard)) continue;
+        if (!label || !label->node().IsActiveInHierarchy() || !tooNear(InkOf(*label))) continue;
         Tween::CancelOn(&label->node());
         SetLabelFree(*label, m_homes[index]);
     }
 }
 
+namespace {
+
+/// Spans of the screen's width, as from and to.
+using Spans = std::vector<std::pair<float, float>>;
+
+/// The spans that overlap joined into one, from left to right.
+Spans Joined(Spans spans) {
+    std::ranges::sort(spans);
+    Spans joined;
+    for (const auto& span : spans) {
+        if (!joined.empty() && span.first <= joined.back().second)
+            joined.back().second = std::max(joined.back().second, span.second);
+        else
+            joined.push_back(span);
+    }
+    return joined;
+}
+
+} // namespace
+
 void ScorePoolingSystem::StepAside(Text& label) {
     // Points between a label's letters and what it keeps clear of, for the figure moves as the label rises.
     constexpr float Room = 30;
-    const std::optional<Bounds2> avoid = keepClearOf ? keepClearOf() : std::nullopt;
-    if (!avoid) return;
+    const std::vector<Bounds2> avoid = keepClearOf ? keepClearOf() : std::vector<Bounds2>{};
+    if (avoid.empty()) return;
     Node& node = label.node();
     const Bounds2 box = node.WorldBounds(), local = node.LocalBounds();
     if (local.Size().x <= 0 || local.Size().y <= 0) return;
@@ -105,13 +132,26 @@ void ScorePoolingSystem::StepAside(Text& label) {
     // Its way up, from its letters as they start to where they stop, grown.
     const float halfWidth = ink.x * maxScale / 2, bottom = box.Centre().y - ink.y / 2;
     const float top = box.Centre().y + rise * toWorld.y + ink.y * maxScale / 2;
-    if (top <= avoid->min.y - Room || bottom >= avoid->max.y + Room) return;
-    const float left = avoid->min.x - Room - halfWidth, right = avoid->max.x + Room + halfWidth, x = box.Centre().x;
-    if (x <= left || x >= right) return;
-    // Mirrored out of the way on the nearer side, so that the labels keep their spread, up to the pool's end; on the
-    // other side where the pool leaves no room on that one.
-    const Bounds2 pool = this->node().WorldBounds();
-    const float least = pool.min.x + halfWidth, most = pool.max.x - halfWidth;
+    // Where the label's middle may not stand: beside each part that its way up passes, by its half width and the room.
+    Spans spans;
+    for (const Bounds2& part : avoid)
+        if (top > part.min.y - Room && bottom < part.max.y + Room)
+            spans.emplace_back(part.min.x - Room - halfWidth, part.max.x + Room + halfWidth);
+    const Spans joined = Joined(std::move(spans));
+    const float x = box.Centre().x;
+    const auto in = std::ranges::find_if(joined, [x](const auto& span) { return span.first < x && x < span.second; });
+    if (in == joined.end()) return;
+    const auto [left, right] = *in;
+    // Mirrored out of the way on the nearer side, so that the labels keep their spread, up to the pool's end or the
+    // next span; on the other side where there is no room on that one. A screen wider than the drawn shape shows the
+    // figure as wide as that does, and the pool's ends reach as much further out as the screen is wider.
+    Bounds2 pool = this->node().WorldBounds();
+    const float wider = std::max((ScreenShape::Width() - ScreenWidth) / 2, 0.0f);
+    pool.min.x -= wider;
+    pool.max.x += wider;
+    const float least = std::max(pool.min.x + halfWidth, in == joined.begin() ? pool.min.x : std::prev(in)->second);
+    const float most =
+        std::min(pool.max.x - halfWidth, std::next(in) == joined.end() ? pool.max.x : std::next(in)->first);
     const bool roomLeft = least <= left, roomRight = right <= most;
     // With room on neither, as far out as the pool lets it on the side with more: it fades as the figure comes near.
     const bool toLeft =

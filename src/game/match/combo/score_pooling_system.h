@@ -38,15 +38,16 @@ public:
     float scaleAnimDuration = 1;
     /// Bursts along with a label, at most four times a second. May be unset.
     Ref<ParticleSystem> particleFeedbacks;
-    /// What a label must float clear of, in points from the screen's bottom left: one that would cross it starts beside
-    /// it, as far out as it stood in, and one that it comes near as it moves goes at once. May be unset.
-    std::function<std::optional<Bounds2>()> keepClearOf;
+    /// What a label must float clear of, in points from the screen's bottom left, such as a figure's body and each bone
+    /// of its arms: one that would cross a part starts beside it, as far out as it stood in, and one that a part comes
+    /// near as it moves goes at once. May be unset.
+    std::function<std::vector<Bounds2>()> keepClearOf;
 
 private:
     void Float(Text& label, const std::string& text, Vec2 home);
     void SetLabelFree(Text& label, Vec2 home);
-    /// Moves the label across, within the pool's width, for its whole way up and grown to its largest to keep clear of
-    /// `keepClearOf`; it stays where it is when it cannot.
+    /// Moves the label across, within the pool's width (wider on a screen wider than the drawn shape), for its whole
+    /// way up and grown to its largest to keep clear of `keepClearOf`; it stays where it is when it needs not.
     void StepAside(Text& label);
 
     std::deque<Ref<Text>> m_freeLabels;

@@ -150,11 +150,17 @@ void BuildScore(MiniGameController& game, const MiniGameFrameDesc& desc) {
     game.m_scoreText =
         kit::Number(plate, {.name = "BonusScore", .place = Place::Fill(10, 34, 10, 4), .text = "0", .size = 136});
     game.m_scorePooling = ScorePoolingSystem::Create(ui, Place::Centre(0, 160, 700, 80), 12);
-    // The counts float up beside the star, not over his face or his chest.
-    game.m_scorePooling->keepClearOf = []() -> std::optional<Bounds2> {
+    // The counts float up beside the star, not over his face, his chest or the hands that he spreads.
+    game.m_scorePooling->keepClearOf = [] {
+        // Metres round the bones of an arm: a little more than the upper arm's flesh in a sleeve.
+        constexpr float ArmFlesh = 0.06f;
+        std::vector<Bounds2> parts;
         const BaseGameController* match = GameManager::Instance();
         const Node* star = match ? match->GetCurrentActorGO() : nullptr;
-        return star ? HeadAndBodyOnScreen(*star) : std::nullopt;
+        if (!star) return parts;
+        if (const std::optional<Bounds2> body = HeadAndBodyOnScreen(*star)) parts.push_back(*body);
+        for (const Bounds2& bone : ArmBonesOnScreen(*star, ArmFlesh)) parts.push_back(bone);
+        return parts;
     };
 
     kit::Pulse(kit::Banner(ui, {.name = "Prompt", .place = Place::Bottom(272, 0, 104), .key = desc.prompt}).node(),
