@@ -17,7 +17,9 @@ constexpr float TrackTop = kit::HeaderHeight + 30, TrackHeight = 560;
 constexpr float PrizesHeight = 320, PrizesBottom = 24, PrizesInset = 12;
 constexpr float SliderTop = 148, SliderHeight = 46;
 constexpr float GoalsTop = TrackTop + TrackHeight + kit::Gap;
-// A goal's row grows no taller on a tall screen, where its name and bar would stand alone in the middle of a panel.
+// The tallest that a goal's row grows to take a tall screen's room, its name and bar held in the middle: the tallest
+// phone's rows (9:21) reach it, nearly twice the drawn shape's 150; taller still, they would stand alone in the middle
+// of a panel.
 constexpr float LargestGoalRow = 270;
 
 Ref<CountdownUI> AddCountdown(Node& parent, const Placement& place, std::string name) {
