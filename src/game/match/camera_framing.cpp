@@ -62,6 +62,10 @@ constexpr float CarriedLookAhead = 0.3f;
 constexpr float RingRoom = 8;
 /// Points between the tips of a grade's burst round the ball and the foot of the score's combo tag.
 constexpr float BurstRoom = 8;
+/// In a stall with the ball on the head, near the score: the share of its reach past the ball that a Perfect burst
+/// keeps under the combo tag. Less, its spikes and sparks huddle round the ball as a second ring; a tall phone's stall
+/// leaves about this much room.
+constexpr float StallBurstShare = 0.7f;
 /// Behind the results: the top of the hair at the top of a celebration's jump, in metres over the feet, and the points
 /// that it keeps under the headline's plate.
 constexpr float JumpingTop = 2.4f;
@@ -414,6 +418,30 @@ Vec3 CameraFraming::KeepSpreadInRoom(Vec3 goal, const Camera& camera, float half
     return goal + glm::inverse(rig) * camera.node().Rotation() * Vec3{across, 0, 0};
 }
 
+Vec3 CameraFraming::KeepStallBurstRoom(Vec3 goal, const Camera& camera) {
+    const BaseGameController* match = GameManager::Instance();
+    const Node* star = match ? match->GetCurrentActorGO() : nullptr;
+    const std::optional<float> foot = UIController::ScoreFoot();
+    if (!star || !match->ball || !foot || !match->CurrentMovementIs(MovementType::Stall)) return goal;
+    const Quat rig = node().Parent()->Rotation();
+    const float ceiling = *foot - BurstRoom;
+    // Backing away shrinks the picture toward the feet, the burst's points of ink round the ball less than the rest:
+    // a few rounds settle it.
+    for (int round = 0; round < 3; ++round) {
+        const Vec3 eye = camera.node().Position() + rig * (goal - node().LocalPosition());
+        const Seen ball = SeenFrom(camera, eye, match->ball->Position());
+        const Seen feet = SeenFrom(camera, eye, star->Position());
+        if (ball.perMetre <= 0 || feet.perMetre <= 0) return goal;
+        const float top = ball.y + GradeEffect::HighestReach(BallHitRange::Perfect,
+                                                             BallBehaviour::Radius * ball.perMetre, StallBurstShare);
+        if (top <= ceiling || ceiling <= feet.y) return goal;
+        // Along the line from the feet through the eye, which keeps them where they show, over the stall bar.
+        const Vec3 away = eye - star->Position();
+        goal += glm::inverse(rig) * away * ((top - feet.y) / (ceiling - feet.y) - 1);
+    }
+    return goal;
+}
+
 Vec3 CameraFraming::KeepBurstsUnderTheScore(Vec3 goal, const Camera& camera, float halfHeight) {
     const BaseGameController* match = GameManager::Instance();
     const Node* star = match ? match->GetCurrentActorGO() : nullptr;
@@ -494,7 +522,10 @@ void CameraFraming::LateUpdate() {
     } else {
         const float needed = RetreatFor(highest, rest, view);
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
-        if (!Scenes::IsLoaded("StallUI")) goal = RetreatDirection * m_retreat;
+        if (!Scenes::IsLoaded("StallUI"))
+            goal = RetreatDirection * m_retreat;
+        else
+            goal = KeepStallBurstRoom(goal, *camera);
     }
     // A mini-game stands its star alone on a painted stage, a champions' challenge's as much as any other's.
     const std::optional<Vec3> star = StarInSight(*match);

@@ -36,6 +36,9 @@ private:
     /// In a mini-game: `goal`, backed away along the line through the star's feet as far as keeps a grade's burst round
     /// the ball, at the highest that the ball has stood yet, under the score and its combo tag.
     Vec3 KeepBurstsUnderTheScore(Vec3 goal, const Camera& camera, float halfHeight);
+    /// In a match's stall: `goal`, backed away along the line through the star's feet as far as lets a Perfect burst
+    /// round the ball on the star keep most of its reach under the score and its combo tag.
+    Vec3 KeepStallBurstRoom(Vec3 goal, const Camera& camera);
 
     /// In metres.
     float m_retreat = 0;

@@ -191,16 +191,22 @@ std::optional<float> BurstsInTheComboTag() {
 // The camera holds a stall where the stall bar stays clear of the star's shoes, with the ball on the head near the
 // score. The Perfect burst round it, spikes and sparks, keeps under the combo tag, whose multiplier it would hide.
 TEST_F(MatchTest, AStallsPerfectBurstKeepsUnderTheComboTagOnEveryShape) {
+    constexpr float LeastKept = 0.6f;
     // Juggles and stalls, a head stall among them.
     const std::vector<int> deck{80, 91, 83, 79, 55, 6, 36, 81, 92, 166, 88, 89, 93, 90, 85};
     for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
         SCOPED_TRACE(shape.name);
         const testing_support::ShapedScreen screen{shape};
-        float deepest = 0;
+        float deepest = 0, leastKept = 1;
         int frames = 0;
-        std::string where;
+        std::string where, smallest;
         Play(deck, {.beforeFrame = [&] {
                  CloseComboBar();
+                 for (const GradeEffect* burst : Instances<GradeEffect>::Active()) {
+                     if (burst->KeptShare() >= leastKept) continue;
+                     leastKept = burst->KeptShare();
+                     smallest = Match().currentMovement->name;
+                 }
                  const std::optional<float> depth = BurstsInTheComboTag();
                  frames += depth.has_value();
                  if (depth.value_or(0) <= deepest) return;
@@ -209,6 +215,7 @@ TEST_F(MatchTest, AStallsPerfectBurstKeepsUnderTheComboTagOnEveryShape) {
              }});
         ASSERT_GT(frames, 0) << "no burst while the combo tag showed";
         EXPECT_EQ(deepest, 0) << "points into the combo tag, in " << where;
+        EXPECT_GE(leastKept, LeastKept) << "of its reach past the ball, in " << smallest;
     }
 }
 

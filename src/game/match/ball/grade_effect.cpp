@@ -175,8 +175,13 @@ std::vector<Vec2> GradeEffect::Outline() const {
     return points;
 }
 
-float GradeEffect::HighestReach(BallHitRange grade, float ball) {
-    return HighestAt(grade, ball, 1);
+float GradeEffect::HighestReach(BallHitRange grade, float ball, float share) {
+    return HighestAt(grade, ball, share);
+}
+
+float GradeEffect::KeptShare() const {
+    const auto [centre, ball] = ScreenSpot::Of(m_position, BallBehaviour::Radius);
+    return Fit(centre, ball);
 }
 
 void GradeEffect::Paint(Painter& painter, Vec2) {

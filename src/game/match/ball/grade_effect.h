@@ -23,8 +23,12 @@ public:
     /// On the screen, in points from the top left: the points that it paints furthest out now, its spikes' and sparks'
     /// tips and its ring's ink all round.
     [[nodiscard]] std::vector<Vec2> Outline() const;
-    /// The most points that a burst of that grade ever paints above the middle of a ball `ball` points in radius.
-    [[nodiscard]] static float HighestReach(BallHitRange grade, float ball);
+    /// The most points that a burst of that grade ever paints above the middle of a ball `ball` points in radius, at
+    /// that share of its full reach past the ball.
+    [[nodiscard]] static float HighestReach(BallHitRange grade, float ball, float share = 1);
+    /// The share of its full reach past the ball that it keeps as it is drawn now: less than all where the ball stands
+    /// too near the score for the whole of it to keep under the combo tag.
+    [[nodiscard]] float KeptShare() const;
 
 private:
     /// The share of its full reach past the ball that it keeps round a ball `ball` points in radius at `centre`.
