@@ -144,16 +144,17 @@ std::optional<float> UnderTheHeadline(const AppGameStatus& results) {
 }
 
 /// Behind the results: the top of what the figures stand over, the score columns and the winner's star that rises over
-/// a column's corner, as a share of the screen's height from the top, or nothing while no column shows.
-std::optional<float> OverTheColumns(const AppGameStatus& results) {
+/// a column's corner, as a share of the screen's height from the top, or nothing while no column shows. With
+/// `heldStar` the star counts while it is held back too, so that the figures stand clear of it before it shows.
+std::optional<float> OverTheColumns(const AppGameStatus& results, bool heldStar) {
     const float height = ScreenShape::Height();
     std::optional<float> top;
     for (const GameStatusTricksBehaviour* column :
          {results.m_LeftTrickStatus.Get(), results.m_rightTrickStatus.Get()}) {
         if (!column || !column->node().IsActiveInHierarchy()) continue;
         float up = column->node().WorldBounds().max.y;
-        if (column->m_winnerStar && column->m_winnerStar->IsActiveInHierarchy())
-            up = std::max(up, column->m_winnerStar->WorldBounds().max.y);
+        const Node* star = column->WinnersStar();
+        if (star && (heldStar || star->IsActiveInHierarchy())) up = std::max(up, star->WorldBounds().max.y);
         top = std::max(top.value_or(up), up);
     }
     if (!top || height <= 0) return std::nullopt;
@@ -510,8 +511,9 @@ void CameraFraming::LateUpdate() {
         // Backed away to hold both figures, which stand over the score columns, the camera comes down as far as keeps
         // their shoes and the ball clear of the columns and of the winner's star over a corner.
         const AppGameStatus* results = FindComponent<AppGameStatus>();
-        const std::optional<float> floor = results ? OverTheColumns(*results) : std::nullopt;
-        if (floor && results->CameraHasBackedAway()) {
+        const bool backedAway = results && results->CameraHasBackedAway();
+        const std::optional<float> floor = results ? OverTheColumns(*results, backedAway) : std::nullopt;
+        if (floor && backedAway) {
             away.y -= DropToShowAbove(star->Position(), *floor, rest + away, view);
         } else if (floor) {
             // In the close view the columns stand in front of the winner's legs as a card held there: the camera rises

@@ -667,6 +667,51 @@ TEST_P(ResultsOnEveryShapeTest, TheTokensAndTheWinnersStarKeepOffTheFigures) {
     EXPECT_THAT(over, testing::IsEmpty());
 }
 
+// The winner's star marks the winning column as soon as the camera has backed away and come down far enough for the
+// figures to stand clear of it, not only once the replay's camera happens to hold still; and the prizes' tokens fly to
+// their counts clear of the trick rows' words, which they would hide on their way.
+TEST_P(ResultsOnEveryShapeTest, TheStarComesSoonAfterTheCameraBacksAwayAndTheTokensKeepOffTheRows) {
+    // Seconds after the camera has backed away.
+    constexpr float LatestStar = 1;
+    // Points of a token's picture that may pass over a word unseen: its edge is clear.
+    constexpr float TokenRim = 8;
+    const ShapedScreen screenShape{GetParam()};
+    Launch(GameMode::ShowingChallenge, Rival(20));
+    PlayOn({.skill = Skill::Perfect});
+    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    std::optional<float> backedAway, starCame;
+    std::vector<std::string> over;
+    int tokens = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame, driver.Step()) {
+        const float now = static_cast<float>(frame) / 60;
+        if (!backedAway && Results().CameraHasBackedAway()) backedAway = now;
+        const Node* star = Results().m_LeftTrickStatus->WinnersStar();
+        if (!starCame && star && star->IsActiveInHierarchy()) starCame = now;
+        for (const Particle* token : Instances<Particle>::Active()) {
+            if (!token->node().IsInside(Results().node())) continue;
+            ++tokens;
+            const Bounds2 drawn = token->node().WorldBounds();
+            const Bounds2 seen{drawn.min + TokenRim, drawn.max - TokenRim};
+            for (const Ref<GameStatusTricksBehaviour>& column :
+                 {Results().m_LeftTrickStatus, Results().m_rightTrickStatus}) {
+                const Bounds2 view = column->m_scroll->node().WorldBounds();
+                for (Text* word : column->m_scroll->node().GetAllInChildren<Text>()) {
+                    if (!word->node().IsActiveInHierarchy() || word->GetText().empty()) continue;
+                    const Bounds2 ink = word->WorldInk();
+                    if (ink.Overlaps(view) && ink.Overlaps(seen) && over.size() < 3)
+                        over.push_back(
+                            Format("frame {0}: {1} over \"{2}\"", frame, token->node().name, word->GetText()));
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(backedAway) << "the camera never backed away";
+    ASSERT_TRUE(starCame) << "the winner's star never came";
+    EXPECT_LE(*starCame - *backedAway, LatestStar) << "seconds after the camera backed away";
+    EXPECT_GT(tokens, 0) << "no prize flew";
+    EXPECT_THAT(over, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ResultsOnEveryShapeTest, testing::ValuesIn(testing_support::ShapesToTheTallest),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string{info.param.name}; });
 

@@ -10,11 +10,13 @@
 #include "game/characters/animation/animation_controller.h"
 #include "game/characters/figure_drawn.h"
 #include "game/characters/joints_on_screen.h"
+#include "game/characters/skeleton.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/ball_feedback.h"
+#include "game/match/ball/screen_spot.h"
 #include "game/match/camera_framing.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
@@ -91,6 +93,17 @@ bool IsAcrossASide(const Node& figure) {
     const auto [left, right] = ReachAcross(figure);
     const float width = ScreenShape::Width();
     return left <= right && right > 0 && left < width && (left < 0 || right > width);
+}
+
+/// Whether both of the figure's feet are off the ground.
+bool InTheAir(const Node& body) {
+    // Metres over its place at rest that a foot rises in a step.
+    constexpr float Lift = 0.04f;
+    for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
+        const Node* joint = body.FindDescendant(BoneOf(foot).name);
+        if (!joint || joint->Position().y < body.Position().y + BoneOf(foot).rest.y + Lift) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -223,7 +236,7 @@ void AppGameStatus::Update() {
     // Only while the match it stands in lives on behind the results.
     if (!m_match || m_match != GameManager::Instance()) return;
     if (!m_cameraMoving && !m_cameraBackedAway) StepStarOutOfTheCloseView();
-    if (m_starsHeld && m_cameraBackedAway && !IsCameraSettling()) HoldStars(false);
+    if (m_starsHeld && m_cameraBackedAway && (FiguresClearOfTheStars() || !IsCameraSettling())) HoldStars(false);
     // The camera first frames the results' close view in the first frame, after this, as it leaves the match's
     // framing: what it shows is known from the next.
     if (std::exchange(m_cameraPlaced, true)) KeepStarWholeOrUnseen();
@@ -271,7 +284,8 @@ void AppGameStatus::StartReplay() {
         .Delay(CameraMoveDelay)
         .With(Ease::InOutSine);
     // The close view shows the player where his column's star stands, and as the camera backs away and comes down his
-    // legs pass it: the stars mark the winner once the camera holds both figures still over the columns.
+    // legs pass it: the stars mark the winner once the camera has backed away and come down far enough for the figures
+    // to stand clear of them, or once it holds them still.
     HoldStars(true);
     After(CameraMoveDelay, [this] { m_cameraMoving = true; });
     After(CameraMoveDelay + CameraMoveSeconds, [this] {
@@ -297,6 +311,36 @@ void AppGameStatus::HoldStars(bool hold) {
     m_starsHeld = hold;
     for (const Ref<GameStatusTricksBehaviour>& column : {m_LeftTrickStatus, m_rightTrickStatus})
         if (column) column->HoldStar(hold);
+}
+
+bool AppGameStatus::FiguresClearOfTheStars() const {
+    // Metres round a joint, a little more than the thickest limb's flesh, and round an ankle or the toes, that a shoe
+    // takes up; and points round the star.
+    constexpr float Flesh = 0.12f, Shoe = 0.05f, Room = 4;
+    std::vector<Bounds2> stars;
+    for (const Ref<GameStatusTricksBehaviour>& column : {m_LeftTrickStatus, m_rightTrickStatus}) {
+        const Node* star = column && column->node().IsActiveInHierarchy() ? column->WinnersStar() : nullptr;
+        if (star) stars.push_back({star->WorldBounds().min - Room, star->WorldBounds().max + Room});
+    }
+    const auto clear = [&stars](Vec2 centre, float radius) {
+        return std::ranges::none_of(stars, [&](const Bounds2& star) {
+            return Bounds2{centre - radius, centre + radius}.Overlaps(star);
+        });
+    };
+    for (const Actor& actor : m_match->actors) {
+        if (!actor.body || !IsFigureDrawn(*actor.body)) continue;
+        // A figure in the air, as in a celebration's jump, comes down again where it stood.
+        if (InTheAir(*actor.body)) return false;
+        for (const JointOnScreen& joint : JointsOnScreen(*actor.body, Flesh)) {
+            const std::optional<Bone> bone = FindBone(joint.joint->name);
+            const bool shoe = bone && (*bone == Bone::LeftFoot || *bone == Bone::RightFoot || *bone == Bone::LeftToes ||
+                                       *bone == Bone::RightToes);
+            if (!clear(joint.centre, shoe ? joint.radius * Shoe / Flesh : joint.radius)) return false;
+        }
+    }
+    if (!m_match->ball) return true;
+    const ScreenSpot ball = ScreenSpot::Of(m_match->ball->Position(), BallBehaviour::Radius);
+    return ball.radius <= 0 || clear({ball.centre.x, ScreenShape::Height() - ball.centre.y}, ball.radius);
 }
 
 bool AppGameStatus::IsCameraSettling() {

@@ -160,6 +160,9 @@ private:
     void ShowAnswerRewards(const MatchReply& reward, int challenge_result);
     void HoldStars(bool hold);
     [[nodiscard]] static bool IsCameraSettling();
+    /// Whether the figures and the ball behind the results stand clear of where the winner's star shows, as the camera
+    /// that has backed away keeps them once it has come down.
+    [[nodiscard]] bool FiguresClearOfTheStars() const;
     void ShowSeenRewards(const MatchReply& reward);
     void ShowExperience(float xp);
     void AnimateExperience(float to);

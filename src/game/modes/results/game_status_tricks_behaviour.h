@@ -28,6 +28,8 @@ public:
     void EnableAutoScroll() { StartRoutine(Scrolling()); }
     /// Keeps the winner's star back while it would stand over the figure behind the results, and shows it after.
     void HoldStar(bool hold);
+    /// The star that marks this column as the winner's, shown or held back, or nothing for the other column.
+    [[nodiscard]] const Node* WinnersStar() const { return m_winner ? m_winnerStar.Get() : nullptr; }
     void Update() override;
 
     Ref<Node> m_gridLayout;
