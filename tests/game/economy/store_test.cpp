@@ -24,6 +24,7 @@
 #include "game/economy/store/app_store_menu.h"
 #include "game/economy/store/generic_modal_helper.h"
 #include "game/economy/store/intense_training_consumable_item.h"
+#include "game/economy/store/store_tiles.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/views/card_view.h"
 #include "game/kit/views/modal_layout.h"
@@ -91,6 +92,48 @@ protected:
         Call("GiveCoinGem", Json::Object({{"currency", "HC"}, {"quantity", 1000}}));
         GameSettings::coins += 10'000;
         GameSettings::gems += 1000;
+    }
+
+    /// What the store holds: every shelf and offer; the same once the featured offer under its title is bought; or
+    /// the offline edition's coins alone.
+    enum class Stock { Full, FeaturedBought, CoinsAlone };
+    struct Stocked {
+        Stock stock;
+        const char* language;
+    };
+    static constexpr std::array StocksInBothLanguages{
+        Stocked{Stock::Full, "en"},    Stocked{Stock::FeaturedBought, "en"},    Stocked{Stock::CoinsAlone, "en"},
+        Stocked{Stock::Full, "pt-BR"}, Stocked{Stock::FeaturedBought, "pt-BR"}, Stocked{Stock::CoinsAlone, "pt-BR"}};
+
+    /// A new player's game, on a data folder of its own, in that language and in the edition that stocks the store so.
+    void StartWith(Stocked stocked, const Files::TemporaryFolder& data) {
+        Application::Shutdown();
+        Launch({.dataFolder = data.Root(),
+                .edition = stocked.stock == Stock::CoinsAlone ? "offline" : "online",
+                .language = stocked.language,
+                .firstScene = Stage});
+        Scenes::LoadAdditive("InitialSettings");
+        driver.Until("start-up", [] { return MockData::alreadyLoaded; });
+        Settle();
+        if (stocked.stock == Stock::FeaturedBought) GetRich();
+    }
+
+    /// Opens the store so stocked: the featured offer is bought there, and leaves its column empty under the title.
+    void OpenStore(Stock stock) {
+        if (stock == Stock::CoinsAlone) {
+            Open(AppStoreMenu::SceneName);
+            return Play({"until target CoinTile2", "wait 1"});
+        }
+        OpenStore();
+        if (stock != Stock::FeaturedBought) return;
+        Play({"tap FeaturedTile", "until scene AlertScreen", "tap BotaoOk", "until gone AlertScreen", "wait 2"});
+        const Node* const featured = FindNode("FeaturedTile");
+        EXPECT_TRUE(!featured || !featured->IsActiveInHierarchy()) << "the featured offer was not bought";
+    }
+
+    static std::string Named(Stocked stocked, std::string_view shape) {
+        constexpr std::array names{"the full store", "the store with its featured offer bought", "the offline store"};
+        return Format("{0} in {1} on the {2}", names[static_cast<int>(stocked.stock)], stocked.language, shape);
     }
 };
 
@@ -177,18 +220,21 @@ TEST_F(StoreTest, TheOfflineStoreStandsOpenAndItsCoinPacksPayTheirCoins) {
     EXPECT_EQ(GameSettings::gems, gems - price);
 }
 
-// The offline edition's store holds its coin packs alone: they stand larger, on every shape, so that the page leaves no
-// band of nothing, where one shelf of three stood over half an empty page; the last of them stands whole above the
-// navigation, and the third stands in the middle under the two, where it stood alone at the left of its row.
-TEST_F(StoreTest, OnEveryShapeTheOfflineStoresCoinsFillItsPage) {
+// The offline edition's store holds its coin packs alone: they stand larger, on every shape, so that the page is not a
+// strip of small tiles over half an empty one, and the third stands in the middle under the two, where it stood alone
+// at the left of its row. The shelf stands where every shelf of the store stands, under the title at the list's gap,
+// with what it leaves of a tall page below it: widened gaps had stood it in the middle of the tallest phone's page,
+// apart from its title, as no shelf stands in the store.
+TEST_F(StoreTest, OnEveryShapeTheOfflineStoresCoinsFillItsPageUnderTheTitle) {
     Start("offline");
     for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
         const testing_support::ShapedScreen screen{shaped};
-        Open(AppStoreMenu::SceneName);
-        Play({"until target CoinTile2", "wait 1"});
-        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
-        ASSERT_TRUE(band) << shaped.name;
-        EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
+        OpenStore(Stock::CoinsAlone);
+        const Bounds2 shelf = FindNode("CoinsSection")->WorldBounds();
+        EXPECT_GT(FindNode("CoinTile0")->WorldBounds().Size().x, StoreTiles::Size.x * 1.4f)
+            << shaped.name << ": a strip of small tiles";
+        const float title = FindNode("List")->Get<ScrollView>()->content->Children().front()->WorldBounds().min.y;
+        EXPECT_NEAR(title - shelf.max.y, kit::Gap, 1) << shaped.name << ": the shelf stands apart from its title";
         const float navigation = FindNode("Navigation")->WorldBounds().max.y;
         EXPECT_GE(FindNode("CoinTile2")->WorldBounds().min.y, navigation) << shaped.name << ": under the navigation";
         const auto middle = [](const char* tile) { return FindNode(tile)->WorldBounds().Centre().x; };
@@ -487,11 +533,12 @@ TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
 // A tablet is wider than the drawn shape but no taller, in points: its shelves' tiles and its wide offers grow a
 // little and span the list, the shelves with wider gaps between their columns and the offers with more room between
 // their words and their figure, where the tiles grew with the width alone and the offers still do, 1.36 times a
-// phone's.
+// phone's. (A taller phone lays its featured offer out taller, into the room that the next shelf leaves: see
+// OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar.)
 TEST_F(StoreTest, AWiderScreenSpreadsTheStoreRatherThanShowingFewerRows) {
     Start();
     std::map<std::string, float> phoneShares;
-    for (const testing_support::Shape& shaped : testing_support::Shapes) {
+    for (const testing_support::Shape& shaped : {testing_support::Phone, testing_support::Tablet}) {
         const testing_support::ShapedScreen screen{shaped};
         OpenStore();
         const float listHeight = FindNode("List")->WorldBounds().Size().y;
@@ -629,30 +676,70 @@ bool MarksMore(Node& list) {
     return bar && bar->IsActiveInHierarchy();
 }
 
+/// The widest gap between the rows of the list that stand in its view, in points: its title, its offers, its shelves'
+/// headings and their rows of tiles.
+float WidestGapInView(const Node& list) {
+    const Bounds2 view = list.WorldBounds();
+    const auto inTheList = [&list](const Node& node) {
+        for (const Node* above = node.Parent(); above; above = above->Parent()) {
+            if (above == &list) return true;
+        }
+        return false;
+    };
+    std::vector<Bounds2> rows;
+    for (const Node* row : FindNodes([&](const Node& node) {
+             return node.IsActiveInHierarchy() && inTheList(node) &&
+                    (IsStoreTile(node) || node.name == "Section" || node.name == "Title");
+         })) {
+        const Bounds2 box = row->WorldBounds();
+        if (box.max.y <= view.max.y + 1 && box.min.y >= view.min.y - 1) rows.push_back(box);
+    }
+    std::sort(rows.begin(), rows.end(), [](const Bounds2& a, const Bounds2& b) { return a.max.y > b.max.y; });
+    float widest = 0, above = rows.empty() ? 0 : rows.front().min.y;
+    for (const Bounds2& row : rows) {
+        widest = std::max(widest, above - row.max.y);
+        above = std::min(above, row.min.y);
+    }
+    return widest;
+}
+
 // As the store opens, its list ends on whole shelves with the look's margin above the menu's bar, and a bar at its edge
 // says that more lies below, where a phone showed the gems' heading and their tag over a sliver of their tiles, a
-// notched phone cut the gems through their counts under the raised tab, and a tablet left no margin at all.
+// notched phone cut the gems through their counts under the raised tab, and a tablet left no margin at all. The room
+// that the next shelf would leave goes to the featured offer under the title, laid out taller, where the notched
+// phone stood its rows 168 points apart. Once the featured offer is bought its empty column no longer leaves the
+// list's gap twice over, widened, under the title: the tablet stood a sixth of its height bare between the title and
+// the daily deals, whose tiles, drawn larger, left no room for the gems.
 TEST_F(StoreTest, OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar) {
-    Start();
-    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
-        const testing_support::ShapedScreen screen{shaped};
-        OpenStore();
-        Node& list = *FindNode("List");
-        const Bounds2 bar = FindNode("Navigation")->WorldBounds();
-        float lowest = list.WorldBounds().max.y;
-        for (const Node* tile : FindNodes(IsStoreTile)) {
-            const Bounds2 box = tile->WorldBounds();
-            if (box.min.y >= list.WorldBounds().min.y - 1) lowest = std::min(lowest, box.min.y);
+    for (const Stock stock : {Stock::Full, Stock::FeaturedBought}) {
+        for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+            const Files::TemporaryFolder data;
+            StartWith({stock, "en"}, data);
+            const testing_support::ShapedScreen screen{shaped};
+            OpenStore(stock);
+            const std::string where = Named({stock, "en"}, shaped.name);
+            Node& list = *FindNode("List");
+            const Bounds2 bar = FindNode("Navigation")->WorldBounds();
+            float lowest = list.WorldBounds().max.y;
+            for (const Node* tile : FindNodes(IsStoreTile)) {
+                const Bounds2 box = tile->WorldBounds();
+                if (tile->IsActiveInHierarchy() && box.min.y >= list.WorldBounds().min.y - 1)
+                    lowest = std::min(lowest, box.min.y);
+            }
+            EXPECT_GE(lowest, bar.max.y + kit::Margin - 1) << where << ": no margin above the bar";
+            // The shelves shown stand apart to take what the next would leave bare.
+            EXPECT_LT(lowest - bar.max.y, ScreenShape::Size().y * 0.1f) << where << ": a band over the bar";
+            // Where an offer stands under the title, it takes what the next shelf would leave bare; with none, the
+            // gaps widen by as much as the list lets them, 6 of the look's.
+            const float widest = stock == Stock::Full ? 2 * kit::Gap : 7 * kit::Gap + 1;
+            EXPECT_LE(WidestGapInView(list), widest) << where << ": a band inside the list";
+            EXPECT_EQ(CutAtTheFoot(list), "") << where;
+            EXPECT_TRUE(MarksMore(list)) << where << ": nothing shows that more lies below";
+            list.Get<ScrollView>()->SetVerticalPosition(0);
+            EXPECT_FALSE(MarksMore(list)) << where << ": the sign stays at the list's end";
+            Scenes::Unload(AppStoreMenu::SceneName);
+            Settle();
         }
-        EXPECT_GE(lowest, bar.max.y + kit::Margin - 1) << shaped.name << ": no margin above the bar";
-        // The shelves shown stand apart to take what the next would leave bare.
-        EXPECT_LT(lowest - bar.max.y, ScreenShape::Size().y * 0.1f) << shaped.name << ": a band over the bar";
-        EXPECT_EQ(CutAtTheFoot(list), "") << shaped.name;
-        EXPECT_TRUE(MarksMore(list)) << shaped.name << ": nothing shows that more lies below";
-        list.Get<ScrollView>()->SetVerticalPosition(0);
-        EXPECT_FALSE(MarksMore(list)) << shaped.name << ": the sign stays at the list's end";
-        Scenes::Unload(AppStoreMenu::SceneName);
-        Settle();
     }
 }
 
@@ -687,43 +774,69 @@ TEST_F(StoreTest, OnEveryShapeTheStoreOpensWithItsTitleWhole) {
     }
 }
 
+/// What the list's top edge cuts as it stands: a tile, a wide offer or a heading sliced by it.
+std::string CutAtTheTop(const Node& list) {
+    const float top = list.WorldBounds().max.y;
+    for (const Node* row : FindNodes([](const Node& node) { return IsStoreTile(node) || node.name == "Section"; })) {
+        const Bounds2 box = row->WorldBounds();
+        if (row->IsActiveInHierarchy() && box.min.y < top - 1 && box.max.y > top + 1)
+            return Format("{0} is cut by {1} points", row->name, box.max.y - top);
+    }
+    return "";
+}
+
 // Wherever a drag leaves the list, it comes to rest with each shelf's heading whole or scrolled away at its top, and
 // with no tile cut and no heading left without its tiles at its foot: one could stop half hidden under the status bar,
-// or over the menu's bar. A drag on the band under the list's foot scrolls it too.
+// or over the menu's bar. A drag on the band under the list's foot scrolls it too. Flung to its end, it rests with
+// nothing cut at either edge, on every shape, in either language and however the store is stocked: a strip of the
+// supporter pack stood under the status bar on a small phone and on a tablet, a notched phone kept a sliver of its
+// price over a band of nothing under the last offer, and the tallest phone sliced the gems' prices.
 TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
-    Start();
-    for (const testing_support::Shape& shaped : testing_support::Shapes) {
-        const testing_support::ShapedScreen screen{shaped};
-        OpenStore();
-        const Node& list = *FindNode("List");
-        const std::vector<Node*> headings = FindNodes(
-            [](const Node& node) { return node.name == "Section" && node.Parent()->name.ends_with("Section"); });
-        ASSERT_GE(headings.size(), 4U);
-        // From the middle of the band between the list's foot and its room's, where there is one.
-        const float foot = list.WorldBounds().min.y, roomFoot = list.Parent()->WorldBounds().min.y;
-        if (foot - roomFoot > 10) {
-            const float from = 1 - (foot + roomFoot) / 2 / ScreenShape::Size().y;
-            driver.Run("drag 0.5 " + std::to_string(from) + " 0.5 " + std::to_string(from - 0.25f));
-            driver.Wait(3);
-            // Further than the slide to a whole shelf would take it.
-            EXPECT_LT(list.Get<ScrollView>()->VerticalPosition(), 0.9f) << shaped.name << ": a drag on the band";
-        }
-        for (const char* drag : {"drag 0.5 0.8 0.5 0.3", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.7 0.5 0.55",
-                                 "drag 0.5 0.8 0.5 0.6", "drag 0.5 0.5 0.5 0.62", "drag 0.5 0.8 0.5 0.71"}) {
-            Play({drag, "wait 3"});
-            const std::string where = std::string{shaped.name} + ", after " + drag;
-            const float top = list.WorldBounds().max.y;
-            for (const Node* heading : headings) {
-                if (!heading->IsActive()) continue;
-                const Bounds2 box = heading->WorldBounds();
-                EXPECT_FALSE(box.min.y < top - 1 && box.max.y > top + 1)
-                    << where << ", " << heading->FindDescendant("Title")->Get<Text>()->GetText() << " is cut by "
-                    << box.max.y - top << " points";
+    for (const Stocked stocked : StocksInBothLanguages) {
+        for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+            const Files::TemporaryFolder data;
+            StartWith(stocked, data);
+            const testing_support::ShapedScreen screen{shaped};
+            OpenStore(stocked.stock);
+            const std::string where = Named(stocked, shaped.name);
+            const Node& list = *FindNode("List");
+            const std::vector<Node*> headings = FindNodes(
+                [](const Node& node) { return node.name == "Section" && node.Parent()->name.ends_with("Section"); });
+            ASSERT_GE(headings.size(), stocked.stock == Stock::CoinsAlone ? 1U : 4U) << where;
+            const bool scrolls = list.Get<ScrollView>()->content->Size().y > list.Size().y + 1;
+            // From the middle of the band between the list's foot and its room's, where there is one.
+            const float foot = list.WorldBounds().min.y, roomFoot = list.Parent()->WorldBounds().min.y;
+            if (scrolls && foot - roomFoot > 10) {
+                const float from = 1 - (foot + roomFoot) / 2 / ScreenShape::Size().y;
+                driver.Run("drag 0.5 " + std::to_string(from) + " 0.5 " + std::to_string(from - 0.25f));
+                driver.Wait(3);
+                // Further than the slide to a whole shelf would take it.
+                EXPECT_LT(list.Get<ScrollView>()->VerticalPosition(), 0.9f) << where << ": a drag on the band";
             }
-            EXPECT_EQ(CutAtTheFoot(list), "") << where;
+            for (const char* drag : {"drag 0.5 0.8 0.5 0.3", "drag 0.5 0.8 0.5 0.62", "drag 0.5 0.7 0.5 0.55",
+                                     "drag 0.5 0.8 0.5 0.6", "drag 0.5 0.5 0.5 0.62", "drag 0.5 0.8 0.5 0.71"}) {
+                Play({drag, "wait 3"});
+                const std::string after = where + ", after " + drag;
+                const float top = list.WorldBounds().max.y;
+                for (const Node* heading : headings) {
+                    if (!heading->IsActiveInHierarchy()) continue;
+                    const Bounds2 box = heading->WorldBounds();
+                    EXPECT_FALSE(box.min.y < top - 1 && box.max.y > top + 1)
+                        << after << ", " << heading->FindDescendant("Title")->Get<Text>()->GetText() << " is cut by "
+                        << box.max.y - top << " points";
+                }
+                EXPECT_EQ(CutAtTheFoot(list), "") << after;
+            }
+            for (int fling = 0; fling < 4; ++fling) Play({"drag 0.5 0.8 0.5 0.2", "wait 1.5"});
+            Play({"wait 3"});
+            if (scrolls) {
+                EXPECT_LT(list.Get<ScrollView>()->VerticalPosition(), 0.01f) << where << ": short of the end";
+            }
+            EXPECT_EQ(CutAtTheTop(list), "") << where << ", at the end";
+            EXPECT_EQ(CutAtTheFoot(list), "") << where << ", at the end";
+            Scenes::Unload(AppStoreMenu::SceneName);
+            Settle();
         }
-        Scenes::Unload(AppStoreMenu::SceneName);
-        Settle();
     }
 }
 

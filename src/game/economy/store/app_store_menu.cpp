@@ -169,13 +169,9 @@ void AppStoreMenu::Update() {
 
 void AppStoreMenu::LateUpdate() {
     for (InAppConsumableItem* tile : inapplist) tile->UpdateInfo();
-    // Empty once its pack is bought or gone, it would leave the list's gap twice over under the title; the store that
-    // sells its coins alone spreads them over the page with that gap counted.
-    if (!AppEventsController::DisableMonetization()) {
-        const std::vector<Node*>& featured = featuredListContent->Children();
-        featuredListContent->SetActive(std::any_of(
-            featured.begin(), featured.end(), [](const Node* tile) { return tile->IsActive() && !tile->IsDoomed(); }));
-    }
+    // Empty once its pack is bought or gone, it would leave the list's gap twice over under the title. Each offer
+    // stands in a slot of its own, which stays behind when the offer hides or goes.
+    featuredListContent->SetActive(!StoreTiles::WideRooms(*featuredListContent).empty());
     KeepFocus();
 }
 

@@ -5,7 +5,6 @@
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/ends_on_whole_rows.h"
-#include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/shell/back_key.h"
 
@@ -18,8 +17,9 @@ constexpr float ListTop = 164;
 constexpr int DealTiles = 6;
 /// The most that the list's gaps widen by where its whole shelves would leave a band above the menu's bar.
 constexpr float WidestGap = 6 * kit::Gap;
-/// The most that the list's gaps widen by where its coins stand alone in it.
-constexpr float LoneShelfSpread = 120;
+/// The most that a featured offer under the title is laid out taller by, as a tall phone opens the store with room
+/// that the next shelf cannot fill: more, and its few goods and its figure stand over a panel of nothing.
+constexpr float TallestGrowth = 240;
 
 struct Shelf {
     Node& tiles;
@@ -93,10 +93,13 @@ void BuildStore(Scene& scene) {
     // The offline edition sells no gems, bags or deals: its coins are all that the store holds.
     const bool coinsAlone = AppEventsController::OfflineMode() && AppEventsController::DisableMonetization();
     store.coinsListContent = AddShelf(list, rows, "Coins", "Coins", coinsAlone).tiles;
-    // On a tall phone those few tiles stand lower under the title, rather than over a band of nothing.
-    if (coinsAlone) scroll.view.node().Add<kit::SpreadsToFill>().Hold(list, {.widest = LoneShelfSpread, .ends = false});
     rows.rows.push_back(StoreTiles::RemoveAds(list, *store.iap));
-    kit::RestOnWholeRows(room, scroll, rows, WidestGap);
+    // The room that a tall phone leaves over the shelves goes to the featured offers before it widens the gaps.
+    kit::EndsOnWholeRows& ends = kit::RestOnWholeRows(room, scroll, rows, WidestGap);
+    ends.growing = [featured = store.featuredListContent] {
+        return featured ? StoreTiles::WideRooms(*featured) : std::vector<Node*>{};
+    };
+    ends.tallest = TallestGrowth;
 
     store.resultsBlocker = BuildResultsBlocker(screen);
     BuildMenuNavigation(screen, MenuTab::Store, Bind(store, &AppStoreMenu::CloseStore));

@@ -25,11 +25,11 @@ namespace QovGameLogic {
 namespace StoreTiles {
 namespace {
 
-/// A tablet's tiles and offers a little larger than a phone's, as its pictures stand further off, and no more: they
-/// grow in height too, and a tablet, no taller than a phone in points, would show fewer of them. At 15% the second row
-/// of the daily deals, whole on a phone as the store opens, stood cut by the menu's bar, and at 10% it left no margin
-/// above the bar.
-constexpr float LargestGrowth = 1.07f;
+/// A tablet's tiles and offers as large as a phone's: they would grow in height too, and a tablet, no taller than a
+/// phone in points, would show fewer of them. At 7% the gems' shelf no longer stood whole under the daily deals once
+/// the featured pack had gone, and a sixth of the screen stood bare under the title; at 15% the second row of the
+/// daily deals, whole on a phone as the store opens, stood cut by the menu's bar.
+constexpr float LargestGrowth = 1;
 
 constexpr Fill GemFill{Color::Hex(0x1F78F0), Color::Hex(0x1B2A8F)};
 constexpr Fill CoinFill{Color::Hex(0xF08A2A), Color::Hex(0x7A2F6E)};
@@ -101,10 +101,16 @@ struct WideParts {
     Image& figure;
 };
 
-/// The figure's head stands out above the panel.
+/// The figure's head stands out above the panel. A panel laid out taller draws its figure a little larger, standing at
+/// its foot, so that its head stays near the top: larger still, its raised hand would reach over the goods.
 WideParts Wide(Node& parent, std::string name, const Fill& fill, const Placement& place) {
+    constexpr Vec2 FigureSize{572, 500};
+    constexpr float LargestFigure = 1.2f;
     Node& panel = kit::Panel(parent, {.name = std::move(name), .place = place, .fill = fill, .rays = true});
-    Image& figure = kit::Picture(panel, {.name = "Figure", .place = Place::BottomRight(-20, 3, 572, 500)});
+    Image& figure = kit::Picture(
+        panel, {.name = "Figure", .place = Place::BottomRight(-20, 3, FigureSize.x, FigureSize.y).Pivot(0.7f, 0)});
+    panel.Add<kit::GrowsIntoRoom>().Hold(figure.node(),
+                                         {.share = {0, FigureSize.y / WideHeight}, .largest = LargestFigure});
     Text& title = kit::Title(
         panel, {.name = "Name", .place = Place::TopLeft(34, 24, 540, 80), .size = 66, .align = TextAlign::Left});
     kit::Enter(panel);
@@ -156,6 +162,20 @@ void HoldLoneShelf(Node& slot, Node& tiles) {
     // As large as a phone draws it: a tablet is no taller, and its last row would pass under the navigation.
     slot.Add<kit::GrowsIntoRoom>().Hold(
         tiles, {.largest = ShelfWidth / Width, .roomFollowsHeight = true, .noRoomWhileHidden = true});
+}
+
+std::vector<Node*> WideRooms(const Node& column) {
+    std::vector<Node*> rooms;
+    for (const Node* slot : column.Children()) {
+        if (!slot->IsActive() || slot->IsDoomed()) continue;
+        for (Node* room : slot->Children()) {
+            const std::vector<Node*>& offers = room->Children();
+            const bool shown = std::any_of(offers.begin(), offers.end(),
+                                           [](const Node* offer) { return offer->IsActive() && !offer->IsDoomed(); });
+            if (room->IsActive() && shown) rooms.push_back(room);
+        }
+    }
+    return rooms;
 }
 
 DailyDealStore& Deal(Node& parent, int index, FlashDealType kind) {

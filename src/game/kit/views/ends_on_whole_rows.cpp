@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/stack_layout.h"
 #include "game/kit/views/passes_drags_on.h"
@@ -10,6 +12,8 @@
 
 namespace QovGameLogic::kit {
 namespace {
+
+using Span = ListRows::Span;
 
 /// Under the last whole row, for its border's shadow, which the view's edge would cut.
 constexpr float Shadows = 12;
@@ -19,37 +23,162 @@ constexpr float Kept = 80;
 /// A row that misses the room by less than this, in points, stands in it anyway: a rounding's worth.
 constexpr float Tolerance = 0.5f;
 
-} // namespace
-
-EndsOnWholeRows::Fit EndsOnWholeRows::WholeRowsIn(float room, Node& content, float wider) const {
-    std::vector<ListRows::Span> spans = rows.Spans(node(), content, &content);
-    const ListRows::Span whole = ListRows{.rows = {Ref{&content}}}.Spans(node(), content).front();
-    int items = 0;
-    for (const Node* child : content.Children()) items += child->IsActive() && !child->IsDoomed() ? 1 : 0;
-    // As the column lays them out, before its gaps widen.
-    for (ListRows::Span& span : spans) span.end -= static_cast<float>(span.item) * wider;
-    const float contentEnd = whole.end - static_cast<float>(std::max(items - 1, 0)) * wider;
-    if (spans.empty() || contentEnd <= room) return {room, 0};
-    const ListRows::Span* last = nullptr;
-    // A row's shadow may fall into the margin under the room.
-    for (const ListRows::Span& span : spans) {
-        if (span.end <= room + Tolerance) last = &span;
-    }
-    if (!last) return {room, 0};
-    // Every row fits, and only the list's end padding runs past the room: the view takes that in too, for nothing of
-    // the list lies below.
-    if (last == &spans.back()) return {std::max(room, contentEnd), 0};
-    const float gaps = static_cast<float>(last->item);
-    const float widened = gaps > 0 ? std::clamp((room - last->end - Kept) / gaps, 0.0f, widest) : 0;
-    return {last->end + gaps * widened + Shadows, widened};
+/// What the gaps under the first `items` of them add to the list above the next.
+float Above(const std::vector<float>& after, int items) {
+    const auto end = after.begin() + std::clamp(items, 0, static_cast<int>(after.size()));
+    return std::accumulate(after.begin(), end, 0.0f);
 }
 
-void EndsOnWholeRows::Widen(Node& content, float wider) {
-    auto* column = content.Get<StackLayout>();
-    if (!column || std::abs(wider - m_wider) < Tolerance / 10) return;
-    if (!m_spacing) m_spacing = column->style.spacing;
-    column->style.spacing = *m_spacing + wider;
-    m_wider = wider;
+/// Moves the spans below a row, in item `item` of the column, that grows by `by`, and the end of the one that it is in.
+void Shift(std::vector<Span>& spans, float& end, int item, float by) {
+    for (Span& span : spans) {
+        if (span.item > item) span.top += by;
+        if (span.item >= item) span.end += by;
+    }
+    end += by;
+}
+
+} // namespace
+
+struct EndsOnWholeRows::Measured {
+    std::vector<Span> spans;
+    float end = 0, endPadding = 0;
+    int items = 0;
+};
+
+EndsOnWholeRows::Measured EndsOnWholeRows::Measure(Node& content) {
+    Measured measured{rows.Spans(node(), content, &content)};
+    measured.end = ListRows{.rows = {Ref{&content}}}.Spans(node(), content).front().end;
+    if (const StackLayout* const column = content.Get<StackLayout>())
+        measured.endPadding = column->style.padding.bottom;
+    // As the column lays them out, before its gaps widen.
+    Gaps widened;
+    for (const Node* item : content.Children()) {
+        if (!ListRows::TakesRoom(*item)) continue;
+        const auto applied = std::find(m_items.begin(), m_items.end(), item);
+        widened.push_back(applied == m_items.end() ? 0 : m_after[applied - m_items.begin()]);
+    }
+    measured.items = static_cast<int>(widened.size());
+    for (Span& span : measured.spans) {
+        span.top -= Above(widened, span.item);
+        span.end -= Above(widened, span.item);
+    }
+    measured.end -= Above(widened, measured.items);
+    // And before its rows grow.
+    std::vector<Grower> growers;
+    for (Node* row : growing ? growing() : std::vector<Node*>{}) {
+        const auto known = std::find_if(m_growers.begin(), m_growers.end(),
+                                        [row](const Grower& grower) { return grower.row.Get() == row; });
+        Grower grower = known != m_growers.end() ? *known : Grower{Ref{row}, row->Size().y};
+        grower.item = ListRows::ItemOf(*row, &content);
+        Shift(measured.spans, measured.end, grower.item, -grower.grown * row->LocalScale().y);
+        growers.push_back(grower);
+    }
+    m_growers = std::move(growers);
+    return measured;
+}
+
+float EndsOnWholeRows::Grow(float room, int fromItem, int toItem, Fit& fit) const {
+    std::vector<std::size_t> among;
+    for (std::size_t index = 0; index < m_growers.size(); ++index) {
+        if (m_growers[index].item >= fromItem && m_growers[index].item <= toItem) among.push_back(index);
+    }
+    if (among.empty() || room <= 0) return room;
+    const float each = std::min(room / static_cast<float>(among.size()), tallest);
+    for (const std::size_t index : among) fit.grown[index] += each;
+    return room - each * static_cast<float>(among.size());
+}
+
+EndsOnWholeRows::Fit EndsOnWholeRows::WholeRowsIn(float room, Node& content) {
+    Measured measured = Measure(content);
+    Fit fit{room, Gaps(measured.items, 0.0f), std::vector<float>(m_growers.size(), 0.0f)};
+    const std::vector<Span>& spans = measured.spans;
+    if (spans.empty() || measured.end <= room) return fit;
+    const Span* last = nullptr;
+    // A row's shadow may fall into the margin under the room.
+    for (const Span& span : spans) {
+        if (span.end <= room + Tolerance) last = &span;
+    }
+    if (!last) return fit;
+    // Every row fits, and only the list's end padding runs past the room: the view takes that in too, for nothing of
+    // the list lies below.
+    if (last == &spans.back()) return {std::max(room, measured.end), fit.after, fit.grown};
+    const float left = Grow(room - last->end - Kept, 0, last->item, fit);
+    const float grown = std::accumulate(fit.grown.begin(), fit.grown.end(), 0.0f);
+    const float gaps = static_cast<float>(last->item);
+    const float wider = gaps > 0 ? std::clamp(left / gaps, 0.0f, widest) : 0;
+    std::fill_n(fit.after.begin(), last->item, wider);
+    fit.height = last->end + grown + gaps * wider + Shadows;
+    AtTheEnd(std::move(measured), last->item, fit);
+    return fit;
+}
+
+void EndsOnWholeRows::AtTheEnd(Measured measured, int opening, Fit& fit) const {
+    std::vector<Span>& spans = measured.spans;
+    for (std::size_t index = 0; index < m_growers.size(); ++index)
+        Shift(spans, measured.end, m_growers[index].item, fit.grown[index]);
+    for (Span& span : spans) {
+        span.top += Above(fit.after, span.item);
+        span.end += Above(fit.after, span.item);
+    }
+    const float end = measured.end + Above(fit.after, measured.items);
+    // The first row that the view shows whole at the list's end, and the edge of the view's top there.
+    const auto first = std::find_if(spans.begin(), spans.end(),
+                                    [&](const Span& span) { return end - span.top <= fit.height + Tolerance; });
+    if (first == spans.begin() || first == spans.end()) return;
+    const float top = end - fit.height;
+    // The row above comes wholly into the view where the list's end padding, shortened, lets it, its shadow's room
+    // kept.
+    const float over = end - std::prev(first)->top - fit.height;
+    if (over <= measured.endPadding - Shadows) {
+        fit.after.back() -= std::max(over, 0.0f);
+        return;
+    }
+    // How far the list's end moves down for the row above to lie wholly above that edge, its shadow too.
+    const float shortBy = std::prev(first)->end + Shadows - top;
+    if (shortBy <= Tolerance) return;
+    // The rows shown there that grow take it first, those that the list's top grew aside; then the gaps among them,
+    // alike with the band under the last of them, so that the rows stand spread over the view rather than over a band
+    // of nothing.
+    const int from = std::max(first->item, opening + 1), items = measured.items;
+    const float left = Grow(shortBy, from, items - 1, fit);
+    const int gaps = std::max(items - 1 - from, 0);
+    const float wider = std::min(left / static_cast<float>(gaps + 1), widest);
+    for (int item = from; item < items - 1; ++item) fit.after[item] += wider;
+    fit.after.back() += left - wider * static_cast<float>(gaps);
+}
+
+void EndsOnWholeRows::Apply(Node& content, const Fit& fit) {
+    for (std::size_t index = 0; index < m_growers.size(); ++index) {
+        Grower& grower = m_growers[index];
+        Node* const row = grower.row.Get();
+        const float grown = fit.grown[index] / std::max(row->LocalScale().y, 0.01f);
+        if (std::abs(grown - grower.grown) < Tolerance / 10) continue;
+        grower.grown = grown;
+        row->SetSize({row->Size().x, grower.laidOut + grown});
+    }
+    std::vector<Ref<Node>> items;
+    for (Node* item : content.Children()) {
+        if (ListRows::TakesRoom(*item)) items.emplace_back(item);
+    }
+    const auto applied = [&](const Node* item) {
+        const auto found = std::find(m_items.begin(), m_items.end(), item);
+        return found == m_items.end() ? 0 : m_after[found - m_items.begin()];
+    };
+    bool same = items.size() == fit.after.size();
+    for (std::size_t index = 0; same && index < items.size(); ++index)
+        same = std::abs(applied(items[index].Get()) - fit.after[index]) < Tolerance / 10;
+    if (same) return;
+    // What was left under an item that has since gone from view comes back too.
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        if (Node* item = m_items[index].Get())
+            if (auto* wishes = item->Get<LayoutItem>()) wishes->after -= m_after[index];
+    }
+    for (std::size_t index = 0; index < items.size() && index < fit.after.size(); ++index)
+        items[index]->GetOrAdd<LayoutItem>().after += fit.after[index];
+    m_items = std::move(items);
+    m_after = fit.after;
+    m_after.resize(m_items.size(), 0.0f);
 }
 
 void EndsOnWholeRows::LateUpdate() {
@@ -60,8 +189,8 @@ void EndsOnWholeRows::LateUpdate() {
     const float top = node().ToLocal(Vec3{shown.min.x, shown.max.y, 0}).y;
     const float foot = node().ToLocal(Vec3{shown.min, 0}).y;
     const float room = top - node().LocalBounds().min.y;
-    const Fit fit = WholeRowsIn(room, *scroll->content, m_wider);
-    Widen(*scroll->content, fit.wider);
+    const Fit fit = WholeRowsIn(room, *scroll->content);
+    Apply(*scroll->content, fit);
     // How far the view's foot moves up, its top staying where it is.
     const float raise = top - fit.height - foot;
     if (std::abs(raise) < Tolerance / 10) return;
@@ -72,13 +201,14 @@ void EndsOnWholeRows::LateUpdate() {
     view->SetPlacement(place);
 }
 
-void RestOnWholeRows(Node& room, const ScrollParts& list, const ListRows& rows, float widest) {
+EndsOnWholeRows& RestOnWholeRows(Node& room, const ScrollParts& list, const ListRows& rows, float widest) {
     list.view.node().Add<RestsWhole>().rows = rows;
     auto& ends = room.Add<EndsOnWholeRows>();
     ends.view = list.view.node();
     ends.rows = rows;
     ends.widest = widest;
     room.Add<PassesDragsOn>().list = list.view;
+    return ends;
 }
 
 } // namespace QovGameLogic::kit

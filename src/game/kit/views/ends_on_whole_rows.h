@@ -2,16 +2,20 @@
 
 #include "game/prelude.h"
 
+#include <functional>
+
 #include "game/kit/layouts.h"
 #include "game/kit/views/list_rows.h"
 
 namespace QovGameLogic::kit {
 
 /// Makes a list's view, filling its room, end under the last row that it shows whole as the list rests at its top,
-/// where the room's foot would cut a row, the gaps of the list's column widening so that those rows reach down to the
-/// foot; the list then rests on whole rows (with `RestsWhole`) and a bar at its edge (`ShowsMoreBelow`) says that it
-/// goes on. Goes on the room's node. It moves the view's foot alone, and is no layout of the room, so that the view's
-/// top stays the view's own to lower below a lesson's strip (`ListGivesWay`).
+/// where the room's foot would cut a row, and makes the list, scrolled to its end, begin in a gap above the first row
+/// that it then shows whole. What either end leaves of the view goes first to the rows there that grow (wide offers
+/// laid out taller), then to the gaps among its rows, and the rest stays under them. The list then rests on whole
+/// rows at both ends (with `RestsWhole` in between) and a bar at its edge (`ShowsMoreBelow`) says that it goes on.
+/// Goes on the room's node. It moves the view's foot alone, and is no layout of the room, so that the view's top stays
+/// the view's own to lower below a lesson's strip (`ListGivesWay`).
 class EndsOnWholeRows : public Component {
 public:
     void LateUpdate() override;
@@ -20,26 +24,50 @@ public:
     ListRows rows;
     /// The most that each gap between the column's items widens by.
     float widest = 0;
+    /// The rows that may be laid out taller, as they stand now, and the most that each grows by.
+    std::function<std::vector<Node*>()> growing;
+    float tallest = 0;
 
 private:
+    /// By the column's shown items: the room that each leaves after it, on top of what it asks for itself.
+    using Gaps = std::vector<float>;
     struct Fit {
-        /// Of the view, and what each gap widens by.
-        float height = 0, wider = 0;
+        /// Of the view.
+        float height = 0;
+        Gaps after;
+        /// What each of the growing rows grows by, in the list's points.
+        std::vector<float> grown;
     };
-    /// The view's height that shows the most rows whole in that room as the list rests at its top, from the rows as
-    /// they stand with the column's gaps `wider` than laid out.
-    [[nodiscard]] Fit WholeRowsIn(float room, Node& content, float wider) const;
-    /// Widens the column's gaps by that much over its own spacing.
-    void Widen(Node& content, float wider);
+    struct Grower {
+        Ref<Node> row;
+        /// In its own points.
+        float laidOut = 0, grown = 0;
+        /// The column's item that it stands in.
+        int item = 0;
+    };
+    struct Measured;
 
-    std::optional<float> m_spacing;
-    float m_wider = 0;
+    /// The list's rows as they would stand with no gap widened and no row grown.
+    [[nodiscard]] Measured Measure(Node& content);
+    /// The view's height that shows the most rows whole in that room as the list rests at its top, and the gaps and
+    /// the rows' growth that make the list rest on whole rows at both ends.
+    [[nodiscard]] Fit WholeRowsIn(float room, Node& content);
+    /// Gives the list's end what it lacks to begin in a gap; `opening` is the item of the last row shown whole at the
+    /// top.
+    void AtTheEnd(Measured measured, int opening, Fit& fit) const;
+    /// Gives the room that the rows of those items leave to the growing rows among them, and returns what is left.
+    float Grow(float room, int fromItem, int toItem, Fit& fit) const;
+    void Apply(Node& content, const Fit& fit);
+
+    std::vector<Ref<Node>> m_items;
+    Gaps m_after;
+    std::vector<Grower> m_growers;
 };
 
-/// Makes a list that fills its room rest on those rows whole: its view ends under the last whole one, its column's
-/// gaps widening by up to `widest` to take the band that this leaves, it slides on to show whole what it would cut,
-/// and the band left under it scrolls it too. Give the list `showsMoreBelow`, for nothing else then shows that it goes
-/// on.
-void RestOnWholeRows(Node& room, const ScrollParts& list, const ListRows& rows, float widest);
+/// Makes a list that fills its room rest on those rows whole: its view ends under the last whole one, the rows that
+/// grow and the column's gaps (by up to `widest`) taking the band that this leaves there and at the list's end, it
+/// slides on to show whole what it would cut, and the band left under it scrolls it too. Give the list
+/// `showsMoreBelow`, for nothing else then shows that it goes on.
+EndsOnWholeRows& RestOnWholeRows(Node& room, const ScrollParts& list, const ListRows& rows, float widest);
 
 } // namespace QovGameLogic::kit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/layout.h"
+
 namespace QovGameLogic::kit {
 namespace {
 
@@ -26,19 +28,6 @@ Measure MeasureFrom(const Node& frame, const Node& origin) {
     return {frame, frame.ToLocal(Vec3{box.min.x, box.max.y, 0}).y};
 }
 
-/// The index among the column's shown items of the one that holds the node; 0 outside it.
-int ItemOf(const Node& node, const Node* column) {
-    const Node* item = &node;
-    while (column && item->Parent() && item->Parent() != column) item = item->Parent();
-    if (!column || item->Parent() != column) return 0;
-    int index = 0;
-    for (const Node* child : column->Children()) {
-        if (child == item) return index;
-        if (child->IsActive() && !child->IsDoomed()) ++index;
-    }
-    return 0;
-}
-
 bool Shown(const Ref<Node>& node) {
     return node && node->IsActiveInHierarchy() && !node->IsDoomed();
 }
@@ -52,7 +41,7 @@ std::vector<Piece> Pieces(const ListRows& list, const Measure& measure, const No
     std::vector<Piece> pieces;
     const auto add = [&](const Node& node, bool heading) {
         Span span = measure.Of(node);
-        span.item = ItemOf(node, column);
+        span.item = ListRows::ItemOf(node, column);
         pieces.push_back({span, heading});
     };
     for (const Ref<Node>& row : list.rows) {
@@ -72,6 +61,23 @@ std::vector<Piece> Pieces(const ListRows& list, const Measure& measure, const No
 }
 
 } // namespace
+
+bool ListRows::TakesRoom(const Node& item) {
+    const LayoutItem* const wishes = item.Get<LayoutItem>();
+    return item.IsActive() && !item.IsDoomed() && !(wishes && wishes->ignored);
+}
+
+int ListRows::ItemOf(const Node& node, const Node* column) {
+    const Node* item = &node;
+    while (column && item->Parent() && item->Parent() != column) item = item->Parent();
+    if (!column || item->Parent() != column) return 0;
+    int index = 0;
+    for (const Node* child : column->Children()) {
+        if (child == item) return index;
+        if (TakesRoom(*child)) ++index;
+    }
+    return 0;
+}
 
 std::vector<Span> ListRows::Spans(const Node& frame, const Node& origin, const Node* column) const {
     std::vector<Span> spans;

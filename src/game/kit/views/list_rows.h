@@ -22,6 +22,11 @@ struct ListRows {
     [[nodiscard]] std::vector<Span> Spans(const Node& frame, const Node& origin, const Node* column = nullptr) const;
     /// Each heading's own span, as `Spans` measures it.
     [[nodiscard]] std::vector<Span> HeadingSpans(const Node& frame, const Node& origin) const;
+
+    /// Whether a column's item takes up room in it: shown, and not left out of its layout.
+    [[nodiscard]] static bool TakesRoom(const Node& item);
+    /// The index among the column's items that take room of the one that holds the node; 0 outside it.
+    [[nodiscard]] static int ItemOf(const Node& node, const Node* column);
 };
 
 } // namespace QovGameLogic::kit
