@@ -840,6 +840,22 @@ TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
     }
 }
 
+// A fling from the store's top that stops within half a shelf of a rest showing every row whole, at the top as at the
+// foot, slides on to it, rather than resting with a row of tiles cut under the status bar, which only a heading's cut
+// there would have moved.
+TEST_F(StoreTest, AFlingThatStopsNearAWholeRestSlidesOnToIt) {
+    Start();
+    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen screen{shaped};
+        OpenStore();
+        Play({"drag 0.5 0.8 0.5 0.3", "wait 2.5"});
+        EXPECT_EQ(CutAtTheTop(*FindNode("List")), "") << shaped.name;
+        EXPECT_EQ(CutAtTheFoot(*FindNode("List")), "") << shaped.name;
+        Scenes::Unload(AppStoreMenu::SceneName);
+        Settle();
+    }
+}
+
 TEST_F(StoreTest, WhileTheStoreIsOpenTheWalletsOfferNoWayIntoIt) {
     Start();
     Open(ProfileView::SceneName);

@@ -1,6 +1,7 @@
 #include "game/kit/views/rests_whole.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/time/time.h"
 #include "engine/ui/scroll_view.h"
@@ -15,6 +16,8 @@ using Span = ListRows::Span;
 constexpr float Pull = 16;
 /// Less than this of a row past the edge, in the list's points, is left alone.
 constexpr float Cut = 1;
+/// The furthest that the list slides to show its rows whole at its top as well as at its foot: about half a shelf.
+constexpr float Reach = 240;
 
 bool CutBy(const Span& span, float edge) {
     return span.top < edge - Cut && span.end > edge + Cut;
@@ -39,13 +42,13 @@ void RestsWhole::LateUpdate() {
     view->ScrollBy({0, std::copysign(std::max(eased, std::min(std::abs(shortfall), Cut)), shortfall)});
 }
 
-bool RestsWhole::Whole(const std::vector<Span>& spans, const std::vector<Span>& headings, float foot, float shift) {
+bool RestsWhole::Whole(const std::vector<Span>& spans, const std::vector<Span>& atTheTop, float foot, float shift) {
     const auto moved = [shift](Span span) { return Span{span.top - shift, span.end - shift}; };
     for (const Span& span : spans) {
         if (CutBy(moved(span), foot)) return false;
     }
-    for (const Span& heading : headings) {
-        if (CutBy(moved(heading), 0)) return false;
+    for (const Span& span : atTheTop) {
+        if (CutBy(moved(span), 0)) return false;
     }
     return true;
 }
@@ -55,7 +58,9 @@ float RestsWhole::Shortfall() const {
     if (!view->content) return 0;
     const float foot = node().Size().y;
     const std::vector<Span> spans = rows.Spans(node(), node()), headings = rows.HeadingSpans(node(), node());
-    if (Whole(spans, headings, foot, 0)) return 0;
+    // Rows whole at both edges, where some rest within reach shows them so; else at the foot, with the headings whole
+    // at the top: a row that runs on under the status bar reads as the list's going on, a heading as a shelf's cut.
+    if (Whole(spans, spans, foot, 0)) return 0;
     // The view moves no further than the content's ends.
     const Span content = ListRows{.rows = {view->content}}.Spans(node(), node()).front();
     // A list at its top, as a page opens, stays there with its title whole: its foot is the view's to end on whole
@@ -63,15 +68,22 @@ float RestsWhole::Shortfall() const {
     if (std::abs(content.top) < Cut) return 0;
     const float highest = std::min(content.top, 0.0f), lowest = std::max(content.end - foot, 0.0f);
     std::vector<float> shifts{highest, lowest};
-    for (const Span& span : spans) shifts.insert(shifts.end(), {span.top - foot, span.end - foot});
+    for (const Span& span : spans) shifts.insert(shifts.end(), {span.top - foot, span.end - foot, span.top, span.end});
     for (const Span& heading : headings) shifts.insert(shifts.end(), {heading.top, heading.end});
-    float best = 0;
-    for (const float shift : shifts) {
-        const bool within = shift >= highest - Cut && shift <= lowest + Cut;
-        if (within && Whole(spans, headings, foot, shift) && (best == 0 || std::abs(shift) < std::abs(best)))
-            best = shift;
-    }
-    return best;
+    const auto nearest = [&](const std::vector<Span>& atTheTop) {
+        std::optional<float> best;
+        for (const float shift : shifts) {
+            const bool within = shift >= highest - Cut && shift <= lowest + Cut;
+            if (within && Whole(spans, atTheTop, foot, shift) && (!best || std::abs(shift) < std::abs(*best)))
+                best = shift;
+        }
+        return best;
+    };
+    // Sliding further than half a shelf to keep a row whole at the top would pass over what the drag left in view.
+    const std::optional<float> wholly = nearest(spans);
+    if (wholly && std::abs(*wholly) <= Reach) return *wholly;
+    if (Whole(spans, headings, foot, 0)) return 0;
+    return nearest(headings).value_or(0);
 }
 
 } // namespace QovGameLogic::kit
