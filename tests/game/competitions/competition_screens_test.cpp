@@ -22,6 +22,7 @@
 #include "game/competitions/social/social_network_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
+#include "game/competitions/tournaments/cup_card_growth.h"
 #include "game/competitions/tournaments/tournament_controller.h"
 #include "game/competitions/tournaments/tournament_ranking.h"
 #include "game/competitions/tournaments/tournament_ranking_controller.h"
@@ -551,7 +552,8 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
 // through its picture and its button, the ranks showed a sliver of their tenth row at the panel's foot, and the best
 // runs sliced a row on a notched phone and the tallest, a cup's ranking sliced its last row on every shape, the cups
 // ended on the third cup's card cut by the screen's foot, and the leaderboards ran their last row against it. On a tall
-// screen the cups in view stand apart rather than over a band of nothing, where they left a fifth of the tallest bare.
+// screen the cups in view are drawn taller and take its room, no barer under them than on the drawn shape and as close
+// together, where they stood over a fifth of the tallest bare, and then apart round bands of a tenth of it.
 // The ranks' note of the player's place hangs over the foot of the panel that ends so. Then nothing of the next row
 // shows that the list goes on, and a bar at the list's edge says so while more lies below.
 TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
@@ -561,6 +563,8 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
         std::function<void()> close;
         /// Where another list of that name stands open behind it.
         std::string within = {};
+        /// Its rows in view take what a taller screen adds, rather than stand apart.
+        bool rowsTakeTheRoom = false;
     };
     std::vector<LeaderboardEntry> entries;
     for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
@@ -593,13 +597,16 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
         {"the best runs", "List", RankingScreen::Show, RankingScreen::CloseRankingScreen},
         {"a cup's ranking", "List", openCupRanking, [this] { Open("MainMenu", LoadMode::Single); }, "RankingPanel"},
         {"the cups", "List", [this] { Open("EventsScene", LoadMode::Single); },
-         [this] { Open("MainMenu", LoadMode::Single); }, "CupsRoom"},
+         [this] { Open("MainMenu", LoadMode::Single); }, "CupsRoom", true},
         {"the leaderboards", "List", [] { SocialManager::ShowLeaderBoard(); },
          [] { Scenes::Unload(LeaderboardsScreen::SceneName); }},
     };
     for (const char* language : {"en", "pt-BR"}) {
         LocalizationManager::ChangeLanguage(language);
         for (const Case& list : cases) {
+            // On the drawn shape, in points: the bare band under the last whole row, and the gap between the first
+            // two rows.
+            float drawnBand = 0, drawnGap = 0;
             for (const Shape& shape : ShapesToTheTallest) {
                 const ShapedScreen shaped{shape};
                 const std::string where = std::string{shape.name} + ", " + language + ", " + list.name;
@@ -631,6 +638,13 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                 const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
                 ASSERT_TRUE(band) << where;
                 EXPECT_LT(band->share, 0.11f) << where << ": from " << band->top << " to " << band->bottom;
+                if (list.rowsTakeTheRoom) {
+                    const float gap = rows[0]->WorldBounds().min.y - rows[1]->WorldBounds().max.y;
+                    if (shape.name == Phone.name)
+                        std::tie(drawnBand, drawnGap) = std::pair{band->bottom - band->top, gap};
+                    EXPECT_LE(band->bottom - band->top, drawnBand + 1) << where << ": barer under the rows";
+                    EXPECT_LE(gap, drawnGap + 1) << where << ": the rows in view stand apart";
+                }
                 // Resting on a whole row, the list shows by a bar at its edge that it goes on, until its end.
                 const auto marksMore = [view] {
                     Layout::ArrangeNow(*view);
@@ -717,18 +731,20 @@ TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
     }
 }
 
-// The cups' and the arena's cards keep a phone's height on any screen, laid out for its width: a wider screen shows as
-// many of them as a phone, and a taller one more, where cards drawn larger as a whole left room for two.
+// The cups' and the arena's cards are laid out for the screen's width, as tall as on a phone on a wider screen: it
+// shows as many of them as a phone, where cards drawn larger as a whole left room for two. A taller screen shows the
+// arena's tickets at a phone's height, and more of them, and the cups that a phone shows taller.
 TEST_F(CompetitionScreens, OnEveryShapeTheCupsAndTheArenaShowAsManyCardsAsAPhone) {
     struct Listing {
         const char* scene;
         const char* target;
         std::string_view card;
-        float laidOutHeight;
+        std::function<float()> height;
     };
     constexpr float TicketHeight = 490;
-    for (const Listing& listing : {Listing{"EventsScene", "TrickName", "TournamentCard", TournamentUI::Height},
-                                   Listing{"Tournament", "FirstPrize", "Ticket_", TicketHeight}}) {
+    const auto cupsHeight = [] { return TournamentUI::Height + CupCardGrowth::Growth(); };
+    for (const Listing& listing : {Listing{"EventsScene", "TrickName", "TournamentCard", cupsHeight},
+                                   Listing{"Tournament", "FirstPrize", "Ticket_", [] { return TicketHeight; }}}) {
         float phoneShows = 0;
         for (const Shape& shape : Shapes) {
             const ShapedScreen shaped{shape};
@@ -743,7 +759,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheCupsAndTheArenaShowAsManyCardsAsAPhone
                 const Bounds2 bounds = card->WorldBounds(), view = list->WorldBounds();
                 const float inView = std::min(bounds.max.y, view.max.y) - std::max(bounds.min.y, view.min.y);
                 shown += std::max(inView, 0.0f) / bounds.Size().y;
-                EXPECT_LE(bounds.Size().y, listing.laidOutHeight * 1.05f) << shape.name << ": " << card->name;
+                EXPECT_LE(bounds.Size().y, listing.height() * 1.05f) << shape.name << ": " << card->name;
             }
             if (shape.name == Phone.name) phoneShows = shown;
             EXPECT_GE(shown, phoneShows - 0.01f) << listing.scene << " on the " << shape.name;

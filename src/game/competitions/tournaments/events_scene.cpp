@@ -12,8 +12,6 @@ namespace QovGameLogic::Tournament {
 namespace {
 
 constexpr float StatusBarHeight = 140;
-/// The most that the gaps between the cups widen by down a tall screen.
-constexpr float WidestGap = 200;
 
 TournamentRankingController& BuildRankingPanel(Node& screen) {
     Node& panel = screen.AddChild("RankingPanel", Place::Fill());
@@ -46,7 +44,8 @@ void BuildEventsScene(Scene& scene) {
                                   .sprite = kit::StarSprite(),
                                   .text = LocalizedDigits(GameSettings::user ? GameSettings::user->Reputation : 0),
                                   .plated = true});
-    // The list keeps the look's margin above the screen's foot, and rests with its last card there whole.
+    // The list keeps the look's margin above the screen's foot, and rests with its last card there whole; on a taller
+    // screen the cards in view grow to take the room (`CupCardGrowth`).
     Node& room = page.AddChild("CupsRoom", Place::Fill(28, kit::HeaderHeight - 20, 28, kit::Margin));
     const kit::ScrollParts cups = kit::ScrollList(
         room, {.place = Place::Fill(), .spacing = 34, .padding = {12, 12, 12, 60}, .showsMoreBelow = true});
@@ -54,7 +53,6 @@ void BuildEventsScene(Scene& scene) {
     fit.panel = cups.view.node();
     fit.content = cups.content;
     fit.wholeRows = true;
-    fit.widestGap = WidestGap;
     controller.m_tournamentRoot = cups.content;
 
     controller.m_tournamentRanking = BuildRankingPanel(screen);

@@ -14,10 +14,7 @@ namespace QovGameLogic {
 
 namespace {
 
-// A cup's tricks stand two to a row, each a card with its name beside it at full size, as the match's bar shows a
-// trick: a card big enough to carry its name would leave no room for the others.
-constexpr float TrickCardWidth = kit::CardWidth * TournamentUI::TrickCardHeight / kit::CardHeight;
-constexpr float TrickNameGap = 14, TrickNameSize = 30;
+constexpr float TrickNameSize = 30;
 
 } // namespace
 
@@ -73,17 +70,19 @@ void TournamentUI::ShowPrizes() {
 
 void TournamentUI::ShowTricks() {
     TricksParent->DestroyChildren();
+    // As on a phone: a taller screen's card grows them where it grows.
+    const CupCardGeometry laidOut = Geometry(0);
     for (const int id : m_currentTournamentModel.trick_to_play) {
         const CardPtr card = GameSettings::GetCardModel(id);
         if (!card) continue;
         const TrickData& trick = *card->trick;
         Node& cell = TricksParent->AddChild("Trick");
-        kit::Card(cell, {.place = Place::Left(0, TrickCardWidth, TrickCardHeight),
+        kit::Card(cell, {.place = laidOut.trickCard,
                          .rarity = static_cast<kit::Rarity>(std::min(trick.rarity, RarityType::Legendary)),
                          .art = TrickIllustration(trick.spriteFilename),
                          .nameplate = false});
         kit::Caption(cell, {.name = "TrickName",
-                            .place = Place::Fill(TrickCardWidth + TrickNameGap, 0, 0, 0),
+                            .place = laidOut.trickName,
                             .text = LocalizationManager::GetValue(card->Description).value_or(trick.name),
                             .size = TrickNameSize,
                             .color = kit::White,

@@ -11,19 +11,32 @@ inline constexpr float UnboundedReputation = 999999;
 /// A cup's range of reputation as the player reads it: "300-799", or "1,500+" for the top cup.
 std::string ReputationRange(float lowest, float highest);
 
+/// Where the parts of a cup's card stand, on a card that is some points taller than a phone's.
+struct CupCardGeometry {
+    float height = 0;
+    Placement tricks, star, trickCard, trickName;
+    /// Of the tricks' grid, which stacks them two to a row.
+    float trickRow = 0, trickSpacing = 0;
+};
+
 /// The card of one live tournament.
 class TournamentUI : public BaseEventUI {
 public:
     using Model = Tournament::TournamentModel;
     using State = Enums::TournamentUITypes;
 
-    /// Its height on any screen, and its width on a phone's: a wider screen makes it wider, as tall.
+    /// Its height on a phone, and its width: a wider screen makes it wider, as tall, and a taller one makes the list's
+    /// cards taller.
     static constexpr float PhoneWidth = 1000, Height = 680;
     /// Of a row of the cup's tricks, and of the card that each trick shows in it.
     static constexpr float TrickCardHeight = 164;
 
-    /// A card without buttons heads the ranking.
+    /// A card without buttons heads the ranking. A card with them is one of the list's, and takes its share of a
+    /// taller screen's room.
     static TournamentUI& Create(Node& parent, const Placement& place, bool withButtons);
+    /// Its parts laid out for a phone, and on a card that a taller screen makes `growth` points taller: the tricks'
+    /// cards drawn larger and the rows apart, and the star larger.
+    [[nodiscard]] static CupCardGeometry Geometry(float growth);
 
     /// `onChangeToClaim` runs when the countdown ends. Either callback may be null.
     void Initialize(const Model& tournament, State type, std::function<void(const Model&, State)> callback,

@@ -1,4 +1,5 @@
 #include "game/app/widgets/countdown_ui.h"
+#include "game/competitions/tournaments/cup_card_growth.h"
 #include "game/competitions/tournaments/tournament_ui.h"
 #include "game/kit/kit.h"
 
@@ -15,6 +16,13 @@ constexpr float TricksTop = 186, TrickSpacing = 12;
 // The two columns of tricks keep this far from the card's right edge, where the star stands: on a phone's card they
 // are as wide as a trick's cell, and a wider screen widens them up to the star, its names given the room.
 constexpr float TricksRight = TournamentUI::PhoneWidth - Inset - (2 * TrickCell.x + TrickSpacing);
+// A cup's tricks stand two to a row, each a card with its name beside it at full size, as the match's bar shows a
+// trick: a card big enough to carry its name would leave no room for the others.
+constexpr float TrickNameGap = 14;
+// Of the points that a taller card adds, what each row of tricks grows by, its card drawn larger, and what the star
+// grows by; the rest stands between the rows and round them. The star stands beside the tricks' second column and the
+// cards beside their names, so neither takes much more without covering the names.
+constexpr float TrickShare = 0.15f, StarShare = 0.25f;
 constexpr Fill Sunset{Color::Hex(0x7A35C9), Color::Hex(0xF0559A), Color::Hex(0xFF9A62)};
 
 void BuildButtons(Node& footer, TournamentUI& card) {
@@ -50,11 +58,26 @@ void BuildButtons(Node& footer, TournamentUI& card) {
 
 } // namespace
 
+CupCardGeometry TournamentUI::Geometry(float growth) {
+    const float row = TrickCell.y + growth * TrickShare;
+    const float trickCard = kit::CardWidth * row / kit::CardHeight;
+    // What the rows leave stands above, between and below them alike.
+    const float apart = (growth - 2 * (row - TrickCell.y)) / 3;
+    const float star = StarSide + growth * StarShare;
+    return {.height = Height + growth,
+            .tricks = Place::TopBand(TricksTop + apart, 0, Inset, TricksRight),
+            .star = Place::BottomRight(8, FooterHeight - 4, star, star),
+            .trickCard = Place::Left(0, trickCard, row),
+            .trickName = Place::Fill(trickCard + TrickNameGap, 0, 0, 0),
+            .trickRow = row,
+            .trickSpacing = TrickSpacing + apart};
+}
+
 TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool withButtons) {
+    const CupCardGeometry laidOut = Geometry(0);
     Node& panel = kit::Panel(parent, {.name = "TournamentCard", .place = place, .fill = Sunset, .rays = true});
     auto& card = panel.Add<TournamentUI>();
-    card.m_eventImage =
-        kit::Picture(panel, {.name = "Star", .place = Place::BottomRight(8, FooterHeight - 4, StarSide, StarSide)});
+    card.m_eventImage = kit::Picture(panel, {.name = "Star", .place = laidOut.star});
     card.m_titleText = kit::Title(
         panel, {.name = "Title", .place = Place::TopLeft(Inset, 20, 640, 90), .size = 62, .align = TextAlign::Left});
 
@@ -65,7 +88,7 @@ TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool wi
         kit::Tag(panel, {.place = Place::TopLeft(Inset, 114, 250, 56), .key = "TournamentFinished", .color = kit::Volt})
             .node();
     Node& tricks = kit::Grid(panel, {.name = "Tricks",
-                                     .place = Place::TopBand(TricksTop, 0, Inset, TricksRight),
+                                     .place = laidOut.tricks,
                                      .cell = TrickCell,
                                      .spacing = {TrickSpacing, TrickSpacing},
                                      .columns = 2,
@@ -78,7 +101,10 @@ TournamentUI& TournamentUI::Create(Node& parent, const Placement& place, bool wi
     card.m_prizeGrid = kit::Row(footer, {.name = "Prizes",
                                          .place = withButtons ? Place::Left(20, 590, 100) : Place::Fill(20),
                                          .spacing = withButtons ? 4.0f : 60.0f});
-    if (withButtons) BuildButtons(footer, card);
+    if (withButtons) {
+        BuildButtons(footer, card);
+        panel.Add<CupCardGrowth>();
+    }
     return card;
 }
 
