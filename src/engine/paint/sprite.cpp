@@ -114,4 +114,9 @@ SpritePtr Sprites::Emoji(std::string_view emoji) {
     return emoji.empty() ? nullptr : Typeface::EmojiPicture(Utf8::Next(emoji, at));
 }
 
+SpritePtr Sprites::LargeEmoji(std::string_view emoji) {
+    std::size_t at = 0;
+    return emoji.empty() ? nullptr : Typeface::EmojiPicture(Utf8::Next(emoji, at), true);
+}
+
 } // namespace nd

@@ -74,6 +74,8 @@ std::vector<SpritePtr> LoadAll(std::string_view folder);
 SpritePtr Icon(std::string_view name);
 /// A colour emoji, such as "🏆".
 SpritePtr Emoji(std::string_view emoji);
+/// The same for a picture drawn several times the font's size, which the font's own picture would show soft.
+SpritePtr LargeEmoji(std::string_view emoji);
 
 } // namespace Sprites
 

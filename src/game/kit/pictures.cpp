@@ -1,5 +1,7 @@
 #include "game/kit/pictures.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas.h"
 
 namespace QovGameLogic::kit {
@@ -11,6 +13,15 @@ Drawing& Effect(Node& parent, const EffectDesc& desc, const char* name, Drawing:
     if (!desc.place) Floating(drawing.node());
     drawing.color = desc.color;
     return drawing;
+}
+
+// An emoji placed larger than this, in points, which a tall phone shows at a pixel each, would magnify the font's
+// picture of 128 pixels past half as large again, soft and stepped: it takes the large picture.
+constexpr float LargeEmojiSide = 192;
+
+SpritePtr EmojiSprite(const IconDesc& desc) {
+    const Vec2 side = desc.place ? desc.place->size : Vec2{0};
+    return std::max(side.x, side.y) > LargeEmojiSide ? Sprites::LargeEmoji(desc.emoji) : Sprites::Emoji(desc.emoji);
 }
 
 int CountOf(const EffectDesc& desc, int usual) {
@@ -46,11 +57,10 @@ Image& Picture(Node& parent, const PictureDesc& desc) {
 }
 
 Image& Icon(Node& parent, const IconDesc& desc) {
-    return Picture(parent,
-                   {.name = desc.name,
-                    .place = desc.place.value_or(Place::Size(64, 64)),
-                    .sprite = desc.icon.empty() ? Sprites::Emoji(desc.emoji) : IconSprite(desc.icon, desc.outlined),
-                    .tint = desc.color});
+    return Picture(parent, {.name = desc.name,
+                            .place = desc.place.value_or(Place::Size(64, 64)),
+                            .sprite = desc.icon.empty() ? EmojiSprite(desc) : IconSprite(desc.icon, desc.outlined),
+                            .tint = desc.color});
 }
 
 AvatarView& Avatar(Node& parent, const AvatarDesc& desc) {

@@ -14,10 +14,15 @@ struct TallerRoom {
     float gap = 0;
 };
 
+/// The points that a screen taller than the drawn one adds inside its safe insets.
+[[nodiscard]] inline float AddedHeight() {
+    return std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+}
+
 /// The picture grows by `share` of the added points, up to `most`, and what is left widens `gaps` gaps alike, so
 /// that the window fills the taller room with no band of bare backdrop.
 [[nodiscard]] inline TallerRoom ShareTallerRoom(float share, float most, int gaps) {
-    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    const float added = AddedHeight();
     const float growth = std::min(added * share, most);
     return {.growth = growth, .gap = (added - growth) / static_cast<float>(gaps)};
 }

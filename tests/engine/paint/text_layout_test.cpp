@@ -4,6 +4,7 @@
 
 #include "engine/paint/text/distance_field.h"
 #include "engine/paint/text/typeface.h"
+#include "engine/render/texture.h"
 
 namespace nd {
 namespace {
@@ -51,6 +52,36 @@ TEST(TextLayout, BorrowsEmojiAndMarksUnknownCharacters) {
     ASSERT_EQ(layout.letters.size(), 3u);
     EXPECT_TRUE(layout.letters[0].glyph->picture);
     EXPECT_EQ(layout.letters[1].glyph, &Typeface::Of(Font::Body).Find(U'?'));
+}
+
+// An emoji drawn several times the font's size takes a picture four times as large: the same picture, shrunk back, and
+// its outline about as sharp as the font draws it, where the font's picture magnified showed it soft and stepped.
+TEST(TextLayout, ALargeEmojiIsTheSamePictureWithAsSharpAnOutline) {
+    constexpr int Scale = 4;
+    const std::shared_ptr<Texture> small = Sprites::Emoji("🤝")->GetTexture();
+    const std::shared_ptr<Texture> large = Sprites::LargeEmoji("🤝")->GetTexture();
+    ASSERT_TRUE(small && large);
+    ASSERT_EQ(large->Width(), small->Width() * Scale);
+    ASSERT_EQ(large->Height(), small->Height() * Scale);
+    // Of the pixels that show, how many only partly cover what lies behind them: an outline's ramp.
+    const auto partly = [](Texture& texture) {
+        int count = 0;
+        for (int y = 0; y < texture.Height(); ++y)
+            for (int x = 0; x < texture.Width(); ++x) count += std::abs(texture.GetPixel(x, y).a - 0.5f) < 0.4f;
+        return count;
+    };
+    // Magnified, each pixel of the ramp would become Scale by Scale of them, and smoothed more than that.
+    EXPECT_LT(partly(*large), partly(*small) * Scale * Scale * 3 / 4) << "a soft outline";
+    float off = 0;
+    for (int y = 0; y < small->Height(); ++y) {
+        for (int x = 0; x < small->Width(); ++x) {
+            float covered = 0;
+            for (int dy = 0; dy < Scale; ++dy)
+                for (int dx = 0; dx < Scale; ++dx) covered += large->GetPixel(x * Scale + dx, y * Scale + dy).a;
+            off += std::abs(covered / (Scale * Scale) - small->GetPixel(x, y).a);
+        }
+    }
+    EXPECT_LT(off / static_cast<float>(small->Width() * small->Height()), 0.02f) << "another picture";
 }
 
 TEST(DistanceField, MeasuresStraightToTheNearestEdge) {

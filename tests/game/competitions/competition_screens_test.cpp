@@ -496,8 +496,9 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
 // the room above its button rather than at the top of an empty one, a few friends in taller rows where the room allows,
 // where six of them stood over bands of nothing, each a sixth of a tall phone; and the pitch to connect takes the
 // room's height on every shape, where it left a fifth of a tall phone bare above its picture, and a seventh of any
-// shape between its header and the glow round its picture; on a taller screen its picture grows inside the glow,
-// where the bands above and below the picture stood taller than on the drawn shape, by a fifth on the tallest.
+// shape between its header and the glow round its picture; on a taller screen its picture grows inside the glow, drawn
+// from a large picture that stays sharp, where the bands above and below the picture stood taller than on the drawn
+// shape, by a fifth on the tallest, and the picture grown was the font's emoji magnified five times, soft.
 TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
     // Of the pitch on the drawn shape, the tallest band between the header, its picture, its words and the button,
     // seen past the faint glow round the picture, in points.
@@ -534,13 +535,20 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
                 const float bare = LargestEmptyBand(room, seen) * room.Size().y;
                 if (shape.name == Phone.name) drawnBare = bare;
                 EXPECT_LE(bare, drawnBare + 1) << where << ": a taller band bare round the pitch's picture";
+                // Grown, the picture is drawn from one large enough to stay sharp: at most half as large again.
+                const Node& picture = *pitch->FindChild("Icon");
+                const float pixels =
+                    picture.WorldBounds().Size().x * static_cast<float>(shape.pixels.x) / ScreenShape::Width();
+                const std::shared_ptr<Texture> source = picture.Get<Image>()->sprite->GetTexture();
+                ASSERT_TRUE(source) << where;
+                EXPECT_LE(pixels, static_cast<float>(source->Width()) * 1.5f) << where << ": a soft picture";
             }
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
             // The pitch's sentence fills its box only in part, and the tallest phone, as wide as the drawn shape,
-            // bounds how far the pitch grows.
-            EXPECT_LT(band->share, connected ? 0.1f : 0.11f)
-                << where << ": from " << band->top << " to " << band->bottom;
+            // bounds how far the pitch grows: its picture grows inside the glow, and the glow and the words stand
+            // apart with glints between them, where a tenth of the tallest phone stood bare under the words.
+            EXPECT_LT(band->share, 0.09f) << where << ": from " << band->top << " to " << band->bottom;
             Scenes::Unload("SocialNetworkFriendsList");
             Settle();
         }

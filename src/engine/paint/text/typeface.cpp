@@ -4,6 +4,10 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
 
 #include "base/log.h"
 #include "base/package.h"
@@ -16,6 +20,10 @@ namespace {
 // The emoji font holds pictures of this one size.
 constexpr int EmojiWidth = 136, EmojiHeight = 128;
 constexpr float EmojiAdvance = 1.2f;
+// A large emoji's picture is this many times the font's, its outline made this much steeper than the upscaled
+// picture's: a ramp of about two pixels, as the font's own picture has at its size.
+constexpr int LargeEmojiScale = 4;
+constexpr float LargeEmojiEdge = 2;
 
 FT_Face Open(const std::string& file) {
     static const FT_Library library = [] {
@@ -29,18 +37,80 @@ FT_Face Open(const std::string& file) {
     return face;
 }
 
-void PaintEmoji(FT_Face face, unsigned index, Texture& texture) {
-    if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return;
+/// An emoji's pixels as the font holds them, premultiplied, row 0 at the top; empty when the font cannot draw it.
+std::vector<Color> ReadEmoji(FT_Face face, unsigned index) {
+    if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return {};
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+    std::vector<Color> pixels(static_cast<std::size_t>(EmojiWidth) * EmojiHeight, Color{0, 0, 0, 0});
     for (int y = 0; y < std::min(static_cast<int>(bitmap.rows), EmojiHeight); ++y) {
         for (int x = 0; x < std::min(static_cast<int>(bitmap.width), EmojiWidth); ++x) {
-            // The font's pixels are premultiplied, a texture's are not.
             const unsigned char* bgra =
                 bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch + static_cast<std::ptrdiff_t>(x) * 4;
-            const float alpha = bgra[3];
-            if (alpha == 0) continue;
-            texture.SetPixel(x, EmojiHeight - 1 - y, {bgra[2] / alpha, bgra[1] / alpha, bgra[0] / alpha, alpha / 255});
+            pixels[static_cast<std::size_t>(y) * EmojiWidth + x] = {bgra[2] / 255.0f, bgra[1] / 255.0f,
+                                                                    bgra[0] / 255.0f, bgra[3] / 255.0f};
+        }
+    }
+    return pixels;
+}
+
+/// The four weights of a cubic through the samples round a point that lies `t` past the second (Catmull-Rom): sharper
+/// than a straight blend, which leaves a picture drawn several times its size soft and its outline stepped.
+std::array<float, 4> CubicWeights(float t) {
+    const float t2 = t * t, t3 = t2 * t;
+    return {(-t3 + 2 * t2 - t) / 2, (3 * t3 - 5 * t2 + 2) / 2, (-3 * t3 + 4 * t2 + t) / 2, (t3 - t2) / 2};
+}
+
+/// The premultiplied pixels at `scale` times their size, by cubics across and then down.
+std::vector<Color> Upscale(const std::vector<Color>& pixels, int scale) {
+    const int width = EmojiWidth * scale, height = EmojiHeight * scale;
+    const auto at = [&](const std::vector<Color>& from, int rowLength, int x, int y, int rows) {
+        return from[static_cast<std::size_t>(std::clamp(y, 0, rows - 1)) * rowLength + std::clamp(x, 0, rowLength - 1)];
+    };
+    const auto blend = [](const std::array<Color, 4>& samples, const std::array<float, 4>& weights) {
+        Color sum{0, 0, 0, 0};
+        for (int i = 0; i < 4; ++i) sum = sum + samples[i] * weights[i];
+        return sum;
+    };
+    std::vector<Color> across(static_cast<std::size_t>(width) * EmojiHeight);
+    for (int x = 0; x < width; ++x) {
+        const float from = (static_cast<float>(x) + 0.5f) / static_cast<float>(scale) - 0.5f;
+        const int left = static_cast<int>(std::floor(from));
+        const std::array<float, 4> weights = CubicWeights(from - static_cast<float>(left));
+        for (int y = 0; y < EmojiHeight; ++y) {
+            across[static_cast<std::size_t>(y) * width + x] = blend(
+                {at(pixels, EmojiWidth, left - 1, y, EmojiHeight), at(pixels, EmojiWidth, left, y, EmojiHeight),
+                 at(pixels, EmojiWidth, left + 1, y, EmojiHeight), at(pixels, EmojiWidth, left + 2, y, EmojiHeight)},
+                weights);
+        }
+    }
+    std::vector<Color> large(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const float from = (static_cast<float>(y) + 0.5f) / static_cast<float>(scale) - 0.5f;
+        const int top = static_cast<int>(std::floor(from));
+        const std::array<float, 4> weights = CubicWeights(from - static_cast<float>(top));
+        for (int x = 0; x < width; ++x) {
+            large[static_cast<std::size_t>(y) * width + x] =
+                blend({at(across, width, x, top - 1, EmojiHeight), at(across, width, x, top, EmojiHeight),
+                       at(across, width, x, top + 1, EmojiHeight), at(across, width, x, top + 2, EmojiHeight)},
+                      weights);
+        }
+    }
+    return large;
+}
+
+/// Puts premultiplied pixels into the texture, which holds straight alpha. Each alpha is made `edge` times steeper
+/// about its middle, so that an outline upscaled into a wide ramp stands as sharp as the font draws it.
+void Paint(const std::vector<Color>& pixels, int scale, float edge, Texture& texture) {
+    const int width = EmojiWidth * scale, height = EmojiHeight * scale;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color pixel = pixels[static_cast<std::size_t>(y) * width + x];
+            if (pixel.a <= 0) continue;
+            const float alpha = std::clamp((std::min(pixel.a, 1.0f) - 0.5f) * edge + 0.5f, 0.0f, 1.0f);
+            if (alpha <= 0) continue;
+            const auto straight = [&](float channel) { return std::clamp(channel / pixel.a, 0.0f, 1.0f); };
+            texture.SetPixel(x, height - 1 - y, {straight(pixel.r), straight(pixel.g), straight(pixel.b), alpha});
         }
     }
 }
@@ -61,15 +131,21 @@ Typeface& Typeface::Of(Font font) {
     return faces[static_cast<int>(font)];
 }
 
-SpritePtr Typeface::EmojiPicture(char32_t character) {
+SpritePtr Typeface::EmojiPicture(char32_t character, bool large) {
     static const FT_Face face = Open("NotoColorEmoji.ttf");
     // Outlives every run: pictures drawn once serve every run.
-    static std::unordered_map<char32_t, SpritePtr> pictures;
-    const auto [entry, isNew] = pictures.try_emplace(character);
+    static std::map<std::pair<char32_t, bool>, SpritePtr> pictures;
+    const auto [entry, isNew] = pictures.try_emplace({character, large});
     if (const unsigned index = isNew && face ? FT_Get_Char_Index(face, character) : 0) {
-        const auto paint = [index](Texture& texture) { PaintEmoji(face, index, texture); };
-        entry->second = Sprite::FromTexture(Utf8::Encode({&character, 1}),
-                                            Texture::Create({.width = EmojiWidth, .height = EmojiHeight}, paint));
+        const int scale = large ? LargeEmojiScale : 1;
+        const auto paint = [index, scale](Texture& texture) {
+            const std::vector<Color> pixels = ReadEmoji(face, index);
+            if (pixels.empty()) return;
+            if (scale == 1) return Paint(pixels, 1, 1, texture);
+            Paint(Upscale(pixels, scale), scale, LargeEmojiEdge, texture);
+        };
+        const TextureDesc size{.width = EmojiWidth * scale, .height = EmojiHeight * scale};
+        entry->second = Sprite::FromTexture(Utf8::Encode({&character, 1}), Texture::Create(size, paint));
     }
     return entry->second;
 }

@@ -50,8 +50,9 @@ public:
     };
 
     static Typeface& Of(Font font);
-    /// Null for a character that the emoji font lacks.
-    static SpritePtr EmojiPicture(char32_t character);
+    /// Null for a character that the emoji font lacks. A large one is for a picture drawn several times the font's
+    /// size: four times as large, upscaled smoothly and its outline kept as sharp as the font's.
+    static SpritePtr EmojiPicture(char32_t character, bool large = false);
 
     const FontTraits& Traits() const { return m_traits; }
     /// A character that this font lacks comes from the body font or the emoji font, else shows as a question mark.
