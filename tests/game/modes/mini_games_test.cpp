@@ -284,9 +284,10 @@ TEST_F(MiniGameTest, TheCountsFloatUpBesideTheStar) {
 }
 
 // Each mini-game's how-to-play card stands as one block in the middle of any screen, with no band of bare curtain
-// above, below or inside it taller than an eighth of the screen (a rule of one line leaves none under its letters), and
-// its curtain reaches past the screen's edges far enough that its coloured border never shows along them, on a notched
-// screen too.
+// above, below or inside it taller than a tenth of the screen (a rule of one line leaves none under its letters), its
+// star drawn larger on a taller screen and cut by its sides only where its picture is bare, where the tallest phone
+// kept the star at the drawn shape's size between bands of over a ninth of it; and its curtain reaches past the
+// screen's edges far enough that its coloured border never shows along them, on a notched screen too.
 TEST_F(MiniGameTest, OnEveryShapeTheHowToPlayCardFillsTheScreen) {
     // The border that the curtain's edge is drawn with.
     constexpr float Border = 36;
@@ -299,7 +300,8 @@ TEST_F(MiniGameTest, OnEveryShapeTheHowToPlayCardFillsTheScreen) {
             ASSERT_TRUE(FindComponent<MiniGameController>()->IsInIntro()) << where;
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
-            EXPECT_LT(band->share, 0.12f) << where << ": from " << band->top << " to " << band->bottom;
+            EXPECT_LT(band->share, 0.1f) << where << ": from " << band->top << " to " << band->bottom;
+            EXPECT_LE(FindNode("Star")->WorldBounds().Size().x, ScreenShape::Width() + 0.5f) << where;
             const Bounds2 curtain = FindNode("Curtain")->WorldBounds();
             EXPECT_LE(curtain.min.y, -Border) << where;
             EXPECT_GE(curtain.max.y, ScreenShape::Height() + Border) << where;

@@ -7,6 +7,7 @@
 #include "game/characters/figure.h"
 #include "game/characters/joints_on_screen.h"
 #include "game/kit/kit.h"
+#include "game/kit/taller_room.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/combo/score_pooling_system.h"
 #include "game/match/controllers/base_game_controller.h"
@@ -62,8 +63,11 @@ struct Card {
 constexpr float TagHeight = 84, TagGap = 38, TitleHeight = 200, TitleOverlap = 40, RuleGap = 40;
 // The rule's box as wide as the title, and as tall as its lines, of three at most.
 constexpr float RuleWidth = 860, RuleSize = 54, RuleBox = 180;
-// The star as the drawn shape was laid out with it, and at most: wider, it would reach the combo bar at the side.
-constexpr float SmallestStar = 720, LargestStar = 980;
+// The star as the drawn shape was laid out with it, and at most: wider, it would reach the combo bar at the side. A
+// taller screen, whose combo bar stands further above the star, lets it grow by this share of the points that it adds:
+// its shoulders, two thirds of its picture's width, still keep clear of the screen's sides, which cut only the
+// picture's bare sides.
+constexpr float SmallestStar = 720, LargestStar = 980, TallerStarShare = 0.5f;
 // Above and below the block, what a screen keeps before the star grows.
 constexpr float LeastMargin = 180;
 
@@ -79,7 +83,8 @@ CardLayout LayOutCard(float rule) {
     const float room = ScreenShape::SafeHeight();
     const float parts = TagHeight + TagGap + TitleHeight - TitleOverlap + RuleGap + rule;
     CardLayout layout;
-    layout.star = std::clamp(room - parts - 2 * LeastMargin, SmallestStar, LargestStar);
+    const float largest = LargestStar + kit::AddedHeight() * TallerStarShare;
+    layout.star = std::clamp(room - parts - 2 * LeastMargin, SmallestStar, largest);
     const float spare = std::max(room - parts - layout.star, 0.0f);
     const float band = (spare + TagGap + RuleGap) / 4;
     if (band >= std::max(TagGap, RuleGap)) {
@@ -105,8 +110,9 @@ Card ComposeCard(Node& curtain, const MiniGameFrameDesc& desc) {
     const float rays = layout.star * 5 / 3 + 2 * layout.tagGap, glow = layout.star * 25 / 18 + 2 * layout.tagGap;
     kit::Rays(curtain, {.place = Place::Centre(0, star + 30, rays, rays), .color = desc.color.WithAlpha(0.5f)});
     kit::Glow(curtain, {.place = Place::Centre(0, star + 30, glow, glow), .color = desc.color});
-    Image& portrait =
-        kit::Picture(curtain, {.name = "Star", .place = Place::Centre(0, star, layout.star, layout.star)});
+    const float starWidth = std::min(layout.star, ScreenShape::Width());
+    Image& portrait = kit::Picture(
+        curtain, {.name = "Star", .place = Place::Centre(0, star, starWidth, layout.star), .fit = ImageFit::Cover});
     kit::Tag(curtain, {.place = Place::Centre(0, layout.top + TagHeight / 2, 0, TagHeight), .key = "MiniGameBonus"});
     Node& title = curtain.AddChild("Title", Place::Centre(0, titleTop + TitleHeight / 2, 900, TitleHeight));
     title.Add<Shape>(kit::Inked(desc.color, 26, kit::Lean, 8));
