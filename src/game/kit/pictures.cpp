@@ -21,7 +21,8 @@ constexpr float LargeEmojiSide = 192;
 
 SpritePtr EmojiSprite(const IconDesc& desc) {
     const Vec2 side = desc.place ? desc.place->size : Vec2{0};
-    return std::max(side.x, side.y) > LargeEmojiSide ? Sprites::LargeEmoji(desc.emoji) : Sprites::Emoji(desc.emoji);
+    const bool large = desc.grows || std::max(side.x, side.y) > LargeEmojiSide;
+    return large ? Sprites::LargeEmoji(desc.emoji) : Sprites::Emoji(desc.emoji);
 }
 
 int CountOf(const EffectDesc& desc, int usual) {

@@ -37,6 +37,8 @@ struct IconDesc {
     std::string icon, emoji;
     Color color = White;
     bool outlined = false;
+    /// A layout draws it larger than it is placed, as an empty note's picture: an emoji takes the large picture.
+    bool grows = false;
 };
 
 Image& Icon(Node& parent, const IconDesc& desc);

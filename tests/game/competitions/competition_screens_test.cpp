@@ -415,6 +415,14 @@ std::vector<const Node*> ChallengesShown() {
     return parts;
 }
 
+/// A picture that a screen grows is drawn from one large enough to stay sharp: at most half as large again.
+void ExpectSharp(const Node& picture, const Shape& shape, const std::string& where) {
+    const float pixels = picture.WorldBounds().Size().x * static_cast<float>(shape.pixels.x) / ScreenShape::Width();
+    const std::shared_ptr<Texture> source = picture.Get<Image>()->sprite->GetTexture();
+    ASSERT_TRUE(source) << where;
+    EXPECT_LE(pixels, static_cast<float>(source->Width()) * 1.5f) << where << ": a soft picture";
+}
+
 /// The room of a screen between its header and the button at its foot.
 Bounds2 Between(const Node& screen, const Node& button) {
     const Bounds2 header = screen.FindDescendant("Header")->WorldBounds();
@@ -435,7 +443,8 @@ std::pair<float, float> Margins(const Bounds2& room, const std::vector<const Nod
 // notes sharing what the rows leave, and its rows growing and its sections standing apart in what the notes leave: no
 // band of nothing runs between the list and the button, nor a note's panel far taller than its picture and its words,
 // where two rows stood over a third of a phone's height of nothing, and on the drawn shape and the tablet two slim rows
-// stood apart between three bands of a fifth of it each.
+// stood apart between three bands of a fifth of it each. A note's grown picture stays sharp, where it was the font's
+// emoji magnified twice.
 TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
     constexpr const char* Rival = R"({"status": 9, "friend": false, "challenger": {"name": "Me"},
                                       "challenged": {"name": "Dex"}})";
@@ -485,6 +494,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
                     if (part->IsInside(*note) && part != note) held.push_back(part);
                 const auto [over, under] = Margins(note->WorldBounds(), held);
                 EXPECT_LT(over + under, 0.5f) << where << ": a note's panel stands empty round its picture and words";
+                ExpectSharp(*note->FindChild("Icon"), shape, where);
             }
             AppActivities::Close();
             Settle();
@@ -535,13 +545,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
                 const float bare = LargestEmptyBand(room, seen) * room.Size().y;
                 if (shape.name == Phone.name) drawnBare = bare;
                 EXPECT_LE(bare, drawnBare + 1) << where << ": a taller band bare round the pitch's picture";
-                // Grown, the picture is drawn from one large enough to stay sharp: at most half as large again.
-                const Node& picture = *pitch->FindChild("Icon");
-                const float pixels =
-                    picture.WorldBounds().Size().x * static_cast<float>(shape.pixels.x) / ScreenShape::Width();
-                const std::shared_ptr<Texture> source = picture.Get<Image>()->sprite->GetTexture();
-                ASSERT_TRUE(source) << where;
-                EXPECT_LE(pixels, static_cast<float>(source->Width()) * 1.5f) << where << ": a soft picture";
+                ExpectSharp(*pitch->FindChild("Icon"), shape, where);
             }
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;

@@ -25,7 +25,7 @@ constexpr float TallestNote = 720;
 /// Its picture and its words are placed by the list's `EmptyNotesFill`, which lets it grow.
 Node& AddEmptyNote(Node& list, EmptyNotesFill& fill, std::string key, std::string emoji) {
     Node& well = kit::ListRow(list, {.name = "EmptyNote", .place = kit::FullWidth(list, NoteHeight)}).node();
-    Image& picture = kit::Icon(well, {.place = Place::Left(44, 120, 120), .emoji = std::move(emoji)});
+    Image& picture = kit::Icon(well, {.place = Place::Left(44, 120, 120), .emoji = std::move(emoji), .grows = true});
     Text& words = kit::Body(
         well,
         {.place = Place::Fill(200, 20, 36, 20), .key = std::move(key), .color = kit::Mute, .align = TextAlign::Left});

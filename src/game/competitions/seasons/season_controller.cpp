@@ -60,7 +60,7 @@ void SeasonController::BuildTasks() {
 
 void SeasonController::AddLockedNote(Node& list) {
     Node& note = kit::ListRow(list, {.name = "GoalsLocked", .place = kit::FullWidth(list, LockedNoteHeight)}).node();
-    Image& picture = kit::Icon(note, {.place = Place::Left(44, 120, 120), .emoji = "🎯"});
+    Image& picture = kit::Icon(note, {.place = Place::Left(44, 120, 120), .emoji = "🎯", .grows = true});
     Text& words = kit::Body(note, {.place = Place::Fill(200, 20, 36, 20),
                                    .text = Localized("DailyGoalsLocked", Constants::DailyGoalsLevel()),
                                    .color = kit::Mute,
