@@ -85,6 +85,47 @@ TEST_F(BagSlotsTest, OnlyAnEmptySlotEverLooksEmptyEvenAsTheSlotsPopIn) {
     EXPECT_EQ(SlotsThatLookEmpty(), "2");
 }
 
+/// The slots that stand smaller than their well: popping in, or gone.
+std::string SlotsNotWhole() {
+    std::string shrunk;
+    for (int i = 0; i < protocol::BagSlotCount; ++i) {
+        const Node& well = *LootboxController::instance()->boxContainers[i];
+        const Node* const slot = well.FindChild(Format("BagSlot{0}", i));
+        const bool whole =
+            slot && slot->IsActiveInHierarchy() && slot->WorldBounds().Size().x > 0.99f * well.WorldBounds().Size().x;
+        if (!whole) shrunk += ToText(i);
+    }
+    return shrunk;
+}
+
+TEST_F(BagSlotsTest, SlotsReadAgainKeepShowingAndOnlyTheOneWhoseBagChangedPopsIn) {
+    OpenMenu();
+    const std::vector<protocol::BagSlot> slots{{State::CanOpen, "gold"}, {State::Locked, "bronze"}, {State::Empty}};
+    Show(slots);
+    ASSERT_EQ(SlotsNotWhole(), "");
+
+    // As the menu reads them once more after a level-up's bag.
+    LootboxController::instance()->UpdateLoots(ToJson(slots));
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        testing_support::StepFrames();
+        seen.insert(SlotsNotWhole());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("")) << "the slots that were not whole at some frame";
+
+    std::vector<protocol::BagSlot> earned = slots;
+    earned[2] = {State::Locked, "silver"};
+    LootboxController::instance()->UpdateLoots(ToJson(earned));
+    seen.clear();
+    for (int frame = 0; frame < 60; ++frame) {
+        testing_support::StepFrames();
+        seen.insert(SlotsNotWhole());
+    }
+    EXPECT_THAT(seen, testing::Contains("2"));
+    EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("0"))));
+    EXPECT_EQ(SlotsNotWhole(), "");
+}
+
 TEST_F(BagSlotsTest, AVideoThatCoversTheTimeLeftOpensTheBag) {
     OpenMenu();
     WallClock::Advance(TimeSpan::FromMinutes(160));

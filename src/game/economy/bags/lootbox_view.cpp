@@ -72,6 +72,8 @@ LootboxView& LootboxView::Create(Node& container, int id) {
 }
 
 void LootboxView::Settings(const LootboxModel& model, DateTime serverTime, int step, bool animateBag) {
+    // A slot pops in when it first shows and when its bag changes; read again as it stands, it keeps showing.
+    const bool pops = !node().IsActive() || model.state != _model.state || model.type != _model.type;
     _model = model;
     m_end.reset();
     if (model.state == State::Oppened)
@@ -86,9 +88,11 @@ void LootboxView::Settings(const LootboxModel& model, DateTime serverTime, int s
     SetUsable(true);
     node().SetActive(true);
 
-    Tween::CancelOn(&node());
-    node().SetLocalScale(0);
-    Tween::Scale(node(), Vec3{1}, PopSeconds).With(Ease::OutElastic).Delay(step * PopSeconds).Unscaled();
+    if (pops) {
+        Tween::CancelOn(&node());
+        node().SetLocalScale(0);
+        Tween::Scale(node(), Vec3{1}, PopSeconds).With(Ease::OutElastic).Delay(step * PopSeconds).Unscaled();
+    }
     auto& punch = *m_tile->Get<PunchBehaviour>();
     animateBag ? punch.DoPunch() : punch.CancelPunch(true);
 }
