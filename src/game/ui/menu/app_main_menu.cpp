@@ -1,5 +1,7 @@
 #include "game/ui/menu/app_main_menu.h"
 
+#include "engine/scene/scene.h"
+#include "engine/ui/pointer.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/app/news/new_star_modal_controller.h"
 #include "game/app/start_up/mock_data.h"
@@ -220,8 +222,33 @@ void AppMainMenu::CallTricksTutorial() {
 }
 
 void AppMainMenu::StartLesson(const std::string& lesson, bool setUp, Action onFinished) {
-    TutorialManager::CallTutorialThen(this, lesson, Bind(this, &AppMainMenu::RemoveBlock), setUp,
-                                      std::move(onFinished));
+    StartRoutine(WhenBare([this, lesson, setUp, onFinished = std::move(onFinished)] {
+        TutorialManager::CallTutorialThen(this, lesson, Bind(this, &AppMainMenu::RemoveBlock), setUp, onFinished);
+    }));
+}
+
+bool AppMainMenu::LiesBare() const {
+    if (!flyIns || !flyIns->playButton) return true;
+    for (const Node* hit : Pointer::AllAt(flyIns->playButton->node().WorldBounds().Centre())) {
+        const Scene* const scene = hit->GetScene();
+        // The menu's own blockers stand over every screen while it arrives.
+        const bool blocker =
+            (m_clickBlocker && hit->IsInside(*m_clickBlocker)) || (m_xpBlocker && hit->IsInside(*m_xpBlocker));
+        if (blocker || (scene && scene->Name() == TutorialManager::SceneName)) continue;
+        return scene == node().GetScene();
+    }
+    return true;
+}
+
+Routine AppMainMenu::WhenBare(Action then) {
+    if (!LiesBare() && m_clickBlocker) {
+        // The screen over the menu stays in use meanwhile, and the menu is held again once the player is back on it.
+        m_clickBlocker->SetActive(false);
+        while (!LiesBare()) co_await NextFrame();
+        if (m_clickBlocker) m_clickBlocker->SetActive(true);
+    }
+    while (!LiesBare()) co_await NextFrame();
+    then();
 }
 
 void AppMainMenu::RequestLessonExperience() {
@@ -250,7 +277,8 @@ void AppMainMenu::OnXpChanged(int) {
 
 void AppMainMenu::ConfigureLevelUpChallengeButton() {
     m_levelUpChallengeBtn->UpdateToLevelUp(true);
-    if (TutorialManager::playTutorial) TutorialManager::CallTutorial(this, "TutorialLevelUp", {}, false);
+    if (TutorialManager::playTutorial)
+        StartRoutine(WhenBare([this] { TutorialManager::CallTutorial(this, "TutorialLevelUp", {}, false); }));
 }
 
 void AppMainMenu::SpawnCoins(int amount) {

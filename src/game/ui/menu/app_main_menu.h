@@ -45,6 +45,9 @@ public:
     /// Whether a level-up challenge is due. Shows its button, or the victory over it.
     bool checkLevelUp();
     void OnXpChanged(int xp);
+    /// Whether the menu is the screen on show: nothing of another scene, such as the tricks or the arena that a match
+    /// brings the player back to, takes a touch at its play button. The coach's own views do not count.
+    [[nodiscard]] bool LiesBare() const;
 
     // Launches. They need no menu, so other screens may call them at any time.
     /// Quick play; `configScene` is where a player who owns stars picks one.
@@ -111,6 +114,8 @@ private:
     void RequestLessonExperience();
     void ShowWonLevelUp();
     void ConfigureLevelUpChallengeButton();
+    /// The menu's lessons are about the menu: each waits until the player is back on it.
+    Routine WhenBare(Action then);
     /// Null after an error.
     void HandleBannerAndButtonVisibility(const std::vector<protocol::RotateBanner>* offers);
 
