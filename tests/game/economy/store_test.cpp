@@ -912,7 +912,11 @@ TEST_F(StoreTest, TheLessonGivesTheBagItPointsAtAndHoldsTheRest) {
           "until text open on the spot", "wait 1", "tap 0.5 0.5", "until text Try the silver", "wait 1"});
     const ServiceSpy spy;
     const int gems = GameSettings::gems;
-    Play({"drag 0.5 0.3 0.5 0.9", "wait 1", "tap 0.5 0.65", "tap 0.5 0.45", "wait 1", "expect no scene AlertScreen"});
+    // The list holds the silver bag in sight meanwhile, and the other bags' tiles are silent.
+    const Bounds2 silver = FindNode("TrainingTile1")->WorldBounds();
+    Play({"drag 0.5 0.3 0.5 0.9", "wait 1"});
+    EXPECT_EQ(FindNode("TrainingTile1")->WorldBounds().Centre(), silver.Centre()) << "the list moved under the lesson";
+    Play({"tap TrainingTile0", "tap TrainingTile2", "wait 1", "expect no scene AlertScreen"});
 
     const std::string path = FunctionPath("PurchaseTraining");
     for (IntenseTrainingConsumableItem* tile : Instances<IntenseTrainingConsumableItem>::Active()) {

@@ -99,5 +99,29 @@ TEST_F(CoachCoverTest, ACardMostlyUnderAStripThatLetsTheListScrollIsOnItsWayOut)
     }
 }
 
+// A drag of the list carried the tile that the lesson points at under the coach's strip, or out of sight.
+TEST_F(CoachCoverTest, TheListHoldsTheTileThatTheLessonPointsAtInSight) {
+    AddCards({{"FIRST", CardHeight},
+              {"SECOND", CardHeight},
+              {"THIRD", CardHeight},
+              {"FOURTH", CardHeight},
+              {"FIFTH", CardHeight},
+              {"SIXTH", CardHeight},
+              {"SEVENTH", CardHeight},
+              {"EIGHTH", CardHeight}});
+    Request("Words");
+    GoOn();
+    driver.Wait(1);
+    ASSERT_TRUE(driving::Screen::ShowsText(Localized("tutorial_02")));
+    ASSERT_THAT(UnderTheCoach(), IsEmpty());
+    const Bounds2 pointed = FindNode("Card4")->WorldBounds();
+    for (const char* drag : {"drag 0.5 0.7 0.5 0.2", "drag 0.5 0.3 0.5 0.9"}) {
+        driver.Run(drag);
+        driver.Wait(1);
+        EXPECT_THAT(UnderTheCoach(), IsEmpty()) << drag;
+        EXPECT_EQ(FindNode("Card4")->WorldBounds().Centre(), pointed.Centre()) << drag;
+    }
+}
+
 } // namespace
 } // namespace QovGameLogic

@@ -298,14 +298,17 @@ TEST_F(ListLessonTest, AListThatALessonPointsIntoKeepsItsTitleBelowTheStripUntil
     ASSERT_GT(listTop, StripBottom()) << "the strip must stand over the list's top for this test";
     EXPECT_LT(FindNode("Listed")->WorldBounds().max.y, StripBottom());
 
+    // The list holds the button where the lesson brought it, and the title out of sight above the list's top.
+    const float pointed = FindNode("Listed")->WorldBounds().max.y;
     PullDown();
-    const Bounds2 shown = title->WorldBounds();
-    EXPECT_LT(shown.max.y, StripBottom()) << "the title rests under the strip";
-    EXPECT_LE(shown.max.y, list->node().WorldBounds().max.y + 1) << "the title is cut off at the list's top";
+    EXPECT_FLOAT_EQ(FindNode("Listed")->WorldBounds().max.y, pointed) << "the list moved under the lesson";
+    EXPECT_GE(title->WorldBounds().min.y, list->node().WorldBounds().max.y) << "the title shows under the strip";
 
     Scenes::Unload("Tutorial");
     driver.Wait(0.5f);
     EXPECT_FLOAT_EQ(list->node().WorldBounds().max.y, listTop);
+    PullDown();
+    EXPECT_LT(title->WorldBounds().max.y, list->node().WorldBounds().max.y + 1) << "the list scrolls again";
 }
 
 TEST_F(TutorialManagerTest, ALockedButtonExplainsItselfUntilItsLevel) {

@@ -179,6 +179,7 @@ ForwardTarget& ForwardTarget::Create(Node& parent, Button& button) {
         // The coach's strip has just come: the list makes room below it before it is scrolled.
         if (auto* room = list->node().Get<kit::ListGivesWay>()) room->Apply();
         kit::ScrollClearOfStrips(*list, button.node());
+        cursor.HoldList(*list);
     }
     for (Canvas* canvas : Instances<Canvas>::Active()) cursor.m_present.emplace_back(canvas);
     // Before the next frame's touches, which come ahead of its updates.
@@ -241,6 +242,21 @@ void ForwardTarget::HoldButtons() {
 
 void ForwardTarget::ReleaseButtons() {
     for (const Silenced& other : std::exchange(m_silenced, {})) Restore(other);
+    ReleaseList();
+}
+
+void ForwardTarget::HoldList(ScrollView& list) {
+    m_heldList = list;
+    m_listVertical = std::exchange(list.vertical, false);
+    m_listHorizontal = std::exchange(list.horizontal, false);
+    list.StopMoving();
+}
+
+void ForwardTarget::ReleaseList() {
+    const Ref<ScrollView> list = std::exchange(m_heldList, nullptr);
+    if (!list) return;
+    list->vertical = m_listVertical;
+    list->horizontal = m_listHorizontal;
 }
 
 void ForwardTarget::Finish(const Action& outcome) {

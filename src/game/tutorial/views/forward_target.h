@@ -5,6 +5,7 @@
 namespace nd {
 class Button;
 class Canvas;
+class ScrollView;
 } // namespace nd
 
 namespace QovGameLogic {
@@ -37,12 +38,18 @@ public:
 private:
     void HoldButtons();
     void ReleaseButtons();
+    /// The list that holds the target stands still, with the target in sight below the coach's strip, until the lesson
+    /// goes on: a drag would carry it under the strip or out of sight.
+    void HoldList(ScrollView& list);
+    void ReleaseList();
     void Follow();
     void Finish(const Action& outcome);
 
     Ref<Button> m_target;
     Ref<Node> m_pointer, m_spotlight, m_hand;
     std::vector<Silenced> m_silenced;
+    Ref<ScrollView> m_heldList;
+    bool m_listVertical = false, m_listHorizontal = false;
     /// The canvases that were there when the lesson came to its target.
     std::vector<Ref<Canvas>> m_present;
     float m_unusableSeconds = 0;
