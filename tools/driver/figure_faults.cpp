@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/characters/figure_drawn.h"
+#include "game/characters/joints_on_screen.h"
 #include "game/characters/skeleton.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/screen_spot.h"
@@ -146,21 +147,11 @@ bool IsKnee(std::string_view joint) {
     return joint == BoneOf(Bone::LeftShin).name || joint == BoneOf(Bone::RightShin).name;
 }
 
-/// Whether the figure's feet are off the ground, as in a celebration's jump, which lifts the legs from behind the
-/// columns for a moment.
-bool InTheAir(const Node& body) {
-    constexpr float Lift = 0.04f;
-    for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
-        const Node* joint = body.FindDescendant(BoneOf(foot).name);
-        if (!joint || joint->Position().y < body.Position().y + BoneOf(foot).rest.y + Lift) return false;
-    }
-    return true;
-}
-
 /// While the results count in the close view, the columns may hide the winner from above the knees down, as a card
 /// held in front of the legs: a shoe under them is a fault only while a knee shows over their top.
 std::optional<std::string> ShinsCut(const Actor& actor, const std::vector<JointOnScreen>& joints, const Bounds2& part) {
-    if (InTheAir(*actor.body)) return std::nullopt;
+    // A celebration's jump lifts the legs from behind the columns for a moment.
+    if (FeetOffTheGround(*actor.body)) return std::nullopt;
     for (const JointOnScreen& knee : joints) {
         if (!IsKnee(knee.joint->name) || knee.centre.y + knee.radius < part.max.y + Slack) continue;
         return Format("the score columns cut through the shins of {0}: the {1} shows over their top, {2} points up",

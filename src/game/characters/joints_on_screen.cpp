@@ -101,4 +101,14 @@ std::vector<Bounds2> ArmBonesOnScreen(const Node& figure, float flesh) {
     return boxes;
 }
 
+bool FeetOffTheGround(const Node& body) {
+    // Metres over its place at rest that a foot rises in a step.
+    constexpr float Lift = 0.04f;
+    for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
+        const Node* joint = body.FindDescendant(BoneOf(foot).name);
+        if (!joint || joint->Position().y < body.Position().y + BoneOf(foot).rest.y + Lift) return false;
+    }
+    return true;
+}
+
 } // namespace QovGameLogic

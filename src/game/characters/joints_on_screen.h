@@ -26,5 +26,7 @@ struct JointOnScreen {
 [[nodiscard]] std::vector<JointOnScreen> ArmsOnScreen(const Node& figure, float flesh);
 /// The box round each of those bones, the hand's fingers and thumb each a bone of their own.
 [[nodiscard]] std::vector<Bounds2> ArmBonesOnScreen(const Node& figure, float flesh);
+/// Whether both of the figure's feet stand clear of the ground, as in a step or a celebration's jump.
+[[nodiscard]] bool FeetOffTheGround(const Node& body);
 
 } // namespace QovGameLogic

@@ -206,6 +206,7 @@ TEST_F(AppScreensTest, OnEveryShapeTheNextToWinShowTheirNamesWhole) {
             EXPECT_TRUE(inView(*card)) << shape << ": a name at the page's end";
             Text& name = *card->FindDescendant("Title")->Get<Text>();
             EXPECT_EQ(name.Fitted().lines, 1) << shape << ": " << name.GetText() << " wraps";
+            EXPECT_EQ(name.GetText().find("\u2026"), std::string::npos) << shape << ": " << name.GetText() << " is cut";
         }
         driver.Tap("BackButton");
         driver.Wait(1);

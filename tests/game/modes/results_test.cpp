@@ -577,16 +577,6 @@ protected:
         return top;
     }
 
-    /// Whether the figure's feet are off the ground, as in a celebration's jump, which lifts the legs over the columns
-    /// for a moment.
-    static bool InTheAir(const Node& body) {
-        constexpr float Lift = 0.04f;
-        for (const char* foot : {"LeftFoot", "RightFoot"})
-            if (body.FindDescendant(foot)->Position().y < body.Position().y + BoneOf(Bone::LeftFoot).rest.y + Lift)
-                return false;
-        return true;
-    }
-
     /// In points up from the screen's foot: the lowest of the shoes, and the top of the higher knee.
     static std::pair<float, float> ShoesAndKnees(const Node& body) {
         float shoes = std::numeric_limits<float>::max(), knees = 0;
@@ -629,7 +619,7 @@ TEST_P(ResultsOnEveryShapeTest, TheFiguresStandLargeAndTheColumnsCutThemCleanly)
         if (!Results().CameraHasBackedAway()) {
             closeHeight = std::max(closeHeight, height);
             // As the camera backs away the figures rise out from behind the columns, as anything does in a pan.
-            if (top <= 0 || columnsMove || Results().CameraIsMoving() || InTheAir(body)) continue;
+            if (top <= 0 || columnsMove || Results().CameraIsMoving() || FeetOffTheGround(body)) continue;
             EXPECT_FALSE(shoes < top && knees > top) << "the columns cut through the shins";
             EXPECT_FALSE(spot.radius > 0 && ballFoot < top && ballFoot + 2 * spot.radius > top)
                 << "the ball lies on the columns' edge";

@@ -95,17 +95,6 @@ bool IsAcrossASide(const Node& figure) {
     return left <= right && right > 0 && left < width && (left < 0 || right > width);
 }
 
-/// Whether both of the figure's feet are off the ground.
-bool InTheAir(const Node& body) {
-    // Metres over its place at rest that a foot rises in a step.
-    constexpr float Lift = 0.04f;
-    for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
-        const Node* joint = body.FindDescendant(BoneOf(foot).name);
-        if (!joint || joint->Position().y < body.Position().y + BoneOf(foot).rest.y + Lift) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void AppGameStatus::Start() {
@@ -330,7 +319,7 @@ bool AppGameStatus::FiguresClearOfTheStars() const {
     for (const Actor& actor : m_match->actors) {
         if (!actor.body || !IsFigureDrawn(*actor.body)) continue;
         // A figure in the air, as in a celebration's jump, comes down again where it stood.
-        if (InTheAir(*actor.body)) return false;
+        if (FeetOffTheGround(*actor.body)) return false;
         for (const JointOnScreen& joint : JointsOnScreen(*actor.body, Flesh)) {
             const std::optional<Bone> bone = FindBone(joint.joint->name);
             const bool shoe = bone && (*bone == Bone::LeftFoot || *bone == Bone::RightFoot || *bone == Bone::LeftToes ||
