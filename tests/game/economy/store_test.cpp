@@ -352,6 +352,41 @@ TEST_F(StoreTest, TheDealsAreAskedForOnceADayAndAnOfferGoesWhenItsTimeIsUp) {
     EXPECT_EQ(spy.Sent(FunctionPath("GetCorrectBanner")).size(), 2u);
 }
 
+/// What each deal's tile shows, as its shown texts read in order.
+std::vector<std::string> DealTexts() {
+    std::vector<std::string> tiles;
+    for (const Node* tile : FindNodes([](const Node& node) { return node.name.starts_with("DealTile"); })) {
+        if (!tile->IsActiveInHierarchy()) continue;
+        std::string shown = tile->name + ":";
+        const std::function<void(const Node&)> read = [&](const Node& node) {
+            if (!node.IsActiveInHierarchy()) return;
+            if (const Text* text = node.Get<Text>()) shown += " " + text->GetText();
+            for (const Node* child : node.Children()) read(*child);
+        };
+        read(*tile);
+        tiles.push_back(std::move(shown));
+    }
+    return tiles;
+}
+
+// The first visit of a new day shows the day's deals as a later visit does: the tiles that showed yesterday's deals
+// are given today's, and kept yesterday's discount on their seals, which read the rate only the first time.
+TEST_F(StoreTest, TheFirstVisitOfANewDayShowsItsDealsAsALaterVisitDoes) {
+    Start();
+    OpenStore();
+    const std::vector<std::string> yesterdays = DealTexts();
+    Play({"back", "until gone StoreMenu"});
+    WallClock::Freeze(GameSettings::user->dailyTimestamp + TimeSpan::FromHours(1));
+    OpenStore();
+    Play({"wait 2"});
+    const std::vector<std::string> first = DealTexts();
+    Play({"back", "until gone StoreMenu"});
+    OpenStore();
+    Play({"wait 2"});
+    ASSERT_NE(first, yesterdays) << "the new day brought the same deals";
+    EXPECT_EQ(first, DealTexts());
+}
+
 // A store left open past the day's end renews its deals once the next day has begun, and their countdown runs on to
 // the next day's end, where it stood at "00h 00m 00s" over the old day's deals for as long as the store stayed open.
 TEST_F(StoreTest, AStoreLeftOpenPastTheDaysEndRenewsItsDealsAndCountsDownAgain) {

@@ -53,8 +53,15 @@ void DailyDealStore::Initialize(Offer offer) {
     Show(m_adsPanel, video);
     Show(m_priceIconPanel, !free && !video);
     Show(m_gemImage, video);
+    // A store's tile is given the next day's deal, of another kind perhaps, in place of the last: it shows only
+    // what this deal has.
     if (m_card) m_card->node().SetActive(card);
-    if (card || video) Write(m_quantityText, Format("×{0}", LocalizedDigits(m_offer.quantity)));
+    if (m_offerImage) m_offerImage->node().SetActive(!card && !video);
+    if (card || video) {
+        Write(m_quantityText, Format("×{0}", LocalizedDigits(m_offer.quantity)));
+    } else {
+        Show(m_quantityText ? &m_quantityText->node() : nullptr, false);
+    }
 
     if (video) return SetDisplayName(Localized("Gems"));
     if (!free) SetPrice(m_offer.price, m_offer.discount);
@@ -71,10 +78,15 @@ void DailyDealStore::ShowCard() {
 
 void DailyDealStore::ShowPicture() {
     SetDisplayName(m_offer.displayText);
+    if (!m_offerImage) return;
+    // The last deal's picture goes at once, and its answer, should it come after this one's, is let be.
+    m_offerImage->sprite = {};
     if (m_offer.url.empty()) return;
-    WebService::Instance()->GetSprite(m_offer.url, [image = m_offerImage](const WebService::SpriteResult& result) {
-        if (image && result.Succeeded()) image->sprite = result.Data;
-    });
+    WebService::Instance()->GetSprite(
+        m_offer.url, [deal = Ref{this}, url = m_offer.url](const WebService::SpriteResult& result) {
+            if (deal && deal->m_offerImage && deal->m_offer.url == url && result.Succeeded())
+                deal->m_offerImage->sprite = result.Data;
+        });
 }
 
 void DailyDealStore::SetEndDate(DateTime endDate, bool fullFormattedtime) {
@@ -88,21 +100,23 @@ void DailyDealStore::SetDisplayName(std::string displayName) {
 
 void DailyDealStore::SetPrice(int price, float discountRate) {
     Write(m_priceText, LocalizedDigits(price));
-    if (discountRate > 0)
-        SetDiscount(LocalizedDigits(std::lround(FullPrice(static_cast<float>(price), discountRate))), discountRate);
+    SetDiscount(LocalizedDigits(std::lround(FullPrice(static_cast<float>(price), discountRate))), discountRate);
 }
 
 void DailyDealStore::SetPrice(std::string priceString, float discountRate, float priceValue,
                               std::string_view currency) {
     Write(m_priceText, std::move(priceString));
-    if (discountRate > 0) SetDiscount(FullPriceText(currency, priceValue, discountRate), discountRate);
+    SetDiscount(FullPriceText(currency, priceValue, discountRate), discountRate);
 }
 
+// A deal with no discount hides the old price and the seal that a deal before it on the same tile may have shown.
 void DailyDealStore::SetDiscount(std::string fullPrice, float rate) {
-    Write(m_fullPriceText, std::move(fullPrice));
-    if (!m_discountText) return;
-    m_discountText->SetText(Format(m_discountText->GetText(), rate));
-    m_discountText->node().Parent()->SetActive(true);
+    if (rate > 0) {
+        Write(m_fullPriceText, std::move(fullPrice));
+    } else {
+        Show(m_fullPriceText ? &m_fullPriceText->node() : nullptr, false);
+    }
+    if (m_discountText) StoreTiles::ShowSeal(*m_discountText, rate);
 }
 
 void DailyDealStore::OnClick() {

@@ -9,6 +9,7 @@
 #include "game/economy/purchases/prices.h"
 #include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/purchases/store_alerts.h"
+#include "game/economy/store/store_tiles.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 
@@ -75,8 +76,7 @@ void FeaturedPackStore::ShowPrice() {
     totalPriceTXT->SetText(
         FullPriceText(CurrencySignOf(product.priceText), ParseDevicePrice(product.price), DiscountRate));
     totalPriceTXT->node().SetActive(true);
-    discountTXT->SetText(Format(discountTXT->GetText(), DiscountRate));
-    discountTXT->node().Parent()->SetActive(true);
+    StoreTiles::ShowSeal(*discountTXT, DiscountRate);
 }
 
 void FeaturedPackStore::PurchaseItem() {

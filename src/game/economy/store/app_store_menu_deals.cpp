@@ -67,8 +67,13 @@ void AppStoreMenu::HandleRotatingBanner() {
 }
 
 void AppStoreMenu::FillDealTiles(const std::vector<RotateBanner>& banners) {
-    for (int index = 0; index < std::ssize(banners) && index < std::ssize(dealTiles); ++index) {
-        ProcessBanner(*dealTiles[index], banners[index], index);
+    for (int index = 0; index < std::ssize(dealTiles); ++index) {
+        // A tile that the day's list leaves out, or whose deal is not to be found, shows nothing of the day before.
+        if (index >= std::ssize(banners)) {
+            dealTiles[index]->SetActive(false);
+        } else {
+            ProcessBanner(*dealTiles[index], banners[index], index);
+        }
     }
     if (!banners.empty()) ShowSection(*dealsListContent);
 }
@@ -87,7 +92,7 @@ void AppStoreMenu::ProcessBanner(DailyDealStore& tile, const RotateBanner& banne
 void AppStoreMenu::InitializeDealPack(const char* currency, const RotateBanner& banner, DailyDealStore& tile,
                                       BoughtAction callback) {
     const std::optional<CatalogItem> found = Bundles::Find(banner.BundleName);
-    if (!found) return;
+    if (!found) return tile.SetActive(false);
     const CatalogItem& bundle = *found;
     const CurrencyPurchase purchase{banner.BundleName, banner.Catalog, banner.StoreName, currency,
                                     protocol::AmountOf(bundle.VirtualCurrencyPrices, currency)};
@@ -134,7 +139,7 @@ void AppStoreMenu::InitializeDealPack2(const RotateBanner& banner, DailyDealStor
 
 void AppStoreMenu::InitializePackLink(const RotateBanner& banner, DailyDealStore& tile) {
     const std::optional<CatalogItem> link = Bundles::Find(banner.BundleName);
-    if (!link || !link->Bundle || link->Bundle->BundledItems.empty()) return;
+    if (!link || !link->Bundle || link->Bundle->BundledItems.empty()) return tile.SetActive(false);
     for (InAppConsumableItem* pack : Instances<InAppConsumableItem>::Active()) {
         if (pack->key != link->Bundle->BundledItems.front()) continue;
         tile.Initialize({.displayText = Bundles::NameOf(*link),
@@ -146,6 +151,7 @@ void AppStoreMenu::InitializePackLink(const RotateBanner& banner, DailyDealStore
                          .bundleName = link->ItemId});
         return tile.SetActive(true);
     }
+    tile.SetActive(false);
 }
 
 void AppStoreMenu::SpawnFeatureOffersBannners(const std::vector<RotateBanner>* banners) {

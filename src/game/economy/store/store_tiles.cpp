@@ -328,7 +328,12 @@ void Goods(Node& row, SpritePtr picture, std::string amount) {
 Text& DiscountSeal(Node& parent, const Placement& place) {
     Node& seal = kit::Picture(parent, {.name = "Discount", .place = place, .sprite = kit::BurstSprite()}).node();
     seal.SetActive(false);
-    return kit::Number(seal, {.text = "-{0}%", .size = place.size.x * 0.33f, .color = kit::Ink});
+    return kit::Number(seal, {.size = place.size.x * 0.33f, .color = kit::Ink});
+}
+
+void ShowSeal(Text& seal, float rate) {
+    seal.SetText(Format("-{0}%", rate));
+    seal.node().Parent()->SetActive(rate > 0);
 }
 
 Text& OldPrice(Node& parent, const Placement& place, float size) {

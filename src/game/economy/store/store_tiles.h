@@ -71,8 +71,11 @@ Node& RemoveAds(Node& parent, IAPController& iap);
 // Parts that other offers share.
 /// A picture over an amount, in a dark well.
 void Goods(Node& row, SpritePtr picture, std::string amount);
-/// Adds a seal, hidden, and gives its text: a format for the rate.
+/// Adds a seal, hidden, and gives its text.
 Text& DiscountSeal(Node& parent, const Placement& place);
+/// Writes a rate, in percent, on a seal and shows it; no rate hides it. A tile given one deal after another writes
+/// each deal's own rate.
+void ShowSeal(Text& seal, float rate);
 /// A hidden text with a line through it.
 Text& OldPrice(Node& parent, const Placement& place, float size);
 void ShowCard(kit::CardView& view, const CardModel& card);
