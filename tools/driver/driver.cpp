@@ -2,6 +2,7 @@
 
 #include "driver/command.h"
 #include "driver/film.h"
+#include "driver/list_faults.h"
 #include "driver/screen_reader.h"
 #include "driver/watch.h"
 #include "engine/window/window.h"
@@ -41,6 +42,7 @@ void Driver::Step(float seconds) {
     if (const auto faults = Log::TakeFaults(); !faults.empty()) throw Failure{"fault: " + Join(faults, "; ")};
     if (const auto refused = ServiceClient::TakeRefusals(); !refused.empty() && m_options.failOnRefusals)
         throw Failure{Join(refused, "; ")};
+    ListFaults::RecordFrame();
     FilmFrame(*this);
     WatchFrame();
 }

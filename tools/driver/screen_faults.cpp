@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "driver/figure_faults.h"
+#include "driver/list_faults.h"
 #include "driver/match_faults.h"
 #include "driver/screen_reader.h"
 #include "engine/animation/animator.h"
@@ -737,6 +738,7 @@ std::vector<std::string> Find() {
         if (text) CheckText(*node, *text, faults);
         if (CarriesNoCount(*node)) faults.push_back(Describe(*node) + " is a bar that carries no count");
     }
+    for (std::string& fault : ListFaults::Find()) faults.push_back(std::move(fault));
     for (std::string& hidden : HiddenUnderTheCoach()) faults.push_back(std::move(hidden));
     for (const std::string& hidden : HiddenUnderHands()) faults.push_back(hidden + " lies under a pointing hand");
     for (const std::string& hidden : HiddenUnderBadges()) faults.push_back(hidden + " lies under a badge");

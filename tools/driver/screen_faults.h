@@ -11,10 +11,9 @@ namespace QovGameLogic::driving::ScreenFaults {
 /// had to shrink past reading, a text wider than the panel it stands in or the column or the place in a row that a
 /// layout gives it, a count of four digits or more without the language's thousands marks, more than one window open
 /// at once or the achievement toast or a flight to the status bar over one, a text that a pointing hand or a badge
-/// hides, a bar of progress without its count, a card whose nameplate stands empty, a shade, a scrim or a bar's strip
-/// as wide as the screen that stops at a safe edge, the match's own (`MatchFaults`), and a figure cut by the screen's
-/// edge behind the results
-/// (`FigureFaults`).
+/// hides, a bar of progress without its count, a list at rest on a row that its edge cuts (`ListFaults`), a card whose
+/// nameplate stands empty, a shade, a scrim or a bar's strip as wide as the screen that stops at a safe edge, the
+/// match's own (`MatchFaults`), and a figure cut by the screen's edge behind the results (`FigureFaults`).
 [[nodiscard]] std::vector<std::string> Find();
 
 /// The names of the windows on show, when there is more than one, or when the achievement toast stands over one, or

@@ -1,5 +1,6 @@
 #include "driver/screen_faults.h"
 #include "driver/empty_bands.h"
+#include "engine/input/input.h"
 #include "engine/paint/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/clip.h"
@@ -194,11 +195,13 @@ TEST_F(ScreenFaultsTest, ABadgeOverTheScrolledAwayPartOfAHeadingHidesNothing) {
     driver.Step();
     list.ScrollBy({0, 40});
     driver.Step();
+    // The list has only just moved: the heading that its top cuts passes by.
     EXPECT_THAT(Find(), IsEmpty());
 
     badge.SetPlacement(Place::TopLeft(150, 290, 56, 56));
     driver.Step();
-    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"GEMS\" (Heading) lies under a badge")));
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("\"GEMS\" (Heading) cut by its top"),
+                                    HasSubstr("\"GEMS\" (Heading) lies under a badge")));
 }
 
 TEST_F(ScreenFaultsTest, ABadgeHungBelowACardLeavesItsNameReadable) {
@@ -333,6 +336,87 @@ TEST_F(ScreenFaultsTest, AShadeReachesPastANotchAndAHomeBarToTheScreensEdge) {
     EXPECT_THAT(Find(),
                 ElementsAre(HasSubstr("Short stops at the safe edge"), HasSubstr("Bar stops at the safe edge")));
     ScreenShape::SetSafePixels({});
+}
+
+/// What a list is doing as it is looked at.
+enum class Doing { Resting, Coasting, Dragged, SlidingOn, Entering, UnderAWindow };
+
+struct ListCase {
+    const char* what;
+    /// Of the view, whose rows are 200 points tall and 40 apart from its top; and how far it is scrolled.
+    float height = 920, scrolled = 0;
+    /// Of a bar as wide as the screen drawn over the view's foot, as the menu's bar stands over a page.
+    float bar = 0;
+    Doing doing = Doing::Resting;
+    /// The fault, or nothing.
+    const char* cut = "";
+};
+
+// A list that the player can scroll comes to rest with the rows in sight whole: one cut by its edge, or by a bar drawn
+// over that edge, is a fault as it rests, and not while it moves, slides on or comes in, nor under a window. A row's
+// shadow past the edge and the list's bar of more are no row.
+TEST_F(ScreenFaultsTest, AListRestsOnWholeRows) {
+    const ListCase cases[] = {
+        {.what = "whole rows, the last one's shadow past the foot"},
+        {.what = "a row cut by the foot", .height = 1000, .cut = "the list List rests with Row4 cut by its foot"},
+        {.what = "a row cut by the top", .scrolled = 40, .cut = "the list List rests with Row0 cut by its top"},
+        {.what = "a row cut by a bar over the foot",
+         .height = 1000,
+         .bar = 200,
+         .cut = "the list List rests with Row3 cut by the bar over its foot (MenuBar)"},
+        {.what = "whole rows above a bar over the foot", .height = 1000, .bar = 280},
+        {.what = "coasting", .height = 1000, .doing = Doing::Coasting},
+        {.what = "dragged", .height = 1000, .doing = Doing::Dragged},
+        {.what = "sliding on", .height = 1000, .doing = Doing::SlidingOn},
+        {.what = "its rows coming in", .height = 1000, .doing = Doing::Entering},
+        {.what = "under a window", .height = 1000, .doing = Doing::UnderAWindow},
+    };
+    for (const ListCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        Node& screen = Screen();
+        const kit::ScrollParts list = kit::ScrollList(screen, {.place = Place::TopBand(300, test.height),
+                                                               .spacing = 40,
+                                                               .padding = Padding::All(0),
+                                                               .showsMoreBelow = true});
+        for (int row = 0; row < 12; ++row)
+            kit::Panel(list.content, {.name = Format("Row{0}", row), .place = Place::Size(0, 200)});
+        if (test.bar > 0)
+            screen.AddChild("MenuBar", Place::TopBand(300 + test.height - test.bar, test.bar)).Add<Shape>();
+        driver.Step();
+        list.view.ScrollBy({0, test.scrolled});
+        driver.Step();
+        driver.Step();
+        const Vec2 middle = list.view.node().WorldBounds().Centre();
+        switch (test.doing) {
+            case Doing::Resting: break;
+            case Doing::Coasting: driver.DragBetween(middle, middle + Vec2{0, 300}, 0.1f); break;
+            case Doing::Dragged:
+                Input::FeedPress(middle);
+                driver.Step();
+                Input::FeedMove(middle + Vec2{0, 100});
+                driver.Step();
+                break;
+            case Doing::SlidingOn:
+                list.view.ScrollBy({0, 10});
+                driver.Step();
+                break;
+            case Doing::Entering:
+                kit::Stagger(list.content);
+                driver.Step();
+                break;
+            case Doing::UnderAWindow:
+                kit::Modal(screen, {.name = "Window", .titleText = "ONE"});
+                driver.Step();
+                driver.Step();
+                break;
+        }
+        const std::vector<std::string> faults = Find();
+        if (*test.cut)
+            EXPECT_THAT(faults, ElementsAre(HasSubstr(test.cut)));
+        else
+            EXPECT_THAT(faults, IsEmpty());
+        if (test.doing == Doing::Dragged) Input::FeedRelease(middle + Vec2{0, 100});
+    }
 }
 
 /// How far down the screen a text's letters reach, in points from the top.

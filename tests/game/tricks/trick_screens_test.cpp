@@ -56,13 +56,27 @@ protected:
         driver.Wait(0.5f);
     }
 
-    void Carry(Vec2 from, Vec2 to) {
+    /// Where the card of that name shows, once the page has scrolled it into sight, as a player would, and come to
+    /// rest there.
+    Vec2 InSight(std::string_view name) {
+        EXPECT_TRUE(driving::Screen::Reach(name)) << name << " cannot be brought into sight";
+        driver.Wait(0.5f);
+        return PlaceOf(name);
+    }
+
+    /// Holds the card until it lifts, and then, once the page has scrolled back to the deck, carries it to where that
+    /// place is then.
+    void Carry(Vec2 from, const std::function<Vec2()>& to) {
         Input::FeedPress(from);
-        driver.Wait(0.3f);
-        Input::FeedMove(to);
+        driver.Wait(0.8f);
+        const Vec2 drop = to();
+        Input::FeedMove(drop);
         driver.Wait(0.4f);
-        Input::FeedRelease(to);
+        Input::FeedRelease(drop);
         Settle();
+    }
+    void Carry(Vec2 from, Vec2 to) {
+        Carry(from, [to] { return to; });
     }
 };
 
@@ -93,17 +107,20 @@ TEST_F(TrickScreensTest, ATapOpensACardAHoldCarriesItAndAMoveScrolls) {
     OpenScreen();
     const std::vector<int> deck = GameSettings::trickListIDs;
 
-    Carry(PlaceOf("Card50"), PlaceOf("Card46"));
+    // On a small phone the deck's second row of slots leaves the collection below the page's first sight.
+    Carry(InSight("Card50"), [] { return PlaceOf("Card46"); });
     driver.Run("until text comes out of a bag");
     driver.Tap("OK");
     driver.Wait(1);
-    Carry(PlaceOf("Card51"), {540, 120});
+    Carry(InSight("Card51"), {540, 120});
     EXPECT_EQ(IdsIn(*Manager().activeTricksList).front(), 51);
     EXPECT_EQ(IdsIn(*Manager().playerSequenceList), deck);
     EXPECT_EQ(GameSettings::trickListIDs, deck);
 
-    driver.DragBetween(PlaceOf("Card50"), PlaceOf("Card50") + Vec2{0, 300}, 0.5f);
-    EXPECT_LT(Manager().m_tricksScroll->VerticalPosition(), 1);
+    const Vec2 from = InSight("Card50");
+    const float scrolled = Manager().m_tricksScroll->VerticalPosition();
+    driver.DragBetween(from, from + Vec2{0, 300}, 0.5f);
+    EXPECT_LT(Manager().m_tricksScroll->VerticalPosition(), scrolled);
     EXPECT_FALSE(AppTrickInfo::openned);
 
     driver.Tap("Card50");

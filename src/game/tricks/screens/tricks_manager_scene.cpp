@@ -6,6 +6,7 @@
 #include "game/competitions/inbox/app_activities.h"
 #include "game/competitions/social/social_network_manager.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/ends_on_whole_rows.h"
 #include "game/tricks/screens/app_trick_manager.h"
 #include "game/tricks/screens/card_dragger.h"
 #include "game/tricks/screens/reorderable_list.h"
@@ -22,6 +23,9 @@ namespace {
 // The title stands under the status bar.
 constexpr float TitleTop = 176, TitleHeight = 110, ListTop = TitleTop + TitleHeight;
 constexpr float ButtonsHeight = 106;
+/// The most that each gap between the deck, the ways to play it and the collection widens by, where the page ends on
+/// whole rows of cards with room to spare.
+constexpr float WidestGap = kit::Gap;
 
 kit::GridDesc CardGrid(std::string name) {
     return {.name = std::move(name), .cell = {224, 350}, .spacing = {22, 30}, .columns = 4, .padding = {0, 10, 0, 0}};
@@ -51,7 +55,7 @@ void BuildTitle(Node& screen, AppTrickManager& manager) {
         pill, {.name = "Points", .place = Place::Right(26, 170, 70), .color = kit::Sun, .align = TextAlign::Right});
 }
 
-void BuildDeck(Node& page, AppTrickManager& manager) {
+Node& BuildDeck(Node& page, AppTrickManager& manager) {
     Node& panel = kit::Panel(page, {.name = "Deck"});
     panel.Add<StackLayout>(StackStyle{Axis::Vertical, 20, {28, 52, 28, 28}, Justify::Start, Justify::Stretch, true});
     kit::Floating(
@@ -78,14 +82,16 @@ void BuildDeck(Node& page, AppTrickManager& manager) {
                           .icon = "play",
                           .sound = "ui_confirm",
                           .onClick = Bind(manager, &AppTrickManager::PlayChallengeMode)});
+    return panel;
 }
 
 /// The other places where the deck is played. They share the row evenly. They all live on the service, so the
 /// offline edition leaves them out, as its menu does.
-void BuildCompetitions(Node& page, AppTrickManager& manager) {
+void BuildCompetitions(Node& page, AppTrickManager& manager, kit::ListRows& rows) {
     if (AppEventsController::OfflineMode()) return;
     Node& row = kit::Row(page, {.name = "Competitions", .place = Place::Size(0, 96), .padding = {12, 0, 12, 0}});
     manager.waysOut.push_back(row);
+    rows.rows.push_back(row);
     const auto add = [&row](kit::ButtonDesc desc) {
         desc.place = Place::Size(0, 96);
         kit::Flexible(kit::SecondaryButton(row, std::move(desc)).node()).Add<OfflineClickBehaviour>();
@@ -102,10 +108,13 @@ void BuildCompetitions(Node& page, AppTrickManager& manager) {
          .onClick = SocialNetworkManager::Show});
 }
 
-void BuildCollection(Node& page, AppTrickManager& manager) {
+void BuildCollection(Node& page, AppTrickManager& manager, kit::ListRows& rows) {
     Node& heading = page.AddChild("CollectionHeading", Place::Size(0, 64));
     manager.foundCount = kit::Section(heading, {.place = Place::Fill(22, 2, 22, 2), .key = "TricksCollection"}).note;
-    manager.activeTricksList = AddList(kit::Grid(page, CardGrid("Collection")));
+    Node& grid = kit::Grid(page, CardGrid("Collection"));
+    manager.activeTricksList = AddList(grid);
+    rows.headings.push_back(heading);
+    rows.grids.push_back(grid);
 }
 
 void BuildDragging(Node& screen, AppTrickManager& manager) {
@@ -144,17 +153,22 @@ void BuildTricksManager(Scene& scene) {
     manager.notificationController->id = AppTrickManager::SceneName;
     manager.notificationController->isProceduralLoad = true;
 
-    const kit::ScrollParts page = kit::ScrollList(screen, {.name = "Page",
-                                                           .place = Place::Fill(0, ListTop, 0, 0),
-                                                           .spacing = kit::Gap,
-                                                           .padding = {28, 40, 28, kit::NavigationHeight + 40}});
+    // The page keeps the look's margin above the menu's bar, which the bar's raised tab stands in, and rests on whole
+    // rows of cards there, with a bar at its edge while more lie below.
+    Node& room = screen.AddChild("PageRoom", Place::Fill(0, ListTop, 0, kit::NavigationHeight + kit::Margin));
+    const kit::ScrollParts page = kit::ScrollList(room, {.name = "Page",
+                                                         .place = Place::Fill(),
+                                                         .spacing = kit::Gap,
+                                                         .padding = {28, 40, 28, 40},
+                                                         .showsMoreBelow = true});
     manager.m_tricksScroll = page.view;
     // A press that strays too far to lift a card is a scroll.
     page.view.dragThreshold = CardDragger::StrayDistance;
     kit::Enter(page.view.node(), kit::Entrance::Fade);
-    BuildDeck(page.content, manager);
-    BuildCompetitions(page.content, manager);
-    BuildCollection(page.content, manager);
+    kit::ListRows rows{.rows = {BuildDeck(page.content, manager)}};
+    BuildCompetitions(page.content, manager, rows);
+    BuildCollection(page.content, manager, rows);
+    kit::RestOnWholeRows(room, page, rows, WidestGap);
     BuildTitle(screen, manager);
 
     Node& navigation = screen.AddChild("NavigationHolder", Place::Fill());
