@@ -212,7 +212,10 @@ std::optional<std::string> CutRow(ScrollView& list, const std::vector<Node*>& sh
     for (const Node* piece : pieces) {
         if (!IsInSightAcross(*piece, list.node())) continue;
         const Bounds2 bounds = piece->WorldBounds();
-        if (IsCutBy(bounds, sight.top))
+        // A card or a row cut by the list's own top reads as the list going on above it, as the kit lets a dragged
+        // list rest; a heading's words cut there do not, nor a strip of anything under a bar drawn over that top.
+        const bool wordsOrUnderABar = piece->Get<Text>() || !sight.topCover.empty();
+        if (wordsOrUnderABar && IsCutBy(bounds, sight.top))
             return name + " rests with " + Describe(*piece, *list.content) + " cut by " +
                    (sight.topCover.empty() ? "its top" : "the bar over its top (" + sight.topCover + ")");
         if (IsCutBy(bounds, sight.foot))

@@ -345,21 +345,27 @@ struct ListCase {
     const char* what;
     /// Of the view, whose rows are 200 points tall and 40 apart from its top; and how far it is scrolled.
     float height = 920, scrolled = 0;
-    /// Of a bar as wide as the screen drawn over the view's foot, as the menu's bar stands over a page.
-    float bar = 0;
+    /// Of a bar as wide as the screen drawn over the view's foot, as the menu's bar stands over a page, and of one over
+    /// its top, as the status bar.
+    float bar = 0, topBar = 0;
     Doing doing = Doing::Resting;
     /// The fault, or nothing.
     const char* cut = "";
 };
 
-// A list that the player can scroll comes to rest with the rows in sight whole: one cut by its edge, or by a bar drawn
-// over that edge, is a fault as it rests, and not while it moves, slides on or comes in, nor under a window. A row's
-// shadow past the edge and the list's bar of more are no row.
+// A list that the player can scroll comes to rest with the rows in sight whole: one cut by its foot, or by a bar drawn
+// over its foot or its top, is a fault as it rests (one cut by its own top shows the list going on above), and not
+// while it moves, slides on or comes in, nor under a window. A row's shadow past the edge and the list's bar of more
+// are no row.
 TEST_F(ScreenFaultsTest, AListRestsOnWholeRows) {
     const ListCase cases[] = {
         {.what = "whole rows, the last one's shadow past the foot"},
         {.what = "a row cut by the foot", .height = 1000, .cut = "the list List rests with Row4 cut by its foot"},
-        {.what = "a row cut by the top", .scrolled = 40, .cut = "the list List rests with Row0 cut by its top"},
+        {.what = "a row cut by its own top, the list going on above it", .scrolled = 40},
+        {.what = "a row cut by a bar over the top",
+         .scrolled = 40,
+         .topBar = 100,
+         .cut = "the list List rests with Row0 cut by the bar over its top (StatusBar)"},
         {.what = "a row cut by a bar over the foot",
          .height = 1000,
          .bar = 200,
@@ -382,6 +388,7 @@ TEST_F(ScreenFaultsTest, AListRestsOnWholeRows) {
             kit::Panel(list.content, {.name = Format("Row{0}", row), .place = Place::Size(0, 200)});
         if (test.bar > 0)
             screen.AddChild("MenuBar", Place::TopBand(300 + test.height - test.bar, test.bar)).Add<Shape>();
+        if (test.topBar > 0) screen.AddChild("StatusBar", Place::TopBand(300, test.topBar)).Add<Shape>();
         driver.Step();
         list.view.ScrollBy({0, test.scrolled});
         driver.Step();

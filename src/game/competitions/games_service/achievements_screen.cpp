@@ -3,6 +3,7 @@
 #include "game/competitions/games_service/service_window.h"
 #include "game/competitions/widgets/fits_its_rows.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/rests_whole.h"
 #include "platform/games_service/games_service.h"
 
 namespace QovGameLogic {
@@ -13,7 +14,7 @@ using platform::GamesService;
 
 constexpr float RowHeight = 160, TextLeft = 156, TextWidth = 560, ProgressWidth = 250;
 
-void AddRow(Node& list, const GamesAchievement& achievement) {
+Node& AddRow(Node& list, const GamesAchievement& achievement) {
     const bool unlocked = achievement.IsUnlocked();
     Node& row = kit::ListRow(list, {.name = achievement.id, .place = kit::FullWidth(list, RowHeight)}).node();
     kit::Icon(row, {.place = Place::Left(kit::Gap, 108, 108), .emoji = achievement.emoji}).greyness = unlocked ? 0 : 1;
@@ -37,6 +38,7 @@ void AddRow(Node& list, const GamesAchievement& achievement) {
     } else {
         kit::Icon(row, {.place = Place::Right(76, 60, 60), .icon = "lock", .color = kit::Dim});
     }
+    return row;
 }
 
 void BuildAchievements(Scene& scene) {
@@ -52,7 +54,10 @@ void BuildAchievements(Scene& scene) {
     // The list keeps the look's margin above the screen's foot, and rests with its last row there whole.
     Node& room = body->AddChild("ListRoom", Place::Fill(0, 90, 0, kit::Margin));
     const kit::ScrollParts list = kit::ScrollList(room, {.place = Place::Fill(), .showsMoreBelow = true});
-    for (const GamesAchievement& achievement : achievements) AddRow(list.content, achievement);
+    kit::ListRows rows;
+    for (const GamesAchievement& achievement : achievements) rows.rows.push_back(AddRow(list.content, achievement));
+    // Let go after a drag, the list slides on to a row that its foot shows whole, as the kit's lists do.
+    list.view.node().Add<kit::RestsWhole>().rows = rows;
     auto& fit = room.Add<FitsItsRows>();
     fit.panel = list.view.node();
     fit.content = list.content;
