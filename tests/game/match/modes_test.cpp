@@ -1,4 +1,5 @@
 #include "driver/screen_reader.h"
+#include "engine/ui/text.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/network_manager.h"
 #include "game/data/profile.h"
@@ -15,6 +16,7 @@
 #include "game/modes/pre_match/loading_game_mode.h"
 #include "game/modes/results/app_game_status.h"
 #include "game/progression/champions/champion_manager.h"
+#include "game/progression/stars/star_names.h"
 #include "game/ui/alerts/alert_box.h"
 #include "match_test.h"
 
@@ -226,6 +228,8 @@ TEST_F(MatchModesTest, ATournamentShowsTheRunToBeatAndThenPlaysAgainstIt) {
     EnterACupsRun({46, 167}).tricks_level = 3;
     Launch(GameMode::Challenge);
     EXPECT_TRUE(Match().isReplay);
+    // The star is named in full, as everywhere else, not by the surname its list knows it by.
+    EXPECT_EQ(UIController::instance()->userNameText->GetText(), DisplayNameOf(ActorList::Dravik));
     PlayOn({.skill = Skill::Good});
 
     const int good = ScoreRecordedRun(Match().trickList, {3}, 3, GameConfigs{});

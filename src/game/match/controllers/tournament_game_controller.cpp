@@ -9,6 +9,7 @@
 #include "game/match/hud/ui_controller.h"
 #include "game/match/progress/challenge_progression.h"
 #include "game/match/rules/scoring.h"
+#include "game/progression/stars/star_names.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 
@@ -56,8 +57,7 @@ void TournamentGameController::HandleShowingTournament() {
     const ActorList star = Entry().actor_to_play;
     UIController* hud = UIController::instance();
     hud->SetupPreGameReplayUIAvatar(Constants::GetActor2DSprite(star));
-    hud->SetupPreGameReplayUI(location, trickList, {}, AddSpacesBeforeCapital(EnumName(star)),
-                              LocalizedDigits(ScoreToBeat()), true);
+    hud->SetupPreGameReplayUI(location, trickList, {}, DisplayNameOf(star), LocalizedDigits(ScoreToBeat()), true);
     hud->ShowPreGameReplayUI();
 }
 

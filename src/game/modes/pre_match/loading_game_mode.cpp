@@ -8,6 +8,7 @@
 #include "game/match/game_app_director.h"
 #include "game/modes/challenges/challenge.h"
 #include "game/modes/pre_match/pre_game_controller.h"
+#include "game/progression/stars/star_names.h"
 #include "game/progression/stars/trial_star_manager.h"
 #include "game/tutorial/engine/tutorial_manager.h"
 
@@ -32,16 +33,6 @@ bool IsOnTrial(ActorList star) {
         onTrial = status == TrialStarManager::StarStatus::CanPlay;
     });
     return onTrial;
-}
-
-std::string AddSpacesBeforeCapital(std::string_view name) {
-    std::string spaced;
-    for (const unsigned char letter : name) {
-        if (std::isupper(letter) && !spaced.empty() && std::islower(static_cast<unsigned char>(spaced.back())))
-            spaced += ' ';
-        spaced += static_cast<char>(letter);
-    }
-    return spaced;
 }
 
 } // namespace
@@ -137,7 +128,7 @@ void LoadingGameMode::ShowActor(int index) {
     if (count == 0) return;
     selectedActorIndex = (index + count) % count;
     for (int i = 0; i < count; ++i) actors[i].body->SetActive(i == selectedActorIndex);
-    playerName->SetText(AddSpacesBeforeCapital(EnumName(actors[selectedActorIndex].type)));
+    playerName->SetText(DisplayNameOf(actors[selectedActorIndex].type));
     quantityActors->SetText(Format("{} / {}", selectedActorIndex + 1, count));
 }
 
