@@ -1,6 +1,7 @@
 #include "driver/match_faults.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -307,6 +308,17 @@ bool IsMoving(const Node& node) {
     return false;
 }
 
+/// A grade's pop-up is under its tweens for the whole of its life, its rise and fade waiting from the moment it
+/// pops, overshooting its size as it does; once it has settled at its size it only rises, and its words stand across
+/// the screen where the player reads them.
+bool IsMovingAcross(const Node& node) {
+    for (const Node* item = &node; item; item = item->Parent()) {
+        const bool popUp = item->name == "GradePopUp";
+        if (popUp ? std::abs(item->LocalScale().x - 1) > 0.01f : Tween::IsRunningOn(item)) return true;
+    }
+    return false;
+}
+
 /// The HUD keeps its words to the look's margin from the screen's sides.
 void CheckMargins(const Node& root, std::vector<std::string>& faults) {
     const float left = ScreenShape::Safe().left + kit::Margin - TextSlack;
@@ -316,7 +328,7 @@ void CheckMargins(const Node& root, std::vector<std::string>& faults) {
         if (text->GetText().empty() || !IsShown(&node) || text->color.a < 0.05f) continue;
         const Bounds2 ink = text->WorldInk();
         const bool seen = ink.max.x > 0 && ink.min.x < ScreenShape::Width();
-        if (seen && (ink.min.x < left || ink.max.x > right) && !IsMoving(node))
+        if (seen && (ink.min.x < left || ink.max.x > right) && !IsMovingAcross(node))
             faults.push_back(Format("\"{0}\" ({1}) comes {2} points from the screen's side, nearer than the margin",
                                     text->GetText(), node.name,
                                     std::lround(std::min(ink.min.x, ScreenShape::Width() - ink.max.x))));

@@ -1,6 +1,8 @@
 #include "driver/match_faults.h"
 #include "driver/play/exhibition.h"
+#include "engine/scene/look_up.h"
 #include "engine/ui/text.h"
+#include "game/kit/theme.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/match/ball/grade_effect.h"
 #include "game/match/ball/screen_spot.h"
@@ -11,6 +13,7 @@
 #include "game/match/match_test.h"
 #include "game/match/stall/stall_controller.h"
 #include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
+#include "game/ui/localization/localization_manager.h"
 #include "support/screen_shapes.h"
 
 namespace QovGameLogic {
@@ -129,6 +132,31 @@ TEST_F(MatchFaultsTest, AGradesBurstInTheComboTagIsAFault) {
     const Vec2 onTheBall = BallOnScreen() - plate.WorldBounds().Centre();
     plate.SetAnchoredPosition(plate.AnchoredPosition() + onTheBall);
     EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()), HasSubstr("a grade's burst reaches into"));
+}
+
+// A grade's word pops beside the ball, under its tweens for the whole of its life: once popped to its full size it
+// only rises, and each of Portuguese's words, the longest, keeps the look's margin from the screen's side on every
+// shape.
+TEST_F(MatchFaultsTest, AGradesWordPastTheMarginIsAFaultOnceItHasPopped) {
+    LocalizationManager::ChangeLanguage("pt-BR");
+    for (const Shape& shape : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen screen(shape);
+        Play({46}, {.until = [] { return FindNode("GradePopUp") != nullptr; }});
+        Node& popUps = *FindNode("GradePopUp")->Parent();
+        for (const BallHitRange grade :
+             {BallHitRange::Perfect, BallHitRange::Excelent, BallHitRange::Good, BallHitRange::OutOfRange}) {
+            ShowGradePopUp(popUps, grade, "+60");
+            driver.Wait(0.2f);
+            ASSERT_FLOAT_EQ(FindNode("GradePopUp")->LocalScale().x, 1);
+            EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()), Not(HasSubstr("(Grade)")))
+                << shape.name << " " << EnumName(grade);
+        }
+        // The longest word, its pop-ups moved toward the screen's side by the margin.
+        ShowGradePopUp(popUps, BallHitRange::Excelent, "+60");
+        driver.Wait(0.2f);
+        popUps.SetAnchoredPosition(popUps.AnchoredPosition() + Vec2{kit::Margin, 0});
+        EXPECT_THAT(testing::PrintToString(driving::MatchFaults::Find()), HasSubstr("(Grade) comes")) << shape.name;
+    }
 }
 
 } // namespace

@@ -213,7 +213,7 @@ void BuildHud(Scene& scene, GameControllerInspector& inspector, InputController&
             .node();
     kit::Pulse(*hud.startFrame, 0.05f);
     // Where the next high ball may pass, so it too hangs behind the ball.
-    ball.ballFeedback->tapTextFeedbackParent = sky.AddChild("GradePopUps", Place::TopRight(32, 456, 410, 190));
+    ball.ballFeedback->tapTextFeedbackParent = sky.AddChild("GradePopUps", Place::TopRight(kit::Margin, 456, 410, 190));
     inspector.actorNameParent = gameUi.AddChild("ActorNameParent", Place::TopBand(1500, 130));
     inspector.TutorialHand = gameUi.AddChild("TutorialHand", Place::Bottom(190, 0, 0));
     // Over the stall bar's overlay too, where it shows how to drag the balance's knob.
