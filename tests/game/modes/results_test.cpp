@@ -3,6 +3,7 @@
 #include "driver/play/exhibition.h"
 #include "driver/screen_faults.h"
 #include "engine/render/camera.h"
+#include "engine/scene/look_up.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
@@ -35,6 +36,7 @@
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/effects/particle.h"
+#include "game/ui/localization/localization_manager.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/games_service/games_service.h"
 #include "platform/preferences.h"
@@ -700,6 +702,26 @@ TEST_P(ResultsOnEveryShapeTest, TheStarComesSoonAfterTheCameraBacksAwayAndTheTok
     EXPECT_LE(*starCame - *backedAway, LatestStar) << "seconds after the camera backed away";
     EXPECT_GT(tokens, 0) << "no prize flew";
     EXPECT_THAT(over, testing::IsEmpty());
+}
+
+// The buttons side by side under a defeat read at one size, in Portuguese too, where "DE NOVO" beside CONTINUAR shrank
+// to fit the narrower button.
+TEST_P(ResultsOnEveryShapeTest, TheButtonsOfADefeatReadAtOneSize) {
+    const ShapedScreen screenShape{GetParam()};
+    for (const std::string language : {"en", "pt-BR"}) {
+        LocalizationManager::ChangeLanguage(language);
+        Launch(GameMode::ShowingChallenge, Rival(5000));
+        PlayOn({.skill = Skill::Good});
+        driver.Run("until target MenuButton");
+        std::vector<std::pair<std::string, float>> sizes;
+        for (Text* label : FindNode("Buttons")->GetAllInChildren<Text>())
+            if (label->node().IsActiveInHierarchy() && !label->GetText().empty())
+                sizes.emplace_back(label->GetText(), label->Fitted().size);
+        ASSERT_GE(sizes.size(), 2u) << language;
+        for (const auto& [words, size] : sizes)
+            EXPECT_NEAR(size, sizes.front().second, 0.5f)
+                << language << ": \"" << words << "\" beside \"" << sizes.front().first << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ResultsOnEveryShapeTest, testing::ValuesIn(testing_support::ShapesToTheTallest),

@@ -272,10 +272,15 @@ kit::StyledButton& AddButton(Node& row, kit::ButtonDesc desc, float share = 0) {
     return button;
 }
 
+/// A retry takes as much of the row's spare width as the menu's button beside it: its words, behind its icon, then read
+/// at the size of the menu's in every language.
+constexpr float RetryShare = 1;
+
 void BuildRetryButtons(AppGameStatus& status, Node& row) {
     kit::StyledButton& again = AddButton(
         row,
-        {.name = "RetryButton", .key = "ResultsRetry", .tone = kit::Tone::Secondary, .icon = "replay", .sound = ""});
+        {.name = "RetryButton", .key = "ResultsRetry", .tone = kit::Tone::Secondary, .icon = "replay", .sound = ""},
+        RetryShare);
     status.retryButton = again.node();
     auto& match = again.node().Add<SceneCallBTN>(ToMatch);
     auto& retry = again.node().Add<RetryButton>();
@@ -285,8 +290,8 @@ void BuildRetryButtons(AppGameStatus& status, Node& row) {
         retry.OnRetryClick();
     });
 
-    kit::StyledButton& video =
-        AddButton(row, {.name = "RetryAdsButton", .key = "ResultsRetry", .tone = kit::Tone::Video, .icon = "video"});
+    kit::StyledButton& video = AddButton(
+        row, {.name = "RetryAdsButton", .key = "ResultsRetry", .tone = kit::Tone::Video, .icon = "video"}, RetryShare);
     status.retryAdsButton = video.node();
     video.node().SetActive(false);
     video.node().Add<SceneCallBTN>(ToMatch);
