@@ -156,7 +156,12 @@ TEST_F(CompetitionScreens, APlayerBelowTheRowsShownComesLastWithItsPlace) {
     EXPECT_TRUE(own->IsPlayer);
     EXPECT_EQ(ranking.m_yourPlaceText->GetText(), own->node().FindDescendant("Position")->Get<Text>()->GetText());
     EXPECT_EQ(spy.Sent(Route::OwnPlace).at(0)["statistic"].Text(), "TotalScore");
-    // Scrolled to the foot, where the player's row lies clear of the note of the place over it.
+    // It opens on the first place, the player's far below the rows shown; at the foot, the player's row lies clear of
+    // the note of the place over it.
+    ScrollView& list = *ranking.boards[0].scroll;
+    EXPECT_NEAR(content.WorldBounds().max.y, content.Parent()->WorldBounds().max.y, 1);
+    list.SetVerticalPosition(0);
+    driver.Step();
     const Bounds2 row = content.Children().back()->WorldBounds();
     EXPECT_GT(row.min.y, FindNode("YourPlace")->WorldBounds().max.y - 1);
 }

@@ -114,17 +114,31 @@ void AppRanking::ShowPlace() {
     pill.Get<HangsOverFoot>()->over = boards[m_tab].panel;
 }
 
+namespace {
+
+bool IsPlayersRow(const Node& row) {
+    const RankingItem* item = row.Get<RankingItem>();
+    return item && item->IsPlayer;
+}
+
+} // namespace
+
 Routine AppRanking::ScrollToPlayer(int tab) {
     // The rows have no size before the next layout.
     co_await NextFrame();
     const Board& board = boards[tab];
     const float range = board.scroll->content->Size().y - board.scroll->node().Size().y;
-    if (!board.playerPosition || range <= 0) co_return;
-    // The row's place among the rows, which is the last for a place below them.
-    const int row = std::min(*board.playerPosition, static_cast<int>(board.scroll->content->Children().size()));
-    // As far down as the rows stand, whose gaps a screen's room may have widened.
+    if (range <= 0) co_return;
+    // A place far below the rows comes last, under the note of it: the board opens on its first place, as the best
+    // runs do, rather than on the last rows, which lie far above the player's.
     const std::vector<Node*>& rows = board.scroll->content->Children();
-    const float offset = rows.front()->WorldBounds().max.y - rows[std::max(row, 1) - 1]->WorldBounds().max.y;
+    const int row = board.playerPosition.value_or(0);
+    if (row < 1 || row > std::ssize(rows) || !IsPlayersRow(*rows[row - 1])) {
+        board.scroll->SetVerticalPosition(1);
+        co_return;
+    }
+    // As far down as the rows stand, whose gaps a screen's room may have widened.
+    const float offset = rows.front()->WorldBounds().max.y - rows[row - 1]->WorldBounds().max.y;
     board.scroll->SetVerticalPosition(1 - std::min(offset / range, 1.0f));
 }
 
