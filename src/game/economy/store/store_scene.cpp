@@ -20,6 +20,9 @@ constexpr float WidestGap = 6 * kit::Gap;
 /// The most that a featured offer under the title is laid out taller by, as a tall phone opens the store with room
 /// that the next shelf cannot fill: more, and its few goods and its figure stand over a panel of nothing.
 constexpr float TallestGrowth = 240;
+/// The furthest that the list slides to show its shelves whole at its top as well as at its foot: about half a shelf,
+/// a heading over a row of tiles.
+constexpr float ShelfReach = 240;
 
 struct Shelf {
     Node& tiles;
@@ -95,7 +98,7 @@ void BuildStore(Scene& scene) {
     store.coinsListContent = AddShelf(list, rows, "Coins", "Coins", coinsAlone).tiles;
     rows.rows.push_back(StoreTiles::RemoveAds(list, *store.iap));
     // The room that a tall phone leaves over the shelves goes to the featured offers before it widens the gaps.
-    kit::EndsOnWholeRows& ends = kit::RestOnWholeRows(room, scroll, rows, WidestGap);
+    kit::EndsOnWholeRows& ends = kit::RestOnWholeRows(room, scroll, rows, WidestGap, ShelfReach);
     ends.growing = [featured = store.featuredListContent] {
         return featured ? StoreTiles::WideRooms(*featured) : std::vector<Node*>{};
     };

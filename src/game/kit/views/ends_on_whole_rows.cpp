@@ -201,8 +201,11 @@ void EndsOnWholeRows::LateUpdate() {
     view->SetPlacement(place);
 }
 
-EndsOnWholeRows& RestOnWholeRows(Node& room, const ScrollParts& list, const ListRows& rows, float widest) {
-    list.view.node().Add<RestsWhole>().rows = rows;
+EndsOnWholeRows& RestOnWholeRows(Node& room, const ScrollParts& list, const ListRows& rows, float widest,
+                                 std::optional<float> reach) {
+    auto& rests = list.view.node().Add<RestsWhole>();
+    rests.rows = rows;
+    rests.reach = reach;
     auto& ends = room.Add<EndsOnWholeRows>();
     ends.view = list.view.node();
     ends.rows = rows;

@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include <functional>
+#include <optional>
 
 #include "game/kit/layouts.h"
 #include "game/kit/views/list_rows.h"
@@ -67,7 +68,9 @@ private:
 /// Makes a list that fills its room rest on those rows whole: its view ends under the last whole one, the rows that
 /// grow and the column's gaps (by up to `widest`) taking the band that this leaves there and at the list's end, it
 /// slides on to show whole what it would cut, and the band left under it scrolls it too. Give the list
-/// `showsMoreBelow`, for nothing else then shows that it goes on.
-EndsOnWholeRows& RestOnWholeRows(Node& room, const ScrollParts& list, const ListRows& rows, float widest);
+/// `showsMoreBelow`, for nothing else then shows that it goes on. `reach` is the furthest that it slides to show its
+/// rows whole at its top as well (`RestsWhole::reach`).
+EndsOnWholeRows& RestOnWholeRows(Node& room, const ScrollParts& list, const ListRows& rows, float widest,
+                                 std::optional<float> reach = {});
 
 } // namespace QovGameLogic::kit

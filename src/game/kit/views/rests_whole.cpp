@@ -1,5 +1,6 @@
 #include "game/kit/views/rests_whole.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,8 +17,6 @@ using Span = ListRows::Span;
 constexpr float Pull = 16;
 /// Less than this of a row past the edge, in the list's points, is left alone.
 constexpr float Cut = 1;
-/// The furthest that the list slides to show its rows whole at its top as well as at its foot: about half a shelf.
-constexpr float Reach = 240;
 
 bool CutBy(const Span& span, float edge) {
     return span.top < edge - Cut && span.end > edge + Cut;
@@ -53,6 +52,13 @@ bool RestsWhole::Whole(const std::vector<Span>& spans, const std::vector<Span>& 
     return true;
 }
 
+float RestsWhole::Reach(const std::vector<Span>& spans) const {
+    if (reach) return *reach;
+    float tallest = 0;
+    for (const Span& span : spans) tallest = std::max(tallest, span.end - span.top);
+    return tallest / 2;
+}
+
 float RestsWhole::Shortfall() const {
     const ScrollView* const view = node().Get<ScrollView>();
     if (!view->content) return 0;
@@ -79,9 +85,8 @@ float RestsWhole::Shortfall() const {
         }
         return best;
     };
-    // Sliding further than half a shelf to keep a row whole at the top would pass over what the drag left in view.
     const std::optional<float> wholly = nearest(spans);
-    if (wholly && std::abs(*wholly) <= Reach) return *wholly;
+    if (wholly && std::abs(*wholly) <= Reach(spans)) return *wholly;
     if (Whole(spans, headings, foot, 0)) return 0;
     return nearest(headings).value_or(0);
 }

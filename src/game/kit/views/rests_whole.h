@@ -2,6 +2,8 @@
 
 #include "game/prelude.h"
 
+#include <optional>
+
 #include "game/kit/views/list_rows.h"
 
 namespace QovGameLogic::kit {
@@ -17,11 +19,16 @@ public:
     void LateUpdate() override;
 
     ListRows rows;
+    /// The furthest that the list slides, in its points, to show its rows whole at its top as well as at its foot:
+    /// further, it would pass over what the drag left in view. None takes half the tallest of its rows, which suits a
+    /// list of rows alike; a list of shelves of several rows under a heading says its own.
+    std::optional<float> reach;
 
 private:
     /// How far the view should move down over its content for nothing to be cut; 0 when nothing is, or when no move
     /// within the list's ends mends it.
     [[nodiscard]] float Shortfall() const;
+    [[nodiscard]] float Reach(const std::vector<ListRows::Span>& spans) const;
     /// Whether, moved down by `shift`, the view cuts none of those rows at its foot and none of `atTheTop` at its top.
     [[nodiscard]] static bool Whole(const std::vector<ListRows::Span>& spans,
                                     const std::vector<ListRows::Span>& atTheTop, float foot, float shift);
