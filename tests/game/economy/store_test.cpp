@@ -1,5 +1,6 @@
 #include "base/package.h"
 #include "driver/empty_bands.h"
+#include "driver/screen_faults.h"
 #include "engine/core/screen_shape.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -222,14 +223,19 @@ TEST_F(StoreTest, TheOfflineStoreStandsOpenAndItsCoinPacksPayTheirCoins) {
 
 // The offline edition's store holds its coin packs alone: they stand larger, on every shape, so that the page is not a
 // strip of small tiles over half an empty one, and the third stands in the middle under the two, where it stood alone
-// at the left of its row. The shelf stands where every shelf of the store stands, under the title at the list's gap,
-// with what it leaves of a tall page below it: widened gaps had stood it in the middle of the tallest phone's page,
-// apart from its title, as no shelf stands in the store.
+// at the left of its row. The shelf stands where every shelf of the store stands, under the title at the list's gap:
+// widened gaps had stood it in the middle of the tallest phone's page, apart from its title, as no shelf stands in the
+// store. What a tall page leaves below it goes to its tiles, laid out taller, where the tallest phone stood a band of
+// nearly a quarter of its height bare between the shelf and the menu's bar.
 TEST_F(StoreTest, OnEveryShapeTheOfflineStoresCoinsFillItsPageUnderTheTitle) {
     Start("offline");
     for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
         const testing_support::ShapedScreen screen{shaped};
         OpenStore(Stock::CoinsAlone);
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shaped.name;
+        EXPECT_LT(band->share, 0.15f) << shaped.name << ": from " << band->top << " to " << band->bottom;
+        EXPECT_EQ(driving::ScreenFaults::Find(), std::vector<std::string>{}) << shaped.name;
         const Bounds2 shelf = FindNode("CoinsSection")->WorldBounds();
         EXPECT_GT(FindNode("CoinTile0")->WorldBounds().Size().x, StoreTiles::Size.x * 1.4f)
             << shaped.name << ": a strip of small tiles";

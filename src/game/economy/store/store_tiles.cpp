@@ -3,6 +3,7 @@
 #include "engine/paint/painter.h"
 #include "engine/paint/sprite.h"
 #include "engine/ui/group.h"
+#include "engine/ui/scroll_view.h"
 #include "game/backend/records.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/economy/deals/bundles.h"
@@ -13,6 +14,7 @@
 #include "game/economy/purchases/iap_controller.h"
 #include "game/economy/store/in_app_consumable_item.h"
 #include "game/economy/store/intense_training_consumable_item.h"
+#include "game/economy/store/lone_shelf.h"
 #include "game/economy/store/store_art.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/grows_into_room.h"
@@ -74,15 +76,21 @@ Node& BoughtCover(Node& tile) {
     return cover;
 }
 
+/// The goods of a pack, over its price. A tile laid out taller, as a lone shelf's on a tall phone, draws them in the
+/// middle of the room above the price and a little larger: larger still, their amount would reach the tile's sides.
 InAppConsumableItem& Pack(Node& tile, SpritePtr picture, Color glow) {
+    constexpr float PriceBand = 110, LargestGoods = 1.12f;
     auto& pack = tile.Add<InAppConsumableItem>();
     kit::Tappable(tile, Bind(pack, &InAppConsumableItem::onClicButton));
-    kit::Glow(tile, {.place = Place::Top(0, 240, 220), .color = glow.WithAlpha(0.5f)});
-    kit::Picture(tile, {.name = "CardImage", .place = Place::Top(20, 250, 168), .sprite = std::move(picture)});
+    Node& room = tile.AddChild("GoodsRoom", Place::Fill(0, 0, 0, PriceBand));
+    Node& goods = room.AddChild("Goods", Place::Centre(Size.x, Size.y - PriceBand));
+    room.Add<kit::GrowsIntoRoom>().Hold(goods, {.share = {0, 1}, .largest = LargestGoods});
+    kit::Glow(goods, {.place = Place::Top(0, 240, 220), .color = glow.WithAlpha(0.5f)});
+    kit::Picture(goods, {.name = "CardImage", .place = Place::Top(20, 250, 168), .sprite = std::move(picture)});
     pack.quantity =
-        kit::Number(tile, {.name = "Quantity", .place = Place::Top(178, 280, 66), .size = 66, .outlined = true});
+        kit::Number(goods, {.name = "Quantity", .place = Place::Top(178, 280, 66), .size = 66, .outlined = true});
     pack.title =
-        kit::Caption(tile, {.name = "Name", .place = Place::Top(242, 280, 32), .size = 24, .color = kit::Paper});
+        kit::Caption(goods, {.name = "Name", .place = Place::Top(242, 280, 32), .size = 24, .color = kit::Paper});
     return pack;
 }
 
@@ -158,10 +166,16 @@ void HoldShelfOfTiles(Node& slot, Node& tiles) {
 
 void HoldLoneShelf(Node& slot, Node& tiles) {
     constexpr float Width = LoneShelfColumns * Size.x + (LoneShelfColumns - 1) * Spacing.x;
+    /// Taller, a tile reads as a panel round a few goods rather than as a pack.
+    constexpr float TallestGrowth = 0.45f * Size.y;
     tiles.SetPlacement(Place::Top(0, Width, tiles.Size().y).Pivot(0.5f, 1));
     // As large as a phone draws it: a tablet is no taller, and its last row would pass under the navigation.
     slot.Add<kit::GrowsIntoRoom>().Hold(
         tiles, {.largest = ShelfWidth / Width, .roomFollowsHeight = true, .noRoomWhileHidden = true});
+    auto& lone = tiles.Add<LoneShelf>();
+    lone.list = slot.GetInParents<ScrollView>();
+    lone.height = Size.y;
+    lone.tallest = TallestGrowth;
 }
 
 std::vector<Node*> WideRooms(const Node& column) {
