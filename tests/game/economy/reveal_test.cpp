@@ -10,6 +10,7 @@
 #include "game/economy/rewards/reward_entries.h"
 #include "game/economy/rewards/reward_pictures.h"
 #include "game/economy/rewards/reward_stage.h"
+#include "game/kit/theme.h"
 #include "game/kit/views/card_view.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
@@ -95,6 +96,38 @@ TEST_F(RevealTest, TheLastPageKeepsWhatWasCollectedClearOfTheOpenBag) {
         EXPECT_GT(lowest, bagTop) << cards << " cards and the coins";
         driver.Tap("DoneButton");
         driver.Wait(1);
+    }
+}
+
+/// How far above the open bag's handle a node's foot stands, in the stage's points; below it, less than 0.
+float AboveTheOpenBag(const char* name) {
+    const Bounds2 stage = FindNode("Stage")->WorldBounds();
+    const float perPoint = stage.Size().y / ScreenHeight;
+    const float handle = stage.max.y - RewardStage::OpenBagTop * perPoint;
+    return (FindNode(name)->WorldBounds().min.y - handle) / perPoint;
+}
+
+// What a prize's page offers to do with it stands between the prize and the open bag, on every shape: a card's button
+// that puts it into the deck stood on the bag's handle, and so did the coins' offer to double them for a video.
+TEST_F(RevealTest, APrizesButtonsStandClearOfTheOpenBag) {
+    GameSettings::user->maxDeckLenght = 6;
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        const ShapedScreen screen{shape};
+        Bags().ShowPrize({}, RewardsTypes::Card, 50);
+        NextPage();
+        ASSERT_TRUE(FindNode("EquipButton")) << shape.name;
+        EXPECT_GE(AboveTheOpenBag("EquipButton"), kit::Gap / 2) << shape.name;
+        EXPECT_GE(FindNode("Copies")->WorldBounds().min.y, FindNode("EquipButton")->WorldBounds().max.y)
+            << shape.name << ": the button over the card's copies";
+        SkipReveal();
+        Bags().ShowPrizes(RewardBagPrize{.coins = 100}, "", LootBoxInfo::Common("silver"), {}, false, true);
+        NextPage();
+        if (const Node* doubling = FindNode("DoubleCoinsButton"); doubling && doubling->IsActiveInHierarchy()) {
+            EXPECT_GE(AboveTheOpenBag("DoubleCoinsButton"), kit::Gap / 2) << shape.name;
+        } else {
+            ADD_FAILURE() << shape.name << ": no offer to double the coins";
+        }
+        SkipReveal();
     }
 }
 

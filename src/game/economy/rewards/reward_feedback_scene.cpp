@@ -15,7 +15,7 @@ namespace {
 constexpr int VideoRestMinutes = 2;
 
 void BuildDoubleCoinsButton(AppRewardFeedback& screen, Node& parent) {
-    auto& button = kit::VideoButton(parent, {.name = "DoubleCoinsButton", .place = Place::Top(1160, 560, 132)});
+    auto& button = kit::VideoButton(parent, {.name = "DoubleCoinsButton", .place = Place::Top(1104, 560, 120)});
     auto& offer = button.node().Add<RewardButton>();
     button.wired.Add(&offer, Bind(offer, &RewardButton::OnClick));
     offer.m_text = button.label;
@@ -34,13 +34,15 @@ void BuildDoubleCoinsButton(AppRewardFeedback& screen, Node& parent) {
     button.node().SetActive(false);
 }
 
+/// Under the prize, its buttons keep above the open bag's handle (`RewardStage::OpenBagTop`), the countdown that hangs
+/// under the video's button too.
 void BuildDetails(AppRewardFeedback& screen, Node& details) {
     screen.description =
         kit::Heading(details, {.name = "Description", .place = Place::Top(316, 900, 64), .size = 50, .outlined = true});
-    screen.quantity = kit::Title(details, {.name = "Quantity", .place = Place::Top(1000, 900, 130), .size = 110});
+    screen.quantity = kit::Title(details, {.name = "Quantity", .place = Place::Top(964, 900, 130), .size = 110});
     BuildDoubleCoinsButton(screen, details);
     screen.m_equipButton = kit::Button(details, {.name = "EquipButton",
-                                                 .place = Place::Top(1226, 480, 104),
+                                                 .place = Place::Top(1156, 480, 96),
                                                  .key = "RewardEquip",
                                                  .icon = "cards",
                                                  .onClick = Bind(screen, &AppRewardFeedback::OnCardClick)})

@@ -16,10 +16,11 @@ namespace QovGameLogic {
 namespace {
 
 // Points from the top left of a column of the drawn width in the middle of the screen, which a wider screen leaves
-// with room on both sides.
-constexpr Vec2 PrizeCentre{540, 770}, BagMouth{540, 1490}, BagFoot{540, 1725};
+// with room on both sides. The card stands under the title's line, and its copies' bar and a button under them keep
+// clear of the open bag's handle: larger, the card would push them onto it.
+constexpr Vec2 PrizeCentre{540, 731}, BagMouth{540, 1490}, BagFoot{540, 1725};
 /// The bag's view is no wider than the bag swings, so that, grown on a tall screen, it stays a part of the picture.
-constexpr Vec2 CardSize{500, 652}, BagViewSize{700, 760};
+constexpr Vec2 CardSize{466, 608}, BagViewSize{700, 760};
 /// A closed bag waits nearer the middle of the screen, and larger.
 constexpr float WaitingRise = 400, WaitingScale = 1.35f;
 /// On a screen taller than the drawn one the title stands lower by half of the added points: the closed bag waits
@@ -88,7 +89,7 @@ RewardStage& RewardStage::Build(Node& parent) {
 
     stage.details = root.AddChild("Details", Place::Fill());
     kit::Enter(*stage.details, kit::Entrance::Fade);
-    stage.m_copies = kit::Bar(*stage.details, {.name = "Copies", .place = Place::Top(1140, 500, 60), .count = "0"});
+    stage.m_copies = kit::Bar(*stage.details, {.name = "Copies", .place = Place::Top(1080, 500, 60), .count = "0"});
     stage.Clear();
     stage.m_isOpen = false;
     return stage;
