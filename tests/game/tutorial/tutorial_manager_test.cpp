@@ -175,6 +175,32 @@ TEST_F(TutorialManagerTest, TheHandAndItsRingLeaveALabelAsWideAsTheTargetInSight
     EXPECT_TRUE(target->node().WorldBounds().Contains(touch));
 }
 
+// A tile whose name and price, drawn as a button, fill its foot: the hand comes down onto its picture, clear of its
+// words and of the words beside it, and its ring spreads there, where the ring spread over the price.
+TEST_F(TutorialManagerTest, OnATileWhoseWordsFillItsFootTheRingStaysOffItsPrice) {
+    target->node().SetPlacement(Place::Bottom(560, 314, 390));
+    kit::Caption(target->node(), {.place = Place::BottomBand(120, 40, 16), .text = "SILVER BAG"});
+    kit::StyledButton& price =
+        kit::Button(target->node(), {.name = "Price", .place = Place::BottomBand(22, 88, 26), .text = "60"});
+    price.node().GetOrAdd<Group>().catchesTouches = false;
+    // The shelf's heading, over the tile's left side.
+    kit::Label(*target->node().Parent(), {.place = Place::BottomLeft(340, 960, 200, 40), .text = "BAGS"});
+    ReachTargetLine();
+    const Node* const hand = FindNode("Hand");
+    ASSERT_TRUE(hand);
+    const Node& tapping = *hand->Parent();
+    const Vec2 touch{tapping.Position()};
+    const float scale = glm::length(Vec3{tapping.WorldMatrix()[0]});
+    const float reach = TouchRingReach(tapping.FindChild("Ripple")->Size().x / 2) * scale;
+    const Bounds2 button = price.node().WorldBounds();
+    EXPECT_GE(glm::distance(touch, glm::clamp(touch, button.min, button.max)), reach) << "the ring over the price";
+    for (Text* text : target->node().Parent()->GetAllInChildren<Text>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+        for (const Bounds2& part : TouchingInk(*hand)) EXPECT_FALSE(part.Overlaps(text->WorldInk())) << text->GetText();
+    }
+    EXPECT_TRUE(target->node().WorldBounds().Contains(touch));
+}
+
 TEST_F(TutorialManagerTest, ButtonsComeBackWhenTheLessonIsTakenAway) {
     ReachTargetLine();
     Scenes::Unload("Tutorial");

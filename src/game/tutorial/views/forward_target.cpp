@@ -1,6 +1,7 @@
 #include "game/tutorial/views/forward_target.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
@@ -28,15 +29,41 @@ constexpr float LowTarget = 220;
 /// Kept between the hand and a text on the target, so that the finger does not touch its letters.
 constexpr float TextClearance = 10;
 
-/// The letters on the target, with room around them.
-std::vector<Bounds2> TextsOn(const Node& target, float margin) {
-    std::vector<Bounds2> texts;
-    for (Text* text : target.GetAllInChildren<Text>()) {
+/// The letters of those texts, with room around them.
+std::vector<Bounds2> LettersOf(const std::vector<Text*>& texts, float margin) {
+    std::vector<Bounds2> letters;
+    for (Text* text : texts) {
         if (text->GetText().empty() || !text->IsActiveAndEnabled()) continue;
         const Bounds2 ink = text->WorldInk();
-        texts.push_back({ink.min - margin, ink.max + margin});
+        letters.push_back({ink.min - margin, ink.max + margin});
     }
-    return texts;
+    return letters;
+}
+
+/// The letters on the target, with room around them.
+std::vector<Bounds2> TextsOn(const Node& target, float margin) {
+    return LettersOf(target.GetAllInChildren<Text>(), margin);
+}
+
+/// The letters drawn beside the target on its screen, which a hand that reaches past the target's edge would hide.
+std::vector<Bounds2> TextsBeside(const Node& target, float margin) {
+    const Canvas* const canvas = target.GetInParents<Canvas>();
+    std::vector<Text*> beside;
+    for (Text* text : Instances<Text>::Active()) {
+        if (!text->node().IsInside(target) && text->node().GetInParents<Canvas>() == canvas) beside.push_back(text);
+    }
+    return LettersOf(beside, margin);
+}
+
+/// What on the target looks like a button of its own, as a tile's price: the ring spreading over it would read as
+/// pointing at it.
+std::vector<Bounds2> ButtonsOn(const Node& target) {
+    std::vector<Bounds2> buttons;
+    for (const kit::StyledButton* button : target.GetAllInChildren<kit::StyledButton>()) {
+        if (&button->node() != &target && button->node().IsActiveInHierarchy())
+            buttons.push_back(button->node().WorldBounds());
+    }
+    return buttons;
 }
 
 /// How near a box comes to a point.
@@ -44,22 +71,35 @@ float Distance(const Bounds2& box, Vec2 point) {
     return glm::length(glm::max(glm::max(box.min - point, point - box.max), Vec2{0}));
 }
 
-/// Where the hand touches the target, and how large its ring spreads there.
+/// Where the hand touches the target, from which side it comes, and how large its ring spreads there.
 struct Touch {
     Vec2 point;
+    bool fromAbove = false;
     float ring = TouchRingRadius;
 };
 
-/// A point along the target at that height, as little aside from `x` as leaves the texts on it clear of the finger and
-/// the palm as they touch, and of the ring spread that far round the point.
-std::optional<Vec2> ClearAlong(const Node& target, Vec2 from, bool fromAbove, float scale, float ringReach) {
+/// What the hand and its ring keep clear of as they touch: the hand of `letters`, the ring, spread that far round the
+/// point, of those and of `ringless`.
+struct Clearance {
+    std::vector<Bounds2> letters, ringless;
+    float ringReach = 0;
+    /// Where the whole hand stays, if anywhere.
+    std::optional<Bounds2> within;
+};
+
+/// A point along the target at that height, as little aside from `x` as leaves what it must clear of the finger and
+/// the palm as they touch, and of the ring.
+std::optional<Vec2> ClearAlong(const Node& target, Vec2 from, bool fromAbove, float scale, const Clearance& clear) {
     const Bounds2 bounds = target.WorldBounds();
-    const std::vector<Bounds2> texts = TextsOn(target, TextClearance * scale);
     const auto isClear = [&](Vec2 point) {
-        const auto near = [&](const Bounds2& text) { return Distance(text, point) < ringReach; };
-        if (std::any_of(texts.begin(), texts.end(), near)) return false;
-        for (const Bounds2& part : PointingHand::Ink(TouchingHandBox(point, scale, fromAbove), fromAbove)) {
-            if (std::any_of(texts.begin(), texts.end(), [&part](const Bounds2& text) { return part.Overlaps(text); }))
+        const auto near = [&](const Bounds2& box) { return Distance(box, point) < clear.ringReach; };
+        if (std::any_of(clear.letters.begin(), clear.letters.end(), near)) return false;
+        if (std::any_of(clear.ringless.begin(), clear.ringless.end(), near)) return false;
+        const Bounds2 hand = TouchingHandBox(point, scale, fromAbove);
+        if (clear.within && !(clear.within->Contains(hand.min) && clear.within->Contains(hand.max))) return false;
+        for (const Bounds2& part : PointingHand::Ink(hand, fromAbove)) {
+            if (std::any_of(clear.letters.begin(), clear.letters.end(),
+                            [&part](const Bounds2& text) { return part.Overlaps(text); }))
                 return false;
         }
         return true;
@@ -74,29 +114,44 @@ std::optional<Vec2> ClearAlong(const Node& target, Vec2 from, bool fromAbove, fl
     return std::nullopt;
 }
 
+/// Off the target's middle, towards its right and the side that the hand comes from, where a label is.
+Vec2 Preferred(const Bounds2& bounds, bool fromAbove) {
+    const Vec2 centre = bounds.Centre();
+    return {Lerp(centre.x, bounds.max.x, 0.4f), Lerp(centre.y, fromAbove ? bounds.max.y : bounds.min.y, 0.5f)};
+}
+
 /// Where the hand touches the target: off its middle, where a label is, and from there as little aside as leaves the
-/// texts on the target, its name or its price say, clear of the finger, the palm and the ring as they touch. Where its
-/// words leave no such room, as a long name beside a price does, the hand touches the target's edge, and its ring
-/// spreads no further than the words.
+/// texts on the target, its name or its price say, clear of the finger, the palm and the ring as they touch, and the
+/// ring clear of a price drawn as a button. Where the words leave no such room on the side that the hand comes from,
+/// as on a tile whose name and price fill its foot, it comes from the other side, onto the tile's picture, if the
+/// hand hides no word there beside the target either. Else the hand touches the target's edge, and its ring spreads
+/// no further than the words, as beside a long name on a button.
 Touch TouchPoint(const Node& target, bool fromAbove, float scale) {
     // Small enough to leave the words whole, large enough to be seen.
     constexpr float LeastRing = 24;
     constexpr float EdgeInset = 8;
     const Bounds2 bounds = target.WorldBounds();
-    const Vec2 centre = bounds.Centre();
-    const Vec2 preferred{Lerp(centre.x, bounds.max.x, 0.4f),
-                         Lerp(centre.y, fromAbove ? bounds.max.y : bounds.min.y, 0.5f)};
-    if (const auto point = ClearAlong(target, preferred, fromAbove, scale, TouchRingReach(TouchRingRadius) * scale))
-        return {*point};
+    const std::vector<Bounds2> texts = TextsOn(target, TextClearance * scale), buttons = ButtonsOn(target);
+    const float reach = TouchRingReach(TouchRingRadius) * scale;
+    const Vec2 preferred = Preferred(bounds, fromAbove);
+    if (const auto point = ClearAlong(target, preferred, fromAbove, scale, {texts, buttons, reach}))
+        return {*point, fromAbove};
+
+    std::vector<Bounds2> around = texts;
+    const std::vector<Bounds2> beside = TextsBeside(target, TextClearance * scale);
+    around.insert(around.end(), beside.begin(), beside.end());
+    const Canvas* const canvas = target.GetInParents<Canvas>();
+    const Clearance otherSide{around, buttons, reach, canvas ? canvas->node().WorldBounds() : bounds};
+    if (const auto point = ClearAlong(target, Preferred(bounds, !fromAbove), !fromAbove, scale, otherSide))
+        return {*point, !fromAbove};
 
     const Vec2 edge{preferred.x, fromAbove ? bounds.max.y - EdgeInset * scale : bounds.min.y + EdgeInset * scale};
-    if (const auto point = ClearAlong(target, edge, fromAbove, scale, 0)) {
-        const std::vector<Bounds2> texts = TextsOn(target, TextClearance * scale);
-        float room = TouchRingReach(TouchRingRadius) * scale;
+    if (const auto point = ClearAlong(target, edge, fromAbove, scale, {texts, {}, 0})) {
+        float room = reach;
         for (const Bounds2& text : texts) room = std::min(room, Distance(text, *point));
-        return {*point, std::max(TouchRingFitting(room / scale), LeastRing)};
+        return {*point, fromAbove, std::max(TouchRingFitting(room / scale), LeastRing)};
     }
-    return {ClearAlong(target, preferred, fromAbove, scale, 0).value_or(preferred)};
+    return {ClearAlong(target, preferred, fromAbove, scale, {texts, {}, 0}).value_or(preferred), fromAbove};
 }
 
 /// A hole in a shade, which is a border wide enough to reach every edge of the screen.
@@ -212,10 +267,9 @@ void ForwardTarget::Follow() {
     m_spotlight->SetSize(bounds.max - bounds.min + 2 * SpotlightPadding);
     m_spotlight->SetPosition({centre, 0});
 
-    const bool fromAbove = centre.y < LowTarget;
-    m_hand->SetLocalEuler({0, 0, fromAbove ? 180 : 0});
     const float scale = glm::length(Vec3{m_hand->WorldMatrix()[0]});
-    const Touch touch = TouchPoint(m_target->node(), fromAbove, scale);
+    const Touch touch = TouchPoint(m_target->node(), centre.y < LowTarget, scale);
+    m_hand->SetLocalEuler({0, 0, touch.fromAbove ? 180 : 0});
     m_hand->SetPosition({touch.point, 0});
     SetTouchRingRadius(*m_hand, touch.ring);
 }
