@@ -154,9 +154,11 @@ TEST_F(StoreTest, ACardDealsNameStandsUnderItsCard) {
     OpenStore();
     int cards = 0;
     for (const kit::CardView* card : Instances<kit::CardView>::Active()) {
-        if (!card->node().IsActiveInHierarchy() || !card->node().Parent()->name.starts_with("DealTile")) continue;
+        const Node* tile = card->node().Parent();
+        while (tile && !tile->name.starts_with("DealTile")) tile = tile->Parent();
+        if (!card->node().IsActiveInHierarchy() || !tile) continue;
         ++cards;
-        Text& name = *card->node().Parent()->FindChild("Name")->Get<Text>();
+        Text& name = *tile->FindChild("Name")->Get<Text>();
         EXPECT_LE(name.node().WorldBounds().max.y, card->node().WorldBounds().min.y)
             << name.GetText() << " on its card";
         EXPECT_FALSE(card->nameplate) << name.GetText() << " has an empty nameplate";
@@ -530,11 +532,11 @@ void CollectPictureShapes(const Node& node, std::vector<float>& shapes) {
 }
 
 // A wider screen draws the store's tiles larger, each shelf of three and each wide offer spanning the list as on a
-// phone, where they kept to a phone-wide block in the middle; none is stretched: a shelf's tiles keep their shape, and
-// a wide offer, laid out wider, keeps the shapes of its pictures.
+// phone, where they kept to a phone-wide block in the middle; none is stretched: a shelf's tiles are no wider for their
+// height, laid out no more than a quarter taller where the list takes its room, and a tile or a wide offer, laid out
+// wider or taller, keeps the shapes of its pictures.
 TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
     Start();
-    std::map<std::string, float> phoneShapes;
     std::map<std::string, std::vector<float>> phonePictures;
     for (const testing_support::Shape& shaped : testing_support::Shapes) {
         const testing_support::ShapedScreen screen{shaped};
@@ -550,9 +552,11 @@ TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
             const Bounds2 box = tile->WorldBounds();
             const std::string kind = tile->name.substr(0, tile->name.find_first_of("0123456789"));
             if (kind != tile->name) {
-                const float shapeOfTile = box.Size().y / box.Size().x;
-                const auto [phone, first] = phoneShapes.try_emplace(kind, shapeOfTile);
-                EXPECT_NEAR(shapeOfTile, phone->second, 0.01f) << shape << ": " << tile->name << " is stretched";
+                // Laid out taller into the room of its screen at most, never wider than its height would have it.
+                const float shapeOfTile = box.Size().y / box.Size().x,
+                            laidOut = StoreTiles::Size.y / StoreTiles::Size.x;
+                EXPECT_GE(shapeOfTile, laidOut - 0.01f) << shape << ": " << tile->name << " is stretched";
+                EXPECT_LE(shapeOfTile, laidOut * 1.25f + 0.01f) << shape << ": " << tile->name << " is drawn too tall";
             }
             std::vector<float> pictures;
             CollectPictureShapes(*tile, pictures);
@@ -750,7 +754,8 @@ float WidestGapInView(const Node& list) {
 // that the next shelf would leave goes to the featured offer under the title, laid out taller, where the notched
 // phone stood its rows 168 points apart. Once the featured offer is bought its empty column no longer leaves the
 // list's gap twice over, widened, under the title: the tablet stood a sixth of its height bare between the title and
-// the daily deals, whose tiles, drawn larger, left no room for the gems.
+// the daily deals, whose tiles, drawn larger, left no room for the gems. With no offer there, the shelves' tiles are
+// laid out taller into that room before the gaps widen, where the tallest phone stood its rows 168 points apart.
 TEST_F(StoreTest, OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar) {
     for (const Stock stock : {Stock::Full, Stock::FeaturedBought}) {
         for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
@@ -771,8 +776,8 @@ TEST_F(StoreTest, OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar) {
             // The shelves shown stand apart to take what the next would leave bare.
             EXPECT_LT(lowest - bar.max.y, ScreenShape::Size().y * 0.1f) << where << ": a band over the bar";
             // Where an offer stands under the title, it takes what the next shelf would leave bare; with none, the
-            // gaps widen by as much as the list lets them, 6 of the look's.
-            const float widest = stock == Stock::Full ? 2 * kit::Gap : 7 * kit::Gap + 1;
+            // tiles do, as far as they grow, and the gaps widen by the rest.
+            const float widest = stock == Stock::Full ? 2 * kit::Gap : 3 * kit::Gap;
             EXPECT_LE(WidestGapInView(list), widest) << where << ": a band inside the list";
             EXPECT_EQ(CutAtTheFoot(list), "") << where;
             EXPECT_TRUE(MarksMore(list)) << where << ": nothing shows that more lies below";
@@ -831,7 +836,9 @@ std::string CutAtTheTop(const Node& list) {
 // or over the menu's bar. A drag on the band under the list's foot scrolls it too. Flung to its end, it rests with
 // nothing cut at either edge, on every shape, in either language and however the store is stocked: a strip of the
 // supporter pack stood under the status bar on a small phone and on a tablet, a notched phone kept a sliver of its
-// price over a band of nothing under the last offer, and the tallest phone sliced the gems' prices.
+// price over a band of nothing under the last offer, and the tallest phone sliced the gems' prices. The room that
+// the end leaves goes to the last shelves' tiles, laid out taller, before the gaps and the band under the last offer:
+// a small phone and a tablet stood an eighth of their height bare under it.
 TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
     for (const Stocked stocked : StocksInBothLanguages) {
         for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
@@ -875,6 +882,9 @@ TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
             }
             EXPECT_EQ(CutAtTheTop(list), "") << where << ", at the end";
             EXPECT_EQ(CutAtTheFoot(list), "") << where << ", at the end";
+            const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+            ASSERT_TRUE(band) << where;
+            EXPECT_LT(band->share, 0.1f) << where << ", at the end: from " << band->top << " to " << band->bottom;
             Scenes::Unload(AppStoreMenu::SceneName);
             Settle();
         }

@@ -20,6 +20,9 @@ constexpr float WidestGap = 6 * kit::Gap;
 /// The most that a featured offer under the title is laid out taller by, as a tall phone opens the store with room
 /// that the next shelf cannot fill: more, and its few goods and its figure stand over a panel of nothing.
 constexpr float TallestGrowth = 240;
+/// The most that each row of a shelf's tiles is laid out taller by, as the list takes the room that its whole shelves
+/// leave: more, and a tile reads as a panel round a few goods rather than as a pack; the gaps take the rest.
+constexpr float TallestShelfRow = 0.25f * StoreTiles::Size.y;
 /// The furthest that the list slides to show its shelves whole at its top as well as at its foot: about half a shelf,
 /// a heading over a row of tiles.
 constexpr float ShelfReach = 240;
@@ -97,12 +100,22 @@ void BuildStore(Scene& scene) {
     const bool coinsAlone = AppEventsController::OfflineMode() && AppEventsController::DisableMonetization();
     store.coinsListContent = AddShelf(list, rows, "Coins", "Coins", coinsAlone).tiles;
     rows.rows.push_back(StoreTiles::RemoveAds(list, *store.iap));
-    // The room that a tall phone leaves over the shelves goes to the featured offers before it widens the gaps.
+    // The room that the whole shelves leave goes to the featured offers and the shelves' tiles before it widens the
+    // gaps. The offline edition's lone shelf takes its page by itself.
     kit::EndsOnWholeRows& ends = kit::RestOnWholeRows(room, scroll, rows, WidestGap, ShelfReach);
-    ends.growing = [featured = store.featuredListContent] {
-        return featured ? StoreTiles::WideRooms(*featured) : std::vector<Node*>{};
+    std::vector<Ref<Node>> shelves{store.dealsListContent, store.gemsListContent, store.trainingListContent};
+    if (!coinsAlone) shelves.push_back(store.coinsListContent);
+    ends.growing = [featured = store.featuredListContent, shelves] {
+        std::vector<kit::EndsOnWholeRows::Growing> growing;
+        if (featured) {
+            for (Node* offer : StoreTiles::WideRooms(*featured)) growing.push_back({offer, TallestGrowth});
+        }
+        for (const Ref<Node>& shelf : shelves) {
+            if (shelf && shelf->IsActiveInHierarchy())
+                growing.push_back({shelf.Get(), TallestShelfRow * static_cast<float>(StoreTiles::RowsOf(*shelf))});
+        }
+        return growing;
     };
-    ends.tallest = TallestGrowth;
 
     store.resultsBlocker = BuildResultsBlocker(screen);
     BuildMenuNavigation(screen, MenuTab::Store, Bind(store, &AppStoreMenu::CloseStore));

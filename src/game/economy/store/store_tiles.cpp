@@ -2,6 +2,7 @@
 
 #include "engine/paint/painter.h"
 #include "engine/paint/sprite.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/group.h"
 #include "engine/ui/scroll_view.h"
 #include "game/backend/records.h"
@@ -76,15 +77,26 @@ Node& BoughtCover(Node& tile) {
     return cover;
 }
 
-/// The goods of a pack, over its price. A tile laid out taller, as a lone shelf's on a tall phone, draws them in the
-/// middle of the room above the price and a little larger: larger still, their amount would reach the tile's sides.
+/// What a tile shows above its words, laid out in the tile's top `Size.y - words` points. A tile laid out taller, as a
+/// shelf that takes the room of a tall phone lays it out, draws it in the middle of the room above the words and a
+/// little larger: larger still, an amount would reach the tile's sides.
+Node& Goods(Node& tile, float words) {
+    constexpr float LargestGoods = 1.12f;
+    Node& room = tile.AddChild("GoodsRoom", Place::Fill(0, 0, 0, words));
+    Node& goods = room.AddChild("Goods", Place::Centre(Size.x, Size.y - words));
+    room.Add<kit::GrowsIntoRoom>().Hold(goods, {.share = {0, 1}, .largest = LargestGoods});
+    return goods;
+}
+
+/// The name and the price that stand at a tile's foot.
+constexpr float NameAndPrice = 160;
+
+/// The goods of a pack, with its amount and its name, over its price.
 InAppConsumableItem& Pack(Node& tile, SpritePtr picture, Color glow) {
-    constexpr float PriceBand = 110, LargestGoods = 1.12f;
+    constexpr float PriceBand = 110;
     auto& pack = tile.Add<InAppConsumableItem>();
     kit::Tappable(tile, Bind(pack, &InAppConsumableItem::onClicButton));
-    Node& room = tile.AddChild("GoodsRoom", Place::Fill(0, 0, 0, PriceBand));
-    Node& goods = room.AddChild("Goods", Place::Centre(Size.x, Size.y - PriceBand));
-    room.Add<kit::GrowsIntoRoom>().Hold(goods, {.share = {0, 1}, .largest = LargestGoods});
+    Node& goods = Goods(tile, PriceBand);
     kit::Glow(goods, {.place = Place::Top(0, 240, 220), .color = glow.WithAlpha(0.5f)});
     kit::Picture(goods, {.name = "CardImage", .place = Place::Top(20, 250, 168), .sprite = std::move(picture)});
     pack.quantity =
@@ -178,6 +190,14 @@ void HoldLoneShelf(Node& slot, Node& tiles) {
     lone.tallest = TallestGrowth;
 }
 
+int RowsOf(const Node& tiles) {
+    const GridLayout* const grid = tiles.Get<GridLayout>();
+    const auto shown = std::count_if(tiles.Children().begin(), tiles.Children().end(),
+                                     [](const Node* tile) { return tile->IsActive() && !tile->IsDoomed(); });
+    const int columns = grid ? std::max(grid->Columns(), 1) : 1;
+    return static_cast<int>((shown + columns - 1) / columns);
+}
+
 std::vector<Node*> WideRooms(const Node& column) {
     std::vector<Node*> rooms;
     for (const Node* slot : column.Children()) {
@@ -200,10 +220,11 @@ DailyDealStore& Deal(Node& parent, int index, FlashDealType kind) {
     deal.m_flashDealType = kind;
 
     // The name is written under the card, so the card has no nameplate of its own and ends above the name.
-    deal.m_card = kit::Card(tile, {.place = Place::Top(14, 160, 208), .nameplate = false});
-    deal.m_offerImage = kit::Picture(tile, {.name = "Offer", .place = Place::Top(14, 240, 210)});
+    Node& goods = Goods(tile, NameAndPrice);
+    deal.m_card = kit::Card(goods, {.place = Place::Top(14, 160, 208), .nameplate = false});
+    deal.m_offerImage = kit::Picture(goods, {.name = "Offer", .place = Place::Top(14, 240, 210)});
     deal.m_gemImage =
-        kit::Picture(tile, {.name = "Gems", .place = Place::Top(40, 250, 180), .sprite = StoreArt::Gems(1)}).node();
+        kit::Picture(goods, {.name = "Gems", .place = Place::Top(40, 250, 180), .sprite = StoreArt::Gems(1)}).node();
     deal.m_displayText = Name(tile);
     deal.m_quantityText =
         kit::Tag(tile, {.name = "Quantity", .place = Place::TopRight(22, 18, 90, 50), .color = kit::White});
@@ -224,8 +245,9 @@ IntenseTrainingConsumableItem& Training(Node& parent, int index, const std::stri
     Node& tile = Tile(parent, Format("TrainingTile{0}", index));
     auto& training = tile.Add<IntenseTrainingConsumableItem>();
     kit::Tappable(tile, Bind(training, &IntenseTrainingConsumableItem::onClicButton));
-    kit::Glow(tile, {.place = Place::Top(0, 280, 250), .color = kit::Violet});
-    kit::Picture(tile,
+    Node& goods = Goods(tile, NameAndPrice);
+    kit::Glow(goods, {.place = Place::Top(0, 280, 250), .color = kit::Violet});
+    kit::Picture(goods,
                  {.name = "CardImage", .place = Place::Top(14, 256, 220), .sprite = Sprites::Load("Bags/" + bagId)});
     training.title = Name(tile);
     kit::StyledButton& price = GemPrice(tile);

@@ -58,6 +58,9 @@ void HoldShelfOfTiles(Node& slot, Node& tiles);
 inline constexpr int LoneShelfColumns = 2;
 void HoldLoneShelf(Node& slot, Node& tiles);
 
+/// How many rows a shelf's tiles on show stand in.
+[[nodiscard]] int RowsOf(const Node& tiles);
+
 /// The rooms of the wide offers on show in a column of their slots, which the list may lay out taller: their panels
 /// fill them, their words and prices keeping to the top and the foot and their figures to the foot.
 std::vector<Node*> WideRooms(const Node& column);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/stack_layout.h"
@@ -29,16 +30,33 @@ float Above(const std::vector<float>& after, int items) {
     return std::accumulate(after.begin(), end, 0.0f);
 }
 
-/// Moves the spans below a row, in item `item` of the column, that grows by `by`, and the end of the one that it is in.
-void Shift(std::vector<Span>& spans, float& end, int item, float by) {
-    for (Span& span : spans) {
-        if (span.item > item) span.top += by;
-        if (span.item >= item) span.end += by;
-    }
-    end += by;
+/// How many rows the cells of a grid stand in.
+int RowsOf(const Node& grid) {
+    const GridLayout* const layout = grid.Get<GridLayout>();
+    const auto cells = std::count_if(grid.Children().begin(), grid.Children().end(),
+                                     [](const Node* cell) { return cell->IsActive() && !cell->IsDoomed(); });
+    const int columns = layout ? std::max(layout->Columns(), 1) : 1;
+    return std::max(static_cast<int>((cells + columns - 1) / columns), 1);
 }
 
 } // namespace
+
+void EndsOnWholeRows::Shift(std::vector<Span>& spans, float& end, const Grower& grower, float by) {
+    for (Span& span : spans) {
+        if (span.item > grower.item) {
+            span.top += by;
+            span.end += by;
+        } else if (span.item == grower.item && grower.grid >= 0 && span.grid == grower.grid) {
+            // Each of a grid's rows grows alike, and moves down by what the rows above it grow.
+            const float row = static_cast<float>(span.row), share = by / static_cast<float>(grower.rows);
+            span.top += share * row;
+            span.end += share * (row + 1);
+        } else if (span.item == grower.item) {
+            span.end += by;
+        }
+    }
+    end += by;
+}
 
 struct EndsOnWholeRows::Measured {
     std::vector<Span> spans;
@@ -66,12 +84,23 @@ EndsOnWholeRows::Measured EndsOnWholeRows::Measure(Node& content) {
     measured.end -= Above(widened, measured.items);
     // And before its rows grow.
     std::vector<Grower> growers;
-    for (Node* row : growing ? growing() : std::vector<Node*>{}) {
+    for (const Growing& wish : growing ? growing() : std::vector<Growing>{}) {
+        Node* const row = wish.row;
         const auto known = std::find_if(m_growers.begin(), m_growers.end(),
                                         [row](const Grower& grower) { return grower.row.Get() == row; });
-        Grower grower = known != m_growers.end() ? *known : Grower{Ref{row}, row->Size().y};
+        GridLayout* const grid = row->Get<GridLayout>();
+        Grower grower =
+            known != m_growers.end() ? *known : Grower{Ref{row}, grid ? grid->style.cellSize.y : row->Size().y};
         grower.item = ListRows::ItemOf(*row, &content);
-        Shift(measured.spans, measured.end, grower.item, -grower.grown * row->LocalScale().y);
+        grower.tallest = wish.tallest;
+        if (grid) {
+            const auto listed = std::find(rows.grids.begin(), rows.grids.end(), Ref{row});
+            grower.grid = listed == rows.grids.end() ? -1 : static_cast<int>(listed - rows.grids.begin());
+            grower.rows = RowsOf(*row);
+            // What its cells stand taller by now, in as many rows as it has now.
+            grower.grown = static_cast<float>(grower.rows) * (grid->style.cellSize.y - grower.laidOut);
+        }
+        Shift(measured.spans, measured.end, grower, -grower.grown * row->LocalScale().y);
         growers.push_back(grower);
     }
     m_growers = std::move(growers);
@@ -84,9 +113,17 @@ float EndsOnWholeRows::Grow(float room, int fromItem, int toItem, Fit& fit) cons
         if (m_growers[index].item >= fromItem && m_growers[index].item <= toItem) among.push_back(index);
     }
     if (among.empty() || room <= 0) return room;
-    const float each = std::min(room / static_cast<float>(among.size()), tallest);
-    for (const std::size_t index : among) fit.grown[index] += each;
-    return room - each * static_cast<float>(among.size());
+    // Alike for each row, a grid's rows each taking a row's share.
+    int rowsAmong = 0;
+    for (const std::size_t index : among) rowsAmong += m_growers[index].rows;
+    const float share = room / static_cast<float>(rowsAmong);
+    for (const std::size_t index : among) {
+        const Grower& grower = m_growers[index];
+        const float each = std::clamp(grower.tallest - fit.grown[index], 0.0f, share * static_cast<float>(grower.rows));
+        fit.grown[index] += each;
+        room -= each;
+    }
+    return room;
 }
 
 EndsOnWholeRows::Fit EndsOnWholeRows::WholeRowsIn(float room, Node& content) {
@@ -116,7 +153,7 @@ EndsOnWholeRows::Fit EndsOnWholeRows::WholeRowsIn(float room, Node& content) {
 void EndsOnWholeRows::AtTheEnd(Measured measured, int opening, Fit& fit) const {
     std::vector<Span>& spans = measured.spans;
     for (std::size_t index = 0; index < m_growers.size(); ++index)
-        Shift(spans, measured.end, m_growers[index].item, fit.grown[index]);
+        Shift(spans, measured.end, m_growers[index], fit.grown[index]);
     for (Span& span : spans) {
         span.top += Above(fit.after, span.item);
         span.end += Above(fit.after, span.item);
@@ -155,7 +192,10 @@ void EndsOnWholeRows::Apply(Node& content, const Fit& fit) {
         const float grown = fit.grown[index] / std::max(row->LocalScale().y, 0.01f);
         if (std::abs(grown - grower.grown) < Tolerance / 10) continue;
         grower.grown = grown;
-        row->SetSize({row->Size().x, grower.laidOut + grown});
+        if (GridLayout* const grid = row->Get<GridLayout>())
+            grid->style.cellSize.y = grower.laidOut + grown / static_cast<float>(grower.rows);
+        else
+            row->SetSize({row->Size().x, grower.laidOut + grown});
     }
     std::vector<Ref<Node>> items;
     for (Node* item : content.Children()) {

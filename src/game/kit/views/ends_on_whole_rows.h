@@ -25,9 +25,14 @@ public:
     ListRows rows;
     /// The most that each gap between the column's items widens by.
     float widest = 0;
-    /// The rows that may be laid out taller, as they stand now, and the most that each grows by.
-    std::function<std::vector<Node*>()> growing;
-    float tallest = 0;
+    /// A row that may be laid out taller, and the most that it grows by, in the list's points. A grid of the list's
+    /// `rows` grows its cells, alike in each of its rows.
+    struct Growing {
+        Node* row = nullptr;
+        float tallest = 0;
+    };
+    /// The rows that may be laid out taller, as they stand now.
+    std::function<std::vector<Growing>()> growing;
 
 private:
     /// By the column's shown items: the room that each leaves after it, on top of what it asks for itself.
@@ -41,12 +46,19 @@ private:
     };
     struct Grower {
         Ref<Node> row;
-        /// In its own points.
+        /// In its own points: a grid's are of its cells, and what it has grown by is that of its rows together.
         float laidOut = 0, grown = 0;
         /// The column's item that it stands in.
         int item = 0;
+        /// In the list's points.
+        float tallest = 0;
+        /// Among the list's grids, and how many rows of cells it has; -1 for a row that is no grid.
+        int grid = -1, rows = 1;
     };
     struct Measured;
+
+    /// Moves the spans below and in a row that grows by `by`, and the list's end.
+    static void Shift(std::vector<ListRows::Span>& spans, float& end, const Grower& grower, float by);
 
     /// The list's rows as they would stand with no gap widened and no row grown.
     [[nodiscard]] Measured Measure(Node& content);

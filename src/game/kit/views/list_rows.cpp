@@ -1,6 +1,8 @@
 #include "game/kit/views/list_rows.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/ui/layout.h"
 
@@ -47,10 +49,22 @@ std::vector<Piece> Pieces(const ListRows& list, const Measure& measure, const No
     for (const Ref<Node>& row : list.rows) {
         if (Shown(row)) add(*row, false);
     }
-    for (const Ref<Node>& grid : list.grids) {
-        if (!Shown(grid)) continue;
-        for (const Node* cell : grid->Children()) {
+    for (std::size_t grid = 0; grid < list.grids.size(); ++grid) {
+        if (!Shown(list.grids[grid])) continue;
+        const std::size_t first = pieces.size();
+        for (const Node* cell : list.grids[grid]->Children()) {
             if (cell->IsActive() && !cell->IsDoomed()) add(*cell, false);
+        }
+        // Its rows, from the top: a cell that begins below the last row's top begins the next.
+        std::sort(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(),
+                  [](const Piece& a, const Piece& b) { return a.span.top < b.span.top; });
+        int row = -1;
+        float top = 0;
+        for (std::size_t index = first; index < pieces.size(); ++index) {
+            Span& span = pieces[index].span;
+            if (row < 0 || span.top > top + Touch) std::tie(row, top) = std::pair{row + 1, span.top};
+            span.grid = static_cast<int>(grid);
+            span.row = row;
         }
     }
     for (const Ref<Node>& heading : list.headings) {
@@ -84,8 +98,11 @@ std::vector<Span> ListRows::Spans(const Node& frame, const Node& origin, const N
     bool open = false; // The last span is a heading's, waiting for the row under it.
     for (const auto& [span, heading] : Pieces(*this, MeasureFrom(frame, origin), column)) {
         if (!spans.empty() && (open || span.top < spans.back().end - Touch)) {
-            spans.back().end = std::max(spans.back().end, span.end);
-            spans.back().item = std::max(spans.back().item, span.item);
+            Span& merged = spans.back();
+            merged.end = std::max(merged.end, span.end);
+            merged.item = std::max(merged.item, span.item);
+            // A heading runs on into the row under it, which names the grid.
+            if (span.grid >= 0) std::tie(merged.grid, merged.row) = std::pair{span.grid, span.row};
             open = heading;
             continue;
         }

@@ -13,6 +13,8 @@ struct ListRows {
         float top = 0, end = 0;
         /// Which of the column's shown items it lies in, when a column is named: the gaps above it.
         int item = 0;
+        /// A row of cells of one of the grids: its place among them, and which of the grid's rows it is; -1 for none.
+        int grid = -1, row = 0;
     };
 
     std::vector<Ref<Node>> rows, grids, headings;
