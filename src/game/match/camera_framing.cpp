@@ -1,6 +1,7 @@
 #include "game/match/camera_framing.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -282,6 +283,37 @@ Seen SeenFrom(const Camera& camera, Vec3 eye, Vec3 point) {
     return {(local.x / across + 0.5f) * width, local.z, width / across, (local.y / upright + 0.5f) * height};
 }
 
+/// Seen from where the camera would stand, the line from the star's feet along which it backs away, which keeps the
+/// feet where they show: how high they show, in points up from the screen's foot, and the move along the rig that takes
+/// the camera as far again from them.
+struct FromTheFeet {
+    float feet = 0;
+    Vec3 away{0};
+};
+/// From that eye and the ball as seen from it; nothing where the feet lie out of sight.
+using FeetLine = std::function<std::optional<FromTheFeet>(Vec3 eye, const Seen& ball)>;
+
+/// `goal`, backed away along `line` as far as lets a Perfect burst round a ball at `ball` keep `share` of its reach
+/// past the ball under `ceiling`, in points up from the screen's foot. The camera moves with `framing`, which comes to
+/// stand at `goal`.
+Vec3 BackAwayForTheBurst(Vec3 goal, const Node& framing, const Camera& camera, Vec3 ball, float share, float ceiling,
+                         const FeetLine& line) {
+    const Quat rig = framing.Parent()->Rotation();
+    // Backing away shrinks the picture toward the feet, the burst's points of ink round the ball less than the rest:
+    // a few rounds settle it.
+    for (int round = 0; round < 3; ++round) {
+        const Vec3 eye = camera.node().Position() + rig * (goal - framing.LocalPosition());
+        const Seen seen = SeenFrom(camera, eye, ball);
+        const std::optional<FromTheFeet> feet = line(eye, seen);
+        if (seen.perMetre <= 0 || !feet) return goal;
+        const float top =
+            seen.y + GradeEffect::HighestReach(BallHitRange::Perfect, BallBehaviour::Radius * seen.perMetre, share);
+        if (top <= ceiling || ceiling <= feet->feet) return goal;
+        goal += feet->away * ((top - feet->feet) / (ceiling - feet->feet) - 1);
+    }
+    return goal;
+}
+
 /// In points from the screen's left: the room that the technique mini-game leaves its star across the screen, from
 /// the combo bar with the star's card under it to the gauge, or nothing outside that game.
 std::optional<std::pair<float, float>> TechniqueRoom() {
@@ -424,23 +456,14 @@ Vec3 CameraFraming::KeepStallBurstRoom(Vec3 goal, const Camera& camera) {
     const Node* star = match ? match->GetCurrentActorGO() : nullptr;
     const std::optional<float> foot = UIController::ScoreFoot();
     if (!star || !match->ball || !foot || !match->CurrentMovementIs(MovementType::Stall)) return goal;
-    const Quat rig = node().Parent()->Rotation();
-    const float ceiling = *foot - BurstRoom;
-    // Backing away shrinks the picture toward the feet, the burst's points of ink round the ball less than the rest:
-    // a few rounds settle it.
-    for (int round = 0; round < 3; ++round) {
-        const Vec3 eye = camera.node().Position() + rig * (goal - node().LocalPosition());
-        const Seen ball = SeenFrom(camera, eye, match->ball->Position());
+    const Quat back = glm::inverse(node().Parent()->Rotation());
+    // Along the line from the feet through the eye, which keeps them where they show, over the stall bar.
+    const auto line = [&](Vec3 eye, const Seen&) -> std::optional<FromTheFeet> {
         const Seen feet = SeenFrom(camera, eye, star->Position());
-        if (ball.perMetre <= 0 || feet.perMetre <= 0) return goal;
-        const float top = ball.y + GradeEffect::HighestReach(BallHitRange::Perfect,
-                                                             BallBehaviour::Radius * ball.perMetre, StallBurstShare);
-        if (top <= ceiling || ceiling <= feet.y) return goal;
-        // Along the line from the feet through the eye, which keeps them where they show, over the stall bar.
-        const Vec3 away = eye - star->Position();
-        goal += glm::inverse(rig) * away * ((top - feet.y) / (ceiling - feet.y) - 1);
-    }
-    return goal;
+        if (feet.perMetre <= 0) return std::nullopt;
+        return FromTheFeet{feet.y, back * (eye - star->Position())};
+    };
+    return BackAwayForTheBurst(goal, node(), camera, match->ball->Position(), StallBurstShare, *foot - BurstRoom, line);
 }
 
 Vec3 CameraFraming::KeepBurstsUnderTheScore(Vec3 goal, const Camera& camera, float halfHeight) {
@@ -451,21 +474,16 @@ Vec3 CameraFraming::KeepBurstsUnderTheScore(Vec3 goal, const Camera& camera, flo
     const Quat back = glm::inverse(star->Rotation());
     const Vec3 ball = back * (match->ball->Position() - star->Position());
     if (!m_highestBall || ball.y > m_highestBall->y) m_highestBall = ball;
-    const Quat rig = node().Parent()->Rotation();
-    const Vec3 towardFeet = glm::normalize(Vec3{0, (1 - 2 * MiniGameStageFeet) * halfHeight, 1});
-    const float feet = (1 - MiniGameStageFeet) * ScreenShape::Height(), ceiling = *foot - BurstRoom;
-    // Backing away shrinks the picture toward the feet, the burst's points of ink round the ball less than the rest:
-    // a few rounds settle it.
-    for (int round = 0; round < 3; ++round) {
-        const Vec3 eye = camera.node().Position() + rig * (goal - node().LocalPosition());
-        const Seen seen = SeenFrom(camera, eye, star->Position() + star->Rotation() * *m_highestBall);
-        if (seen.perMetre <= 0) return goal;
-        const float top =
-            seen.y + GradeEffect::HighestReach(BallHitRange::Perfect, BallBehaviour::Radius * seen.perMetre);
-        if (top <= ceiling || ceiling <= feet) return goal;
-        goal -= node().LocalRotation() * towardFeet * (seen.depth * ((top - feet) / (ceiling - feet) - 1));
-    }
-    return goal;
+    // Along the line through the bottom middle of the screen, where the stage painted behind the star has its feet, as
+    // far again as the ball stands ahead of the camera.
+    const Vec3 towardFeet =
+        node().LocalRotation() * glm::normalize(Vec3{0, (1 - 2 * MiniGameStageFeet) * halfHeight, 1});
+    const float feet = (1 - MiniGameStageFeet) * ScreenShape::Height();
+    const auto line = [&](Vec3, const Seen& seen) {
+        return std::optional{FromTheFeet{feet, -towardFeet * seen.depth}};
+    };
+    const Vec3 highest = star->Position() + star->Rotation() * *m_highestBall;
+    return BackAwayForTheBurst(goal, node(), camera, highest, 1, *foot - BurstRoom, line);
 }
 
 void CameraFraming::LateUpdate() {
