@@ -52,9 +52,9 @@ float FitsItsRows::Widen(const WholeRows& shown, float room) {
     StackLayout* const stack = content->Get<StackLayout>();
     if (!stack || !m_spacing) return 0;
     const float gaps = static_cast<float>(std::max(shown.count - 1, 0));
-    // The drawn shape keeps the gaps that the look gives it. A taller one shares what its rows leave out alike
-    // between the gaps, the room's top and its foot, at twice the rate that the screen grows, so that a screen a little
-    // taller moves the rows a little.
+    // What the rows leave out of the room is shared alike between the gaps, the room's top and its foot. Unless they
+    // widen on every shape, the drawn shape keeps the gaps that the look gives it, and a taller one shares no more than
+    // twice what it adds to the drawn height, so that a screen a little taller moves the rows a little.
     const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
     const float spare = widensOnEveryShape ? room - shown.height : std::min(room - shown.height, 2 * added);
     const float wider = gaps > 0 ? std::clamp(spare / (gaps + 2), 0.0f, widestGap) : 0;

@@ -33,12 +33,14 @@ public:
     /// Where the rows run past the room, the panel ends under the last row that it shows whole as the list rests at
     /// its top, rather than across a row that the room's foot would slice.
     bool wholeRows = false;
-    /// Where the panel so ends with room to spare below it on a screen taller than the drawn one, the most that each
-    /// gap between the rows widens by, and the panel's top moves down by: the rows in view then stand apart down a tall
-    /// screen rather than over a band of nothing. The rows are stacked by a `StackLayout`.
+    /// Where the panel so ends with room to spare below it on a screen taller than the drawn one, or on any with
+    /// `widensOnEveryShape`, the most that each gap between the rows widens by, and the panel's top moves down by: the
+    /// rows in view then stand apart down the screen rather than over a band of nothing. The rows are stacked by a
+    /// `StackLayout`.
     float widestGap = 0;
-    /// The gaps widen so on the drawn shape's height too, a tablet's, where the whole rows of a list that runs on past
-    /// its screen leave a band of nearly a row above what follows the panel.
+    /// The gaps widen on the drawn shape's height too, a tablet's, where the whole rows of a list that runs on past
+    /// its screen leave a band of nearly a row above what follows the panel, and on a taller screen they share all the
+    /// room that the rows leave, up to `widestGap`.
     bool widensOnEveryShape = false;
 
 private:
