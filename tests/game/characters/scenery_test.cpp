@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/window/window.h"
 #include "game/characters/locations/scene_shop_controller.h"
+#include "game/characters/locations/scenery/rooftop_ventilator.h"
 #include "support/frames.h"
 
 namespace QovGameLogic {
@@ -62,15 +63,13 @@ TEST(Scenery, FillsTheViewWhereverTheMatchCameraTurns) {
 // A fan of the rooftop's ventilator reads as a fan: its blades turn one way, with no point symmetry, where four
 // straight spokes drew a star that read, half off a wide screen's side behind the results, as the winner's token.
 TEST(Scenery, TheRooftopsFansHaveNoStarsSymmetry) {
+    using Ventilator = RooftopVentilator;
     constexpr int Side = 96;
-    // The ventilator's front and its fans' middles, in metres.
-    constexpr float Front = 2.3f, Height = 0.38f;
-    constexpr float Fans[] = {-4.25f, -3.65f};
     // From this far in front the camera's view upright spans this many metres, round a fan's iron disc and a little
     // more.
     constexpr float Away = 1, Span = 0.9f;
-    // In pixels from the hub: the iron disc's radius, and as far as the blades reach inside the grille.
-    constexpr float Disc = 0.25f / Span * Side, Blades = 0.19f / Span * Side;
+    // In pixels from the hub: the iron disc's radius, and a little short of the blades' tips inside the grille.
+    constexpr float Disc = Ventilator::Disc / Span * Side, Blades = (Ventilator::BladeReach - 0.02f) / Span * Side;
     Window window({.width = Side, .height = Side, .offscreen = true});
     Node& root = Node::Create("Root");
     Camera& camera = AddMainCamera(root);
@@ -78,8 +77,9 @@ TEST(Scenery, TheRooftopsFansHaveNoStarsSymmetry) {
     ASSERT_TRUE(SceneLocationItem::Load("FranceTallowmere"));
     Scenery::Add(root, "FranceTallowmere", TimeOfDay::Day);
     const auto light = [](Color colour) { return colour.r + colour.g + colour.b; };
-    for (const float x : Fans) {
-        camera.node().SetPosition({x, Height, Front - Away});
+    for (const float fan : Ventilator::Fans) {
+        const float x = Ventilator::Left + fan;
+        camera.node().SetPosition({x, Ventilator::FansHeight, Ventilator::Front - Away});
         camera.node().SetEuler({0, 0, 0});
         const TexturePtr frame = window.Capture();
         // The blades are light on the iron behind them, which lies as evenly round the hub as the blades do: a turn of

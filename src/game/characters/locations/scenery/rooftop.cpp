@@ -1,5 +1,6 @@
 #include "engine/render/shapes.h"
 #include "game/characters/locations/scenery/props.h"
+#include "game/characters/locations/scenery/rooftop_ventilator.h"
 #include "game/characters/locations/scenery/sets.h"
 
 namespace QovGameLogic {
@@ -80,23 +81,25 @@ void StairHouse(SetBuilder& set, float left) {
 /// A fan's three swept blades round its hub, behind a grille ring: four straight spokes would read as a star, the
 /// token that marks a winner.
 void Fan(const Flat& front, Vec2 centre, Color blade, Color iron) {
-    front.Disc(centre, 0.25f, iron);
+    front.Disc(centre, RooftopVentilator::Disc, iron);
     const Flat blades = front.Over().At(centre);
     for (int i = 0; i < 3; ++i) {
         const float turn = glm::radians(120.0f * static_cast<float>(i));
         const auto at = [turn](float angle, float reach) {
             return Vec2{std::cos(turn + angle) * reach, std::sin(turn + angle) * reach};
         };
-        blades.Polygon({at(0, 0.02f), at(-0.45f, 0.2f), at(0.1f, 0.21f), at(0.55f, 0.09f)}, blade);
+        blades.Polygon({at(0, 0.02f), at(-0.45f, 0.2f), at(0.1f, RooftopVentilator::BladeReach), at(0.55f, 0.09f)},
+                       blade);
     }
     blades.Over().Disc({0, 0}, 0.06f, blade, 12);
     blades.Over().Ring({0, 0}, 0.23f, 0.02f, blade);
 }
 
-void Ventilator(SetBuilder& set, float left) {
-    set.Block({left, 0, 2.3f}, {left + 1.3f, 0.75f, 2.9f}, {set.Lit(0x6A45C8), set.Lit(0xA07AE8)});
-    const Flat front = set.Wall(2.3f).Over().At({left, 0.38f});
-    for (const float x : {0.35f, 0.95f}) Fan(front, {x, 0}, set.Lit(0xA07AE8), Iron(set));
+void Ventilator(SetBuilder& set) {
+    constexpr float Left = RooftopVentilator::Left, Front = RooftopVentilator::Front;
+    set.Block({Left, 0, Front}, {Left + 1.3f, 0.75f, Front + 0.6f}, {set.Lit(0x6A45C8), set.Lit(0xA07AE8)});
+    const Flat front = set.Wall(Front).Over().At({Left, RooftopVentilator::FansHeight});
+    for (const float x : RooftopVentilator::Fans) Fan(front, {x, 0}, set.Lit(0xA07AE8), Iron(set));
 }
 
 void Court(SetBuilder& set) {
@@ -122,7 +125,7 @@ void BuildRooftop(SetBuilder& set) {
     WaterTower(set, {-9, 0.2f, 10});
     Parapet(set);
     StairHouse(set, 4.2f);
-    Ventilator(set, -4.6f);
+    Ventilator(set);
     Court(set);
     if (set.IsNight()) Props::StringLights(set, set.Wall(2.6f), {-5, 3.3f}, {4.3f, 2.2f}, 0.35f);
 }
