@@ -61,42 +61,35 @@ std::array<float, 4> CubicWeights(float t) {
     return {(-t3 + 2 * t2 - t) / 2, (3 * t3 - 5 * t2 + 2) / 2, (-3 * t3 + 4 * t2 + t) / 2, (t3 - t2) / 2};
 }
 
+/// Which way a picture is stretched: its rows grow longer, or its columns.
+enum class Way { Across, Down };
+
+/// The premultiplied pixels, `width` by `height`, stretched `scale` times that way by cubics.
+std::vector<Color> Stretch(const std::vector<Color>& pixels, int width, int height, int scale, Way way) {
+    const bool across = way == Way::Across;
+    const int wide = across ? width * scale : width, high = across ? height : height * scale;
+    std::vector<Color> stretched(static_cast<std::size_t>(wide) * high);
+    for (int y = 0; y < high; ++y) {
+        for (int x = 0; x < wide; ++x) {
+            const float from = (static_cast<float>(across ? x : y) + 0.5f) / static_cast<float>(scale) - 0.5f;
+            const int first = static_cast<int>(std::floor(from));
+            const std::array<float, 4> weights = CubicWeights(from - static_cast<float>(first));
+            Color sum{0, 0, 0, 0};
+            for (int i = 0; i < 4; ++i) {
+                const int fromX = std::clamp(across ? first - 1 + i : x, 0, width - 1);
+                const int fromY = std::clamp(across ? y : first - 1 + i, 0, height - 1);
+                sum = sum + pixels[static_cast<std::size_t>(fromY) * width + fromX] * weights[i];
+            }
+            stretched[static_cast<std::size_t>(y) * wide + x] = sum;
+        }
+    }
+    return stretched;
+}
+
 /// The premultiplied pixels at `scale` times their size, by cubics across and then down.
 std::vector<Color> Upscale(const std::vector<Color>& pixels, int scale) {
-    const int width = EmojiWidth * scale, height = EmojiHeight * scale;
-    const auto at = [&](const std::vector<Color>& from, int rowLength, int x, int y, int rows) {
-        return from[static_cast<std::size_t>(std::clamp(y, 0, rows - 1)) * rowLength + std::clamp(x, 0, rowLength - 1)];
-    };
-    const auto blend = [](const std::array<Color, 4>& samples, const std::array<float, 4>& weights) {
-        Color sum{0, 0, 0, 0};
-        for (int i = 0; i < 4; ++i) sum = sum + samples[i] * weights[i];
-        return sum;
-    };
-    std::vector<Color> across(static_cast<std::size_t>(width) * EmojiHeight);
-    for (int x = 0; x < width; ++x) {
-        const float from = (static_cast<float>(x) + 0.5f) / static_cast<float>(scale) - 0.5f;
-        const int left = static_cast<int>(std::floor(from));
-        const std::array<float, 4> weights = CubicWeights(from - static_cast<float>(left));
-        for (int y = 0; y < EmojiHeight; ++y) {
-            across[static_cast<std::size_t>(y) * width + x] = blend(
-                {at(pixels, EmojiWidth, left - 1, y, EmojiHeight), at(pixels, EmojiWidth, left, y, EmojiHeight),
-                 at(pixels, EmojiWidth, left + 1, y, EmojiHeight), at(pixels, EmojiWidth, left + 2, y, EmojiHeight)},
-                weights);
-        }
-    }
-    std::vector<Color> large(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const float from = (static_cast<float>(y) + 0.5f) / static_cast<float>(scale) - 0.5f;
-        const int top = static_cast<int>(std::floor(from));
-        const std::array<float, 4> weights = CubicWeights(from - static_cast<float>(top));
-        for (int x = 0; x < width; ++x) {
-            large[static_cast<std::size_t>(y) * width + x] =
-                blend({at(across, width, x, top - 1, EmojiHeight), at(across, width, x, top, EmojiHeight),
-                       at(across, width, x, top + 1, EmojiHeight), at(across, width, x, top + 2, EmojiHeight)},
-                      weights);
-        }
-    }
-    return large;
+    const std::vector<Color> wider = Stretch(pixels, EmojiWidth, EmojiHeight, scale, Way::Across);
+    return Stretch(wider, EmojiWidth * scale, EmojiHeight, scale, Way::Down);
 }
 
 /// Puts premultiplied pixels into the texture, which holds straight alpha. Each alpha is made `edge` times steeper
