@@ -40,7 +40,7 @@ GiftLayout LayOutGift() {
 }
 
 GiftLayout LayOutShirt() {
-    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    const float added = kit::AddedHeight();
     // The room of the prizes, down to where they end, which the shirt takes before any that the screen adds.
     const float prizesRoom = ContentsTop + ContentsHeight - (PictureTop + DrawnPictureHeight);
     GiftLayout layout;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/screen_shape.h"
 #include "engine/ui/grid_layout.h"
 #include "game/competitions/tournaments/tournament_ui.h"
+#include "game/kit/taller_room.h"
 
 namespace QovGameLogic {
 
@@ -18,7 +18,7 @@ void Keep(Node& node, const Placement& place) {
 } // namespace
 
 float CupCardGrowth::Growth() {
-    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    const float added = kit::AddedHeight();
     // Less than a point is not worth a shake of the list.
     return std::min(std::floor(added / CardsShown), MostGrowth);
 }

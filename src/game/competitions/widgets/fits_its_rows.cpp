@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/screen_shape.h"
 #include "engine/ui/stack_layout.h"
+#include "game/kit/taller_room.h"
 
 namespace QovGameLogic {
 
@@ -55,7 +55,7 @@ float FitsItsRows::Widen(const WholeRows& shown, float room) {
     // What the rows leave out of the room is shared alike between the gaps, the room's top and its foot. Unless they
     // widen on every shape, the drawn shape keeps the gaps that the look gives it, and a taller one shares no more than
     // twice what it adds to the drawn height, so that a screen a little taller moves the rows a little.
-    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    const float added = kit::AddedHeight();
     const float spare = widensOnEveryShape ? room - shown.height : std::min(room - shown.height, 2 * added);
     const float wider = gaps > 0 ? std::clamp(spare / (gaps + 2), 0.0f, widestGap) : 0;
     // Less than half a point is not worth a shake of the list.

@@ -8,6 +8,7 @@
 #include "game/economy/rewards/reward_bag_color.h"
 #include "game/economy/rewards/reward_pictures.h"
 #include "game/kit/kit.h"
+#include "game/kit/taller_room.h"
 #include "game/tricks/data/trick_data.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/sound/sound_manager.h"
@@ -58,7 +59,7 @@ void InTheMiddle(Painter& painter, Vec2 size) {
 } // namespace
 
 RewardStage::Waiting RewardStage::WaitingOnThisScreen() {
-    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    const float added = kit::AddedHeight();
     return {.rise = WaitingRise - LoweredShare * added,
             .scale = WaitingScale * (1 + std::min(GrowthPerPoint * added, MostGrowth))};
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/screen_shape.h"
+#include "game/kit/taller_room.h"
 #include "game/kit/views/row_heights.h"
 
 namespace QovGameLogic::kit {
@@ -63,7 +63,7 @@ std::vector<Node*> SpreadsToFill::Rows() const {
 float SpreadsToFill::RowHeight(std::size_t rows, float room) const {
     if (!m_rows || rows == 0) return m_rows ? m_rows->height : 0;
     // The drawn shape keeps its rows as the look lays them out, and a screen a little taller grows them a little.
-    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    const float added = AddedHeight();
     const float spare = m_rows->onEveryShape ? room : std::min(room, added * AddedTaken);
     return std::min(m_rows->height + spare / static_cast<float>(rows), m_rows->largest);
 }

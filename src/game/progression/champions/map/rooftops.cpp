@@ -1,6 +1,7 @@
 #include "game/progression/champions/map/rooftops.h"
 
 #include "game/kit/kit.h"
+#include "game/kit/taller_room.h"
 
 namespace QovGameLogic {
 
@@ -66,7 +67,7 @@ void PaintPath(Painter& painter, Vec2 from, Vec2 to, bool walked) {
 
 Vec2 Rooftops::Slot(std::size_t index) {
     const Vec2 drawn = Slots.at(index);
-    const float added = std::max(ScreenShape::SafeHeight() - ScreenHeight, 0.0f);
+    const float added = kit::AddedHeight();
     // From the first roof to the last, by height.
     const float rise = (Slots.front().y - drawn.y) / (Slots.front().y - Slots.back().y);
     return drawn + Vec2{0, added * glm::mix(FirstLowered, LastLowered, rise)};
