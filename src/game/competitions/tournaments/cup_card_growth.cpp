@@ -9,14 +9,6 @@
 
 namespace QovGameLogic {
 
-namespace {
-
-void Keep(Node& node, const Placement& place) {
-    if (node.GetPlacement() != place) node.SetPlacement(place);
-}
-
-} // namespace
-
 float CupCardGrowth::Growth() {
     const float added = kit::AddedHeight();
     // Less than a point is not worth a shake of the list.
@@ -26,16 +18,16 @@ float CupCardGrowth::Growth() {
 void CupCardGrowth::Arrange() {
     const CupCardGeometry geometry = TournamentUI::Geometry(Growth());
     if (node().Size().y != geometry.height) node().SetSize({node().Size().x, geometry.height});
-    if (Node* const star = node().FindChild("Star")) Keep(*star, geometry.star);
+    if (Node* const star = node().FindChild("Star")) star->SetPlacement(geometry.star);
     Node* const tricks = node().FindChild("Tricks");
     GridLayout* const grid = tricks ? tricks->Get<GridLayout>() : nullptr;
     if (!grid) return;
-    Keep(*tricks, geometry.tricks);
+    tricks->SetPlacement(geometry.tricks);
     grid->style.cellSize.y = geometry.trickRow;
     grid->style.spacing.y = geometry.trickSpacing;
     for (Node* trick : tricks->Children()) {
-        if (Node* const card = trick->FindChild("Card")) Keep(*card, geometry.trickCard);
-        if (Node* const name = trick->FindChild("TrickName")) Keep(*name, geometry.trickName);
+        if (Node* const card = trick->FindChild("Card")) card->SetPlacement(geometry.trickCard);
+        if (Node* const name = trick->FindChild("TrickName")) name->SetPlacement(geometry.trickName);
     }
 }
 
