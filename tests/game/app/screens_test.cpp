@@ -216,13 +216,16 @@ TEST_F(AppScreensTest, OnEveryShapeTheNextToWinShowTheirNamesWhole) {
 // A profile whose star cards run past its screen, the player's own or another's, ends with the look's margin above the
 // screen's foot on a whole row of them, and rests so wherever a drag leaves it, with a bar at its edge while more lie
 // below, where a notched phone sliced the second row through its cards and a small phone and a tablet stopped on the
-// first with no mark of the rest.
+// first with no mark of the rest. One's own first two stars end the page's first screen on a small phone and a tablet,
+// where their row stood over a bare band with the next to win wholly below it.
 TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMore) {
     std::string stars;
+    std::vector<std::string> firstStars;
     for (const CardPtr& card : GameSettings::deactivatedTricks) {
         if (card->trick->actor == ActorList::Default) continue;
         stars += std::string{stars.empty() ? "" : ","} + R"({"ItemId": ")" + ToText(card->trick->id) +
                  R"(", "ItemClass": "legendary"})";
+        if (firstStars.size() < 2) firstStars.push_back(ToText(card->trick->id));
     }
     ServiceSpy spy;
     spy.Answer(protocol::FunctionPath("GetUserInventoryByID"), R"({"result": {"Inventory": [)" + stars + "]}}");
@@ -234,10 +237,16 @@ TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMor
              driver.Wait(1);
              FindComponent<ProfileManager>()->ShowProfileWindow();
          }},
+        {"own with two stars",
+         [&firstStars] {
+             for (const std::string& star : std::exchange(firstStars, {})) GameSettings::UnlockCardToPlayer(star);
+             ProfileManager::ShowOwnProfile();
+         }},
     };
-    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
-        const testing_support::ShapedScreen screen{shaped};
-        for (const auto& [whose, open] : profiles) {
+    // Shape by shape for each profile in turn, as one's own stars, once won, stay.
+    for (const auto& [whose, open] : profiles) {
+        for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+            const testing_support::ShapedScreen screen{shaped};
             open();
             Settle();
             const std::string where = std::string{shaped.name} + ", " + whose;
@@ -273,6 +282,11 @@ TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMor
                     EXPECT_GE(band, kit::Margin - 1) << where << ": no margin at the foot";
                     if (below) {
                         EXPECT_LT(band, ScreenShape::Size().y * 0.1f) << where << ": a band at the foot";
+                        // One's own page, its panels' gaps widening, keeps no more than the margin, a row's shadow
+                        // and a band too small to spread; another's spreads less, its rows of stars among them.
+                        if (FindNode("NextStars")) {
+                            EXPECT_LT(band, kit::Margin + 2 * kit::Gap) << where << ": a bare band over the foot";
+                        }
                     }
                 }
                 Layout::ArrangeNow(*view);

@@ -15,8 +15,9 @@ namespace {
 /// name on the card below reading, and four on a tablet, whose rows then end above the page's foot as a phone's do.
 constexpr Vec2 StarCardSize{300, 396};
 constexpr float IdentityHeight = 410;
-/// The most that the page's gaps widen by where its whole rows of stars would leave a band above the screen's foot.
-constexpr float WidestGap = 2 * kit::Gap;
+/// The most that the page's gaps widen by where its whole rows of stars would leave a band above the screen's foot:
+/// one's own first stars, a row on a small phone and on a tablet, leave over a tenth of the screen.
+constexpr float WidestGap = 4 * kit::Gap;
 
 void AddStarCard(Node& container, const CardModel& card) {
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
@@ -143,7 +144,10 @@ void BuildProfileScene(Scene& scene) {
     kit::ListRows rows;
     rows.rows = {BuildIdentity(page, profile), BuildFigures(page, profile), BuildHomeGround(page, profile)};
     BuildStarCards(page, profile, rows);
-    kit::RestOnWholeRows(room, list, rows, WidestGap);
+    // No more than a gap stays bare over the page's margin, and the panels, not a heading and its stars, stand apart.
+    kit::EndsOnWholeRows& ends = kit::RestOnWholeRows(room, list, rows, WidestGap);
+    ends.kept = kit::Gap;
+    ends.headingsStayClose = true;
 }
 
 const SceneRegistration registration{ProfileManager::SceneName, BuildProfileScene};

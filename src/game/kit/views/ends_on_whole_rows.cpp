@@ -18,9 +18,6 @@ using Span = ListRows::Span;
 
 /// Under the last whole row, for its border's shadow, which the view's edge would cut.
 constexpr float Shadows = 12;
-/// Under the whole rows, a band no taller than this stays as it is: a list that nearly fills its room keeps the gaps
-/// that it was laid out with.
-constexpr float Kept = 80;
 /// A row that misses the room by less than this, in points, stands in it anyway: a rounding's worth.
 constexpr float Tolerance = 0.5f;
 
@@ -62,6 +59,20 @@ struct EndsOnWholeRows::Measured {
     std::vector<Span> spans;
     float end = 0, endPadding = 0;
     int items = 0;
+    /// By the column's shown items: whether one is a heading whose gap under it never widens.
+    std::vector<bool> headings;
+
+    /// How many of the gaps under the items from `from` up to `to`, `to` left out, may widen.
+    [[nodiscard]] int Widening(int from, int to) const {
+        int count = 0;
+        for (int item = std::max(from, 0); item < std::min(to, items); ++item) count += headings[item] ? 0 : 1;
+        return count;
+    }
+    /// Widens those gaps by `by` each.
+    void Widen(Gaps& after, int from, int to, float by) const {
+        for (int item = std::max(from, 0); item < std::min(to, items); ++item)
+            if (!headings[item]) after[item] += by;
+    }
 };
 
 EndsOnWholeRows::Measured EndsOnWholeRows::Measure(Node& content) {
@@ -77,6 +88,11 @@ EndsOnWholeRows::Measured EndsOnWholeRows::Measure(Node& content) {
         widened.push_back(applied == m_items.end() ? 0 : m_after[applied - m_items.begin()]);
     }
     measured.items = static_cast<int>(widened.size());
+    measured.headings.assign(widened.size(), false);
+    for (const Ref<Node>& heading : headingsStayClose ? rows.headings : std::vector<Ref<Node>>{}) {
+        if (heading && heading->Parent() == &content && ListRows::TakesRoom(*heading))
+            measured.headings[ListRows::ItemOf(*heading, &content)] = true;
+    }
     for (Span& span : measured.spans) {
         span.top -= Above(widened, span.item);
         span.end -= Above(widened, span.item);
@@ -140,11 +156,11 @@ EndsOnWholeRows::Fit EndsOnWholeRows::WholeRowsIn(float room, Node& content) {
     // Every row fits, and only the list's end padding runs past the room: the view takes that in too, for nothing of
     // the list lies below.
     if (last == &spans.back()) return {std::max(room, measured.end), fit.after, fit.grown};
-    const float left = Grow(room - last->end - Kept, 0, last->item, fit);
+    const float left = Grow(room - last->end - kept, 0, last->item, fit);
     const float grown = std::accumulate(fit.grown.begin(), fit.grown.end(), 0.0f);
-    const float gaps = static_cast<float>(last->item);
+    const float gaps = static_cast<float>(measured.Widening(0, last->item));
     const float wider = gaps > 0 ? std::clamp(left / gaps, 0.0f, widest) : 0;
-    std::fill_n(fit.after.begin(), last->item, wider);
+    measured.Widen(fit.after, 0, last->item, wider);
     fit.height = last->end + grown + gaps * wider + Shadows;
     AtTheEnd(std::move(measured), last->item, fit);
     return fit;
@@ -179,9 +195,9 @@ void EndsOnWholeRows::AtTheEnd(Measured measured, int opening, Fit& fit) const {
     // of nothing.
     const int from = std::max(first->item, opening + 1), items = measured.items;
     const float left = Grow(shortBy, from, items - 1, fit);
-    const int gaps = std::max(items - 1 - from, 0);
+    const int gaps = measured.Widening(from, items - 1);
     const float wider = std::min(left / static_cast<float>(gaps + 1), widest);
-    for (int item = from; item < items - 1; ++item) fit.after[item] += wider;
+    measured.Widen(fit.after, from, items - 1, wider);
     fit.after.back() += left - wider * static_cast<float>(gaps);
 }
 

@@ -25,6 +25,12 @@ public:
     ListRows rows;
     /// The most that each gap between the column's items widens by.
     float widest = 0;
+    /// The gap under a heading of the column never widens, for a heading reads as its shelf's while it stands close
+    /// over it: the other gaps take more.
+    bool headingsStayClose = false;
+    /// Under the whole rows, a band no taller than this stays as it is: a list that nearly fills its room keeps the
+    /// gaps that it was laid out with.
+    float kept = 80;
     /// A row that may be laid out taller, and the most that it grows by, in the list's points. A grid of the list's
     /// `rows` grows its cells, alike in each of its rows.
     struct Growing {

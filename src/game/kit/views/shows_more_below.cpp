@@ -17,12 +17,20 @@ void ShowsMoreBelow::Start() {
     m_bar = bar;
 }
 
+bool ShowsMoreBelow::RowBelow() const {
+    const float foot = node().WorldBounds().min.y;
+    const std::vector<Node*>& items = m_view->content->Children();
+    return std::any_of(items.begin(), items.end(), [foot](const Node* item) {
+        return item->IsActive() && !item->IsDoomed() && item->WorldBounds().min.y < foot - 1;
+    });
+}
+
 void ShowsMoreBelow::Arrange() {
     if (!m_view || !m_bar || !m_view->content) return;
     const float shown = node().Size().y, whole = m_view->content->Size().y;
     // Past a point of the end, nothing worth a sign lies there.
     const float below = m_view->VerticalPosition() * (whole - shown), above = whole - shown - below;
-    const bool more = whole > shown + 1 && (below > 1 || (andAbove && above > 1));
+    const bool more = whole > shown + 1 && ((below > 1 && RowBelow()) || (andAbove && above > 1));
     m_bar->SetActive(more);
     if (!more) return;
     const float length = std::clamp(shown * shown / whole, Shortest, shown);

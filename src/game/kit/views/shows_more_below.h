@@ -27,6 +27,10 @@ public:
     static constexpr float Shortest = 48;
 
 private:
+    /// Whether an item of the list reaches below the view's foot: past the last, a list that rests short of its end
+    /// keeps only the blank that its end leaves, which is no more of it.
+    [[nodiscard]] bool RowBelow() const;
+
     Ref<ScrollView> m_view;
     Ref<Node> m_bar;
 };
