@@ -76,5 +76,37 @@ TEST(GrowsIntoRoom, TakesNoPlaceInAColumnWhileNoneOfTheBlockShows) {
     EXPECT_FLOAT_EQ(below.WorldBounds().max.y, top);
 }
 
+// A column that the width holds back spreads its rows over the room, each gap and the bands above and below its rows
+// taking an even part of the height that it leaves; one that fills its share of the height keeps its gaps.
+TEST(GrowsIntoRoom, AColumnHeldBackByTheWidthSharesTheHeightAmongItsGaps) {
+    struct Case {
+        const char* what;
+        Vec2 room;
+        /// Of the height left, drawn; and the gap between the rows.
+        float part, gap;
+    };
+    // Rows of 100 and a gap of 20, 220 in all: twice as large, 440, in the narrow room, which leaves 560.
+    const Case cases[] = {{"held back by the width", {200, 1000}, 560.0f / 3, 40 + 560.0f / 3},
+                          {"by the height", {1000, 500}, 0, 20 * 400.0f / 220}};
+    for (const auto& [what, size, part, gap] : cases) {
+        Node& room = kit::Screen(Scenes::Active()).AddChild("Room", Place::TopLeft(0, 0, size.x, size.y));
+        Node& column = kit::Column(room, {.place = Place::Fill(), .spacing = 20, .along = Justify::Centre});
+        Node& top = column.AddChild("Top", Place::Size(100, 100));
+        Node& bottom = column.AddChild("Bottom", Place::Size(100, 100));
+        room.Add<kit::GrowsIntoRoom>().Hold(column,
+                                            {.share = {1, 0.8f}, .sharesHeight = true, .laidOut = [](const Node&) {
+                                                 return Vec2{100, 220};
+                                             }});
+        StepFrames();
+        const Bounds2 shown = room.WorldBounds(), first = top.WorldBounds(), second = bottom.WorldBounds();
+        EXPECT_NEAR(first.min.y - second.max.y, gap, 0.5f) << what;
+        if (part > 0) {
+            EXPECT_NEAR(shown.max.y - first.max.y, part, 0.5f) << what << ": above";
+            EXPECT_NEAR(second.min.y - shown.min.y, part, 0.5f) << what << ": below";
+        }
+        room.Destroy();
+    }
+}
+
 } // namespace
 } // namespace QovGameLogic

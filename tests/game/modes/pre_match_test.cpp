@@ -151,6 +151,39 @@ TEST_F(PreMatchTest, OnEveryShapeTheLineUpsTagsKeepTheMargin) {
     }
 }
 
+// On the tall phones the cards' width holds them back from their share of the room's height: the rows stand apart
+// over the room, the gap between them (under the order's badges that hang in it) within half again of the bands that
+// part them from the hint and the start button, where the rows stood together between two bands of a tenth of the
+// screen.
+TEST_F(PreMatchTest, OnTheTallPhonesTheLineUpsRowsShareTheRoomThatTheirWidthLeaves) {
+    for (const testing_support::Shape& shaped : {testing_support::NotchedPhone, testing_support::TallestPhone}) {
+        const testing_support::ShapedScreen screen{shaped};
+        Challenge challenge = Rival(50);
+        challenge.tricklist = {46, 47, 166, 167};
+        Accept(challenge);
+        driver.Run("until scene CardShuffle");
+        driver.Wait(1.5f);
+        // A card of each row, from the top down.
+        std::vector<const Node*> rows;
+        for (const Node* holder : FindNodes([](const Node& node) { return node.name == "Holder"; })) {
+            const float top = holder->WorldBounds().max.y;
+            if (std::ranges::none_of(rows, [&](const Node* row) { return row->WorldBounds().max.y == top; }))
+                rows.push_back(holder);
+        }
+        std::ranges::sort(rows,
+                          [](const Node* a, const Node* b) { return a->WorldBounds().max.y > b->WorldBounds().max.y; });
+        ASSERT_EQ(rows.size(), 2u) << shaped.name;
+        const float bands[] = {
+            FindNode("Hint")->WorldBounds().min.y - rows[0]->WorldBounds().max.y,
+            rows[0]->FindChild("Order")->WorldBounds().min.y - rows[1]->WorldBounds().max.y,
+            rows[1]->FindChild("Order")->WorldBounds().min.y - FindNode("StartButton")->WorldBounds().max.y,
+        };
+        const auto [narrowest, widest] = std::ranges::minmax(bands);
+        EXPECT_LT(widest, narrowest * 1.5f)
+            << shaped.name << ": above " << bands[0] << ", between " << bands[1] << ", below " << bands[2];
+    }
+}
+
 TEST_F(PreMatchTest, TheSelectionPanelGoesRoundThePlayersStars) {
     GiveAStar(166);
     GiveAStar();

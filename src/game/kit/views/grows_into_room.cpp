@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/stack_layout.h"
 
 namespace QovGameLogic::kit {
 
@@ -11,6 +12,7 @@ void GrowsIntoRoom::Hold(Node& block, Growth growth) {
     m_growth = std::move(growth);
     m_laidOutWidth = block.Size().x;
     if (const GridLayout* const grid = block.Get<GridLayout>()) m_laidOutGap = grid->style.spacing.x;
+    if (const StackLayout* const column = block.Get<StackLayout>()) m_laidOutSpacing = column->style.spacing;
     if (m_growth.noRoomWhileHidden) node().GetOrAdd<LayoutItem>();
     Arrange();
 }
@@ -40,6 +42,18 @@ void GrowsIntoRoom::Spread(Node& block, float scale) const {
     if (block.Size().x != width) block.SetSize({width, block.Size().y});
 }
 
+void GrowsIntoRoom::ShareHeight(Node& block, Vec2 laidOut, float scale) const {
+    StackLayout* const column = block.Get<StackLayout>();
+    if (!column || column->style.axis != Axis::Vertical) return;
+    const float room = node().Size().y;
+    const auto rows = std::ranges::count_if(block.Children(), [](const Node* row) { return row->IsActive(); });
+    // Held back by its share of the height, the block takes that share and nothing is left to share.
+    const bool heldBack = m_growth.share.y > 0 && laidOut.y * scale < room * m_growth.share.y - 1;
+    const float left = heldBack && rows > 1 ? room - laidOut.y * scale : 0;
+    const float spacing = m_laidOutSpacing + left / static_cast<float>(rows + 1) / scale;
+    if (column->style.spacing != spacing) column->style.spacing = spacing;
+}
+
 void GrowsIntoRoom::Arrange() {
     Node* const block = m_block.Get();
     if (!block) return;
@@ -56,6 +70,10 @@ void GrowsIntoRoom::Arrange() {
     const float scale = Scale(laidOut);
     if (m_growth.spansRoom) {
         Spread(*block, scale);
+        ArrangeOwn(*block);
+    }
+    if (m_growth.sharesHeight) {
+        ShareHeight(*block, laidOut, scale);
         ArrangeOwn(*block);
     }
     if (block->LocalScale().x != scale) block->SetLocalScale(scale);

@@ -24,6 +24,10 @@ struct Growth {
     /// drawn shape: held back by `largest`, a grid of a few columns widens the gaps between its columns, and any other
     /// block is laid out wider, its parts keeping to their anchors.
     bool spansRoom = false;
+    /// A column that the width or `largest` holds back from its share of the room's height: the height that it leaves
+    /// goes in even parts to the gaps between its rows and above and below them, so that the rows stand spread over
+    /// the room, where they stood together between two bare bands.
+    bool sharesHeight = false;
     /// The size that the block is laid out at, where its own placement does not say it: a line-up of cards that
     /// fills its room and shows as many cards as the match has. Left out, it is the block's own size.
     std::function<Vec2(const Node& block)> laidOut;
@@ -44,12 +48,16 @@ private:
     [[nodiscard]] float Scale(Vec2 laidOut) const;
     /// Widens the block to the room's width at that scale, a grid by its gaps, never narrower than laid out.
     void Spread(Node& block, float scale) const;
+    /// Widens a column's gaps by even parts of the room's height that the block leaves at that scale.
+    void ShareHeight(Node& block, Vec2 laidOut, float scale) const;
 
     Ref<Node> m_block;
     Growth m_growth;
     /// The block's width and its grid's gaps when held, which spreading changes.
     float m_laidOutWidth = 0;
     float m_laidOutGap = 0;
+    /// A column's gap between its rows when held.
+    float m_laidOutSpacing = 0;
 };
 
 } // namespace QovGameLogic::kit

@@ -77,9 +77,10 @@ void BuildCardShuffle(Scene& scene) {
         for (int index = first; index < std::min(first + SlotsInARow, Slots); ++index)
             reveal.cardsImages.emplace_back(AddSlot(row, index));
     }
-    // A taller screen shows larger cards rather than an empty band above and below them.
-    room.Add<kit::GrowsIntoRoom>().Hold(rows,
-                                        {.share = LineUpShare, .largest = LargestLineUpGrowth, .laidOut = LineUpSize});
+    // A taller screen shows larger cards rather than an empty band above and below them, and where their width holds
+    // them back, as on a 9:21 phone, the rows stand apart over the room.
+    room.Add<kit::GrowsIntoRoom>().Hold(
+        rows, {.share = LineUpShare, .largest = LargestLineUpGrowth, .sharesHeight = true, .laidOut = LineUpSize});
     kit::StyledButton& start = kit::Button(screen, {.name = "StartButton",
                                                     .place = Place::Bottom(90, 660, 170),
                                                     .key = "PreMatchStart",
