@@ -107,6 +107,11 @@ void NameOnOneLine(CardView& card) {
     title.SetText(CutToFit(Replace(title.GetText(), "\n", " "), title.style, TitleArea.width, SmallestReadable));
 }
 
+void NameWhole(CardView& card) {
+    const std::string name = Replace(card.title->GetText(), "\n", " ");
+    if (CutToFit(name, card.title->style, TitleArea.width, SmallestReadable) == name) NameOnOneLine(card);
+}
+
 CardView& Card(Node& parent, const CardDesc& desc) {
     Node& node = parent.AddChild(desc.name, desc.place.value_or(Place::Size(CardWidth, CardHeight)));
     CardView& card = node.Add<CardView>();

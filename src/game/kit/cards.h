@@ -34,6 +34,9 @@ void ShowNameplate(CardView& card, bool shown);
 /// Writes a card's name on one line, smaller as far as it still reads and cut short beyond that, for a card with
 /// something hung over its nameplate's foot where a second line would run.
 void NameOnOneLine(CardView& card);
+/// Writes a card's name on one line as far as it reads there, as `NameOnOneLine` does, and a name too long for that on
+/// two, so that no name is cut short.
+void NameWhole(CardView& card);
 /// The back of a card, for one that is face down.
 SpritePtr CardBackSprite();
 

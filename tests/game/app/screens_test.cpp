@@ -302,6 +302,33 @@ TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMor
     }
 }
 
+// Every star's name on a profile's cards stands whole and reads, on one line where it reads there and on two where it
+// is too long for that, where FREJA HALLSTROM was cut short to FREJA HALLSTR….
+TEST_F(AppScreensTest, EveryStarsNameOnAProfileStandsWhole) {
+    std::string stars;
+    for (const CardPtr& card : GameSettings::deactivatedTricks) {
+        if (card->trick->actor == ActorList::Default) continue;
+        stars += std::string{stars.empty() ? "" : ","} + R"({"ItemId": ")" + ToText(card->trick->id) +
+                 R"(", "ItemClass": "legendary"})";
+    }
+    ServiceSpy spy;
+    spy.Answer(protocol::FunctionPath("GetUserInventoryByID"), R"({"result": {"Inventory": [)" + stars + "]}}");
+    ProfileManager::ShowProfile({.Name = "Mika"}, "ABCDEF");
+    driver.Wait(1);
+    FindComponent<ProfileManager>()->ShowProfileWindow();
+    Settle();
+    const Node& grid = *FindNode("CardGrid");
+    ASSERT_GT(grid.Children().size(), 6u);
+    for (const Node* card : grid.Children()) {
+        const Node& title = *card->FindDescendant("Title");
+        Text& name = *title.Get<Text>();
+        EXPECT_EQ(name.GetText().find("\u2026"), std::string::npos) << name.GetText() << " is cut";
+        // The card is scaled to its cell, and the letters with it.
+        const float scale = title.WorldBounds().Size().x / title.Size().x;
+        EXPECT_GE(name.Fitted().size * scale, 28) << name.GetText();
+    }
+}
+
 TEST_F(AppScreensTest, AnotherPlayersProfileToleratesGapsAndPlacesEachStarOnce) {
     ServiceSpy spy;
     spy.Answer(protocol::FunctionPath("GetProfileByID"), R"({"result": {"profile": {"level": 999, "xp": "7"}}})");

@@ -26,8 +26,9 @@ void AddStarCard(Node& container, const CardModel& card) {
                               .title = name == Constants::ACTOR_TO_STRING.end() ? card.trick->name : name->second,
                               .rarity = kit::Rarity::Legendary,
                               .art = TrickIllustration(card.trick->spriteFilename)});
-    // A star's full name reads as one, as its neighbours' do, where a wrap broke a longer one into two small lines.
-    kit::NameOnOneLine(view);
+    // A star's full name reads as one, as its neighbours' do, where a wrap broke a longer one into two small lines;
+    // one too long for a line at a size that reads takes two, never cut short.
+    kit::NameWhole(view);
 }
 
 void BuildLevelTrack(Node& panel, ProfileManager& profile) {
