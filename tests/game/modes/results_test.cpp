@@ -659,10 +659,27 @@ TEST_P(ResultsOnEveryShapeTest, TheTokensAndTheWinnersStarKeepOffTheFigures) {
     EXPECT_THAT(over, testing::IsEmpty());
 }
 
+/// The words and the buttons that the results screen shows under a picture: a word in a list only where the list
+/// shows it.
+std::vector<const Node*> WordsUnder(const Bounds2& picture) {
+    const Node& screen = FindComponent<AppGameStatus>()->node();
+    std::vector<const Node*> under;
+    for (Text* word : screen.GetAllInChildren<Text>()) {
+        if (word->GetText().empty()) continue;
+        const Bounds2 ink = word->WorldInk();
+        const ScrollView* list = word->node().GetInParents<ScrollView>();
+        if (list && !ink.Overlaps(list->node().WorldBounds())) continue;
+        if (ink.Overlaps(picture)) under.push_back(&word->node());
+    }
+    for (const Button* button : screen.GetAllInChildren<Button>())
+        if (button->node().WorldBounds().Overlaps(picture)) under.push_back(&button->node());
+    return under;
+}
+
 // The winner's star marks the winning column as soon as the camera has backed away and come down far enough for the
 // figures to stand clear of it, not only once the replay's camera happens to hold still; and the prizes' tokens fly to
-// their counts clear of the trick rows' words, which they would hide on their way.
-TEST_P(ResultsOnEveryShapeTest, TheStarComesSoonAfterTheCameraBacksAwayAndTheTokensKeepOffTheRows) {
+// their counts clear of every other word and button of the results, which they would hide on their way.
+TEST_P(ResultsOnEveryShapeTest, TheStarComesSoonAfterTheCameraBacksAwayAndTheTokensKeepOffTheWords) {
     // Seconds after the camera has backed away.
     constexpr float LatestStar = 1;
     // Points of a token's picture that may pass over a word unseen: its edge is clear.
@@ -671,6 +688,9 @@ TEST_P(ResultsOnEveryShapeTest, TheStarComesSoonAfterTheCameraBacksAwayAndTheTok
     Launch(GameMode::ShowingChallenge, Rival(20));
     PlayOn({.skill = Skill::Perfect});
     driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    const std::map<std::string, const Node*> countOf{{"Coin", &Results().versusMode->coinsEarned->node()},
+                                                     {"Xp", &Results().versusMode->xpEarned->node()},
+                                                     {"Rep", &Results().reputationText->node()}};
     std::optional<float> backedAway, starCame;
     std::vector<std::string> over;
     int tokens = 0;
@@ -679,23 +699,20 @@ TEST_P(ResultsOnEveryShapeTest, TheStarComesSoonAfterTheCameraBacksAwayAndTheTok
         if (!backedAway && Results().CameraHasBackedAway()) backedAway = now;
         const Node* star = Results().m_LeftTrickStatus->WinnersStar();
         if (!starCame && star && star->IsActiveInHierarchy()) starCame = now;
+        std::set<std::string> thisFrame;
         for (const Particle* token : Instances<Particle>::Active()) {
             if (!token->node().IsInside(Results().node())) continue;
             ++tokens;
             const Bounds2 drawn = token->node().WorldBounds();
-            const Bounds2 seen{drawn.min + TokenRim, drawn.max - TokenRim};
-            for (const Ref<GameStatusTricksBehaviour>& column :
-                 {Results().m_LeftTrickStatus, Results().m_rightTrickStatus}) {
-                const Bounds2 view = column->m_scroll->node().WorldBounds();
-                for (Text* word : column->m_scroll->node().GetAllInChildren<Text>()) {
-                    if (!word->node().IsActiveInHierarchy() || word->GetText().empty()) continue;
-                    const Bounds2 ink = word->WorldInk();
-                    if (ink.Overlaps(view) && ink.Overlaps(seen) && over.size() < 3)
-                        over.push_back(
-                            Format("frame {0}: {1} over \"{2}\"", frame, token->node().name, word->GetText()));
-                }
+            for (const Node* word : WordsUnder({drawn.min + TokenRim, drawn.max - TokenRim})) {
+                const Text* text = word->Get<Text>();
+                if (word != countOf.at(token->node().name))
+                    thisFrame.insert(
+                        Format("{0} over \"{1}\"", token->node().name, text ? text->GetText() : word->name));
             }
         }
+        for (const std::string& fault : thisFrame)
+            if (over.size() < 3) over.push_back(Format("frame {0}: {1}", frame, fault));
     }
     ASSERT_TRUE(backedAway) << "the camera never backed away";
     ASSERT_TRUE(starCame) << "the winner's star never came";

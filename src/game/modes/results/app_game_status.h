@@ -81,7 +81,6 @@ public:
     Ref<Node> m_topAnimationDefault, m_topAnimationStarRoad;
     std::vector<Ref<Graphic>> ribbon;
     Color victoryColor, lossColor;
-    Ref<Node> dropParticlesStartPosition;
     /// Hidden until a level-up challenge is won.
     Ref<Node> levelUpText;
     /// Seconds before the star reacts to the outcome.

@@ -9,6 +9,7 @@
 #include "game/data/game_settings.h"
 #include "game/kit/views/bar_view.h"
 #include "game/modes/results/game_results_model.h"
+#include "game/modes/results/results_board.h"
 #include "game/ui/effects/juiciness_utility.h"
 #include "game/ui/status_bar/player_profile_view.h"
 
@@ -27,30 +28,45 @@ constexpr FlyIn Coins{JuicinessUtility::SpawnCoins, 0.2f, 0};
 constexpr FlyIn Experience{JuicinessUtility::SpawnXp, 0.15f, 1};
 constexpr FlyIn Reputation{JuicinessUtility::SpawnRep, 0.5f, 2};
 
-/// The text counts up once the particles have reached it.
-void Fly(const FlyIn& kind, int amount, const Node& from, Text& target, Node& overlay) {
-    const auto countUp = [&target, amount] {
-        JuicinessUtility::CountUpTextAnimation(target,
-                                               {.to = static_cast<float>(amount), .prependix = amount > 0 ? "+" : ""});
-    };
-    kind.spawn({.amount = static_cast<int>(static_cast<float>(amount) * kind.particlesPerUnit),
-                .startPoint = from.Position(),
-                .endPoint = target.node().Position(),
-                .parent = overlay,
-                .particleData = JuicinessParticleData{.durationInSeconds = 0.8f, .curveIntensity = 160},
-                .endCallback = Guard(&target, countUp),
-                .initDelay = kind.delay});
+/// The prize's picture beside its count on the tile.
+const Node& PictureBeside(const Text& count) {
+    const Node* picture = count.node().Parent()->FindDescendant("Icon");
+    return picture ? *picture : count.node();
+}
+
+/// The tokens spring from the prize's picture and fly along its tile into the count, which counts up once they have
+/// reached it: they cross no other count, no button and none of the trick rows above. Their sideways swing keeps
+/// them on their tile. They set off once the tiles stand still, from where the tiles are then.
+void Fly(const FlyIn& kind, int amount, Text& target, Node& overlay, float settle) {
+    constexpr float Swing = 60;
+    // The coins leap about half a tile's height: up over the bar above their tile, clear of the columns' rows.
+    constexpr float Leap = 110;
+    Tween::Call(&overlay, kind.delay + settle, [&kind, amount, &target, &overlay] {
+        const auto countUp = [&target, amount] {
+            JuicinessUtility::CountUpTextAnimation(
+                target, {.to = static_cast<float>(amount), .prependix = amount > 0 ? "+" : ""});
+        };
+        kind.spawn({.amount = static_cast<int>(static_cast<float>(amount) * kind.particlesPerUnit),
+                    .startPoint = PictureBeside(target).Position(),
+                    .endPoint = target.node().Position(),
+                    .parent = overlay,
+                    .particleData = JuicinessParticleData{.durationInSeconds = 0.8f, .curveIntensity = Swing},
+                    .endCallback = Guard(&target, countUp),
+                    .burst = Leap});
+    });
 }
 
 } // namespace
 
 void AppGameStatus::ShowAnswerRewards(const MatchReply& reward, int challenge_result) {
     m_layout->prizeResults->SetActive(true);
+    // The board under the tiles may still slide up to make room for them.
+    const ResultsBoard* board = m_layout->prizeResults->GetInParents<ResultsBoard>();
+    const float settle = board ? board->SecondsToRest() : 0;
     Node& overlay = JuicinessUtility::CreateEffectCanvas(&node());
-    const Node& from = *dropParticlesStartPosition;
-    Fly(Coins, reward.sc, from, *m_layout->coinsEarned, overlay);
-    Fly(Experience, reward.xp, from, *m_layout->xpEarned, overlay);
-    Fly(Reputation, static_cast<int>(reward.CurrentReputation), from, *reputationText, overlay);
+    Fly(Coins, reward.sc, *m_layout->coinsEarned, overlay, settle);
+    Fly(Experience, reward.xp, *m_layout->xpEarned, overlay, settle);
+    Fly(Reputation, static_cast<int>(reward.CurrentReputation), *reputationText, overlay, settle);
     // The bar shows the experience that the service holds, what still flies in to the menu's bar in it.
     AnimateExperience(static_cast<float>(reward.Progress.xp));
     HandlerQuickChallengeAnalytics(challenge_result);

@@ -237,11 +237,6 @@ GameStatusTricksBehaviour& BuildColumn(Node& parent, bool rival) {
         info, {.name = "Name", .place = NamePlace(), .size = 32, .color = kit::Mute, .align = TextAlign::Left});
     column.m_playerPoint = kit::Number(
         info, {.name = "Score", .place = Place::TopLeft(152, 54, 300, 96), .size = 100, .align = TextAlign::Left});
-    // The prizes that the match earned spring from under the column and fly down to their counts, never over the face
-    // of the figure behind the columns nor over the words of the tricks that fill in above them meanwhile. A token
-    // drawn at its largest, 84 points grown by a third, keeps clear of the column's foot from this far below it.
-    constexpr float PrizesBelow = 56;
-    root.AddChild("PrizesRise", Place::Bottom(-PrizesBelow, 0, 0));
     const Placement star = Place::TopRight(-WinnerStarOverhang, -WinnerStarRise, WinnerStarSide, WinnerStarSide);
     column.m_winnerStar = kit::Picture(info, {.name = "WinnerStar", .place = star, .sprite = kit::StarSprite()}).node();
     column.m_winnerStar->SetLocalEuler({0, 0, WinnerStarTilt});
@@ -365,7 +360,6 @@ void BuildGameStatus(Scene& scene) {
 
     status.m_LeftTrickStatus = BuildColumn(board, false);
     status.m_rightTrickStatus = BuildColumn(board, true);
-    status.dropParticlesStartPosition = status.m_LeftTrickStatus->node().FindDescendant("PrizesRise");
     status.m_LeftTrickStatus->m_scrollToFollow = status.m_rightTrickStatus->m_scroll;
     status.m_rightTrickStatus->m_scrollToFollow = status.m_LeftTrickStatus->m_scroll;
     auto& columns = board.Add<ResultsColumns>();

@@ -20,10 +20,14 @@ void ResultsBoard::Update() {
     Vec2 position = node().AnchoredPosition();
     const bool first = !m_rest;
     if (first) m_rest = position.y;
-    const float target = *m_rest - (RowUnderScoresIsEmpty() ? drop : 0);
+    const float target = Target();
     // On the first frame the board takes its place at once, under the entrance of what it holds.
     position.y = first ? target : MoveTowards(position.y, target, SlideSpeed * Time::Delta());
     node().SetAnchoredPosition(position);
+}
+
+float ResultsBoard::SecondsToRest() const {
+    return m_rest ? std::abs(Target() - node().AnchoredPosition().y) / SlideSpeed : 0;
 }
 
 } // namespace QovGameLogic

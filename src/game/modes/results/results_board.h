@@ -10,6 +10,8 @@ namespace QovGameLogic {
 class ResultsBoard : public Component {
 public:
     void Update() override;
+    /// Seconds until the board stands where it goes: what is on it moves until then.
+    [[nodiscard]] float SecondsToRest() const;
 
     /// The layout of a match against a rival, and what it may show under its scores.
     Ref<Node> versus, prizes, levelUp;
@@ -18,6 +20,7 @@ public:
 
 private:
     [[nodiscard]] bool RowUnderScoresIsEmpty() const;
+    [[nodiscard]] float Target() const { return m_rest.value_or(0) - (RowUnderScoresIsEmpty() ? drop : 0); }
 
     std::optional<float> m_rest;
 };

@@ -46,7 +46,8 @@ void Launch(const Kind& kind, const Flight& flight) {
     Node& canvas = JuicinessUtility::CreateEffectCanvas(flight.parent);
     canvas.DestroyAfter(data.durationInSeconds * CanvasLifetime);
     const ParticleLaunch launch{flight.startPoint, flight.endPoint,     data.durationInSeconds,
-                                data.scale,        data.curveIntensity, ReleaseSpread};
+                                data.scale,        data.curveIntensity, ReleaseSpread,
+                                flight.burst};
     canvas.AddChild("ParticleCoinEffect")
         .Add<ParticleCoinEffect>()
         .Play(kind.particle, flight.amount, launch, flight.oneShot);

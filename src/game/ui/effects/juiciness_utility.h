@@ -31,6 +31,8 @@ struct Flight {
     float initDelay = 0;
     /// Releases all particles in the first frame.
     bool oneShot = false;
+    /// How far coins and gems burst out before they home in, in points. Unset, they take their own.
+    std::optional<float> burst;
 };
 
 struct CountUp {

@@ -12,7 +12,7 @@ public:
     void Initialize(const ParticleLaunch& launch) override {
         Particle::Initialize(launch);
         const float angle = Random::Shared().Range(0.0f, Pi);
-        const float reach = std::sqrt(Random::Shared().Range(0.0f, 1.0f)) * explosionForce;
+        const float reach = std::sqrt(Random::Shared().Range(0.0f, 1.0f)) * launch.burst.value_or(explosionForce);
         path.points[2] = path.points[0] + Vec3{std::cos(angle), std::sin(angle), 0} * reach;
     }
 

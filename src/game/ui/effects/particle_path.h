@@ -12,6 +12,8 @@ struct ParticleLaunch {
     float curveIntensity = 0;
     /// The particle sets off at a random moment within this many seconds.
     float initDelay = 0;
+    /// How far a coin or a gem bursts out before it homes in, in points. Unset, it takes its own.
+    std::optional<float> burst;
 };
 
 /// A cubic Bézier curve from a launch's start to its end, bent sideways by chance.
