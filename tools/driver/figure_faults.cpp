@@ -116,14 +116,16 @@ std::vector<std::string> Faults(bool offScreen) {
 }
 
 /// What the figures behind the results stand over, in points from the bottom left: the score columns, and the winner's
-/// star that rises over a column's corner, each once it has come to rest.
+/// star that rises over a column's corner, or the score panel of a match played alone, each once it has come to
+/// rest.
 std::vector<Bounds2> UnderfootParts() {
     std::vector<Bounds2> parts;
     const AppGameStatus* results = FindComponent<AppGameStatus>();
     if (!results) return parts;
     const auto gather = [&](const auto& self, const Node& node) -> void {
         if (!node.IsActiveInHierarchy()) return;
-        const bool underfoot = node.name == "LeftColumn" || node.name == "RightColumn" || node.name == "WinnerStar";
+        const bool underfoot = node.name == "LeftColumn" || node.name == "RightColumn" || node.name == "WinnerStar" ||
+                               node.name == "ScorePanel";
         if (underfoot && !IsMoving(node)) parts.push_back(node.WorldBounds());
         for (const Node* child : node.Children()) self(self, *child);
     };
@@ -154,23 +156,23 @@ std::optional<std::string> ShinsCut(const Actor& actor, const std::vector<JointO
     if (FeetOffTheGround(*actor.body)) return std::nullopt;
     for (const JointOnScreen& knee : joints) {
         if (!IsKnee(knee.joint->name) || knee.centre.y + knee.radius < part.max.y + Slack) continue;
-        return Format("the score columns cut through the shins of {0}: the {1} shows over their top, {2} points up",
+        return Format("the scores cut through the shins of {0}: the {1} shows over their top, {2} points up",
                       EnumName(actor.type), knee.joint->name, std::lround(part.max.y));
     }
     return std::nullopt;
 }
 
-/// Behind the results the figures stand over the score columns: once the camera has backed away their shoes and the
-/// ball at their feet stay clear of the columns and the winner's star, and in the close view the columns cut them
-/// cleanly or not at all, but for a figure that the close view leaves out of sight.
-std::vector<std::string> UnderTheColumns() {
+/// Behind the results the figures stand over the scores, in columns or on a panel: once the camera has backed away
+/// their shoes and the ball at their feet stay clear of them and of the winner's star, and in the close view the
+/// scores cut them cleanly or not at all, but for a figure that the close view leaves out of sight.
+std::vector<std::string> UnderTheScores() {
     std::vector<std::string> faults;
     const BaseGameController* match = GameManager::Instance();
     const AppGameStatus* results = FindComponent<AppGameStatus>();
     const std::vector<Bounds2> parts = UnderfootParts();
     if (!match || !results || parts.empty()) return faults;
     const bool close = !results->CameraHasBackedAway();
-    // As the camera backs away and comes down the figures rise from behind the columns, as anything does in a pan.
+    // As the camera backs away and comes down the figures rise from behind the scores, as anything does in a pan.
     const CameraFraming* framing = FindComponent<CameraFraming>();
     if ((close && results->CameraIsMoving()) || (framing && framing->IsSettling())) return faults;
     const auto under = [&](Vec2 centre, float radius) -> std::optional<Bounds2> {
@@ -187,9 +189,8 @@ std::vector<std::string> UnderTheColumns() {
                 IsShoe(shoe.joint->name) ? under(shoe.centre, shoe.radius) : std::nullopt;
             if (!part) continue;
             if (!close) {
-                faults.push_back(
-                    Format("the {0} of {1} stands under the score columns, whose top there is {2} points up",
-                           shoe.joint->name, EnumName(actor.type), std::lround(part->max.y)));
+                faults.push_back(Format("the {0} of {1} stands under the scores, whose top there is {2} points up",
+                                        shoe.joint->name, EnumName(actor.type), std::lround(part->max.y)));
             } else if (std::optional<std::string> cut = ShinsCut(actor, joints, *part)) {
                 faults.push_back(std::move(*cut));
             }
@@ -201,11 +202,10 @@ std::vector<std::string> UnderTheColumns() {
         const Vec2 centre{spot.centre.x, ScreenShape::Height() - spot.centre.y};
         if (spot.radius <= 0) return faults;
         const std::optional<Bounds2> part = under(centre, spot.radius);
-        // In the close view a ball wholly behind the columns is out of sight; one on their edge is not.
+        // In the close view a ball wholly behind the scores is out of sight; one on their edge is not.
         if (part && (!close || centre.y + spot.radius > part->max.y + Slack))
-            faults.push_back(
-                Format("the ball lies under the score columns: its bottom {0} points up, their top there {1}",
-                       std::lround(centre.y - spot.radius), std::lround(part->max.y)));
+            faults.push_back(Format("the ball lies under the scores: its bottom {0} points up, their top there {1}",
+                                    std::lround(centre.y - spot.radius), std::lround(part->max.y)));
     }
     return faults;
 }
@@ -319,7 +319,7 @@ std::vector<std::string> Find() {
     if (ResultsOpen()) {
         // While the camera backs away, a figure may stand off the screen for a moment as it comes in, but is never cut.
         std::vector<std::string> faults = Faults(!FindComponent<AppGameStatus>()->CameraIsMoving());
-        for (std::string& fault : UnderTheColumns()) faults.push_back(std::move(fault));
+        for (std::string& fault : UnderTheScores()) faults.push_back(std::move(fault));
         for (std::string& fault : OverTheFigures()) faults.push_back(std::move(fault));
         return faults;
     }

@@ -21,6 +21,7 @@
 #include "game/modes/mini_games/mini_game_stage.h"
 #include "game/modes/mini_games/technique/stall_controller_ping_pong.h"
 #include "game/modes/results/app_game_status.h"
+#include "game/modes/results/game_results_model.h"
 #include "game/modes/results/game_status_tricks_behaviour.h"
 #include "game/modes/results/results_banner.h"
 #include "game/ui/camera/camera_animation.h"
@@ -71,11 +72,11 @@ constexpr float StallBurstShare = 0.7f;
 /// that it keeps under the headline's plate.
 constexpr float JumpingTop = 2.4f;
 constexpr float HeadlineRoom = 12;
-/// Metres over the feet, a little above the knees of a figure that stands, under which the score columns hide the
+/// Metres over the feet, a little above the knees of a figure that stands, under which the scores hide the
 /// winner while the results count.
 constexpr float OverTheKnees = 0.62f;
-/// Points between the shoes and the top of the score columns, or of the winner's star that rises over a corner.
-constexpr float ColumnsRoom = 14;
+/// Points between the shoes and the top of the scores, or of the winner's star that rises over a corner.
+constexpr float ScoresRoom = 14;
 
 /// As a share of the screen's height from the top: the lowest that the star's feet may show in a champions' challenge.
 float Floor() {
@@ -145,21 +146,27 @@ std::optional<float> UnderTheHeadline(const AppGameStatus& results) {
 }
 
 /// Behind the results: the top of what the figures stand over, the score columns and the winner's star that rises over
-/// a column's corner, as a share of the screen's height from the top, or nothing while no column shows. With
-/// `heldStar` the star counts while it is held back too, so that the figures stand clear of it before it shows.
-std::optional<float> OverTheColumns(const AppGameStatus& results, bool heldStar) {
+/// a column's corner, or the score panel of a match played alone, as a share of the screen's height from the top, or
+/// nothing while none shows. With `heldStar` the star counts while it is held back too, so that the figures stand
+/// clear of it before it shows.
+std::optional<float> OverTheScores(const AppGameStatus& results, bool heldStar) {
     const float height = ScreenShape::Height();
     std::optional<float> top;
+    const auto take = [&top](float up) { top = std::max(top.value_or(up), up); };
     for (const GameStatusTricksBehaviour* column :
          {results.m_LeftTrickStatus.Get(), results.m_rightTrickStatus.Get()}) {
         if (!column || !column->node().IsActiveInHierarchy()) continue;
         float up = column->node().WorldBounds().max.y;
         const Node* star = column->WinnersStar();
         if (star && (heldStar || star->IsActiveInHierarchy())) up = std::max(up, star->WorldBounds().max.y);
-        top = std::max(top.value_or(up), up);
+        take(up);
     }
+    for (const GameResultsModel* layout :
+         {results.singleMode.Get(), results.versusMode.Get(), results.championMode.Get()})
+        if (layout && layout->scorePanel && layout->scorePanel->IsActiveInHierarchy())
+            take(layout->scorePanel->WorldBounds().max.y);
     if (!top || height <= 0) return std::nullopt;
-    return (height - *top - ColumnsRoom) / height;
+    return (height - *top - ScoresRoom) / height;
 }
 
 /// How far the camera, at `eye` and facing the pitch, must come down for `feet` to show above `floor`, a share of the
@@ -526,15 +533,15 @@ void CameraFraming::LateUpdate() {
         const float needed = ResultsRetreatFor(highest, rest, feet, view);
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
         Vec3 away = glm::normalize(rest - feet) * m_retreat;
-        // Backed away to hold both figures, which stand over the score columns, the camera comes down as far as keeps
-        // their shoes and the ball clear of the columns and of the winner's star over a corner.
+        // Backed away to hold both figures, which stand over the scores, the camera comes down as far as keeps their
+        // shoes and the ball clear of the scores and of the winner's star over a corner.
         const AppGameStatus* results = FindComponent<AppGameStatus>();
         const bool backedAway = results && results->CameraHasBackedAway();
-        const std::optional<float> floor = results ? OverTheColumns(*results, backedAway) : std::nullopt;
+        const std::optional<float> floor = results ? OverTheScores(*results, backedAway) : std::nullopt;
         if (floor && backedAway) {
             away.y -= DropToShowAbove(star->Position(), *floor, rest + away, view);
         } else if (floor) {
-            // In the close view the columns stand in front of the winner's legs as a card held there: the camera rises
+            // In the close view the scores stand in front of the winner's legs as a card held there: the camera rises
             // as far as hides them from above the knees down, rather than cut through the shins.
             away.y += RiseToShowUnder(star->Position() + Vec3{0, OverTheKnees, 0}, *floor, rest + away, view);
         }

@@ -10,6 +10,7 @@
 #include "game/match/game_app_director.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/modes/mini_games/mini_game_controller.h"
+#include "game/modes/results/app_game_status.h"
 #include "game/progression/champions/champion_game_status_handler.h"
 #include "game/progression/champions/champion_manager.h"
 #include "game/progression/champions/map/champions_map_button.h"
@@ -227,6 +228,24 @@ TEST_P(ChampionsFraming, TheRingKeepsInsideTheSafeAreaAndUnderTheComboTag) {
                 if (fault.starts_with("the ring") && faults.size() < 3)
                     faults.push_back("challenge " + std::to_string(challenge) + ": " + fault);
         });
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The results stand the star over their score panel as a match against a rival stands the figures over the columns:
+// in the close view the panel hides her from above the knees down or not at all, never cutting through her shins nor
+// showing the ball on its edge, and once the camera has backed away her shoes and the ball stand clear above it.
+TEST_P(ChampionsFraming, TheResultsPanelCutsTheStarCleanlyAndKeepsTheBallOffItsEdge) {
+    const testing_support::ShapedScreen screen{GetParam()};
+    PlayChallenge(1, [] {});
+    std::vector<std::string> faults;
+    bool backedAway = false;
+    // Through the close view, the camera's backing away and the first passes of the replay.
+    for (int frame = 0; frame < 60 * 8; ++frame, driver.Step()) {
+        backedAway = backedAway || FindComponent<AppGameStatus>()->CameraHasBackedAway();
+        for (const std::string& fault : driving::FigureFaults::Find())
+            if (faults.size() < 3) faults.push_back(Format("frame {0}: {1}", frame, fault));
+    }
+    EXPECT_TRUE(backedAway) << "the camera never backed away";
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

@@ -20,6 +20,8 @@ public:
     Ref<Text> feedbackText;
     Ref<Text> coinsEarned, xpEarned;
     Ref<Node> prizeResults;
+    /// The panel of the scores, which the figures stand over where no columns show.
+    Ref<Node> scorePanel;
     /// Seconds before the columns begin to fill.
     float trickStatusShowDelay = 0.8f;
     /// From where the whole star fits between the headline and this layout's panel.

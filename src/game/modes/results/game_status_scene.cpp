@@ -135,6 +135,7 @@ GameResultsModel& AddLayout(AppGameStatus& status, Node& parent, std::string nam
 Node& BuildScorePanel(GameResultsModel& layout, float top) {
     Node& panel =
         kit::Panel(layout.node(), {.name = "ScorePanel", .place = Place::TopBand(top, ScoreHeight, kit::Margin)});
+    layout.scorePanel = panel;
     layout.playerName = kit::Label(
         panel,
         {.name = "PlayerName", .place = Place::TopLeft(48, 34, 400, 52), .color = kit::Mute, .align = TextAlign::Left});
