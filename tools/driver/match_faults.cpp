@@ -277,8 +277,9 @@ Bounds2 GrownInkOf(Text& text) {
     return {box.Centre() - half, box.Centre() + half};
 }
 
-/// The counts that float up from a mini-game's touches are read beside the star: over his face, his chest or a hand
-/// that he spreads they read as marks on him. One faded past reading does not count.
+/// The counts that float up from a mini-game's touches are read beside the star and one by one: over his face, his
+/// chest or a hand that he spreads they read as marks on him, and over each other as a blot. One faded past reading
+/// does not count.
 void CheckCounts(const MiniGameController& game, std::vector<std::string>& faults) {
     constexpr float Seen = 0.2f;
     const BaseGameController* match = GameManager::Instance();
@@ -286,11 +287,19 @@ void CheckCounts(const MiniGameController& game, std::vector<std::string>& fault
     if (!game.m_scorePooling || !star || !IsShown(star)) return;
     const std::optional<Bounds2> figure = HeadAndBodyOnScreen(*star);
     const std::vector<JointOnScreen> arms = ArmsOnScreen(*star, LimbRadius);
+    std::vector<Bounds2> read;
     for (const Ref<Text>& label : game.m_scorePooling->labels) {
         if (!label || !IsShown(&label->node())) continue;
         const Group* group = label->node().Get<Group>();
         if (group && group->alpha < Seen) continue;
         const Bounds2 ink = GrownInkOf(*label);
+        const Bounds2 letters{ink.min + TextSlack, ink.max - TextSlack};
+        if (std::ranges::any_of(read, [&letters](const Bounds2& other) { return letters.Overlaps(other); }))
+            return faults.push_back(
+                Format("a mini-game's count \"{0}\" stands over another count, {1} points across "
+                       "and {2} up",
+                       label->GetText(), std::lround(ink.Centre().x), std::lround(ink.Centre().y)));
+        read.push_back(letters);
         if (figure && ink.Overlaps(*figure))
             return faults.push_back(
                 Format("a mini-game's count \"{0}\" stands over the star's head or body", label->GetText()));

@@ -42,10 +42,25 @@ void ScorePoolingSystem::Start() {
     for (const Ref<Text>& label : labels) label->node().SetActive(false);
 }
 
+/// Shows the text on the label, at its size before it grows, and moves it out of the way of what it keeps clear of.
+void ScorePoolingSystem::Place(Text& label, const std::string& text) {
+    Node& node = label.node();
+    label.SetText(text);
+    node.SetActive(true);
+    node.SetLocalScale(1);
+    StepAside(label);
+}
+
 void ScorePoolingSystem::ShowLabel(const std::string& text) {
-    if (m_freeLabels.empty()) return;
-    Text& label = *m_freeLabels.front();
-    Float(label, "+" + text, label.node().AnchoredPosition());
+    // Behind another in its column a label would catch it up, for the one ahead slows near its top and grows.
+    for (const Ref<Text>& free : m_freeLabels) {
+        Text& label = *free;
+        const Vec2 home = label.node().AnchoredPosition();
+        Place(label, "+" + text);
+        if (ClearOfTheOthers(label)) return Float(label, home);
+        label.node().SetActive(false);
+        label.node().SetAnchoredPosition(home);
+    }
 }
 
 void ScorePoolingSystem::ShowLabelInPos(Vec3 position, const std::string& text) {
@@ -53,21 +68,36 @@ void ScorePoolingSystem::ShowLabelInPos(Vec3 position, const std::string& text) 
     Text& label = *m_freeLabels.front();
     const Vec2 home = label.node().AnchoredPosition();
     label.node().SetPosition(position);
-    Float(label, text, home);
+    Place(label, text);
+    Float(label, home);
 }
 
-/// Takes the label off the front of the queue until it has floated away.
-void ScorePoolingSystem::Float(Text& label, const std::string& text, Vec2 home) {
+bool ScorePoolingSystem::ClearOfTheOthers(Text& label) {
+    const auto column = [this](Text& text) {
+        const Node& node = text.node();
+        const Bounds2 box = node.WorldBounds(), local = node.LocalBounds();
+        const float scale = node.LocalScale().x;
+        if (local.Size().x <= 0 || scale <= 0) return std::pair{box.min.x, box.max.x};
+        const float half = text.Fitted().extent.x * box.Size().x / local.Size().x / scale * maxScale / 2;
+        return std::pair{box.Centre().x - half, box.Centre().x + half};
+    };
+    const auto [left, right] = column(label);
+    for (const Ref<Text>& other : labels) {
+        if (!other || other.Get() == &label || !other->node().IsActiveInHierarchy()) continue;
+        const auto [otherLeft, otherRight] = column(*other);
+        if (left < otherRight && otherLeft < right) return false;
+    }
+    return true;
+}
+
+/// Takes the label, placed where it starts, out of the queue until it has floated away.
+void ScorePoolingSystem::Float(Text& label, Vec2 home) {
     constexpr float BurstInterval = 0.25f;
     constexpr int BurstSize = 10;
-    m_freeLabels.pop_front();
+    std::erase_if(m_freeLabels, [&label](const Ref<Text>& free) { return free.Get() == &label; });
     Node& node = label.node();
-    label.SetText(text);
-    node.SetActive(true);
-    node.SetLocalScale(1);
     node.GetOrAdd<Group>().alpha = 1;
     node.MoveToLast();
-    StepAside(label);
     Tween::Scale(node, {maxScale, maxScale, 1}, scaleAnimDuration).Unscaled();
     Fade(node, minAlfa, fadeAnimDuration).With(Ease::InCubic).Unscaled();
     Tween::MoveAnchored(node, node.AnchoredPosition() + Vec2{0, rise}, yAnimDuration)

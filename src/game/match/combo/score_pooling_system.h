@@ -14,13 +14,14 @@ class Text;
 
 namespace QovGameLogic {
 
-/// A fixed set of labels that float up to show the points of a mini-game. With none free, a request is dropped.
+/// A fixed set of labels that float up to show the points of a mini-game. With none free, or none that could float up
+/// clear of the others, a request is dropped: the points count all the same.
 class ScorePoolingSystem : public Component {
 public:
     /// The labels start spread across the rectangle.
     static ScorePoolingSystem& Create(Node& parent, const Placement& placement, int labelCount = 8);
 
-    /// Shows "+" and the text.
+    /// Shows "+" and the text from the first free label whose way up keeps clear of the others'.
     void ShowLabel(const std::string& text);
     /// Shows the text as it is, from a point of the screen.
     void ShowLabelInPos(Vec3 position, const std::string& text);
@@ -44,7 +45,12 @@ public:
     std::function<std::vector<Bounds2>()> keepClearOf;
 
 private:
-    void Float(Text& label, const std::string& text, Vec2 home);
+    void Place(Text& label, const std::string& text);
+    /// Sets the label, placed where it starts, off on its way up.
+    void Float(Text& label, Vec2 home);
+    /// Whether the label, standing where it would start, rises in no column that another floating label holds, each as
+    /// wide as its letters grow.
+    [[nodiscard]] bool ClearOfTheOthers(Text& label);
     void SetLabelFree(Text& label, Vec2 home);
     /// Moves the label across, within the pool's width (wider on a screen wider than the drawn shape), for its whole
     /// way up and grown to its largest to keep clear of `keepClearOf`; it stays where it is when it needs not.
