@@ -1,7 +1,9 @@
 #include "driver/screen_reader.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/kit/views/card_view.h"
 #include "game/kit/views/styled_button.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
@@ -322,6 +324,30 @@ TEST_F(TrickScreensTest, TheOfflineEditionUpgradesByItselfAndSaves) {
     GameSettings::LoadSaveData();
     EXPECT_EQ(Card(46).level, 2);
     EXPECT_EQ(GameSettings::coins, 10);
+}
+
+// A card shows a mark for each of its trick's touches on a tab at its edge, the five of a legendary trick too, and
+// leaves its picture clear: drawn on it, they ran down over the figure's shoe and the ball.
+TEST_F(TrickScreensTest, ACardsTouchMarksStandBesideItsPicture) {
+    // Points of the picture's inked rim that a mark may cover.
+    constexpr float Rim = 4;
+    Start();
+    OpenScreen();
+    for (const int id : {Spare, StarTrick}) {
+        const CardPtr card = GameSettings::GetCardModel(id);
+        ASSERT_TRUE(card) << id;
+        CardInfo& widget = CardInfo::Create(Manager().node());
+        widget.SetData(card);
+        driver.Step();
+        const Bounds2 picture = widget.view->art->node().WorldBounds();
+        int marks = 0;
+        for (const Node* mark : widget.movsCountContainer->Children()) {
+            if (!mark->IsActiveInHierarchy()) continue;
+            ++marks;
+            EXPECT_LE(mark->WorldBounds().max.x, picture.min.x + Rim) << id << ": a mark over the picture";
+        }
+        EXPECT_EQ(marks, std::ssize(card->trick->movementList)) << id;
+    }
 }
 
 TEST_F(TrickScreensTest, AReopenedPanelLeavesTheScreenThatFirstOpenedItAlone) {

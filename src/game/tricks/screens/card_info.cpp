@@ -11,15 +11,30 @@ namespace QovGameLogic {
 namespace {
 
 constexpr int MostMovements = 5;
+// The marks of a trick's touches, one under another, and the ink round them.
+constexpr float MarkSide = 15, MarkPitch = 19, TabRim = 5;
+// Where the tab stands on the card's face: hung on its left edge as far out as the level's tag on its corner, over the
+// frame and no more than the picture's rim, its foot clear of the rarity's pips.
+constexpr float TabLeft = -6, TabFoot = 216;
 
+/// The tab's place on the card's face, as tall as that many marks.
+Placement TabFor(int marks) {
+    const float height = MarkPitch * static_cast<float>(marks) - (MarkPitch - MarkSide) + 2 * TabRim;
+    return Place::TopLeft(TabLeft, TabFoot - height, MarkSide + 2 * TabRim, height);
+}
+
+/// The marks stand on a tab of ink hung on the card's edge, as the level's and the points' tags hang on its corners:
+/// drawn on the picture, the five of a legendary trick ran down over the figure's shoe and the ball.
 Node& BuildMovementMarks(Node& face) {
-    constexpr float Side = 15, Pitch = 19;
-    Node& marks = face.AddChild("Movements", Place::TopLeft(20, 120, Side, Pitch * MostMovements));
+    Node& tab = face.AddChild("Movements", TabFor(MostMovements));
+    tab.Add<Shape>(ShapeStyle{.fill = kit::Ink, .radius = MarkSide / 2 + TabRim});
+    // The shown marks are the last ones, from the tab's foot up.
     for (int index = 0; index < MostMovements; ++index) {
-        marks.AddChild("Mark", Place::Top(Pitch * static_cast<float>(index), Side, Side))
-            .Add<Shape>(ShapeStyle{.fill = kit::Paper, .radius = Side / 2, .border = 3, .borderColor = kit::Ink});
+        const float up = TabRim + MarkPitch * static_cast<float>(MostMovements - 1 - index);
+        tab.AddChild("Mark", Place::Bottom(up, MarkSide, MarkSide))
+            .Add<Shape>(ShapeStyle{.fill = kit::Paper, .radius = MarkSide / 2, .border = 3, .borderColor = kit::Ink});
     }
-    return marks;
+    return tab;
 }
 
 void AnimateUpgradeArrow(Node& arrow) {
@@ -88,8 +103,10 @@ void CardInfo::ShowCopies(const CardLook& look) {
 }
 
 void CardInfo::ShowMovements() {
-    const int hidden = MostMovements - static_cast<int>(profileTrick->trick->movementList.size());
+    const int shown = std::min(static_cast<int>(profileTrick->trick->movementList.size()), MostMovements);
+    const int hidden = MostMovements - shown;
     for (Node* mark : movsCountContainer->Children()) mark->SetActive(mark->SiblingIndex() >= hidden);
+    movsCountContainer->SetPlacement(TabFor(shown));
 }
 
 void CardInfo::OnClick() {
