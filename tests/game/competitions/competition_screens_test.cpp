@@ -21,6 +21,7 @@
 #include "game/competitions/social/social_network_controller.h"
 #include "game/competitions/social/social_network_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
+#include "game/competitions/ticket_tournaments/tournament_ui_entries.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
 #include "game/competitions/tournaments/cup_card_growth.h"
 #include "game/competitions/tournaments/tournament_controller.h"
@@ -31,6 +32,7 @@
 #include "game/competitions/widgets/action_row_layout.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
+#include "game/kit/taller_room.h"
 #include "game/kit/views/card_view.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_configs.h"
@@ -750,7 +752,7 @@ TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
 
 // The cups' and the arena's cards are laid out for the screen's width, as tall as on a phone on a wider screen: it
 // shows as many of them as a phone, where cards drawn larger as a whole left room for two. A taller screen shows the
-// arena's tickets at a phone's height, and more of them, and the cups that a phone shows taller.
+// cups that a phone shows taller, and the arena's few tickets taller as far as they take its room.
 TEST_F(CompetitionScreens, OnEveryShapeTheCupsAndTheArenaShowAsManyCardsAsAPhone) {
     struct Listing {
         const char* scene;
@@ -758,10 +760,10 @@ TEST_F(CompetitionScreens, OnEveryShapeTheCupsAndTheArenaShowAsManyCardsAsAPhone
         std::string_view card;
         std::function<float()> height;
     };
-    constexpr float TicketHeight = 490;
     const auto cupsHeight = [] { return TournamentUI::Height + CupCardGrowth::Growth(); };
+    const auto ticketHeight = [] { return kit::AddedHeight() > 0 ? LargestTicket : TicketHeight; };
     for (const Listing& listing : {Listing{"EventsScene", "TrickName", "TournamentCard", cupsHeight},
-                                   Listing{"Tournament", "FirstPrize", "Ticket_", [] { return TicketHeight; }}}) {
+                                   Listing{"Tournament", "FirstPrize", TicketName, ticketHeight}}) {
         float phoneShows = 0;
         for (const Shape& shape : Shapes) {
             const ShapedScreen shaped{shape};
@@ -770,7 +772,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheCupsAndTheArenaShowAsManyCardsAsAPhone
             driver.Run("wait 1");
             // How many cards the list shows, a card partly in view counting for its share.
             float shown = 0;
-            for (const Node* card : FindNodes([&](const Node& node) { return node.name.starts_with(listing.card); })) {
+            for (const Node* card : FindNodes([&](const Node& node) { return node.name == listing.card; })) {
                 const Node* list = card->Parent();
                 while (!list->Get<ScrollView>()) list = list->Parent();
                 const Bounds2 bounds = card->WorldBounds(), view = list->WorldBounds();
@@ -781,6 +783,31 @@ TEST_F(CompetitionScreens, OnEveryShapeTheCupsAndTheArenaShowAsManyCardsAsAPhone
             if (shape.name == Phone.name) phoneShows = shown;
             EXPECT_GE(shown, phoneShows - 0.01f) << listing.scene << " on the " << shape.name;
         }
+    }
+}
+
+// The arena's few tickets take a tall phone's room: drawn taller, they stand the look's spacing apart down to the bar
+// of more at the list's foot, where they kept a phone's height over wide gaps and a band of bare backdrop under the
+// last.
+TEST_F(CompetitionScreens, OnATallPhoneTheArenasTicketsTakeItsRoom) {
+    // The list's own spacing, and a little of what the gaps may still widen by.
+    constexpr float WidestGap = 30 + kit::Gap;
+    for (const Shape& shape : ShapesToTheTallest) {
+        const ShapedScreen shaped{shape};
+        Open("Tournament", LoadMode::Single);
+        Run({"until target FirstPrize", "wait 1"});
+        std::vector<Bounds2> tickets;
+        for (const Node* ticket : FindNodes([](const Node& node) { return node.name == TicketName; }))
+            tickets.push_back(ticket->WorldBounds());
+        ASSERT_GT(tickets.size(), 1u) << shape.name;
+        std::ranges::sort(tickets, [](const Bounds2& a, const Bounds2& b) { return a.max.y > b.max.y; });
+        for (size_t below = 1; below < tickets.size(); ++below)
+            EXPECT_LE(tickets[below - 1].min.y - tickets[below].max.y, WidestGap) << shape.name << ": a gap";
+        std::vector<driving::EmptyBands::Span> spans;
+        for (const Bounds2& ticket : tickets) spans.push_back({ticket.max.y, ticket.min.y});
+        const driving::EmptyBands::Band band =
+            driving::EmptyBands::TallestIn(FindNode("TicketsRoom")->WorldBounds(), std::move(spans));
+        EXPECT_LT(band.share, 0.06f) << shape.name << ": from " << band.top << " to " << band.bottom;
     }
 }
 

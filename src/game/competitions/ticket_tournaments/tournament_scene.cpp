@@ -1,4 +1,5 @@
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
+#include "game/competitions/ticket_tournaments/tournament_ui_entries.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
 #include "game/competitions/widgets/fits_its_rows.h"
 #include "game/competitions/widgets/player_rows.h"
@@ -19,8 +20,7 @@ constexpr float LargestGrowth = 1.3f;
 // Of the room's height, what the block takes at most, leaving the rest above and below it to stand apart from the
 // header.
 constexpr float HeightTaken = 0.88f;
-// The most that a tall screen widens each gap between the arena's tickets by: as far apart as that, three of them span
-// a 9:21 phone.
+// The most that a tall screen widens each gap between the arena's tickets by, once they have grown to their largest.
 constexpr float WidestSpread = 140;
 // How much taller the empty trophy room's trophy is drawn than its picture is laid out, and the most that it grows by
 // further, of the points that a tall screen adds.
@@ -64,8 +64,11 @@ void BuildList(Node& screen, Windows& windows) {
     fit.panel = list.view.node();
     fit.content = list.content;
     fit.wholeRows = true;
-    // The few tickets stand apart down a tall screen rather than over a band of nothing.
-    room.Add<kit::SpreadsToFill>().Hold(list.content, {.widest = WidestSpread});
+    // The few tickets take the room down a tall screen, drawn taller first and then standing apart, rather than over
+    // a band of nothing.
+    auto& spread = room.Add<kit::SpreadsToFill>();
+    spread.Hold(list.content, {.widest = WidestSpread});
+    spread.Grow({.name = std::string{TicketName}, .height = TicketHeight, .largest = LargestTicket});
 }
 
 void BuildLeaderboard(Node& screen, Windows& windows) {

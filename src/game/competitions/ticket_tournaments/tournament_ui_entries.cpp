@@ -11,7 +11,9 @@ namespace QovGameLogic {
 
 namespace {
 
-constexpr float TicketHeight = 490, FinishedHeight = 170;
+constexpr float FinishedHeight = 170;
+// Of a ticket's height as it is laid out, what the cup, the name, the time and the first prize take over the buttons.
+constexpr float HeadHeight = 330;
 constexpr float TextLeft = 330;
 // The title and the first prize run on to this margin, however wide the screen makes the ticket.
 constexpr float TextRight = 30, TitleTop = 26, TitleHeight = 96, PrizeTop = 210, PrizeHeight = 108;
@@ -47,24 +49,30 @@ void AddPrizes(Node& row, const protocol::TournamentTerms& terms, int place, Vec
     kit::Picture(row, {.name = "Bag", .place = Place::Size(cell.y * 1.4f, cell.y * 1.4f), .sprite = bag});
 }
 
-/// The cup, the name, the time left and the first prize.
+/// As wide as its parent and that tall, in the middle of its height however tall the parent grows.
+Placement MiddleBand(float height) {
+    return {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, height}};
+}
+
+/// The cup, the name, the time left and the first prize. They stand as one block in the middle of the room over the
+/// buttons, so that a ticket drawn taller on a tall screen keeps them together rather than over a gap.
 Node& AddTicket(Node& list, const TournamentModel& tournament, DateTime end, const Fill& fill) {
-    Node& panel = kit::Panel(list, {.name = "Ticket_" + tournament._id.oid,
-                                    .place = kit::FullWidth(list, TicketHeight),
-                                    .fill = fill,
-                                    .rays = true});
-    kit::Glow(panel, {.place = Place::TopLeft(-20, -10, 380, 380), .color = kit::Sun.WithAlpha(0.55f)});
-    kit::Picture(panel, {.place = Place::TopLeft(36, 26, 266, 304), .sprite = TrophySprite(1)});
-    kit::Title(panel, {.place = Place::Fill(TextLeft, TitleTop, TextRight, TicketHeight - TitleTop - TitleHeight),
-                       .text = CupName(tournament._id.oid, tournament.name),
-                       .size = 68,
-                       .align = TextAlign::Left});
-    Node& clock = kit::Pill(panel, Place::TopLeft(TextLeft, 128, 230, 60), "Clock").node();
+    Node& panel = kit::Panel(
+        list,
+        {.name = std::string{TicketName}, .place = kit::FullWidth(list, TicketHeight), .fill = fill, .rays = true});
+    Node& head = panel.AddChild("Head", Place::Fill(0, 0, 0, TicketHeight - HeadHeight))
+                     .AddChild("Block", MiddleBand(HeadHeight));
+    kit::Glow(head, {.place = Place::TopLeft(-20, -10, 380, 380), .color = kit::Sun.WithAlpha(0.55f)});
+    kit::Picture(head, {.place = Place::TopLeft(36, 26, 266, 304), .sprite = TrophySprite(1)});
+    kit::Title(head, {.place = Place::Fill(TextLeft, TitleTop, TextRight, HeadHeight - TitleTop - TitleHeight),
+                      .text = CupName(tournament._id.oid, tournament.name),
+                      .size = 68,
+                      .align = TextAlign::Left});
+    Node& clock = kit::Pill(head, Place::TopLeft(TextLeft, 128, 230, 60), "Clock").node();
     kit::Countdown(clock, Place::Fill(12, 4, 12, 4)).SetText(GetTimeLeftLabel(TournamentManager::serverDate, end));
     Node& well =
-        kit::ListRow(panel,
-                     {.name = "FirstPrize",
-                      .place = Place::Fill(TextLeft, PrizeTop, TextRight, TicketHeight - PrizeTop - PrizeHeight)})
+        kit::ListRow(head, {.name = "FirstPrize",
+                            .place = Place::Fill(TextLeft, PrizeTop, TextRight, HeadHeight - PrizeTop - PrizeHeight)})
             .node();
     AddPrizes(kit::Row(well, {.spacing = 8}), tournament, 1, {170, 66});
     return panel;

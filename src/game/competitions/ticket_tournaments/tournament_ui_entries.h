@@ -3,8 +3,14 @@
 #include "game/competitions/ticket_tournaments/tournament_models.h"
 #include "game/data/tournament_trophy_entry.h"
 
+#include <string_view>
+
 // What the windows of the ticket tournaments are filled with. Prices and prizes are those of the player's level.
 namespace QovGameLogic {
+
+/// The arena's tickets, each a card of the list: a tall screen draws them taller, up to the largest.
+inline constexpr std::string_view TicketName = "Ticket";
+inline constexpr float TicketHeight = 490, LargestTicket = 640;
 
 void AddBeforeStartEntry(Node& list, const TournamentModel& tournament, Action openInfo, Action buyTicket);
 /// A running instance, or a finished one.
