@@ -419,6 +419,39 @@ float SlotFilled(const GameStatusTricksBehaviour& column, int slot) {
     return filled;
 }
 
+// The two columns' lists scroll themselves together and glide on every frame, where a move that one list handed the
+// other came back a frame late and put back every other step, so that the lists stood still in one frame in two.
+TEST_F(ResultsTest, TheColumnsGlideTogetherOnEveryFrame) {
+    Challenge challenge = Rival(20);
+    challenge.tricklist = {46, 47, 48, 49, 50};
+    Answer(challenge, Skill::Good);
+    driver.Until("the results", [] { return FindComponent<AppGameStatus>() != nullptr; });
+    // A step that the eye sees, in points; the last ones of a glide, a fraction of a point, are not.
+    constexpr float Seen = 1;
+    const ScrollView& left = *Results().m_LeftTrickStatus->m_scroll;
+    const ScrollView& right = *Results().m_rightTrickStatus->m_scroll;
+    // How far from its top the list shows, in points.
+    const auto offset = [](const ScrollView& view) {
+        return (1 - view.VerticalPosition()) * std::max(view.content->Size().y - view.node().Size().y, 0.0f);
+    };
+    std::vector<float> offsets;
+    int apart = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame, driver.Step()) {
+        offsets.push_back(offset(left));
+        apart += std::abs(offset(left) - offset(right)) > Seen ? 1 : 0;
+    }
+    int glides = 0, halts = 0;
+    for (size_t frame = 2; frame + 1 < offsets.size(); ++frame) {
+        const auto step = [&offsets](size_t to) { return std::abs(offsets[to] - offsets[to - 1]); };
+        glides += step(frame) > Seen ? 1 : 0;
+        // Still for a frame between two steps.
+        halts += step(frame) == 0 && step(frame - 1) > Seen && step(frame + 1) > Seen ? 1 : 0;
+    }
+    EXPECT_GT(glides, 10) << "the lists never scrolled";
+    EXPECT_EQ(halts, 0) << "frames in which the gliding lists stood still";
+    EXPECT_LE(apart, 1) << "frames in which the columns' lists stood apart";
+}
+
 // A list longer than its view scrolls itself to its end a whole row at a time: every row's place holds a row while it
 // moves, it rests on whole rows with a bar that says more lies above, and a drag brings the first row back.
 TEST_F(ResultsTest, AListThatScrollsItselfKeepsARowInEveryPlaceAndTheFirstWithinReach) {

@@ -88,9 +88,13 @@ void GameStatusTricksBehaviour::InstantieTrick(TrickPtr trick, int tricksLevel) 
     }
 }
 
+/// The other column's list moves with this one's. A move that the other column gave this list is not handed back: it
+/// reports a frame late, and would put back a step that the other list has taken since, every other frame.
 void GameStatusTricksBehaviour::scrollRectCallBack(Vec2 pos) {
-    if (!m_followScroll || !m_scrollToFollow) return;
+    if (std::exchange(m_movedByTheOther, false) || !m_followScroll || !m_scrollToFollow) return;
     if (std::abs(m_scrollToFollow->VerticalPosition() - Clamp01(pos.y)) > SamePosition) {
+        if (auto* other = m_scrollToFollow->node().GetInParents<GameStatusTricksBehaviour>())
+            other->m_movedByTheOther = true;
         m_scrollToFollow->SetVerticalPosition(pos.y);
     }
 }

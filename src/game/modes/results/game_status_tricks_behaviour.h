@@ -69,6 +69,8 @@ private:
     bool m_isFilling = false;
     bool m_autoScrolling = false;
     bool m_winner = false, m_starHeld = false;
+    /// Until this column's list reports the move that the other column gave it.
+    bool m_movedByTheOther = false;
 };
 
 } // namespace QovGameLogic
