@@ -570,9 +570,10 @@ TEST_F(CompetitionScreens, OnEveryShapeTheFriendsFillTheirRoom) {
 // a whole row there, where the weekly event's prizes and the achievements ran to the foot and sliced their last row
 // through its picture and its button, the ranks showed a sliver of their tenth row at the panel's foot, and the best
 // runs sliced a row on a notched phone and the tallest, a cup's ranking sliced its last row on every shape, the cups
-// ended on the third cup's card cut by the screen's foot, and the leaderboards ran their last row against it. On a tall
-// screen the cups in view are drawn taller and take its room, no barer under them than on the drawn shape and as close
-// together, where they stood over a fifth of the tallest bare, and then apart round bands of a tenth of it.
+// ended on the third cup's card cut by the screen's foot, and the leaderboards ran their last row against it. On every
+// shape the cups in view are drawn taller and take its room, no barer under them than on the drawn shape and as close
+// together, where they stood over a fifth of the tallest bare, then apart round bands of a tenth of it, and then over
+// a tenth of every shape bare.
 // The ranks' note of the player's place hangs over the foot of the panel that ends so. Then nothing of the next row
 // shows that the list goes on, and a bar at the list's edge says so while more lies below.
 TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow) {
@@ -658,6 +659,9 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                 ASSERT_TRUE(band) << where;
                 EXPECT_LT(band->share, 0.11f) << where << ": from " << band->top << " to " << band->bottom;
                 if (list.rowsTakeTheRoom) {
+                    // Down to the look's margin, on the drawn shape and a tablet too, where a tenth of the screen
+                    // stood bare under the cups' second card.
+                    EXPECT_LT(band->share, 0.05f) << where << ": the rows in view leave a band under them";
                     const float gap = rows[0]->WorldBounds().min.y - rows[1]->WorldBounds().max.y;
                     if (shape.name == Phone.name)
                         std::tie(drawnBand, drawnGap) = std::pair{band->bottom - band->top, gap};
@@ -752,16 +756,16 @@ TEST_F(CompetitionScreens, OnEveryShapeACupsTricksStandBesideItsStar) {
 
 // The cups' and the arena's cards are laid out for the screen's width, as tall as on a phone on a wider screen: it
 // shows as many of them as a phone, where cards drawn larger as a whole left room for two. A taller screen shows the
-// cups that a phone shows taller, and the arena's few tickets taller as far as they take its room.
+// cups that a phone shows taller, grown into the room, and the arena's few tickets taller as far as they take its room.
 TEST_F(CompetitionScreens, OnEveryShapeTheCupsAndTheArenaShowAsManyCardsAsAPhone) {
     struct Listing {
         const char* scene;
         const char* target;
         std::string_view card;
-        std::function<float()> height;
+        std::function<float(const Node& card)> height;
     };
-    const auto cupsHeight = [] { return TournamentUI::Height + CupCardGrowth::Growth(); };
-    const auto ticketHeight = [] { return kit::AddedHeight() > 0 ? LargestTicket : TicketHeight; };
+    const auto cupsHeight = [](const Node& card) { return TournamentUI::Height + CupCardGrowth::Growth(card); };
+    const auto ticketHeight = [](const Node&) { return kit::AddedHeight() > 0 ? LargestTicket : TicketHeight; };
     for (const Listing& listing : {Listing{"EventsScene", "TrickName", "TournamentCard", cupsHeight},
                                    Listing{"Tournament", "FirstPrize", TicketName, ticketHeight}}) {
         float phoneShows = 0;
@@ -778,7 +782,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheCupsAndTheArenaShowAsManyCardsAsAPhone
                 const Bounds2 bounds = card->WorldBounds(), view = list->WorldBounds();
                 const float inView = std::min(bounds.max.y, view.max.y) - std::max(bounds.min.y, view.min.y);
                 shown += std::max(inView, 0.0f) / bounds.Size().y;
-                EXPECT_LE(bounds.Size().y, listing.height() * 1.05f) << shape.name << ": " << card->name;
+                EXPECT_LE(bounds.Size().y, listing.height(*card) * 1.05f) << shape.name << ": " << card->name;
             }
             if (shape.name == Phone.name) phoneShows = shown;
             EXPECT_GE(shown, phoneShows - 0.01f) << listing.scene << " on the " << shape.name;

@@ -44,8 +44,8 @@ void BuildEventsScene(Scene& scene) {
                                   .sprite = kit::StarSprite(),
                                   .text = LocalizedDigits(GameSettings::user ? GameSettings::user->Reputation : 0),
                                   .plated = true});
-    // The list keeps the look's margin above the screen's foot, and rests with its last card there whole; on a taller
-    // screen the cards in view grow to take the room (`CupCardGrowth`).
+    // The list keeps the look's margin above the screen's foot, and rests with its last card there whole; the cards in
+    // view grow to take the room down to it (`CupCardGrowth`).
     Node& room = page.AddChild("CupsRoom", Place::Fill(28, kit::HeaderHeight - 20, 28, kit::Margin));
     const kit::ScrollParts cups = kit::ScrollList(
         room, {.place = Place::Fill(), .spacing = 34, .padding = {12, 12, 12, 60}, .showsMoreBelow = true});

@@ -25,17 +25,17 @@ public:
     using Model = Tournament::TournamentModel;
     using State = Enums::TournamentUITypes;
 
-    /// Its height on a phone, and its width: a wider screen makes it wider, as tall, and a taller one makes the list's
-    /// cards taller.
+    /// Its height as laid out, and its width on a phone: a wider screen makes it wider, and the list's cards grow
+    /// taller into the room that their screen leaves under them.
     static constexpr float PhoneWidth = 1000, Height = 680;
     /// Of a row of the cup's tricks, and of the card that each trick shows in it.
     static constexpr float TrickCardHeight = 164;
 
-    /// A card without buttons heads the ranking. A card with them is one of the list's, and takes its share of a
-    /// taller screen's room.
+    /// A card without buttons heads the ranking. A card with them is one of the list's, and takes its share of the
+    /// list's room.
     static TournamentUI& Create(Node& parent, const Placement& place, bool withButtons);
-    /// Its parts laid out for a phone, and on a card that a taller screen makes `growth` points taller: the tricks'
-    /// cards drawn larger and the rows apart, and the star larger.
+    /// Its parts as laid out, and on a card that its room makes `growth` points taller: the tricks' cards drawn larger
+    /// and the rows apart, and the star larger.
     [[nodiscard]] static CupCardGeometry Geometry(float growth);
 
     /// `onChangeToClaim` runs when the countdown ends. Either callback may be null.
