@@ -103,12 +103,14 @@ TEST_F(Missions, OnEveryShapeTheBoxesStandWholeInsideTheWindow) {
     });
 }
 
-// The three boxes take the room that the window takes of any screen, drawn taller with their words and prizes larger,
-// down to the look's margin above the safe area's foot, where the window stood in the middle of the screen over a band
-// of dimmed screen a seventh of any shape high; whatever the shape the words stay inside their box, the prizes follow
-// the words' last line as closely as in the look's box, and the window's title and close button keep the look's gap
-// below the status bar.
+// The three boxes, the goals' picture over their count and the gaps between them take the room that the window takes
+// of any screen, down to the look's margin above the safe area's foot, where the window stood in the middle of the
+// screen over a band of dimmed screen a seventh of any shape high; whatever the shape the words stay inside their box,
+// the prizes follow the words' last line as closely as in the look's box, and the window's title and close button keep
+// the look's gap below the status bar.
 TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
+    // The look's box of a mission, in points, and the size of its name.
+    constexpr float LookBoxHeight = 250, LookNameSize = 40;
     MissionsScreen::Hide();
     Open(ProfileView::SceneName);
     Settle();
@@ -140,6 +142,11 @@ TEST_F(Missions, OnEveryShapeTheWindowFillsTheScreen) {
             const float blockTop = box.FindDescendant("name")->Get<Text>()->WorldInk().max.y;
             const float block = blockTop - box.FindDescendant("Prizes")->WorldBounds().min.y;
             EXPECT_LE(box.WorldBounds().Size().y - block, block) << shaped.name << ": " << name << " stands bare";
+            // And about as tall as the look's box, its name about as large, where the tall shapes drew boxes over half
+            // as tall again round words a third larger.
+            EXPECT_LE(box.WorldBounds().Size().y, LookBoxHeight * 1.1f + 1) << shaped.name << ": " << name;
+            EXPECT_LE(box.FindDescendant("name")->Get<Text>()->Fitted().size, LookNameSize * 1.1f + 0.5f)
+                << shaped.name << ": " << name;
             for (const Text* words : box.GetAllInChildren<Text>()) {
                 const Bounds2 drawn = words->node().WorldBounds();
                 EXPECT_TRUE(drawn.min.y >= box.WorldBounds().min.y && drawn.max.y <= box.WorldBounds().max.y &&

@@ -16,8 +16,12 @@ constexpr float BoxHeight = 250, BoxTop = 110;
 constexpr float BodyHeight =
     BoxTop + MissionsController::BoxCount * BoxHeight + (MissionsController::BoxCount - 1) * kit::Gap + 8;
 // What the panel adds round its body: its margins and the half of its title's plate that stands inside it; the other
-// half stands above the panel. Past this growth a box's words and prizes stand in the middle of their box.
-constexpr float PanelChrome = 148, PlateAbove = kit::BannerHeight / 2, LargestGrowth = 1.35f, LargestStretch = 1.2f;
+// half stands above the panel. A box and its words grow at most a tenth past the look's, as a list's row keeps the
+// look's height on a taller screen.
+constexpr float PanelChrome = 148, PlateAbove = kit::BannerHeight / 2, LargestGrowth = 1.1f;
+// Of the room that the boxes leave, what the goals' picture over the count takes, up to its largest; a smaller one
+// than the least is left out. The rest goes between the boxes.
+constexpr float PictureShare = 0.6f, LargestPicture = 360, SmallestPicture = 120, PictureGap = 16;
 // The foot of the status bar's plate and counters, which stand over the window's title and its close button on the
 // menu: the window keeps the look's gap below them.
 constexpr float StatusBarFoot = 145;
@@ -25,21 +29,26 @@ constexpr float StatusBarFoot = 145;
 // where it does on the drawn shape.
 constexpr float DrawnWidth = 900, WidestWindow = 960;
 
-/// How tall the boxes stand and how large their words are drawn, where a taller screen gives the window more room
-/// than the drawn shape: the boxes and their words grow with it, rather than the window stand over a band of bare
-/// scrim, and once the words are as large as they grow the rest of the room goes between the boxes.
+/// How tall the boxes stand and how large their words are drawn, where the screen gives the window more room than
+/// the boxes as laid out take: the boxes and their words grow a little with it, the goals' picture stands over the
+/// count, and the rest of the room goes between the boxes, rather than the window stand over a band of bare scrim or
+/// its boxes stand far taller than the look's rows.
 struct BoxLayout {
     float height = BoxHeight;
     /// Of the words and prizes.
     float scale = 1;
+    /// The side of the goals' picture over the count; 0 for none.
+    float picture = 0;
     /// Added to the look's gap above each box and below the last one.
     float spread = 0;
 
     [[nodiscard]] float Width() const {
         return DrawnWidth + (WidestWindow - DrawnWidth) * (scale - 1) / (LargestGrowth - 1);
     }
+    /// What the picture adds above the count.
+    [[nodiscard]] float Head() const { return picture > 0 ? picture + PictureGap : 0; }
     [[nodiscard]] float Top(int index) const {
-        return BoxTop + spread + static_cast<float>(index) * (height + kit::Gap + spread);
+        return BoxTop + Head() + spread + static_cast<float>(index) * (height + kit::Gap + spread);
     }
     [[nodiscard]] float BodyHeight() const { return Top(MissionsController::BoxCount) - kit::Gap + 8; }
 };
@@ -61,13 +70,13 @@ WindowPlace PlaceWindow() {
 BoxLayout LayOutBoxes(const WindowPlace& window) {
     constexpr auto Boxes = static_cast<float>(MissionsController::BoxCount);
     BoxLayout layout;
-    const float grown = BoxHeight + std::max(window.panelHeight - PanelChrome - BodyHeight, 0.0f) / Boxes;
-    layout.scale = std::min(grown / BoxHeight, LargestGrowth);
-    // A box grows at most a fifth past the look's box round words as large, so that its block of words and prizes
-    // keeps as much of it as the bare room round them, where a box that took all the room stood stretched round a
-    // block in its middle, well over half of it bare.
-    layout.height = std::min(grown, BoxHeight * layout.scale * LargestStretch);
-    layout.spread = (grown - layout.height) * Boxes / (Boxes + 1);
+    const float spare = std::max(window.panelHeight - PanelChrome - BodyHeight, 0.0f);
+    layout.scale = std::min(1 + spare / Boxes / BoxHeight, LargestGrowth);
+    layout.height = BoxHeight * layout.scale;
+    const float left = spare - Boxes * (layout.height - BoxHeight);
+    const float picture = std::min(left * PictureShare, LargestPicture);
+    if (picture >= SmallestPicture) layout.picture = picture;
+    layout.spread = std::max(left - layout.Head(), 0.0f) / (Boxes + 1);
     return layout;
 }
 
@@ -132,10 +141,14 @@ void BuildMissions(Scene& scene) {
     modal.root.Add<MissionsScreen>();
     AddBackKey(*modal.close);
 
-    kit::Number(modal.body, {.name = "numberMissionsText", .place = Place::TopBand(10, 80), .text = "0 / 0"});
+    if (boxes.picture > 0)
+        kit::Icon(modal.body,
+                  {.name = "MissionsImage", .place = Place::Top(10, boxes.picture, boxes.picture), .emoji = "🎯"});
+    kit::Number(modal.body,
+                {.name = "numberMissionsText", .place = Place::TopBand(10 + boxes.Head(), 80), .text = "0 / 0"});
     for (int index = 0; index < MissionsController::BoxCount; ++index) BuildBox(modal.body, index, boxes);
-    // In the middle of the room that the boxes leave once every mission is done.
-    const float lowered = (boxes.BodyHeight() - BodyHeight) / 2;
+    // In the middle of the room that the boxes leave under the count once every mission is done.
+    const float lowered = boxes.Head() + (boxes.BodyHeight() - boxes.Head() - BodyHeight) / 2;
     kit::Icon(modal.body, {.name = "AllMissionsDoneImage", .place = Place::Top(300 + lowered, 220, 220), .emoji = "🏆"})
         .node()
         .SetActive(false);
