@@ -1,3 +1,4 @@
+#include "driver/empty_bands.h"
 #include "engine/core/screen_shape.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -5,6 +6,7 @@
 #include "game/characters/locations/scene_location_item.h"
 #include "game/characters/locations/scene_shop_controller.h"
 #include "game/characters/locations/scenery.h"
+#include "game/kit/theme.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -55,6 +57,22 @@ TEST_F(LocationShop, OnATallPhoneTheCardTakesTheHeightAndWhatIsUnderItKeepsToThe
     ASSERT_GT(tall.screen, phone.screen + 200);
     EXPECT_GE(tall.card - phone.card, tall.screen - phone.screen - 1);
     EXPECT_NEAR(tall.gapUnderState, phone.gapUnderState, 1);
+}
+
+// On every shape the button keeps the look's margin above the screen's foot and the name and the notes stand in the
+// middle of the room between it and the card, where a band of nearly a tenth of the screen stood bare under the button.
+TEST_F(LocationShop, OnEveryShapeNoBandIsLeftBareUnderTheButton) {
+    Start();
+    OpenShop();
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen screen{shape};
+        driver.Run("wait 1");
+        const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+        ASSERT_TRUE(band) << shape.name;
+        EXPECT_LT(band->share, 0.075f) << shape.name << ": from " << band->top << " to " << band->bottom;
+        const Bounds2 state = FindNode("Equipped")->WorldBounds();
+        EXPECT_LE(state.min.y - ScreenShape::Safe().bottom, 2 * kit::Margin) << shape.name;
+    }
 }
 
 TEST_F(LocationShop, EquipsAnUnlockedLocationAndSavesItOnClosing) {

@@ -7,10 +7,15 @@
 namespace QovGameLogic {
 namespace {
 
-// Read off a 9:16 screen. The card grows with a taller screen, and what lies under it keeps to the bottom.
+// Read off a 9:16 screen. The card grows with a taller screen, and what lies under it keeps to the bottom: the button
+// stands the look's margin above the screen's foot, where a band of nearly a tenth of the screen stood bare under it.
+// The card keeps its height, under half of the screen, so that its picture reads as the place's and not as a backdrop.
 constexpr float CardTop = 230, CardWidth = 940, CardHeight = 1120, Frame = 16;
 constexpr float CardBottom = CardTop + CardHeight;
-constexpr float ActionTop = 1620;
+constexpr float ActionHeight = 170, ActionTop = ScreenHeight - kit::Margin - ActionHeight;
+// How far the card's counter hangs below it.
+constexpr float CounterBelow = 38;
+constexpr float NameHeight = 110, NotesHeight = 84, NotesGap = 8;
 
 /// From the bottom of a 9:16 screen, what `top` is from its top.
 constexpr float FromBottom(float top, float height) {
@@ -71,23 +76,31 @@ void BuildCard(Node& panel, SceneShopController& shop) {
                             .onClick = Bind(&shop, &SceneShopController::NextScene)});
 }
 
-/// What is played at the place, and whether by night, as a match there would be now.
-void BuildNotes(Node& panel, SceneShopController& shop) {
-    constexpr float Top = CardBottom + 176, Height = 84;
-    Text& notes = kit::Caption(panel, {.name = "LocationNotes",
-                                       .place = Place::BottomBand(FromBottom(Top, Height), Height, kit::Margin),
-                                       .wrap = true});
+/// The place's name, and what is played there and whether by night, as a match there would be now: they stand
+/// together in the middle of the room between the card's counter and the button, so that a place with no notes leaves
+/// no band under its name.
+void BuildWords(Node& panel, SceneShopController& shop) {
+    constexpr float Top = CardBottom + CounterBelow, Height = ActionTop - Top;
+    Node& words = kit::Column(panel, {.name = "Words",
+                                      .place = Place::BottomBand(FromBottom(Top, Height), Height, kit::Margin),
+                                      .spacing = NotesGap,
+                                      .along = Justify::Centre,
+                                      .across = Justify::Stretch});
+    shop.nameText = kit::Title(words, {.name = "LocationName", .place = Place::Size(0, NameHeight)});
+    Text& notes = kit::Caption(words, {.name = "LocationNotes", .place = Place::Size(0, NotesHeight), .wrap = true});
     shop.onShown.Add(&panel, [&notes](const SceneLocationItem& location) {
         std::vector<std::string> lines;
         if (location.tournaments) lines.push_back(Localized("LocationCups"));
         if (location.starChallenges) lines.push_back(Localized("LocationStars"));
         if (Scenery::TimeAt(WallClock::LocalNow()) == TimeOfDay::Night) lines.push_back(Localized("LocationHint"));
         notes.SetText(Join(lines, "\n"));
+        // No notes take no room, and leave the name in the middle.
+        notes.node().SetPlacement(Place::Size(0, lines.empty() ? 0 : NotesHeight));
     });
 }
 
 void BuildActions(Node& panel, SceneShopController& shop) {
-    const Placement place = Place::Bottom(FromBottom(ActionTop, 170), 620, 170);
+    const Placement place = Place::Bottom(FromBottom(ActionTop, ActionHeight), 620, ActionHeight);
     shop.equipButton = kit::Button(panel, {.name = "EquipButton",
                                            .place = place,
                                            .key = "LocationEquip",
@@ -132,9 +145,7 @@ void BuildSceneShop(Scene& scene) {
     Node& panel = screen.AddChild("Locations", Place::Fill());
     shop.uiGO = panel;
     BuildCard(panel, shop);
-    shop.nameText = kit::Title(panel, {.name = "LocationName",
-                                       .place = Place::BottomBand(FromBottom(CardBottom + 70, 110), 110, kit::Margin)});
-    BuildNotes(panel, shop);
+    BuildWords(panel, shop);
     BuildActions(panel, shop);
     shop.processingFeedback =
         kit::Spinner(screen, {.place = Place::Bottom(FromBottom(ActionTop + 20, 120), 120, 120)}).node();
