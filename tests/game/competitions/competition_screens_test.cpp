@@ -385,9 +385,9 @@ TEST_F(CompetitionScreens, AnEmptyTrophyRoomShowsNoPlacesTrophy) {
         EXPECT_THAT(shown, testing::Not(testing::Contains(Sprites::Load("Art/Trophies/Trophy_" + ToText(place)))));
 }
 
-// An empty trophy room stands its trophy and its words in the middle of the room below its header, larger where
-// there is room, rather than leave the lower half of a tall screen empty, or a fifth of the tallest bare above the
-// trophy.
+// An empty trophy room stands its trophy and its words in the room below its header, larger where there is room, the
+// trophy under the header and the words at the room's foot, rather than leave the lower half of a tall screen empty, a
+// fifth of the tallest bare above the trophy, or bands of over a tenth of every shape above and below the two.
 TEST_F(CompetitionScreens, OnEveryShapeAnEmptyTrophyRoomFillsItsRoom) {
     for (const Shape& shape : ShapesToTheTallest) {
         const ShapedScreen shaped{shape};
@@ -404,7 +404,7 @@ TEST_F(CompetitionScreens, OnEveryShapeAnEmptyTrophyRoomFillsItsRoom) {
         EXPECT_LT(LargestEmptyBand(room, parts), 0.3f) << shape.name;
         const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
         ASSERT_TRUE(band) << shape.name;
-        EXPECT_LT(band->share, 0.15f) << shape.name << ": from " << band->top << " to " << band->bottom;
+        EXPECT_LT(band->share, 0.1f) << shape.name << ": from " << band->top << " to " << band->bottom;
     }
 }
 

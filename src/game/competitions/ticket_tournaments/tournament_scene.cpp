@@ -1,9 +1,11 @@
+#include <algorithm>
+
+#include "engine/core/screen_shape.h"
 #include "game/competitions/ticket_tournaments/tournament_manager.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_entries.h"
 #include "game/competitions/ticket_tournaments/tournament_ui_manager.h"
 #include "game/competitions/widgets/fits_its_rows.h"
 #include "game/competitions/widgets/player_rows.h"
-#include "game/kit/taller_room.h"
 #include "game/kit/views/grows_into_room.h"
 #include "game/kit/views/spreads_to_fill.h"
 #include "game/ui/shell/back_key.h"
@@ -22,9 +24,9 @@ constexpr float LargestGrowth = 1.3f;
 constexpr float HeightTaken = 0.88f;
 // The most that a tall screen widens each gap between the arena's tickets by, once they have grown to their largest.
 constexpr float WidestSpread = 140;
-// How much taller the empty trophy room's trophy is drawn than its picture is laid out, and the most that it grows by
-// further, of the points that a tall screen adds.
-constexpr float TrophyGrowth = 100, MostTrophyGrowth = 240;
+// How much taller the empty trophy room's trophy is drawn than its picture is laid out, at the least, and the most
+// that it grows by further where its room is taller.
+constexpr float TrophyGrowth = 100, MostTrophyGrowth = 260;
 // And between a ticket's few runs in its table: farther apart, the rows would no longer read as one table; so on a tall
 // screen the rows grow first, as tall as this.
 constexpr float WidestRowGap = 40, LargestRow = 190;
@@ -133,17 +135,33 @@ void BuildTrophyShowcase(Node& page, Windows& windows) {
                                .onClick = Bind(windows, &Windows::NextTrophy)});
 }
 
+/// The empty trophy room's block, laid out for the room that the page leaves under its header: the words' width
+/// bounds how far it grows, so the trophy takes what the block's height leaves over the words, up to its largest, and
+/// what the two leave of the room stands alike above the trophy, between the two and under the words.
+struct NoTrophiesLayout {
+    float height = 0, trophy = 0;
+};
+
+NoTrophiesLayout LayOutNoTrophies() {
+    constexpr float Width = 900, Words = 260, TrophyGap = 50, Trophy = 550;
+    const float scale = std::min(ScreenShape::Width() / Width, LargestGrowth);
+    // In the block's own points.
+    const float room = (ScreenShape::SafeHeight() - StatusBarHeight - kit::HeaderHeight) / scale;
+    const float largest = Trophy + TrophyGrowth + MostTrophyGrowth;
+    const float trophy = std::clamp(room * HeightTaken - Words - TrophyGap, Trophy + TrophyGrowth, largest);
+    const float apart = std::max((room - trophy - Words) / 3, TrophyGap);
+    return {.height = trophy + apart + Words, .trophy = trophy};
+}
+
 void BuildNoTrophies(Node& page) {
-    // The words' width bounds how far the block grows, so the trophy alone takes the height that is left, and what a
-    // taller screen adds.
-    const float taller = TrophyGrowth + kit::ShareTallerRoom(1, MostTrophyGrowth, 1).growth;
-    const Vec2 trophy = Vec2{480, 550} * ((550 + taller) / 550);
-    Node& note = AddBlock(page, "NoTrophies", {900, 860 + taller});
+    const NoTrophiesLayout layout = LayOutNoTrophies();
+    const Vec2 trophy = Vec2{480, 550} * (layout.trophy / 550);
+    Node& note = AddBlock(page, "NoTrophies", {900, layout.height});
     kit::Picture(note, {.place = Place::Top(0, trophy.x, trophy.y),
                         .sprite = Sprites::Load("Art/Trophies/Trophy_0"),
                         .tint = kit::Dim});
-    kit::Title(note, {.place = Place::Top(600 + taller, 820, 110), .key = "NoTrophiesTitle"});
-    kit::Body(note, {.place = Place::Top(720 + taller, 820, 140), .key = "NoTrophiesText", .color = kit::Mute});
+    kit::Title(note, {.place = Place::Bottom(150, 820, 110), .key = "NoTrophiesTitle"});
+    kit::Body(note, {.place = Place::Bottom(0, 820, 140), .key = "NoTrophiesText", .color = kit::Mute});
 }
 
 void BuildTrophyRoom(Node& screen, Windows& windows) {
