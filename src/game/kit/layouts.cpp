@@ -3,6 +3,7 @@
 #include "engine/ui/clip.h"
 #include "game/kit/views/list_gives_way.h"
 #include "game/kit/views/shows_more_below.h"
+#include "game/kit/views/shows_more_beside.h"
 
 namespace QovGameLogic::kit {
 namespace {
@@ -86,6 +87,7 @@ ScrollParts ScrollList(Node& parent, const ScrollDesc& desc) {
     const Justify across = desc.axis == Axis::Vertical ? Justify::Stretch : Justify::Centre;
     parts.content.Add<StackLayout>(StackStyle{desc.axis, desc.spacing, desc.padding, Justify::Start, across, true});
     if (desc.showsMoreBelow && desc.axis == Axis::Vertical) parts.view.node().Add<ShowsMoreBelow>();
+    if (desc.showsMoreBeside && desc.axis == Axis::Horizontal) parts.view.node().Add<ShowsMoreBeside>();
     return parts;
 }
 

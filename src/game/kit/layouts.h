@@ -66,6 +66,8 @@ struct ScrollDesc {
     /// A thin bar at the right edge while more of a vertical list lies below (`ShowsMoreBelow`), for a list that
     /// rests on a whole row and so shows no part of the next.
     bool showsMoreBelow = false;
+    /// A thin bar along the foot while more of a list that scrolls sideways lies to its right (`ShowsMoreBeside`).
+    bool showsMoreBeside = false;
 };
 
 struct ScrollParts {

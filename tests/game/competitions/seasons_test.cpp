@@ -2,6 +2,8 @@
 #include "driver/empty_bands.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/competitions/announcements/feature_interstitial_controller.h"
@@ -171,6 +173,49 @@ TEST_F(Seasons, OnEveryShapeTheTrackTakesTheRoomThatTheGoalsLeave) {
             EXPECT_TRUE(drawn.min.y >= track.min.y && drawn.max.y <= track.max.y)
                 << shape << ": a prize cut by the track";
         }
+        FindComponent<SeasonController>()->Close();
+        Settle();
+    }
+}
+
+// The track's strip of prizes rests on whole tiles on every shape, as it opens, once a drag has let it go between two
+// tiles and at its end, and a bar along its foot says that it runs on until its end, where the tablet and the tall
+// phones sliced a tile at its right edge.
+TEST_F(Seasons, OnEveryShapeTheTrackRestsOnWholePrizes) {
+    for (const Shape& shaped : testing_support::ShapesToTheTallest) {
+        const ShapedScreen screenShape{shaped};
+        SeasonController::Show({});
+        Settle();
+        driver.Wait(1);
+        Node& strip = *FindComponent<SeasonController>()->node().FindDescendant("Prizes");
+        ScrollView& view = *strip.Get<ScrollView>();
+        const auto expectWhole = [&](const char* when) {
+            const Bounds2 shown = strip.WorldBounds();
+            int whole = 0;
+            for (const SeasonPrizeBehaviour* tile : Tiles()) {
+                const Bounds2 drawn = tile->node().WorldBounds();
+                const bool cut = (drawn.min.x < shown.min.x - 1 && drawn.max.x > shown.min.x + 1) ||
+                                 (drawn.min.x < shown.max.x - 1 && drawn.max.x > shown.max.x + 1);
+                EXPECT_FALSE(cut) << shaped.name << ", " << when << ": a prize cut by the strip's edge";
+                whole += drawn.min.x >= shown.min.x - 1 && drawn.max.x <= shown.max.x + 1 ? 1 : 0;
+            }
+            EXPECT_GE(whole, 3) << shaped.name << ", " << when;
+        };
+        const auto marksMore = [&] {
+            Layout::ArrangeNow(strip);
+            const Node* const bar = strip.FindChild("MoreBeside");
+            return bar && bar->IsActiveInHierarchy();
+        };
+        ASSERT_GT(Tiles().size(), 5u);
+        expectWhole("as it opens");
+        EXPECT_TRUE(marksMore()) << shaped.name << ": nothing shows that the strip runs on";
+        view.ScrollBy({130, 0});
+        driver.Wait(1);
+        expectWhole("let go between two tiles");
+        view.SetHorizontalPosition(1);
+        driver.Wait(1);
+        expectWhole("at its end");
+        EXPECT_FALSE(marksMore()) << shaped.name << ": the sign stays at the strip's end";
         FindComponent<SeasonController>()->Close();
         Settle();
     }

@@ -8,8 +8,7 @@
 namespace QovGameLogic {
 namespace {
 
-// Larger than this a prize's tile stops reading as one of a strip, and the strip shows no part of a tile past its
-// edge to say that it runs on.
+// Larger than this a prize's tile stops reading as one of a strip, and the strip holds too few whole tiles.
 constexpr float LargestGrowth = 1.3f;
 // Of what the strip leaves, the share that the rows take: the rest stands round them, so that they read as a list
 // under its heading rather than as a stack of panels; but no more than the drawn shape leaves round them, which a tall

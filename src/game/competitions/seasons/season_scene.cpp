@@ -6,6 +6,7 @@
 #include "game/competitions/seasons/season_fit.h"
 #include "game/competitions/widgets/empty_notes_fill.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/rests_on_whole_tiles.h"
 #include "game/kit/views/takes_turns.h"
 #include "game/ui/shell/back_key.h"
 
@@ -49,7 +50,9 @@ void BuildTrack(Node& page, SeasonController& season, SeasonFit& fit) {
         kit::ScrollList(panel, {.name = "Prizes",
                                 .place = Place::BottomBand(PrizesBottom, PrizesHeight, PrizesInset),
                                 .axis = Axis::Horizontal,
-                                .spacing = 20});
+                                .spacing = 20,
+                                .showsMoreBeside = true});
+    prizes.view.node().Add<kit::RestsOnWholeTiles>();
     season.m_seasonPrizeParent = prizes.content;
     fit.prizes = prizes.view.node();
 }
