@@ -446,12 +446,21 @@ std::pair<float, float> Margins(const Bounds2& room, const std::vector<const Nod
     return {(room.max.y - top) / room.Size().y, (bottom - room.min.y) / room.Size().y};
 }
 
+/// The widest gap between two of those parts that follow each other down the screen, in points.
+float WidestGap(std::vector<const Node*> parts) {
+    std::ranges::sort(parts, std::greater{}, [](const Node* part) { return part->WorldBounds().max.y; });
+    float widest = 0;
+    for (std::size_t index = 1; index < parts.size(); ++index)
+        widest = std::max(widest, parts[index - 1]->WorldBounds().min.y - parts[index]->WorldBounds().max.y);
+    return widest;
+}
+
 // The challenges' list, with none, one or two listed, stands in the middle of the room above its button, its empty
 // notes sharing what the rows leave, and its rows growing and its sections standing apart in what the notes leave: no
 // band of nothing runs between the list and the button, nor a note's panel far taller than its picture and its words,
 // where two rows stood over a third of a phone's height of nothing, and on the drawn shape and the tablet two slim rows
 // stood apart between three bands of a fifth of it each. A note's grown picture stays sharp, where it was the font's
-// emoji magnified twice.
+// emoji magnified twice. Two challenges stand no further apart on a tall phone than on the drawn shape.
 TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
     constexpr const char* Rival = R"({"status": 9, "friend": false, "challenger": {"name": "Me"},
                                       "challenged": {"name": "Dex"}})";
@@ -467,6 +476,8 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
     // The menu's first windows, which would stand over the list.
     Open("MainMenu", LoadMode::Single);
     Run({"settle"});
+    // On the drawn shape, in points: the widest gap between two of the pieces, with two challenges listed.
+    float drawnGap = 0;
     for (const Case& listed : cases) {
         spy.Answer(FunctionPath("GetUnreadChallenges"), R"({"result": [)" + listed.listed + "]}");
         for (const Shape& shape : ShapesToTheTallest) {
@@ -484,6 +495,13 @@ TEST_F(CompetitionScreens, OnEveryShapeTheChallengesFillTheirRoom) {
                 if (block->IsActiveInHierarchy()) blocks.push_back(block);
             const auto [above, below] = Margins(room, blocks);
             EXPECT_NEAR(above, below, 0.03f) << where << ": the list leans towards the header or the button";
+            if (listed.rows == 2) {
+                // The pieces stand no further apart on a taller screen than on the drawn shape: the rows take what it
+                // adds, where the 9:21 phones set them a third as far apart again.
+                const float gap = WidestGap(blocks);
+                if (shape.name == Phone.name) drawnGap = gap;
+                EXPECT_LE(gap, drawnGap + 1) << where << ": the pieces stand apart";
+            }
             EXPECT_LT(LargestEmptyBand(room, parts), 0.25f) << where;
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;

@@ -16,9 +16,10 @@ namespace {
 
 constexpr float NoteHeight = 220;
 constexpr float ListSpacing = 14;
-// Where the list has room to spare, the rows grow up to this height, and a taller screen's by three tenths of what it
-// adds, and the gaps between the sections then widen up to this much: two challenges fill a page on any shape.
-constexpr float LargestRow = 480, TallerRowShare = 0.3f, WidestGap = 400;
+// Where the list has room to spare, the rows grow up to this height, and a taller screen's by over half of what it
+// adds, so that two of them stand no further apart than on the drawn shape, and the gaps between the sections then
+// widen up to this much: two challenges fill a page on any shape.
+constexpr float LargestRow = 480, TallerRowShare = 0.55f, WidestGap = 400;
 // A note this tall holds its picture over its words with a margin round them; taller, it is an empty panel.
 constexpr float TallestNote = 720;
 
