@@ -712,22 +712,29 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
 }
 
 // A cup's tricks are cards big enough to make out, each with its name beside it at a size that reads, in both
-// languages (the Portuguese names are the longer).
+// languages (the Portuguese names are the longer) and on every shape, where the cards grown into a tall phone's room
+// narrowed the names' room on its phone's width until a long name shrank past reading.
 TEST_F(CompetitionScreens, ACupsTricksAreCardsWithTheirNamesBesideThem) {
     for (const char* language : {"en", "pt-BR"}) {
         LocalizationManager::ChangeLanguage(language);
-        Open("EventsScene", LoadMode::Single);
-        Run({"until target TrickName"});
-        const Node& tile = *FindNode("TournamentCard");
-        const float unit = tile.WorldBounds().Size().y / TournamentUI::Height;
-        for (const Node* trick : tile.FindDescendant("Tricks")->Children()) {
-            const Bounds2 card = trick->FindChild("Card")->WorldBounds();
-            Text& name = *trick->FindChild("TrickName")->Get<Text>();
-            const Bounds2 label = name.node().WorldBounds();
-            EXPECT_GE(card.Size().y / unit, kit::CardHeight / 2) << name.GetText() << " on a card too small";
-            EXPECT_GE(label.min.x, card.max.x) << name.GetText() << " is not beside its card";
-            EXPECT_TRUE(label.min.y >= card.min.y && label.max.y <= card.max.y) << name.GetText();
-            EXPECT_GE(name.Fitted().size, 22) << name.GetText() << " shrinks past reading";
+        for (const Shape& shape : ShapesToTheTallest) {
+            const ShapedScreen shaped{shape};
+            Open("EventsScene", LoadMode::Single);
+            Run({"until target TrickName", "wait 1"});
+            for (const Node* tile : FindNodes(
+                     [](const Node& node) { return node.name == "TournamentCard" && node.IsActiveInHierarchy(); })) {
+                const float unit = tile->WorldBounds().Size().y / (TournamentUI::Height + CupCardGrowth::Growth(*tile));
+                for (const Node* trick : tile->FindDescendant("Tricks")->Children()) {
+                    const Bounds2 card = trick->FindChild("Card")->WorldBounds();
+                    Text& name = *trick->FindChild("TrickName")->Get<Text>();
+                    const Bounds2 label = name.node().WorldBounds();
+                    const std::string where = std::string{shape.name} + ", " + name.GetText();
+                    EXPECT_GE(card.Size().y / unit, kit::CardHeight / 2) << where << " on a card too small";
+                    EXPECT_GE(label.min.x, card.max.x) << where << " is not beside its card";
+                    EXPECT_TRUE(label.min.y >= card.min.y && label.max.y <= card.max.y) << where;
+                    EXPECT_GE(name.Fitted().size, 22) << where << " shrinks past reading";
+                }
+            }
         }
     }
     LocalizationManager::ChangeLanguage("en");

@@ -15,7 +15,7 @@ public:
     /// The cards that the list shows whole on the drawn shape, who share the room left under them.
     static constexpr int CardsShown = 2;
     /// A card this much taller than it is laid out, the tallest shape's, is as tall as it grows: its tricks and its
-    /// star keep their proportions to the card.
+    /// star keep their place on the card.
     static constexpr float MostGrowth = 280;
 
     /// How much taller than laid out each card is drawn in a room of that height, in a list whose rows stand

@@ -34,8 +34,8 @@ public:
     /// A card without buttons heads the ranking. A card with them is one of the list's, and takes its share of the
     /// list's room.
     static TournamentUI& Create(Node& parent, const Placement& place, bool withButtons);
-    /// Its parts as laid out, and on a card that its room makes `growth` points taller: the tricks' cards drawn larger
-    /// and the rows apart, and the star larger.
+    /// Its parts as laid out, and on a card that its room makes `growth` points taller: the rows of tricks apart, and
+    /// the star larger.
     [[nodiscard]] static CupCardGeometry Geometry(float growth);
 
     /// `onChangeToClaim` runs when the countdown ends. Either callback may be null.

@@ -19,10 +19,11 @@ constexpr float TricksRight = TournamentUI::PhoneWidth - Inset - (2 * TrickCell.
 // A cup's tricks stand two to a row, each a card with its name beside it at full size, as the match's bar shows a
 // trick: a card big enough to carry its name would leave no room for the others.
 constexpr float TrickNameGap = 14;
-// Of the points that a taller card adds, what each row of tricks grows by, its card drawn larger, and what the star
-// grows by; the rest stands between the rows and round them. The star stands beside the tricks' second column and the
-// cards beside their names, so neither takes much more without covering the names.
-constexpr float TrickShare = 0.15f, StarShare = 0.25f;
+// Of the points that a taller card adds, what the star grows by; the rest stands between the rows of tricks and round
+// them. The star stands beside the tricks' second column, so it takes no more without covering the names. The tricks'
+// cards keep their size: drawn larger, they would narrow the room of the names beside them, on a card as narrow as a
+// phone's, until a long Portuguese name shrank past reading.
+constexpr float StarShare = 0.25f;
 constexpr Fill Sunset{Color::Hex(0x7A35C9), Color::Hex(0xF0559A), Color::Hex(0xFF9A62)};
 
 void BuildButtons(Node& footer, TournamentUI& card) {
@@ -59,17 +60,16 @@ void BuildButtons(Node& footer, TournamentUI& card) {
 } // namespace
 
 CupCardGeometry TournamentUI::Geometry(float growth) {
-    const float row = TrickCell.y + growth * TrickShare;
-    const float trickCard = kit::CardWidth * row / kit::CardHeight;
-    // What the rows leave stands above, between and below them alike.
-    const float apart = (growth - 2 * (row - TrickCell.y)) / 3;
+    const float trickCard = kit::CardWidth * TrickCell.y / kit::CardHeight;
+    // What the card adds stands above, between and below the rows alike.
+    const float apart = growth / 3;
     const float star = StarSide + growth * StarShare;
     return {.height = Height + growth,
             .tricks = Place::TopBand(TricksTop + apart, 0, Inset, TricksRight),
             .star = Place::BottomRight(8, FooterHeight - 4, star, star),
-            .trickCard = Place::Left(0, trickCard, row),
+            .trickCard = Place::Left(0, trickCard, TrickCell.y),
             .trickName = Place::Fill(trickCard + TrickNameGap, 0, 0, 0),
-            .trickRow = row,
+            .trickRow = TrickCell.y,
             .trickSpacing = TrickSpacing + apart};
 }
 
