@@ -603,6 +603,8 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
         std::string within = {};
         /// Its rows in view take what a taller screen adds, rather than stand apart.
         bool rowsTakeTheRoom = false;
+        /// Of the screen, the tallest band that its whole rows may leave bare.
+        float barest = 0.11f;
     };
     std::vector<LeaderboardEntry> entries;
     for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
@@ -631,8 +633,8 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
     const Case cases[] = {
         {"the event's prizes", "Prizes", LiveOps::LiveOpsController::Show, LiveOps::LiveOpsController::Hide},
         {"the achievements", "List", AchievementsScreen::Show, [] { Scenes::Unload(AchievementsScreen::SceneName); }},
-        {"the ranks", "List", [] { AppRanking::Show(0); }, AppRanking::Close},
-        {"the best runs", "List", RankingScreen::Show, RankingScreen::CloseRankingScreen},
+        {"the ranks", "List", [] { AppRanking::Show(0); }, AppRanking::Close, "", false, 0.06f},
+        {"the best runs", "List", RankingScreen::Show, RankingScreen::CloseRankingScreen, "", false, 0.06f},
         {"a cup's ranking", "List", openCupRanking, [this] { Open("MainMenu", LoadMode::Single); }, "RankingPanel"},
         {"the cups", "List", [this] { Open("EventsScene", LoadMode::Single); },
          [this] { Open("MainMenu", LoadMode::Single); }, "CupsRoom", true},
@@ -671,11 +673,12 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
                 }
                 EXPECT_FALSE(cut) << where << ": a row is sliced by the list's top or foot";
                 EXPECT_TRUE(below) << where << ": the list does not scroll";
-                // What the last whole row leaves below it is no wider than the band that the drawn shape leaves under
-                // the cups' second card, a tenth of the screen, however tall the screen.
+                // What the last whole row leaves below it is no wider than a tenth of the screen, however tall the
+                // screen, and on the boards of players, whose rows stand apart down to the foot, than a sixteenth,
+                // where the best runs left a tenth of the drawn shape bare.
                 const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
                 ASSERT_TRUE(band) << where;
-                EXPECT_LT(band->share, 0.11f) << where << ": from " << band->top << " to " << band->bottom;
+                EXPECT_LT(band->share, list.barest) << where << ": from " << band->top << " to " << band->bottom;
                 if (list.rowsTakeTheRoom) {
                     // Down to the look's margin, on the drawn shape and a tablet too, where a tenth of the screen
                     // stood bare under the cups' second card.

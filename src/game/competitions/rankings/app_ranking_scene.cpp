@@ -15,8 +15,6 @@ namespace {
 constexpr float TabsHeight = 100;
 constexpr float PlaceHeight = 96;
 constexpr float BoardTop = kit::HeaderHeight + TabsHeight + kit::Gap;
-// What each gap between a board's rows widens by at most: farther apart, its rows no longer read as one table.
-constexpr float WidestRowGap = 24;
 
 Node& BuildComingSoon(Node& screen, const Placement& place) {
     Node& panel = kit::Panel(screen, {.name = "ComingSoon", .place = place, .rays = true});
@@ -93,7 +91,7 @@ void BuildRankingScreen(Scene& scene) {
         fit.freedBelow = PlaceHeight - kit::Margin;
         // The rows that the board shows whole stand apart down to its foot, on a tablet as on a tall phone, rather
         // than end over a band of nearly a row above the menu's bar.
-        fit.widestGap = WidestRowGap;
+        fit.widestGap = WidestBoardGap;
         fit.widensOnEveryShape = true;
     }
     if (overMenu) BuildMenuNavigation(screen, MenuTab::Ranks, AppRanking::Close);

@@ -4,6 +4,7 @@
 #include "game/backend/network_manager.h"
 #include "game/competitions/rankings/own_place.h"
 #include "game/competitions/social/social_network_controller.h"
+#include "game/competitions/widgets/fits_its_rows.h"
 #include "game/competitions/widgets/player_rows.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/shell/back_key.h"
@@ -46,7 +47,13 @@ void BuildRanking(Scene& scene) {
         const auto table =
             BuildTable(screen, panel, Place::Fill(kit::Margin, kit::HeaderHeight + 124, kit::Margin, kit::Margin),
                        {.wholeRows = true});
-        ranking.screens.emplace_back(table.view.node().Parent());
+        Node& board = *table.view.node().Parent();
+        ranking.screens.emplace_back(&board);
+        // The rows that the board shows whole stand apart down to its foot, on every shape as on the ranks' boards,
+        // rather than end over a band of nearly a row above the screen's foot.
+        auto& fit = *board.Parent()->Get<FitsItsRows>();
+        fit.widestGap = WidestBoardGap;
+        fit.widensOnEveryShape = true;
         return table.content;
     };
     ranking.weeklyScrollView = addTab(RankingScreen::Weekly, "weekly", "RankingWeekly");

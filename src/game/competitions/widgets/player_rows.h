@@ -10,6 +10,9 @@ namespace QovGameLogic {
 
 /// From one row of a table to the next.
 inline constexpr float TableRowPitch = 140;
+/// What each gap between the rows of a board that runs past its screen widens by at most, for the rows that it shows
+/// whole to stand down to its foot: farther apart, its rows no longer read as one table.
+inline constexpr float WidestBoardGap = 24;
 
 struct TableRowParts {
     Node& root;
