@@ -42,6 +42,7 @@
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/device.h"
+#include "platform/games_service/games_service.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 #include "support/screen_shapes.h"
@@ -249,6 +250,34 @@ TEST_F(CompetitionScreens, TheGamesServicesBoardEndsWithThePlayersOwnPlaceBelowT
     EXPECT_THAT(last, testing::ElementsAre(LocalizedDigits(own.Leaderboard.front().Position + 1),
                                            GameSettings::user->name, LocalizedDigits(300)));
     EXPECT_EQ(spy.Sent(Route::OwnPlace).at(0)["statistic"].Text(), "TotalScore");
+}
+
+// Before the player connects a game profile, its boards and its achievements pitch the connection on every shape,
+// a picture in a glow over a title and a sentence that take the room under the header, where a small picture and a
+// sentence stood in its upper half over a band of nearly half the screen.
+TEST_F(CompetitionScreens, OnEveryShapeTheGamesServicesScreensPitchTheConnection) {
+    struct Screen {
+        const char* scene;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {{"Leaderboards", [] { SocialManager::ShowLeaderBoard(); }},
+                              {"Achievements", AchievementsScreen::Show}};
+    ASSERT_FALSE(platform::GamesService::IsAuthenticated());
+    for (const Screen& screen : screens) {
+        for (const Shape& shape : ShapesToTheTallest) {
+            const ShapedScreen shaped{shape};
+            const std::string where = std::string{shape.name} + ", " + screen.scene;
+            screen.open();
+            driver.Run(std::string("until scene ") + screen.scene);
+            driver.Run("wait 1");
+            EXPECT_TRUE(FindNode("EmptyNote")) << where << ": no pitch";
+            const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
+            ASSERT_TRUE(band) << where;
+            EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
+            Scenes::Unload(screen.scene);
+            Settle();
+        }
+    }
 }
 
 TEST_F(CompetitionScreens, BestRunsEndWithThePlayersOwnRunWhenItIsBelowTheRowsShown) {

@@ -1,5 +1,6 @@
 #include "game/competitions/games_service/service_window.h"
 
+#include "game/competitions/widgets/pitch_note.h"
 #include "game/kit/kit.h"
 #include "game/ui/shell/back_key.h"
 #include "platform/games_service/games_service.h"
@@ -13,8 +14,12 @@ Node* BuildServiceWindow(Scene& scene, const std::string& sceneName, const std::
     kit::Enter(body, kit::Entrance::Rise);
     if (platform::GamesService::IsAuthenticated()) return &body;
 
-    kit::Icon(body, {.place = Place::Centre(0, -260, 220, 220), .emoji = "🎮"});
-    kit::Body(body, {.place = Place::Centre(0, -40, 800, 180), .key = "GamesServiceSignedOut"});
+    // The pitch to connect takes the room under the header down to the look's margin, rather than stand small in its
+    // upper half over a band of nearly half the screen.
+    Node& room = screen.AddChild("EmptyNoteRoom", Place::Fill(0, kit::HeaderHeight, 0, kit::Margin));
+    BuildPitch(
+        room,
+        {.emoji = "🎮", .titleKey = "GamesServiceSignedOutTitle", .textKey = "GamesServiceSignedOut", .glow = kit::Sun});
     return nullptr;
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <string>
+
+#include "game/kit/theme.h"
+
+namespace QovGameLogic {
+
+/// What a pitch shows and says.
+struct PitchDesc {
+    std::string emoji, titleKey, textKey;
+    Color glow = kit::Aqua;
+};
+
+/// The note of a screen that has nothing to show until the player does something: a large picture in a glow, with
+/// glints round it, over a title and a sentence. It stands in the middle of its room, named "EmptyNote", and grows
+/// into a taller screen: the screen's width bounds how far it grows as a whole, so on a taller screen its picture grows
+/// inside the glow and its words stand further below it.
+Node& BuildPitch(Node& room, const PitchDesc& desc);
+
+} // namespace QovGameLogic
