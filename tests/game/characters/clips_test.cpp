@@ -385,5 +385,23 @@ TEST(Clips, NoJointJumpsBetweenFrames) {
     }
 }
 
+// The celebration that the locker calls the fist pump punches a fist into the air again and again while the other
+// stays low, rather than squatting with both elbows out.
+TEST(Clips, TheFistPumpPunchesOneFistAboveTheHeadAgainAndAgain) {
+    const FigureClip& clip = *FindFigureClip("CelebrationOruvo");
+    int punches = 0;
+    bool up = false;
+    for (float time = 0; time <= clip.length; time += 0.02f) {
+        const Joints joints{clip.PoseAt(time)};
+        const float head = joints.Position(Bone::Head).y, shoulders = joints.Position(Bone::RightUpperArm).y;
+        const float high = std::max(joints.Position(Bone::LeftHand).y, joints.Position(Bone::RightHand).y);
+        const float low = std::min(joints.Position(Bone::LeftHand).y, joints.Position(Bone::RightHand).y);
+        const bool punching = high > head + 0.1f && low < shoulders;
+        if (punching && !up) ++punches;
+        up = punching;
+    }
+    EXPECT_GE(punches, 3);
+}
+
 } // namespace
 } // namespace QovGameLogic
