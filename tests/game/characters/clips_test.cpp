@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "base/package.h"
 #include "devtools/trick_editor/trick_editor_controller.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/characters/animation/figure_animation.h"
@@ -8,6 +9,7 @@
 #include "game/characters/shop/fitting_room.h"
 #include "game/modes/mini_games/mini_game_speed_parameters.h"
 #include "game/progression/roster/app_crack_manager.h"
+#include "game/tricks/data/trick_data.h"
 
 namespace QovGameLogic {
 namespace {
@@ -385,6 +387,25 @@ TEST(Clips, NoJointJumpsBetweenFrames) {
     }
 }
 
+/// Degrees between the two bones that meet at a joint: 0 for a limb held straight.
+float Bend(const Joints& joints, Bone upper, Bone lower, Bone end) {
+    const Vec3 first = joints.Position(lower) - joints.Position(upper),
+               second = joints.Position(end) - joints.Position(lower);
+    return Degrees(std::acos(std::clamp(glm::dot(Normalized(first), Normalized(second)), -1.0f, 1.0f)));
+}
+
+float ElbowBend(const Joints& joints, bool left) {
+    return left ? Bend(joints, Bone::LeftUpperArm, Bone::LeftForearm, Bone::LeftHand)
+                : Bend(joints, Bone::RightUpperArm, Bone::RightForearm, Bone::RightHand);
+}
+
+/// How much higher one hand is than the other, in the chest's own space, so that a lean does not count.
+float HandsHeightApart(const Joints& joints) {
+    const Quat inverse = glm::inverse(joints.Rotation(Bone::Chest));
+    const auto height = [&](Bone hand) { return (inverse * (joints.Position(hand) - joints.Position(Bone::Chest))).y; };
+    return std::abs(height(Bone::LeftHand) - height(Bone::RightHand));
+}
+
 // The celebration that the locker calls the fist pump punches a fist into the air again and again while the other
 // stays low, rather than squatting with both elbows out.
 TEST(Clips, TheFistPumpPunchesOneFistAboveTheHeadAgainAndAgain) {
@@ -401,6 +422,35 @@ TEST(Clips, TheFistPumpPunchesOneFistAboveTheHeadAgainAndAgain) {
         up = punching;
     }
     EXPECT_GE(punches, 3);
+}
+
+/// The stalls that the technique mini-game plays, as the tricks' catalogue marks them.
+std::vector<const FigureClip*> TechniqueStalls() {
+    std::vector<const FigureClip*> stalls;
+    for (const int id : FromJson<std::vector<int>>(Package::ReadJson("Tricks/techniqueStalls.json"))) {
+        const FigureClip* const clip =
+            FindFigureClip(TrickData::LoadTrickByID(id)->movementList.front()->animationName);
+        if (clip) stalls.push_back(clip);
+    }
+    return stalls;
+}
+
+// The technique mini-game holds its stall for seconds on end: balancing, one arm rides higher than the other with the
+// elbows soft, all through the loop, rather than both straight out level like a letter T.
+TEST(Clips, ATechniqueStallBalancesWithOneArmHigherAndSoftElbows) {
+    constexpr float HigherBy = 0.12f, SoftElbow = 25;
+    const std::vector<const FigureClip*> stalls = TechniqueStalls();
+    ASSERT_GE(stalls.size(), 3u);
+    for (const FigureClip* clip : stalls) {
+        float least = 9, straightest = 180;
+        for (float time = 0; time < clip->length; time += 0.02f) {
+            const Joints joints{clip->PoseAt(time)};
+            least = std::min(least, HandsHeightApart(joints));
+            straightest = std::min({straightest, ElbowBend(joints, true), ElbowBend(joints, false)});
+        }
+        EXPECT_GT(least, HigherBy) << clip->name << ": metres between the hands' heights";
+        EXPECT_GT(straightest, SoftElbow) << clip->name << ": degrees of the straightest elbow";
+    }
 }
 
 } // namespace
