@@ -394,6 +394,11 @@ float Bend(const Joints& joints, Bone upper, Bone lower, Bone end) {
     return Degrees(std::acos(std::clamp(glm::dot(Normalized(first), Normalized(second)), -1.0f, 1.0f)));
 }
 
+float KneeBend(const Joints& joints, bool left) {
+    return left ? Bend(joints, Bone::LeftThigh, Bone::LeftShin, Bone::LeftFoot)
+                : Bend(joints, Bone::RightThigh, Bone::RightShin, Bone::RightFoot);
+}
+
 float ElbowBend(const Joints& joints, bool left) {
     return left ? Bend(joints, Bone::LeftUpperArm, Bone::LeftForearm, Bone::LeftHand)
                 : Bend(joints, Bone::RightUpperArm, Bone::RightForearm, Bone::RightHand);
@@ -450,6 +455,24 @@ TEST(Clips, ATechniqueStallBalancesWithOneArmHigherAndSoftElbows) {
         }
         EXPECT_GT(least, HigherBy) << clip->name << ": metres between the hands' heights";
         EXPECT_GT(straightest, SoftElbow) << clip->name << ": degrees of the straightest elbow";
+    }
+}
+
+// A header is the intro's first picture of the game, close up: from the touch until the ball has gone, the arms are
+// unlike and both knees bent, not spread straight alike over straight legs.
+TEST(Clips, AHeaderKeepsItsArmsUnlikeAndItsKneesBent) {
+    constexpr float Mirrored = 0.12f, BentKnee = 10;
+    for (const auto& [name, movement] : CatalogueMovements()) {
+        if (movement->bodyPart != BodyPartName::Head || movement->type != MovementType::Juggle) continue;
+        const FigureClip& clip = *FindFigureClip(name);
+        float least = 9, straightest = 180;
+        for (float time = 0; time < clip.length / 2; time += 0.02f) {
+            const Joints joints{clip.PoseAt(time)};
+            least = std::min(least, ArmsApart(clip.PoseAt(time)));
+            straightest = std::min({straightest, KneeBend(joints, true), KneeBend(joints, false)});
+        }
+        EXPECT_GT(least, Mirrored) << name << " holds its arms mirrored";
+        EXPECT_GT(straightest, BentKnee) << name << ": degrees of the straightest knee";
     }
 }
 
