@@ -214,7 +214,9 @@ TEST_F(AnimationTest, TheHeadTurnsHalfWayToTheBallWithinItsLimits) {
     EXPECT_LT(glm::length(gazeAt({0.6f, 0, 1})), 0.001f);
 
     star.Get<ActorAnimation>()->OnClipEvent({.name = "Head"});
-    EXPECT_NEAR(gazeAt({0, -0.6f, 1}).y, -0.25f, 0.07f);
+    // Half way from the keyed gaze, which may already look down a little, to the ball below it.
+    const float keyedPitch = std::asin(keyed.y), ballPitch = std::atan2(-0.6f, 1.0f);
+    EXPECT_NEAR(gazeAt({0, -0.6f, 1}).y, std::sin((keyedPitch + ballPitch) / 2) - keyed.y, 0.07f);
     EXPECT_NEAR(gazeAt({-0.6f, 0, 1}).x, -0.25f, 0.07f);
     EXPECT_NEAR(gazeAt({5, 0, 1}).x, -0.25f, 0.07f) << "a ball beyond the limit leaves the last turn";
 

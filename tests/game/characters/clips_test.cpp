@@ -476,5 +476,17 @@ TEST(Clips, AHeaderKeepsItsArmsUnlikeAndItsKneesBent) {
     }
 }
 
+// The stance in which a match waits for its first touch, with the ball at the star's feet: knees bent and the eyes
+// down on the ball all through its breath, not standing upright and looking at the camera.
+TEST(Clips, TheMatchsWaitingStanceBendsItsKneesAndWatchesTheBallAtItsFeet) {
+    constexpr float BentKnee = 12, LooksDown = -0.15f;
+    const FigureClip& idle = *FindFigureClip(IdleState);
+    for (float time = 0; time < idle.length; time += 0.05f) {
+        const Joints joints{idle.PoseAt(time)};
+        EXPECT_GT(std::min(KneeBend(joints, true), KneeBend(joints, false)), BentKnee) << "straight knees at " << time;
+        EXPECT_LT((joints.Rotation(Bone::Head) * Vec3{0, 0, 1}).y, LooksDown) << "eyes off the ball at " << time;
+    }
+}
+
 } // namespace
 } // namespace QovGameLogic
