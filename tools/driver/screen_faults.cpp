@@ -40,6 +40,7 @@
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/alerts/alert_view.h"
 #include "game/ui/effects/particle.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/modals/modal_message_controller.h"
 #include "protocol/lesson_stages.h"
 
@@ -210,6 +211,8 @@ void CheckText(Node& node, Text& text, std::vector<std::string>& faults) {
         faults.push_back(Describe(node) + " has a count without thousands marks");
     if (!IsName(node) && HasLetterMultiplier(text.GetText()))
         faults.push_back(Describe(node) + " writes a multiplier with the letter x");
+    if (HasForeignPrice(text.GetText(), Localized("DecimalSeparator")))
+        faults.push_back(Describe(node) + " writes a price as another language does");
 }
 
 /// A window dims all that lies behind it, and there the strip hides nothing that is read.
@@ -633,6 +636,23 @@ bool HasLetterMultiplier(std::string_view text) {
         const bool countAfter = isDigit(at(index + 1)) || (at(index + 1) == ' ' && isDigit(at(index + 2)));
         const bool countBefore = index > 0 && isDigit(text[index - 1]) && !isLetter(at(index + 1));
         if ((standsAlone && countAfter) || countBefore) return true;
+    }
+    return false;
+}
+
+bool HasForeignPrice(std::string_view text, std::string_view decimalMark) {
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    for (std::size_t sign = text.find('$'); sign != std::string_view::npos; sign = text.find('$', sign + 1)) {
+        std::size_t end = sign + 1;
+        if (end < text.size() && text[end] == ' ') ++end;
+        const std::size_t start = end;
+        while (end < text.size() && (isDigit(text[end]) || text[end] == '.' || text[end] == ',')) ++end;
+        // The mark before the last two digits divides the cents; a price without cents shows none.
+        const std::string_view amount = text.substr(start, end - start);
+        if (amount.size() < 4 || !isDigit(amount.front()) || !isDigit(amount[amount.size() - 1]) ||
+            !isDigit(amount[amount.size() - 2]) || isDigit(amount[amount.size() - 3]))
+            continue;
+        if (amount.substr(amount.size() - 3, 1) != decimalMark) return true;
     }
     return false;
 }

@@ -31,4 +31,8 @@ namespace QovGameLogic::driving::ScreenFaults {
 /// A multiplier written with the letter x, as "X10", "X 300" or "6X NOD", where the look writes "×10".
 [[nodiscard]] bool HasLetterMultiplier(std::string_view text);
 
+/// A price in dollars whose cents follow another mark than the language's decimal one, as "$0.99" in a language that
+/// writes "US$ 0,99".
+[[nodiscard]] bool HasForeignPrice(std::string_view text, std::string_view decimalMark);
+
 } // namespace QovGameLogic::driving::ScreenFaults

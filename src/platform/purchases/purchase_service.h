@@ -22,7 +22,6 @@ struct Product {
 
     /// "4.99", or "4,99" on a device that writes numbers so.
     [[nodiscard]] std::string Price() const;
-    [[nodiscard]] std::string PriceText() const { return "$" + Price(); }
 };
 
 /// Writes a number's point as the device's language does.

@@ -22,6 +22,7 @@ namespace {
 
 using driving::ScreenFaults::Find;
 using driving::ScreenFaults::HasBareCount;
+using driving::ScreenFaults::HasForeignPrice;
 using driving::ScreenFaults::HasLetterMultiplier;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -62,6 +63,23 @@ TEST(ScreenFaults, AMultiplierIsWrittenWithTheTimesSign) {
         EXPECT_TRUE(HasLetterMultiplier(letter));
     for (const char* sign : {"×10", "6× NOD", "XP 300", "MAX 10", "Box 2", "Xavi", "EXTRA", "X"})
         EXPECT_FALSE(HasLetterMultiplier(sign)) << sign;
+}
+
+TEST(ScreenFaults, APriceIsWrittenWithTheLanguagesDecimalMark) {
+    for (const auto& [text, mark] : {std::pair{"$0.99", ","},
+                                     {"US$ 0,99", "."},
+                                     {"Buy for $14.99!", ","},
+                                     {"$1,499.00", ","},
+                                     {"$0.99 or US$ 4,99", ","}})
+        EXPECT_TRUE(HasForeignPrice(text, mark)) << text << " in a language of " << mark;
+    for (const auto& [text, mark] : {std::pair{"$0.99", "."},
+                                     {"US$ 0,99", ","},
+                                     {"US$ 1.499,00", ","},
+                                     {"$15", ","},
+                                     {"$", "."},
+                                     {"10,000 coins", "."},
+                                     {"$2,500", "."}})
+        EXPECT_FALSE(HasForeignPrice(text, mark)) << text << " in a language of " << mark;
 }
 
 TEST_F(ScreenFaultsTest, FindsWhatAPlayerWouldSeeAsWrongAndPassesWhatIsFine) {

@@ -46,12 +46,32 @@ namespace {
 using platform::Preferences;
 using protocol::FunctionPath;
 
-TEST(Prices, AreWrittenAndReadAsTheDeviceDoes) {
+// The device writes the bare number as its own language does, and the player reads each price as the game's language
+// writes it, whichever the device's is.
+TEST(Prices, AreReadAsTheDeviceWritesThemAndWrittenAsTheGamesLanguageDoes) {
     platform::Device::Facts().language = "en";
     EXPECT_EQ(FullPrice(800, 20), 1000);
-    EXPECT_EQ(FullPriceText(CurrencySignOf("R$ 4.99"), ParseDevicePrice("4.99"), 80), "R$ 24.95");
-    platform::Device::Facts().language = "pt-BR";
-    EXPECT_EQ(FullPriceText(CurrencySignOf("4,99"), ParseDevicePrice("4,99"), 80), "24,95");
+    const std::vector<std::tuple<const char*, const char*, std::string, std::string>> cases{
+        // The game's language, the device's, the price as the device gives it, and as it is then read.
+        {"en", "en", "$4.99", "$24.95"},          {"en", "pt-BR", "$4,99", "$24.95"},
+        {"pt-BR", "en", "US$ 4.99", "US$ 24,95"}, {"pt-BR", "pt-BR", "US$ 4,99", "US$ 24,95"},
+        {"pt-BR", "en", "R$ 4.99", "R$ 24,95"},   {"pt-BR", "pt-BR", "4,99", "24,95"},
+    };
+    for (const auto& [language, device, given, read] : cases) {
+        LocalizationManager::ChangeLanguage(language);
+        platform::Device::Facts().language = device;
+        const std::string number = platform::Product{.cents = 499}.Price();
+        EXPECT_EQ(FullPriceText(CurrencySignOf(given), ParseDevicePrice(number), 80), read)
+            << language << " " << device;
+    }
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EXPECT_EQ(PriceAsRead("USD", 99), "US$ 0,99");
+    EXPECT_EQ(PriceAsRead("USD", 149900), "US$ 1.499,00");
+    EXPECT_EQ(PriceAsRead("EUR", 499), "EUR 4,99");
+    LocalizationManager::ChangeLanguage("en");
+    EXPECT_EQ(PriceAsRead("USD", 99), "$0.99");
+    EXPECT_EQ(PriceAsRead("USD", 149900), "$1,499.00");
+    platform::Device::Facts().language = "en";
     EXPECT_EQ(CurrencySignOf("free"), "");
     EXPECT_EQ(InterstitialController::GetCurrency("US$4.99"), "US$");
     EXPECT_EQ(InterstitialController::GetCurrency("4.99"), "");
@@ -67,7 +87,8 @@ protected:
 
     void OpenStore() {
         Open(AppStoreMenu::SceneName);
-        Play({"until text $9.99", "wait 1"});
+        driver.Run("until text " + PriceAsRead("USD", 999));
+        driver.Run("wait 1");
     }
 
     void ExpectMirrored() {

@@ -447,7 +447,7 @@ TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
     FindComponent<BannerAdsPrizeUIBehaviour>()->Initialize(FromJson<BannerPrize>(*noAds));
     driver.Wait(0.5f);
     const std::vector<Text*> bannerTexts = FindNode("BannerButton")->GetAllInChildren<Text>();
-    ASSERT_TRUE(std::ranges::any_of(bannerTexts, [](const Text* text) { return text->GetText() == "$0.99"; }));
+    ASSERT_TRUE(std::ranges::any_of(bannerTexts, [](const Text* text) { return text->GetText() == "US$ 0,99"; }));
     ExpectWordsApart("the removal of ads");
     // A screen taller than the drawn one leaves the full column its gaps, as wide as the other column's.
     if (ScreenShape::Height() > ScreenHeight) {

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/characters/pictures/figure_pictures.h"
 #include "game/economy/banners/banner_controller.h"
+#include "game/economy/purchases/prices.h"
 #include "game/kit/kit.h"
 #include "game/ui/analytics/analytics_controller.h"
 #include "game/ui/decor/color_changers.h"
@@ -25,7 +26,8 @@ struct BannerAdsInfo {
     ND_FIELDS(Id, TitleKey, DescriptionKey, BannerSprite, OutlineColor)
 };
 
-constexpr const char* RemoveAdsPrice = "$0.99";
+/// The removal of the adverts' price in cents of a dollar, before the purchase service is asked for it.
+constexpr int RemoveAdsCents = 99;
 
 SpritePtr BannerPicture(const std::string& name) {
     return Sprites::Load("CosmeticSkins/dinamic_banner/" + name);
@@ -61,7 +63,7 @@ void BannerAdsPrizeUIBehaviour::ApplyLook(const BannerPrize& banner) {
     for (const Node* text : outlineTexts) text->Get<IColor>()->ChangeColor(outline);
     const bool forMoney = banner.Kind() == BannerRewards::RemoveAds;
     // Keyed, so that both follow a change of language.
-    forMoney ? bannerTitle->SetText(RemoveAdsPrice) : kit::SetKey(*bannerTitle, look->TitleKey);
+    forMoney ? bannerTitle->SetText(PriceAsRead("USD", RemoveAdsCents)) : kit::SetKey(*bannerTitle, look->TitleKey);
     kit::SetKey(*bannerDescription, look->DescriptionKey);
     bannerAds->SetActive(!forMoney);
     bannerImage->sprite = PictureOf(banner, *look);

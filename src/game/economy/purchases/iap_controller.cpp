@@ -4,6 +4,7 @@
 #include "game/data/game_settings.h"
 #include "game/economy/ads/advertising_controller.h"
 #include "game/economy/offers/store_remove_ads.h"
+#include "game/economy/purchases/prices.h"
 #include "game/economy/purchases/purchase_sheet.h"
 #include "game/economy/purchases/purchase_steps.h"
 #include "game/economy/purchases/store_alerts.h"
@@ -47,7 +48,9 @@ void IAPController::OnInitializeFailed(const std::string& error) {
 ProductInfo IAPController::GetProductInfo(const std::string& id) const {
     const platform::Product* product = m_initialized ? m_service->Find(id) : nullptr;
     if (!product) return {};
-    return {product->PriceText(), product->title, product->description, product->currencyCode, product->Price()};
+    // The price that the player reads follows the game's language; the bare number stays as the device wrote it.
+    return {PriceAsRead(product->currencyCode, product->cents), product->title, product->description,
+            product->currencyCode, product->Price()};
 }
 
 void IAPController::BuyProductID(const std::string& productId, PurchaseCallback c) {

@@ -1,6 +1,6 @@
 #include "game/economy/purchases/prices.h"
 
-#include "platform/purchases/purchase_service.h"
+#include "game/ui/localization/localization_manager.h"
 
 #include <cmath>
 
@@ -12,7 +12,14 @@ float FullPrice(float price, float rate) {
 
 std::string FullPriceText(std::string_view currencySign, float price, float rate) {
     const float rounded = std::nearbyint(FullPrice(price, rate) * 100) / 100;
-    return std::string{currencySign} + platform::InDeviceCulture(ToText(rounded));
+    return std::string{currencySign} + LocalizedDecimal(rounded, 2);
+}
+
+std::string PriceAsRead(std::string_view currencyCode, int cents) {
+    const std::string amount = LocalizedDecimal(cents / 100.0, 2);
+    // A currency that the texts do not write goes by its code, which every language reads.
+    const std::optional<std::string> written = LocalizationManager::GetValue("Price" + std::string{currencyCode});
+    return written ? Format(*written, amount) : std::string{currencyCode} + " " + amount;
 }
 
 std::string CurrencySignOf(std::string_view priceText) {

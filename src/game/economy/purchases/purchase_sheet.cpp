@@ -1,5 +1,6 @@
 #include "game/economy/purchases/purchase_sheet.h"
 
+#include "game/economy/purchases/prices.h"
 #include "game/kit/kit.h"
 #include "game/kit/views/modal_layout.h"
 #include "game/ui/localization/localization_manager.h"
@@ -18,7 +19,10 @@ void BuildPurchaseSheet(Scene& scene) {
     const Ref<PurchaseSheet> sheet = modal.Add<PurchaseSheet>();
     if (const platform::Product* product = PurchaseService::ProductOnSheet()) {
         kit::Heading(modal.body, {.name = "Product", .text = PurchaseSheet::ProductName(*product), .size = 60});
-        kit::Number(modal.body, {.name = "Price", .text = product->PriceText(), .size = 130, .color = kit::Volt});
+        kit::Number(modal.body, {.name = "Price",
+                                 .text = PriceAsRead(product->currencyCode, product->cents),
+                                 .size = 130,
+                                 .color = kit::Volt});
     }
     kit::Body(modal.body, {.name = "Notice", .key = "PurchaseSheetNotice"});
     kit::Button(modal.body, {.name = "FailPurchaseButton",
