@@ -1,3 +1,4 @@
+#include "base/package.h"
 #include "driver/screen_reader.h"
 #include "engine/ui/text.h"
 #include "game/app/transition/loading_controller.h"
@@ -18,6 +19,7 @@
 #include "game/progression/champions/champion_manager.h"
 #include "game/progression/stars/star_names.h"
 #include "game/ui/alerts/alert_box.h"
+#include "game/ui/localization/localization_manager.h"
 #include "match_test.h"
 
 namespace QovGameLogic {
@@ -238,6 +240,32 @@ TEST_F(MatchModesTest, ATournamentShowsTheRunToBeatAndThenPlaysAgainstIt) {
     EXPECT_EQ(TournamentGameController::EnemyScore, 2 * good);
     EXPECT_EQ(Match().scoreCountChallenger, 2 * good);
     driver.Run("until text DEFEAT");
+}
+
+// Portuguese says where a run was played with the place's own article, as "no Terraço" and "na Rua", where every
+// place read "em Terraço"; every place of the content has its sentence, and a place that the game lacks the bare "em".
+TEST_F(MatchModesTest, TheRunToBeatSaysWhereWithThePlacesArticle) {
+    LocalizationManager::ChangeLanguage("pt-BR");
+    EnterACupsRun({46, 167});
+    Launch(GameMode::Challenge);
+    const std::string where = UIController::instance()->locationText->GetText();
+    EXPECT_TRUE(where.starts_with("no ") || where.starts_with("na ")) << where;
+
+    const std::vector<std::tuple<const char*, const char*, std::string>> cases{
+        {"pt-BR", "FranceTallowmere", "no Terraço do Pôr do Sol"},
+        {"pt-BR", "Marrowquay", "no Cais do Porto"},
+        {"pt-BR", "FranceWendlecrest", "na Rua da Cidade Velha"},
+        {"pt-BR", "FranceStadelmoor", "no Estádio do Clube"},
+        {"pt-BR", "Atlantis", "em Atlantis"},
+        {"en", "FranceWendlecrest", "at Old Town Street"},
+    };
+    for (const auto& [language, place, said] : cases) {
+        LocalizationManager::ChangeLanguage(language);
+        EXPECT_EQ(BaseGameController::PlayedAt(place), said);
+    }
+    const Json places = Package::ReadJson("locations.json");
+    for (const Json& place : places.Items())
+        EXPECT_TRUE(LocalizationManager::GetValue("PlayedAt_" + place["id"].Text())) << place["id"].Text();
 }
 
 TEST_F(MatchModesTest, AShowOffCallsBackOnceAndLeavesWithItsStar) {

@@ -170,6 +170,9 @@ public:
     static Node* CreateActorCharacter(const std::string& actorPrefabName);
     /// A location's name in the player's language; an id that the catalog lacks stands for itself.
     static std::string GetCorrectScenaryName(const std::string& scenario);
+    /// Where a match is played, as a sentence says it: "at Harbour Quay", "no Cais do Porto", the preposition taking
+    /// the place's own article where the language has one.
+    static std::string PlayedAt(const std::string& scenario);
     /// The challenger's picture: a web address or a path inside the packaged data. Empty for anything else.
     static std::string GetChallengerPicture(const Challenge& challenge);
 

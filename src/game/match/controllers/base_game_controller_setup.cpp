@@ -237,8 +237,8 @@ void BaseGameController::SetupPreGameReplayUI(const std::string& scenario, const
     }
     const PlayerChallenge& rival = challenge.challenger;
     const bool showCards = rival.charaterPrefab.empty() || ToLower(rival.charaterPrefab) == "velka";
-    hud->SetupPreGameReplayUI(GetCorrectScenaryName(scenario), cards, opponentCards, rival.name,
-                              LocalizedDigits(rival.score), showCards);
+    hud->SetupPreGameReplayUI(PlayedAt(scenario), cards, opponentCards, rival.name, LocalizedDigits(rival.score),
+                              showCards);
     AnalyticsController::OnBoardEvent("ReplayInitialize", "16", "-1");
     hud->ShowPreGameReplayUI();
 }

@@ -288,4 +288,9 @@ std::string BaseGameController::GetCorrectScenaryName(const std::string& scenari
     return scenario;
 }
 
+std::string BaseGameController::PlayedAt(const std::string& scenario) {
+    const std::optional<std::string> own = LocalizationManager::GetValue("PlayedAt_" + scenario);
+    return Format(own ? *own : Localized("PlayedAt"), GetCorrectScenaryName(scenario));
+}
+
 } // namespace QovGameLogic

@@ -51,7 +51,7 @@ void TournamentGameController::HandleShowingTournament() {
     currentMode = GameMode::ShowingChallenge;
     // Asking for the location uses up the tournament's marker; put it back, or the panel would name another place.
     const std::string marker = scenarioToBeLoaded;
-    const std::string location = GetCorrectScenaryName(GetCurrentScenario());
+    const std::string location = PlayedAt(GetCurrentScenario());
     scenarioToBeLoaded = marker;
 
     const ActorList star = Entry().actor_to_play;

@@ -152,11 +152,10 @@ void UIController::ShakeTapButtons() {
     m_rightButton->Shake();
 }
 
-void UIController::SetupPreGameReplayUI(const std::string& location, TrickList cards,
-                                        std::vector<int> opponentCardLevels, const std::string& name,
-                                        const std::string& score, bool showCards) {
+void UIController::SetupPreGameReplayUI(const std::string& where, TrickList cards, std::vector<int> opponentCardLevels,
+                                        const std::string& name, const std::string& score, bool showCards) {
     cardListRoot->SetActive(false);
-    locationText->SetText(Localized("at") + location);
+    locationText->SetText(where);
     userNameText->SetText(name);
     userScoreText->SetText(score);
     cardInfoPanel->SetActive(showCards);

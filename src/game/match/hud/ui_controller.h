@@ -60,8 +60,9 @@ public:
     void RightTapHighlight(bool active);
     void ShakeTapButtons();
 
-    /// Fills the panel that introduces a replayed run. The star's trick is not among its cards.
-    void SetupPreGameReplayUI(const std::string& location, TrickList cards, std::vector<int> opponentCardLevels,
+    /// Fills the panel that introduces a replayed run, `where` saying where it was played ("at Harbour Quay"). The
+    /// star's trick is not among its cards.
+    void SetupPreGameReplayUI(const std::string& where, TrickList cards, std::vector<int> opponentCardLevels,
                               const std::string& name, const std::string& score, bool showCards);
     void SetupPreGameReplayUIAvatar(SpritePtr sprite);
     void ShowPreGameReplayUI() { preGameReplayScreen->SetActive(true); }
