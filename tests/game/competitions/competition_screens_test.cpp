@@ -33,6 +33,7 @@
 #include "game/competitions/widgets/player_rows.h"
 #include "game/data/game_settings.h"
 #include "game/kit/taller_room.h"
+#include "game/kit/views/bar_view.h"
 #include "game/kit/views/card_view.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_configs.h"
@@ -278,6 +279,39 @@ TEST_F(CompetitionScreens, OnEveryShapeTheGamesServicesScreensPitchTheConnection
             Settle();
         }
     }
+}
+
+// An achievement's description runs as wide as its row leaves it, up to a gap left of the progress, on every shape,
+// where a tablet kept it to half the row and broke a line for a word or two.
+TEST_F(CompetitionScreens, OnEveryShapeAnAchievementsWordsRunUpToItsProgress) {
+    SocialManager::Authenticate(nullptr);
+    Settle();
+    for (const char* language : {"en", "pt-BR"}) {
+        LocalizationManager::ChangeLanguage(language);
+        for (const Shape& shape : Shapes) {
+            const ShapedScreen shaped{shape};
+            const std::string where = std::string{shape.name} + ", " + language;
+            AchievementsScreen::Show();
+            Run({"wait 2"});
+            const std::vector<Node*> descriptions =
+                FindNodes([](const Node& node) { return node.name == "Description" && node.IsActiveInHierarchy(); });
+            const std::vector<Node*> bars = FindNodes(
+                [](const Node& node) { return node.Get<kit::BarView>() && node.Parent()->FindChild("Description"); });
+            ASSERT_GT(descriptions.size(), 10u) << where;
+            ASSERT_FALSE(bars.empty()) << where << ": no achievement shows its progress";
+            const Node& row = *descriptions.front()->Parent();
+            const float points = row.WorldBounds().Size().x / row.Size().x;
+            const float progress = bars.front()->WorldBounds().min.x;
+            for (const Node* description : descriptions) {
+                const Text& text = *description->Get<Text>();
+                EXPECT_NEAR(description->WorldBounds().max.x, progress - kit::Gap * points, 1)
+                    << where << ": " << text.GetText();
+            }
+            Scenes::Unload(AchievementsScreen::SceneName);
+            Run({"wait 1"});
+        }
+    }
+    LocalizationManager::ChangeLanguage("en");
 }
 
 TEST_F(CompetitionScreens, BestRunsEndWithThePlayersOwnRunWhenItIsBelowTheRowsShown) {

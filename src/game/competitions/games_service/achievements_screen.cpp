@@ -12,17 +12,20 @@ namespace {
 using platform::GamesAchievement;
 using platform::GamesService;
 
-constexpr float RowHeight = 160, TextLeft = 156, TextWidth = 560, ProgressWidth = 250;
+constexpr float RowHeight = 160, TextLeft = 156, ProgressWidth = 250;
+/// The words take the row's width up to a gap left of the progress, however wide the screen makes the row.
+constexpr float TextRight = kit::Gap + ProgressWidth + kit::Gap;
 
 Node& AddRow(Node& list, const GamesAchievement& achievement) {
     const bool unlocked = achievement.IsUnlocked();
     Node& row = kit::ListRow(list, {.name = achievement.id, .place = kit::FullWidth(list, RowHeight)}).node();
     kit::Icon(row, {.place = Place::Left(kit::Gap, 108, 108), .emoji = achievement.emoji}).greyness = unlocked ? 0 : 1;
-    kit::Label(row, {.place = Place::TopLeft(TextLeft, 18, TextWidth, 52),
+    kit::Label(row, {.place = Place::TopBand(18, 52, TextLeft, TextRight),
                      .key = achievement.name,
                      .color = unlocked ? kit::Volt : kit::White,
                      .align = TextAlign::Left});
-    kit::Body(row, {.place = Place::TopLeft(TextLeft, 70, TextWidth, 76),
+    kit::Body(row, {.name = "Description",
+                    .place = Place::TopBand(70, 76, TextLeft, TextRight),
                     .key = achievement.description,
                     .size = 30,
                     .color = kit::Mute,
