@@ -304,6 +304,10 @@ TEST_F(Leaderboards, OwnPlaceCountsThoseAboveAfterScoresHaveMoved) {
         context.Scores().ClearPlayer(values.begin()->first);
         values.erase(values.begin());
     });
+    // With nothing on the board yet, the player stands under all who have a value, with nothing.
+    const LeaderboardEntry unplaced = Board(me, Route::OwnPlace, "test").at(0);
+    EXPECT_EQ(unplaced.Position, std::ssize(values));
+    EXPECT_EQ(unplaced.StatValue, 0);
     for (const int mine : {0, 99'500, 100'000, values.begin()->second, INT32_MAX}) {
         me.Arrange([&](Player& player) { player.SetScore("test", mine); });
         const auto above = std::ranges::count_if(values, [&](const auto& other) { return other.second > mine; });
@@ -321,7 +325,7 @@ TEST_F(Leaderboards, MondayEmptiesTheWeeklyBoardAndMovesTheEventOn) {
     SkipHours(4 * 24 + 11);
     EXPECT_EQ(Board(me, Route::OwnPlace, "Weekly Distance").at(0).StatValue, 900);
     SkipHours(1);
-    EXPECT_TRUE(Board(me, Route::OwnPlace, "Weekly Distance").empty());
+    EXPECT_EQ(Board(me, Route::OwnPlace, "Weekly Distance").at(0).StatValue, 0);
     EXPECT_EQ(Board(me, Route::OwnPlace, "champions").at(0).StatValue, 700);
     EXPECT_NE(event()["challengeId"], thisWeek["challengeId"]);
 }

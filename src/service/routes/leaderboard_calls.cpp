@@ -116,12 +116,12 @@ Json DirectCalls::FriendsLeaderboard(Call& call, const Argument& argument) {
     return Rank(call, std::span(scores).subspan(std::min<std::size_t>(scores.size(), page.start)), page.start);
 }
 
+/// A player with nothing on the board yet stands on it with nothing, in the place under all who have more, so that a
+/// new player sees where the board starts them.
 Json DirectCalls::OwnPlace(Call& call, const Argument& argument) {
     const std::string statistic = argument["statistic"].Text();
-    const std::optional<int> value = call.Scores().Get(statistic, call.player.Row());
-    if (!value) return ToJson(protocol::LeaderboardResult{});
-    const Score own{call.player.Row(), *value};
-    return Rank(call, {&own, 1}, call.Scores().CountAbove(statistic, *value));
+    const Score own{call.player.Row(), call.Scores().Get(statistic, call.player.Row()).value_or(0)};
+    return Rank(call, {&own, 1}, call.Scores().CountAbove(statistic, own.value));
 }
 
 Json DirectCalls::Friends(Call& call, const Argument&) {

@@ -170,6 +170,32 @@ TEST_F(CompetitionScreens, APlayerBelowTheRowsShownComesLastWithItsPlace) {
     EXPECT_GT(row.min.y, FindNode("YourPlace")->WorldBounds().max.y - 1);
 }
 
+// A new player, who has no score, no win and no champions' total yet, comes last on every board, lit, in the place
+// under all who have one, and each board opens on its first place; where a board without a value of the player's
+// ended at row 40 with no row of the player's and no note of its place.
+TEST_F(CompetitionScreens, APlayerWithNothingOnABoardYetComesLastOnEveryBoard) {
+    std::vector<LeaderboardEntry> entries;
+    for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
+    AnswerBoardWith(entries);
+    AppRanking::Show(AppRanking::RankingStyle::Full);
+    Run({"until text Your place"});
+    for (const char* tab : {"ScoreTab", "VictoriesTab", "ChampionsTab"}) {
+        SCOPED_TRACE(tab);
+        Run({Format("tap {}", tab).c_str(), "until text Your place", "wait 1"});
+        const AppRanking& ranking = *FindComponent<AppRanking>();
+        const AppRanking::Board& board = *std::ranges::find_if(
+            ranking.boards, [](const AppRanking::Board& shown) { return shown.panel->IsActiveInHierarchy(); });
+        const Node& content = *board.scroll->content;
+        ASSERT_EQ(content.Children().size(), 41u);
+        const auto& own = *content.Children().back()->Get<RankingItem>();
+        EXPECT_TRUE(own.IsPlayer);
+        EXPECT_GT(own.Position, 40);
+        EXPECT_EQ(own.node().FindDescendant("Score")->Get<Text>()->GetText(), "0");
+        EXPECT_EQ(ranking.m_yourPlaceText->GetText(), LocalizedDigits(own.Position));
+        EXPECT_NEAR(content.WorldBounds().max.y, content.Parent()->WorldBounds().max.y, 1) << "not on the first place";
+    }
+}
+
 // While a board's rows are on their way a spinner turns in its empty panel, and goes when they come; when the request
 // fails the board says that there is no connection; where the board stood as an empty strip with no sign that it
 // loads, nor that it had failed, until the link's alert.
@@ -196,14 +222,16 @@ TEST_F(CompetitionScreens, ABoardShowsThatItLoadsUntilItsRowsComeAndWhenTheyCann
     EXPECT_FALSE(score.failed->IsActiveInHierarchy());
 }
 
-// A player with no place on a board has no note of it over the board's foot, so the board ends under its last whole
-// row as another list does and runs down as far as the look's margin above the menu's bar, where it kept an empty
-// strip for the note inside its foot and the note's room below it, a ninth of a notched phone's height bare; its rows
-// stand apart down to that margin on every shape, where a tablet's and a small phone's left a band of nearly a row.
+// A player whom the service gives no place on a board has no note of it over the board's foot, so the board ends under
+// its last whole row as another list does and runs down as far as the look's margin above the menu's bar, where it kept
+// an empty strip for the note inside its foot and the note's room below it, a ninth of a notched phone's height bare;
+// its rows stand apart down to that margin on every shape, where a tablet's and a small phone's left a band of nearly a
+// row.
 TEST_F(CompetitionScreens, ABoardWithNoPlaceOfThePlayersEndsUnderItsLastRow) {
     std::vector<LeaderboardEntry> entries;
     for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
     AnswerBoardWith(entries);
+    spy.Answer(Route::OwnPlace, ToJson(protocol::LeaderboardResult{}).Dump());
     // Over the menu, whose bar it stands above, as a player opens it.
     Open("MainMenu", LoadMode::Single);
     Run({"settle"});
@@ -399,9 +427,10 @@ TEST_F(CompetitionScreens, HostileNamesAndPicturesDoNoHarm) {
     AppRanking::Show(0);
     Run({"until target TableRow", "wait 1"});
 
+    // The player's own row comes after them.
     const auto avatars = FindComponent<AppRanking>()->node().GetAllInChildren<kit::AvatarView>();
-    ASSERT_EQ(avatars.size(), entries.size());
-    for (const kit::AvatarView* avatar : avatars) EXPECT_EQ(avatar->sprite, nullptr);
+    ASSERT_EQ(avatars.size(), entries.size() + 1);
+    for (std::size_t row = 0; row < entries.size(); ++row) EXPECT_EQ(avatars[row]->sprite, nullptr);
 }
 
 TEST_F(CompetitionScreens, AFailedListLeavesTheWayBackUsable) {
