@@ -80,7 +80,7 @@ Text& Label(Node& parent, const TextDesc& desc) {
 }
 
 Text& Caption(Node& parent, const TextDesc& desc) {
-    TextStyle style = Type(Font::Label, 28, Mute);
+    TextStyle style = Type(Font::Label, SmallestLabel, Mute);
     style.capitals = true;
     return AddText(parent, desc, style);
 }

@@ -31,6 +31,9 @@ struct TextDesc {
     bool personsName = false;
 };
 
+/// The look's smallest label, in points of a screen 1080 wide: a word that a player must read is never smaller.
+inline constexpr float SmallestLabel = 28;
+
 /// Italic capitals: 120 in volt, 84 and 44.
 Text& Hero(Node& parent, const TextDesc& desc);
 Text& Title(Node& parent, const TextDesc& desc);
@@ -39,7 +42,7 @@ Text& Heading(Node& parent, const TextDesc& desc);
 Text& Number(Node& parent, const TextDesc& desc);
 /// A name, 40.
 Text& Label(Node& parent, const TextDesc& desc);
-/// A small muted label in capitals, 28.
+/// A small muted label in capitals, at the smallest label's size.
 Text& Caption(Node& parent, const TextDesc& desc);
 /// Sentences, 40.
 Text& Body(Node& parent, const TextDesc& desc);
