@@ -224,25 +224,29 @@ void CheckBalance(const StallController& stall, std::vector<std::string>& faults
                                 std::lround(ScreenShape::Height() - groove.max.y)));
 }
 
+/// Whether the part of the HUD that `box` bounds, `what`, lies over the star's shoes.
+void CheckShoesClear(const Bounds2& box, std::string_view what, std::vector<std::string>& faults) {
+    const AnimationController* animation = AnimationController::instance();
+    if (!animation || !animation->currentAvatar) return;
+    for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes}) {
+        const Node* joint = animation->currentAvatar->node().FindDescendant(BoneOf(bone).name);
+        const std::optional<Disc> shoe = joint ? OnScreen(joint->Position(), ShoeRadius) : std::nullopt;
+        if (shoe && Overlap(*shoe, box))
+            return faults.push_back(Format("{0} covers the star's shoes: its top at {1} points, the {2} at {3}", what,
+                                           std::lround(ScreenShape::Height() - box.max.y), BoneOf(bone).name,
+                                           std::lround(ScreenShape::Height() - shoe->centre.y + shoe->radius)));
+    }
+}
+
 void CheckStall(std::vector<std::string>& faults) {
     const StallController* stall = FindComponent<StallController>();
-    const AnimationController* animation = AnimationController::instance();
-    if (!stall || !stall->bar || !animation || !animation->currentAvatar) return;
+    if (!stall || !stall->bar) return;
     // The stand keeps the bar's height while the bar tilts.
     const Node& stand = *stall->bar->Parent();
     const Group* fading = stand.Get<Group>();
     if (fading && fading->alpha < 0.5f) return;
     CheckBalance(*stall, faults);
-    const Bounds2 bar = stand.WorldBounds();
-    for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes}) {
-        const Node* joint = animation->currentAvatar->node().FindDescendant(BoneOf(bone).name);
-        const std::optional<Disc> shoe = joint ? OnScreen(joint->Position(), ShoeRadius) : std::nullopt;
-        if (shoe && Overlap(*shoe, bar))
-            return faults.push_back(
-                Format("the stall bar covers the star's shoes: its top at {0} points, the {1} at {2}",
-                       std::lround(ScreenShape::Height() - bar.max.y), BoneOf(bone).name,
-                       std::lround(ScreenShape::Height() - shoe->centre.y + shoe->radius)));
-    }
+    CheckShoesClear(stand.WorldBounds(), "the stall bar", faults);
 }
 
 /// The technique mini-game's gauge is read all the while it is played: a figure drawn over it hides the ball that the
@@ -328,6 +332,14 @@ bool IsMovingAcross(const Node& node) {
     return false;
 }
 
+/// The panel of a replayed run lies at the screen's foot while the star plays it over the panel, once the panel has
+/// risen into its place.
+void CheckReplayPanel(const UIController& hud, std::vector<std::string>& faults) {
+    const Node* panel = hud.preGameReplayScreen.Get();
+    if (!IsShown(panel) || IsMoving(*panel)) return;
+    CheckShoesClear(panel->WorldBounds(), "the run's panel", faults);
+}
+
 /// The HUD keeps its words to the look's margin from the screen's sides.
 void CheckMargins(const Node& root, std::vector<std::string>& faults) {
     const float left = ScreenShape::Safe().left + kit::Margin - TextSlack;
@@ -381,6 +393,7 @@ std::vector<std::string> Find() {
         CheckSwipe(disc, *match, faults);
     }
     CheckStall(faults);
+    CheckReplayPanel(*hud, faults);
     CheckGauge(faults);
     CheckMargins(*hud->gameUIRoot, faults);
     CheckTouchButtons(*hud->gameUIRoot, faults);

@@ -77,6 +77,8 @@ constexpr float HeadlineRoom = 12;
 constexpr float OverTheKnees = 0.62f;
 /// Points between the shoes and the top of the scores, or of the winner's star that rises over a corner.
 constexpr float ScoresRoom = 14;
+/// Points between the feet and the top of a replayed run's panel: the shoes' own height on the screen, and a little.
+constexpr float ReplayPanelRoom = 80;
 
 /// As a share of the screen's height from the top: the lowest that the star's feet may show in a champions' challenge.
 float Floor() {
@@ -169,6 +171,16 @@ std::optional<float> OverTheScores(const AppGameStatus& results, bool heldStar) 
     return (height - *top - ScoresRoom) / height;
 }
 
+/// While a replayed run plays over its panel at the screen's foot: the top of the panel, less the room of the shoes, as
+/// a share of the screen's height from the top, or nothing while no panel shows.
+std::optional<float> OverTheReplayPanel() {
+    const UIController* hud = UIController::instance();
+    const float height = ScreenShape::Height();
+    const Node* panel = hud ? hud->preGameReplayScreen.Get() : nullptr;
+    if (!panel || !panel->IsActiveInHierarchy() || height <= 0) return std::nullopt;
+    return (height - panel->WorldBounds().max.y - ReplayPanelRoom) / height;
+}
+
 /// How far the camera, at `eye` and facing the pitch, must come down for `feet` to show above `floor`, a share of the
 /// screen's height from the top.
 float DropToShowAbove(Vec3 feet, float floor, Vec3 eye, const View& view) {
@@ -183,6 +195,19 @@ float RiseToShowUnder(Vec3 point, float floor, Vec3 eye, const View& view) {
     const float ahead = eye.z - point.z;
     if (ahead <= 0) return 0;
     return std::max(0.0f, (point.y - eye.y) - view.SlopeAt(floor) * ahead);
+}
+
+/// A replayed run's panel lies higher than the match's cards: from `goal`, a place of this node beside its rig, the
+/// camera comes down as far as keeps the star's `feet` over the panel's `floor`, and then backs away along the line
+/// from the feet, which keeps them where they show, as far as keeps the ring of a ball at `apex` under the score.
+Vec3 KeepFeetOverTheReplayPanel(const Node& framing, Vec3 goal, Vec3 apex, Vec3 feet, float floor, const View& view) {
+    const Quat rig = framing.Parent()->Rotation();
+    const Vec3 rest = framing.Parent()->Position();
+    Vec3 eye = rest + rig * goal;
+    eye.y -= DropToShowAbove(feet, floor, eye, view);
+    const float back = RetreatFromFeetFor(RingTop(apex), Ceiling(), eye, feet, view);
+    eye += glm::normalize(eye - feet) * std::clamp(back, 0.0f, LongestRetreat);
+    return glm::inverse(rig) * (eye - rest);
 }
 
 /// Behind the results, whose score panel the star stands over, the camera backs away for a high ball of the replay
@@ -553,6 +578,9 @@ void CameraFraming::LateUpdate() {
             goal = RetreatDirection * m_retreat;
         else
             goal = KeepStallBurstRoom(goal, *camera);
+        const Node* figure = match->GetCurrentActorGO();
+        if (const std::optional<float> floor = OverTheReplayPanel(); floor && figure)
+            goal = KeepFeetOverTheReplayPanel(node(), goal, highest, figure->Position(), *floor, view);
     }
     // A mini-game stands its star alone on a painted stage, a champions' challenge's as much as any other's.
     const std::optional<Vec3> star = StarInSight(*match);
