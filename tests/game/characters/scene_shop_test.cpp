@@ -143,6 +143,35 @@ TEST_F(LocationShop, SaysWhatIsPlayedAtAPlaceAndThatItIsByNightOnlyByNight) {
     EXPECT_EQ(byNight.GetText(), "Every cup match is played here\nPlayed by night from 19:00 to 06:00");
 }
 
+// The notes say what the place is for, and read at the look's label that names a thing, two lines of them by night in
+// either language, between the place's name and its button on every shape; where they stood in the smallest muted
+// capitals, 28 points, which at a small phone's width read as a fine print.
+TEST_F(LocationShop, WhatIsPlayedAtAPlaceReadsAtTheLabelsSizeUnderItsName) {
+    Start();
+    OpenShop();
+    Play({"tap NextButton"});
+    EXPECT_GE(FindNode("LocationNotes")->Get<Text>()->Fitted().size, 40 - 0.5f) << "one line by day";
+    Play({"back", "until gone SceneShop"});
+    WallClock::Advance(TimeSpan::FromHours(10));
+    ASSERT_EQ(Scenery::TimeAt(WallClock::LocalNow()), TimeOfDay::Night);
+    for (const char* language : {"en", "pt-BR"}) {
+        LocalizationManager::ChangeLanguage(language);
+        for (const testing_support::Shape& shape : testing_support::Shapes) {
+            SCOPED_TRACE(std::string(language) + " on " + std::string(shape.name));
+            const testing_support::ShapedScreen screen{shape};
+            OpenShop();
+            Play({"tap NextButton"});
+            Text& notes = *FindNode("LocationNotes")->Get<Text>();
+            ASSERT_EQ(Split(notes.GetText(), "\n").size(), 2u);
+            EXPECT_GE(notes.Fitted().size, 40 - 0.5f);
+            const Bounds2 ink = notes.WorldInk();
+            EXPECT_LT(ink.max.y, FindNode("LocationName")->Get<Text>()->WorldInk().min.y);
+            EXPECT_GT(ink.min.y, FindNode("Locked")->WorldBounds().max.y);
+            Play({"back", "until gone SceneShop"});
+        }
+    }
+}
+
 TEST_F(LocationShop, EquipsAPurchaseOnlyWhenTheServiceAgrees) {
     Start();
     ReachLevelTwo();

@@ -15,7 +15,7 @@ constexpr float CardBottom = CardTop + CardHeight;
 constexpr float ActionHeight = 170, ActionTop = ScreenHeight - kit::Margin - ActionHeight;
 // How far the card's counter hangs below it.
 constexpr float CounterBelow = 38;
-constexpr float NameHeight = 110, NotesHeight = 84, NotesGap = 8;
+constexpr float NameHeight = 110, NotesLineHeight = 60, NotesGap = 8;
 
 /// From the bottom of a 9:16 screen, what `top` is from its top.
 constexpr float FromBottom(float top, float height) {
@@ -78,7 +78,8 @@ void BuildCard(Node& panel, SceneShopController& shop) {
 
 /// The place's name, and what is played there and whether by night, as a match there would be now: they stand
 /// together in the middle of the room between the card's counter and the button, so that a place with no notes leaves
-/// no band under its name.
+/// no band under its name. The notes, two lines at most, are in the look's label that names a thing, for they are what
+/// the place is for.
 void BuildWords(Node& panel, SceneShopController& shop) {
     constexpr float Top = CardBottom + CounterBelow, Height = ActionTop - Top;
     Node& words = kit::Column(panel, {.name = "Words",
@@ -87,7 +88,8 @@ void BuildWords(Node& panel, SceneShopController& shop) {
                                       .along = Justify::Centre,
                                       .across = Justify::Stretch});
     shop.nameText = kit::Title(words, {.name = "LocationName", .place = Place::Size(0, NameHeight)});
-    Text& notes = kit::Caption(words, {.name = "LocationNotes", .place = Place::Size(0, NotesHeight), .wrap = true});
+    Text& notes = kit::Label(
+        words, {.name = "LocationNotes", .place = Place::Size(0, NotesLineHeight), .color = kit::Mute, .wrap = true});
     shop.onShown.Add(&panel, [&notes](const SceneLocationItem& location) {
         std::vector<std::string> lines;
         if (location.tournaments) lines.push_back(Localized("LocationCups"));
@@ -95,7 +97,7 @@ void BuildWords(Node& panel, SceneShopController& shop) {
         if (Scenery::TimeAt(WallClock::LocalNow()) == TimeOfDay::Night) lines.push_back(Localized("LocationHint"));
         notes.SetText(Join(lines, "\n"));
         // No notes take no room, and leave the name in the middle.
-        notes.node().SetPlacement(Place::Size(0, lines.empty() ? 0 : NotesHeight));
+        notes.node().SetPlacement(Place::Size(0, static_cast<float>(lines.size()) * NotesLineHeight));
     });
 }
 
