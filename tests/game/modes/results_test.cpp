@@ -861,23 +861,31 @@ TEST_F(ResultsTest, BothFiguresStayWhollyInTheFrameThroughTheReplaysPasses) {
     }
 }
 
-// The winner's star stands over its column's corner, clear of the name beside the face, however long.
+// The winner's star stands over its column's corner, clear of the name beside the face, however long. A name as long
+// as a name may be reads whole on two lines over the score, where it was cut to "Kairo Luísa Fer…" on one; a single
+// word too long for the column is cut with an ellipsis rather than shrunk past reading.
 TEST_F(ResultsTest, TheWinnersStarLeavesALongNameClearAndReadable) {
-    for (const std::string longName : {"Maximiliano Freestyle", "Kairo Luísa Fernandes da"}) {
-        GameSettings::user->name = longName;
+    struct Case {
+        std::string name, shown;
+    };
+    for (const Case& example : {Case{"Kairo Luísa Fernandes da", "Kairo Luísa\nFernandes da"},
+                                Case{"Maximilianofreestylerson", "Maximilianofre\u2026"}}) {
+        GameSettings::user->name = example.name;
         Answer(Rival(20), Skill::Perfect);
         GameStatusTricksBehaviour& column = *Results().m_LeftTrickStatus;
         driver.Until("the winner's star", [&column] { return column.m_winnerStar->IsActiveInHierarchy(); });
         driver.Wait(1);
         Text& name = *column.m_playerName;
-        // Whole, or cut with an ellipsis rather than shrunk past reading.
         const std::string shown = name.GetText();
-        EXPECT_TRUE(shown == longName || (shown.ends_with("\u2026") && longName.starts_with(shown.substr(0, 4))))
-            << shown;
-        EXPECT_GE(name.Fitted().size, kit::SmallestReadable) << shown;
-        // The name is written from its box's left edge.
-        const float inkEnd = name.node().WorldBounds().min.x + name.Fitted().extent.x;
-        EXPECT_LE(inkEnd, column.m_winnerStar->WorldBounds().min.x) << shown;
+        EXPECT_EQ(shown, example.shown);
+        EXPECT_GE(name.Fitted().size, 26 - 0.5f) << shown;
+        const Bounds2 ink = name.WorldInk();
+        EXPECT_LE(ink.max.x, column.m_winnerStar->WorldBounds().min.x) << shown;
+        // Within the column's top, and over the score's figures, which begin under its ink's top by half its leading.
+        const Text& score = *column.m_playerPoint;
+        const float leading = (score.style.lineHeight - 1) / 2 * column.m_playerPoint->Fitted().size;
+        EXPECT_LE(ink.max.y, column.node().WorldBounds().max.y) << shown;
+        EXPECT_GE(ink.min.y, column.m_playerPoint->WorldInk().max.y - leading) << shown << ": over the score's figures";
         TapWhenOffered("MenuButton");
     }
 }

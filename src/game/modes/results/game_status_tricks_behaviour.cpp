@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/ui/group.h"
@@ -26,13 +28,52 @@ constexpr float SamePosition = 0.002f;
 constexpr float SnapSpeed = 12;
 /// A column's name may shrink this far, and a longer one is cut, so that it reads on a small phone.
 constexpr float SmallestName = 26;
+/// A name on two lines stands this much higher than on one, in a box this tall between the column's border and the
+/// score's figures, its lines closer than a sentence's: a name's letters seldom reach below the line.
+constexpr float TwoLinesRise = 8, TwoLinesHeight = 56, TwoLinesSpacing = 0.95f;
+
+/// The name broken at the space that leaves the longer of its two lines the shortest; empty for a name with no space.
+std::pair<std::string, std::string> BalancedLines(std::string_view name, const TextStyle& style) {
+    std::pair<std::string, std::string> best;
+    float longest = std::numeric_limits<float>::max();
+    for (std::size_t space = name.find(' '); space != std::string_view::npos; space = name.find(' ', space + 1)) {
+        const std::string first = Trim(name.substr(0, space)), rest = Trim(name.substr(space + 1));
+        if (first.empty() || rest.empty()) continue;
+        const float wider = std::max(MeasureText(first, style).x, MeasureText(rest, style).x);
+        if (wider < longest) best = {first, rest}, longest = wider;
+    }
+    return best;
+}
 
 } // namespace
 
 void GameStatusTricksBehaviour::UpdateInfo(const std::string& playername, int score) {
-    m_playerName->SetText(kit::CutToFit(playername, m_playerName->style, m_playerName->node().Size().x, SmallestName));
+    ShowName(playername);
     m_playerPoint->SetText(LocalizedDigits(score));
     m_playerInfoPanel->SetActive(true);
+}
+
+void GameStatusTricksBehaviour::ShowName(const std::string& name) {
+    Text& text = *m_playerName;
+    Node& node = text.node();
+    if (!m_oneLineName) m_oneLineName = node.GetPlacement(), m_nameSpacing = text.style.lineHeight;
+    node.SetPlacement(*m_oneLineName);
+    text.style.lineHeight = m_nameSpacing;
+    const float room = node.Size().x;
+    TextStyle smallest = text.style;
+    smallest.size = SmallestName;
+    const auto [first, rest] = BalancedLines(name, smallest);
+    if (MeasureText(name, smallest).x <= room || first.empty()) {
+        text.SetText(kit::CutToFit(name, text.style, room, SmallestName));
+        return;
+    }
+    Placement twoLines = *m_oneLineName;
+    twoLines.position.y += TwoLinesRise;
+    twoLines.size.y = TwoLinesHeight;
+    node.SetPlacement(twoLines);
+    text.style.lineHeight = TwoLinesSpacing;
+    text.SetText(kit::CutToFit(first, smallest, room, SmallestName) + "\n" +
+                 kit::CutToFit(rest, smallest, room, SmallestName));
 }
 
 void GameStatusTricksBehaviour::UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner,

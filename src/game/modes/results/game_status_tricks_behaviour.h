@@ -51,6 +51,8 @@ public:
     float rowStep = 0;
 
 private:
+    /// On one line where it reads whole there, else on two, broken at the space that balances them.
+    void ShowName(const std::string& name);
     void LoadPicture(const std::string& url);
     Routine ShowCards(TrickList tricks, std::vector<int> tricksLevel, float startDelay);
     void InstantieTrick(TrickPtr trick, int tricksLevel);
@@ -71,6 +73,9 @@ private:
     bool m_winner = false, m_starHeld = false;
     /// Until this column's list reports the move that the other column gave it.
     bool m_movedByTheOther = false;
+    /// Where the name stands on one line, and how far apart a text's lines stand, as the column was built.
+    std::optional<Placement> m_oneLineName;
+    float m_nameSpacing = 0;
 };
 
 } // namespace QovGameLogic
