@@ -196,6 +196,24 @@ TEST_F(CompetitionScreens, APlayerWithNothingOnABoardYetComesLastOnEveryBoard) {
     }
 }
 
+// The place right after the rows shown is below them too: the board opens on its first place, where it scrolled down to
+// the player's row, which follows the rows as the one of that place.
+TEST_F(CompetitionScreens, APlayerRightAfterTheRowsShownOpensTheBoardOnItsFirstPlace) {
+    std::vector<LeaderboardEntry> entries;
+    for (int position = 0; position < 40; ++position) entries.push_back({.Position = position, .StatValue = 900});
+    AnswerBoardWith(entries);
+    const LeaderboardEntry own{.BackendId = BackendController::BackendId, .Position = 40, .StatValue = 800};
+    spy.Answer(Route::OwnPlace, ToJson(protocol::LeaderboardResult{{own}}).Dump());
+    AppRanking::Show(AppRanking::RankingStyle::Full);
+    Run({"until text Your place", "wait 1"});
+
+    const AppRanking& ranking = *FindComponent<AppRanking>();
+    EXPECT_EQ(ranking.m_yourPlaceText->GetText(), "41");
+    const Node& content = *ranking.boards[0].scroll->content;
+    ASSERT_EQ(content.Children().size(), 41u);
+    EXPECT_NEAR(content.WorldBounds().max.y, content.Parent()->WorldBounds().max.y, 1);
+}
+
 // While a board's rows are on their way a spinner turns in its empty panel, and goes when they come; when the request
 // fails the board says that there is no connection; where the board stood as an empty strip with no sign that it
 // loads, nor that it had failed, until the link's alert.

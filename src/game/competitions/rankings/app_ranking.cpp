@@ -89,6 +89,7 @@ void AppRanking::OnRankingClick(int tab) {
 
 void AppRanking::BuildRows(int tab, const std::vector<LeaderboardEntry>& entries) {
     for (const LeaderboardEntry& entry : entries) AddRow(tab, entry);
+    boards[tab].placesShown = static_cast<int>(entries.size());
     AddOwnPlaceBelow(
         entries, StatisticOf(tab), *this, [this, tab](const LeaderboardEntry& own) { AddRow(tab, own); },
         [this, tab] { ShowPlayer(tab); });
@@ -129,11 +130,11 @@ Routine AppRanking::ScrollToPlayer(int tab) {
     const Board& board = boards[tab];
     const float range = board.scroll->content->Size().y - board.scroll->node().Size().y;
     if (range <= 0) co_return;
-    // A place far below the rows comes last, under the note of it: the board opens on its first place, as the best
-    // runs do, rather than on the last rows, which lie far above the player's.
+    // A place below the rows comes last, under the note of it, even the one right after them: the board opens on its
+    // first place, as the best runs do, rather than on the last rows, which lie above the player's.
     const std::vector<Node*>& rows = board.scroll->content->Children();
     const int row = board.playerPosition.value_or(0);
-    if (row < 1 || row > std::ssize(rows) || !IsPlayersRow(*rows[row - 1])) {
+    if (row < 1 || row > std::min<int>(board.placesShown, std::ssize(rows)) || !IsPlayersRow(*rows[row - 1])) {
         board.scroll->SetVerticalPosition(1);
         co_return;
     }

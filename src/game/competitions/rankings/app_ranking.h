@@ -45,6 +45,8 @@ public:
         bool requested = false;
         /// From 1, when the player is among the rows.
         std::optional<int> playerPosition;
+        /// The rows of the board's first places, over the player's own row that may follow them.
+        int placesShown = 0;
     };
 
     std::array<Board, TabCount> boards;
