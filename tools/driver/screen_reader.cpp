@@ -163,6 +163,16 @@ std::optional<Vec2> Reach(std::string_view target) {
     return std::nullopt;
 }
 
+std::optional<Vec2> ReachUnder(std::string_view target) {
+    if (const auto point = Reach(target)) return point;
+    for (const Node* node : Candidates(target)) {
+        const Node* const cover = CoverOf(*node);
+        const Control* const taker = cover ? cover->Get<Control>() : nullptr;
+        if (IsOnScreen(*node) && !node->Get<Control>() && taker && !taker->WantsDrag({1, 0})) return CentreOf(*node);
+    }
+    return std::nullopt;
+}
+
 std::string WhyUnreachable(std::string_view target) {
     const std::vector<const Node*> candidates = Candidates(target);
     if (candidates.empty()) return Format("{0} is not on screen", target);

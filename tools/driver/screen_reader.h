@@ -34,6 +34,9 @@ struct ShownText {
 /// Where to touch the node of that name, else that text, after scrolling to it. Nothing when it is absent or covered.
 [[nodiscard]] std::optional<Vec2> Reach(std::string_view target);
 [[nodiscard]] std::optional<Vec2> Reach(const Node& node);
+/// The same for a drag, which may also start on a node that takes no touch of its own under a control that takes no
+/// drag: such a node reads the finger itself, as the stall's balance knob does under the coach's words.
+[[nodiscard]] std::optional<Vec2> ReachUnder(std::string_view target);
 [[nodiscard]] std::string WhyUnreachable(std::string_view target);
 
 } // namespace QovGameLogic::driving::Screen

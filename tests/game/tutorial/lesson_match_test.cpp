@@ -5,12 +5,14 @@
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
+#include "game/match/input/input_controller.h"
 #include "game/match/stall/stall_ball_ui_behaviour.h"
 #include "game/match/stall/stall_controller.h"
 #include "game/match/stall/stall_input_slider.h"
 #include "game/progression/stars/character_progress_manager.h"
 #include "game/tutorial/lesson_test.h"
 #include "game/tutorial/match/tutorial_behaviour.h"
+#include "game/tutorial/views/tutorial_ui.h"
 #include "platform/preferences.h"
 
 namespace QovGameLogic {
@@ -167,6 +169,62 @@ TEST_F(LessonMatchTest, ABalancePushedTooFarHoldsTheStallUntilTheFingerDragsItBa
     Input::FeedRelease(finger);
     driver.Wait(0.5f);
     EXPECT_NE(stall.ball->X(), ballAt);
+}
+
+TEST_F(LessonMatchTest, EachLineOfTheStallLessonComesAtItsMomentAndStaysUntilALaterTouch) {
+    TutorialManager::CallTutorial(caller, "Tutorial Stall");
+    const auto rolls = [] {
+        const StallController* stall = FindComponent<StallController>();
+        return stall && stall->TakesTaps();
+    };
+    driver.Until("the stall bar", rolls);
+    // The opening line stays while it is read, and the bar's line waits for it.
+    EXPECT_TRUE(Says("Tutorial Stall Intro 0"));
+    EXPECT_FALSE(Says("Tutorial Stall Dialog 1 - 0"));
+    GoOn();
+    driver.Until(
+        "the bar's line", [] { return Says("Tutorial Stall Dialog 1 - 0"); }, 2);
+    // Too soon to close it.
+    const Bounds2 groove = FindComponent<StallInputSlider>()->bar->WorldBounds();
+    driver.TapAt(groove.Centre());
+    EXPECT_TRUE(Says("Tutorial Stall Dialog 1 - 0"));
+    driver.Wait(0.6f);
+
+    // A finger put down while the line stands pushes the balance too far, and the line that holds the stall takes
+    // the bar's place, closed by no tap.
+    Vec2 finger = groove.Centre();
+    Input::FeedPress(finger);
+    driver.Step();
+    for (int frame = 0; frame < 120 && !Match().stallPaused; ++frame) {
+        finger.x = std::min(finger.x + 4, groove.max.x - 2);
+        Input::FeedMove(finger);
+        driver.Step();
+    }
+    ASSERT_TRUE(Match().stallPaused);
+    EXPECT_TRUE(Says("Tutorial Stall Dialog 1 - 1"));
+    Input::FeedRelease(finger);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(Match().stallPaused && Says("Tutorial Stall Dialog 1 - 1"));
+
+    // The finger that brings it back does not close the praise when it lifts; a later touch does.
+    Input::FeedPress(finger);
+    driver.Step();
+    finger.x -= 8;
+    Input::FeedMove(finger);
+    driver.Step();
+    ASSERT_FALSE(Match().stallPaused);
+    driver.Step();
+    EXPECT_TRUE(Says("Tutorial Stall Dialog 2 - 0"));
+    // Held on past the moment the line can be closed, as the balance leans the other way.
+    driver.Wait(0.4f);
+    EXPECT_FALSE(Match().stallPaused);
+    EXPECT_LT(Match().InspectorVariables->forceDirectionSlider->Value(), 0);
+    Input::FeedRelease(finger);
+    driver.Wait(0.1f);
+    EXPECT_TRUE(Says("Tutorial Stall Dialog 2 - 0"));
+    driver.TapAt(groove.Centre());
+    EXPECT_FALSE(Says("Tutorial Stall Dialog 2 - 0"));
+    EXPECT_FALSE(TutorialManager::manager->CurrentTutorialModal->InfoPanel->IsActiveInHierarchy());
 }
 
 TEST_F(LessonMatchTest, TheWalkPlaysTheJugglingLessonsInOneMatch) {

@@ -14,19 +14,23 @@ void Tap(Driver& driver, Words& words) {
     isPoint ? driver.TapAt(Words{target}.Point()) : driver.Tap(target);
 }
 
-/// Between two points, or from a target's middle by a share of the screen's width and height, right and down.
+/// Between two points, or from a target's middle by a share of the screen's width and height, right and down; in a
+/// quarter of a second unless the seconds follow.
 void DragAcross(Driver& driver, Words& words) {
+    constexpr float QuickSeconds = 0.25f;
+    const auto seconds = [&words] { return words.IsEmpty() ? QuickSeconds : words.Number(); };
     Words ahead = words;
     if (ParseFloat(ahead.Next())) {
         const Vec2 from = words.Point();
-        return driver.DragBetween(from, words.Point());
+        const Vec2 to = words.Point();
+        return driver.DragBetween(from, to, seconds());
     }
     const std::string target = words.Next();
-    const std::optional<Vec2> from = Screen::Reach(target);
+    const std::optional<Vec2> from = Screen::ReachUnder(target);
     if (!from) throw Failure{Screen::WhyUnreachable(target)};
     const float right = words.Number();
     const Vec2 by{right * ScreenShape::Width(), -words.Number() * ScreenShape::Height()};
-    driver.DragBetween(*from, *from + by);
+    driver.DragBetween(*from, *from + by, seconds());
 }
 
 void Type(Driver& driver, Words& words) {

@@ -153,9 +153,22 @@ bool InputController::ReadStallDrag() {
         lastPositionXStallTap = PointerShare();
     }
     if (!isPausedStall) return true;
-    if (drag * forceDirection < 0 && TutorialManager::manager) TutorialManager::manager->ResumeStall();
+    if (drag * forceDirection < 0 && TutorialManager::manager) {
+        TutorialManager::manager->ResumeStall();
+        PushTheWayBack();
+    }
     lastPositionXStallTap = PointerShare();
     return false;
+}
+
+/// A finger that stays down after the way back goes on pushing that way, from the balance's middle, from rest and
+/// gently at first, so that the praise for it can be read: it drove the balance on to the edge it had just left in a
+/// tenth of a second, and a drag that went on the way back took it to the other edge in a third of one.
+void InputController::PushTheWayBack() {
+    forceDirection = -forceDirection;
+    Match().InspectorVariables->equilibriumSliderVelocity = stallTimer = 0;
+    hasStartedGesture = true;
+    changedStallDirection = false;
 }
 
 void InputController::PushStallSlider() {

@@ -50,6 +50,7 @@ private:
     void RestartGesture();
     /// False while a lesson holds the stall.
     bool ReadStallDrag();
+    void PushTheWayBack();
     void PushStallSlider();
 
     bool hasStartedGesture = false;

@@ -186,6 +186,7 @@ private:
     void SetBackdrop();
     /// Makes `function` all that a tap does, after a delay that keeps one hasty tap from skipping a line unread.
     void AddListenerToForwardButton(Action function, float delay);
+    Routine ArmForwardButton(Action function, float delay);
     void CallListenerToForwardButtonNow(Action function);
     void Listen(Action function);
     void ArmDialogStep();
@@ -211,6 +212,7 @@ private:
     Routine WaitBallInTheAirToClose();
     void CloseSecondStallTutorialText();
     void CloseInitialStallMessage();
+    void SayNoTapToGoOn();
 
     // Delays before a tap counts, in seconds.
     static constexpr float waitDialogMessage = 0.15f;

@@ -178,6 +178,8 @@ Routine TutorialManager::WaitBallInTheAirToClose() {
 
 void TutorialManager::PauseStall() {
     if (!std::exchange(canPause, false)) return;
+    // Only the way back lets go of the stall, and a tap meant for a line before must not hide this one.
+    RemoveMessageListener();
     const bool leansRight = Match().InspectorVariables->forceDirectionSlider->Value() > 0;
     FindComponent<TutorialBehaviour>()->PlayHand(leansRight ? "Tutorial Stall Left" : "Tutorial Stall Right");
     Match().stallPaused = true;
@@ -203,8 +205,16 @@ void TutorialManager::ResumeStall() {
 
 void TutorialManager::ShowSecondStallTutorialText() {
     ToggleInfoPanel(true);
+    ChangeSpeaker(currentTutorial->GetDialog(1));
     SetModalText(FirstLine(currentTutorial->GetDialog(1)));
     AddListenerToForwardButton(Bind(this, &TutorialManager::CloseSecondStallTutorialText), waitTutorialMessage);
+    SayNoTapToGoOn();
+}
+
+/// The stall goes on under a line, so the next touch that closes it is also the player's next tap or drag of the stall:
+/// a word to tap would ask for a tap out of time.
+void TutorialManager::SayNoTapToGoOn() {
+    CurrentTutorialModal->interstitialButton->SetActive(false);
 }
 
 void TutorialManager::CloseSecondStallTutorialText() {
@@ -217,8 +227,10 @@ void TutorialManager::WaitingForPlayerInput() {
     if (line.empty()) return CloseInitialStallMessage();
     if (currentTutorial->name != Lessons::Stall) return;
     ToggleInfoPanel(true);
+    ChangeSpeaker(currentTutorial->GetDialog(0));
     SetModalText(line);
     AddListenerToForwardButton(Bind(this, &TutorialManager::CloseInitialStallMessage), WaitStallMessage);
+    SayNoTapToGoOn();
 }
 
 void TutorialManager::CloseInitialStallMessage() {

@@ -1,6 +1,7 @@
 // Shows a lesson line by line.
 
 #include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/kit/theme.h"
@@ -98,7 +99,15 @@ void TutorialManager::Listen(Action function) {
 void TutorialManager::AddListenerToForwardButton(Action function, float delay) {
     RemoveMessageListener();
     CurrentTutorialModal->interstitialButton->SetActive(true);
-    m_arming = After(delay, [this, function] { Listen(function); });
+    m_arming = StartRoutine(ArmForwardButton(std::move(function), delay));
+}
+
+Routine TutorialManager::ArmForwardButton(Action function, float delay) {
+    co_await Seconds(delay);
+    // A finger already down on the button was put there for something else, as the drag that brought the line: its
+    // lifting would close the line unread.
+    while (Pointer::Pressed() == CurrentTutorialModal->FowardButton.Get()) co_await NextFrame();
+    Listen(std::move(function));
 }
 
 void TutorialManager::ArmDialogStep() {

@@ -13,6 +13,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/input/input_controller.h"
+#include "game/match/stall/stall_controller.h"
 #include "game/match/stall/stall_input_slider.h"
 #include "game/tutorial/catalogue/lesson_names.h"
 #include "game/tutorial/engine/tutorial_manager.h"
@@ -43,6 +44,10 @@ BaseGameController& Match() {
 std::string LessonName() {
     const TutorialPtr lesson = TutorialBehaviour::UpdateTutorial();
     return lesson ? lesson->name : "";
+}
+
+bool ShowsALine(const TutorialManager& lesson) {
+    return lesson.CurrentTutorialModal && lesson.CurrentTutorialModal->InfoPanel->IsActiveInHierarchy();
 }
 
 void Unlock(Achievments achievement) {
@@ -167,13 +172,32 @@ void TutorialBehaviour::FreeClick() {
 }
 
 void TutorialBehaviour::Update() {
-    if (LessonName() != Lessons::Stall || Match().stallPaused || !Match().tutorialManager) return;
+    if (LessonName() != Lessons::Stall || !Match().tutorialManager) return;
+    TutorialManager& lesson = *Match().tutorialManager;
+    SpeakOverTheStall(lesson);
+    if (!Match().stallPaused) HoldAtTheEdge(lesson);
+}
+
+void TutorialBehaviour::SpeakOverTheStall(TutorialManager& lesson) {
+    const bool held = Match().stallPaused;
+    // Brought back from the edge.
+    if (std::exchange(m_stallWasHeld, held) && !held) lesson.ShowSecondStallTutorialText();
+    // Past the first hold the bar's line would come too late.
+    m_barExplained = m_barExplained || held;
+    const StallController* stall = FindComponent<StallController>();
+    // Once the ball rolls and the opening line has been read.
+    if (!m_barExplained && stall && stall->TakesTaps() && !ShowsALine(lesson)) {
+        m_barExplained = true;
+        lesson.WaitingForPlayerInput();
+    }
+}
+
+void TutorialBehaviour::HoldAtTheEdge(TutorialManager& lesson) {
     const StallInputSlider* knob = FindComponent<StallInputSlider>();
     if (!knob || !StallInputSlider::inputStarted) return;
     const float lean = Match().InspectorVariables->forceDirectionSlider->Ratio() * 2 - 1;
     // Only while the push goes the way of the lean, so that the hand's way back is the way that resumes.
-    if (std::abs(lean) >= LeanToPause && lean * Match().inputController->PushDirection() > 0)
-        Match().tutorialManager->PauseStall();
+    if (std::abs(lean) >= LeanToPause && lean * Match().inputController->PushDirection() > 0) lesson.PauseStall();
 }
 
 void TutorialBehaviour::PlayHand(const std::string& name) {

@@ -8,6 +8,8 @@
 
 namespace QovGameLogic {
 
+class TutorialManager;
+
 /// The guidance inside a lesson's match: it kicks off, slows the ball down, and shows when and where to tap.
 class TutorialBehaviour : public Component {
 public:
@@ -43,7 +45,8 @@ public:
     void HideHand();
     void PlayTapNow(bool enable) { TapNow->SetActive(enable); }
 
-    /// In the stall lesson: holds the stall once the player has pushed the balance too far.
+    /// In the stall lesson: says to watch the bar once its ball rolls, holds the stall once the player has pushed the
+    /// balance too far, and says so when the player has brought it back.
     void Update() override;
     void OnDestroy() override { NO_INPUT_ON_TUTORIAL = false; }
 
@@ -52,6 +55,10 @@ public:
     Ref<Node> TapNow;
 
 private:
+    /// The stall's lesson's lines over the rolling bar and after the way back from the edge.
+    void SpeakOverTheStall(TutorialManager& lesson);
+    /// A balance pushed too far holds the stall.
+    void HoldAtTheEdge(TutorialManager& lesson);
     void AskForTap();
     void EnableTutorialHintOnBall(Color colour);
     void StopTutorialHint();
@@ -64,6 +71,8 @@ private:
     Vec2 m_handRest{0};
     Tween m_autoKick;
     Tween m_tutorialHintTween;
+    bool m_barExplained = false;
+    bool m_stallWasHeld = false;
 };
 
 } // namespace QovGameLogic
