@@ -69,6 +69,22 @@ const MostDifferingShare = { match: 0.1, menu: 0.2 };
 // that the list does not coast on.
 const DragShare = 0.2;
 const DragMs = 500;
+// The stall's lesson's knob: each push by this share of the page's width, in this many milliseconds, at most so many
+// times until the lesson holds the stall; the way back, slower than the praise's wait before a touch may close it
+// (0.35 s).
+const BalancePush = 0.1;
+const BalanceDragMs = 250;
+const BalancePushes = 4;
+const BalanceBack = 0.02;
+const BalanceBackMs = 500;
+// The stall's lesson's lines, in the page's language.
+const Lines = {
+  opening: "Tap each time the ball rolls onto the star.",
+  watch: "Watch the ball roll along the bar.",
+  bringBack: "Bring it back before it falls!",
+  steady: "That's it. Keep it steady.",
+  won: "Rock steady!",
+};
 // How long the menu is watched for an achievement's toast, in seconds.
 const ToastSeconds = 5;
 // The status bar's player plate and balances, which nothing is to cover.
@@ -231,6 +247,7 @@ async function play(browser, url) {
   figures.matchScore = way.score;
   if (!way.resultsAt || !(way.score > 0)) fail(`the first rival's match came to its results with ${way.score} points`);
   await playToTheTechnique(page, session, way, fingers);
+  await playTheStallLesson(page, way, fingers);
   figures.matchFrameMs = way.frameMs;
   figures.frameRatio = Number((way.frameMs / figures.desktopMatchFrameMs).toFixed(2));
   figures.touches = way.touches;
@@ -275,6 +292,71 @@ async function playToTheTechnique(page, session, way, fingers) {
   if (!way.holds || way.takenHolds !== way.holds) {
     fail(`in the technique mini-game the game took ${figures.technique.holdsTaken} fingers that were down for held`);
   }
+}
+
+/**
+ * On from the star's match as a player goes, to the level-up from 2 to 3, which the stall's lesson wins after its
+ * star's show-off. There the balance's knob is dragged by touch: pushed one way until the lesson holds the stall and
+ * says to bring it back, then dragged back, slowly, which lets the stall go on and brings the coach's praise, which
+ * the lifting of that finger does not close. The lesson is then played on to its end and the walk to the menu.
+ */
+async function playTheStallLesson(page, way, fingers) {
+  const started = Date.now();
+  const balance = (state) => state.match?.balance;
+  const shows = (state, line) => state.texts.some((text) => text.includes(line));
+  // Taken over as the lesson opens, before the walk would close its opening line by a tap.
+  await way.to("the stall's lesson", (state) => state.match?.kind === "lesson" && shows(state, Lines.opening), 900);
+  const opened = await awaitProbe(way, (state) => balance(state) && shows(state, Lines.opening) && state.coach, 15);
+  if (!opened) return fail("the stall's lesson shows no balance's knob under its opening line");
+  const knob = balance(opened).knob;
+  // A touch on the knob is no tap on the bar: it closes the opening line without playing a step out of time.
+  await fingers.tap(knob);
+  let state = await awaitProbe(way, (state) => shows(state, Lines.watch), 5);
+  if (!state) return fail("the stall's lesson never says to watch the ball roll along the bar");
+  for (let push = 0; push < BalancePushes && !balance(state)?.held; ++push) {
+    await fingers.drag(knob, { x: knob.x + BalancePush, y: knob.y }, BalanceDragMs);
+    // The lesson may hold the stall a moment after the finger has lifted.
+    state = (await awaitProbe(way, (state) => balance(state)?.held, 0.5)) ?? (await way.probe());
+  }
+  figures.stallLesson = { pushedTo: balance(state)?.lean };
+  if (!balance(state)?.held) {
+    return fail(`the knob pushed by touch leaned the balance to ${balance(state)?.lean} and held no stall`);
+  }
+  if (!shows(state, Lines.bringBack)) fail("the held stall does not say to bring it back");
+  await page.screenshot({ path: join(flags.out, "stall-held-browser.png") });
+  // The finger stays down on the way back for longer than the praise waits before a touch may close it, in one move:
+  // a slow page takes its time over each, and a finger that stays down long enough leans the balance over to the
+  // other edge, which the lesson holds again.
+  await fingers.press(knob);
+  await fingers.send("touchMove", { x: knob.x - BalanceBack, y: knob.y });
+  await page.waitForTimeout(BalanceBackMs);
+  await fingers.lift(knob);
+  await page.waitForTimeout(100);
+  state = await way.probe();
+  figures.stallLesson.broughtBackTo = balance(state)?.lean;
+  if (balance(state)?.held) fail("the knob dragged back by touch did not let the stall go on");
+  if (!shows(state, Lines.steady)) {
+    fail(`the knob dragged back brings no praise that stays; the screen shows ${state.texts.join(" | ")}`);
+  }
+  await page.screenshot({ path: join(flags.out, "stall-steady-browser.png") });
+  // A later touch closes it, and the bar is then played by its taps to the lesson's end.
+  await fingers.tap(knob);
+  if (!(await awaitProbe(way, (state) => !shows(state, Lines.steady), 2))) {
+    fail("a touch after the knob's way back does not close the praise");
+  }
+  await way.to("the stall's lesson won", (state) => shows(state, Lines.won), 180);
+  await way.to("the main menu after the stall's lesson", (state) => state.scenes.includes("MainMenu") && !state.match, 120);
+  figures.stallLessonMs = Date.now() - started;
+}
+
+/** The probe once it holds, looked at every tenth of a second without a touch; null after that many seconds. */
+async function awaitProbe(way, holds, seconds) {
+  for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline; ) {
+    const state = await way.probe();
+    if (holds(state)) return state;
+    await way.page.waitForTimeout(100);
+  }
+  return null;
 }
 
 /**

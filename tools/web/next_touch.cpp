@@ -78,7 +78,10 @@ Json StallTouch(const BaseGameController& match) {
     const float speed = std::abs(stall->ball->Velocity());
     if (speed <= 0) return {};
     const float distance = stall->Zones().perfect.Middle() - stall->BallPosition();
-    return Tap(Format("stall {0} {1}", match.MovementNumber(), stall->StepsDone()), RightHalf, distance / speed);
+    // On the bar itself: in the stall's lesson the balance's knob stands at the foot of the right half, and a touch
+    // that begins on it is no tap.
+    return Tap(Format("stall {0} {1}", match.MovementNumber(), stall->StepsDone()), Vec2{stall->bar->Position()},
+               distance / speed);
 }
 
 Json SwipeTouch(const BaseGameController& match) {

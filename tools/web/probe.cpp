@@ -11,12 +11,14 @@
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/backend/client/service_client.h"
 #include "game/competitions/games_service/achievement_toast.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
+#include "game/match/stall/stall_input_slider.h"
 #include "game/modes/mini_games/mini_game_controller.h"
 #include "game/tutorial/match/lesson_controller.h"
 #include "game/tutorial/views/forward_target.h"
@@ -87,6 +89,17 @@ Json MiniGame() {
         .Set("score", game->m_scoreText ? game->m_scoreText->GetText() : "");
 }
 
+/// In the stall's lesson: where its knob stands, which reads the finger itself under the coach's words, how far the
+/// balance leans (-1 to 1), and whether the lesson holds the stall.
+Json Balance(const BaseGameController& match) {
+    const StallInputSlider* const knob = FindComponent<StallInputSlider>();
+    if (!knob || !knob->handle->IsActiveInHierarchy() || !match.InspectorVariables) return {};
+    return Json::Object()
+        .Set("knob", Place(knob->handle->WorldBounds().Centre()))
+        .Set("lean", match.InspectorVariables->forceDirectionSlider->Value())
+        .Set("held", match.stallPaused);
+}
+
 Json MatchState() {
     const BaseGameController* const match = GameManager::Instance();
     if (!match) return {};
@@ -98,7 +111,10 @@ Json MatchState() {
     // In a lesson the ball hangs, with the clock stopped, until the tap where the hand points.
     const Node* const hand = match->InspectorVariables ? match->InspectorVariables->TutorialHand.Get() : nullptr;
     if (hand && hand->IsActive() && Time::Scale() == 0) state.Set("hand", Place(Vec2{hand->Position()}));
-    return state.Set("score", match->scoreCountPlayer).Set("miniGame", MiniGame()).Set("touch", NextTouch());
+    return state.Set("score", match->scoreCountPlayer)
+        .Set("miniGame", MiniGame())
+        .Set("balance", Balance(*match))
+        .Set("touch", NextTouch());
 }
 
 /// What can be tapped where it stands. One that a list would have to scroll to first is out of sight, and reaching it
