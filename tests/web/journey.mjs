@@ -63,6 +63,9 @@ const WaysBack = ["CloseButton", "BackButton", "HomeButton", "PlayTab"];
 // The technique mini-game scores a point for each unbroken second of its ten over the ball; the desktop driver's
 // player, whose hold this journey's follows, takes nine.
 const LeastTechniqueScore = 6;
+// The game takes up a finger that goes down at the start of its next frame, or of the one after where a lift waits
+// before it: a press that it does not take for held in this many milliseconds is lost.
+const PressTakenMs = 2000;
 // A picture of the same moment may differ in its moving parts: the crowd, the clouds, the figure's breath.
 const MostDifferingShare = { match: 0.1, menu: 0.2 };
 // A drag over a list, in shares of the page's height and in milliseconds; the finger then rests before it lifts, so
@@ -288,7 +291,12 @@ async function playToTheTechnique(page, session, way, fingers) {
   const held = Number(way.miniGame.shown);
   if (!(held >= LeastTechniqueScore)) fail(`the technique mini-game, held by touch, shows ${way.miniGame.shown} points`);
   if (!(way.presses >= 2)) fail(`in the technique mini-game the finger went down ${way.presses} times`);
-  figures.technique.holdsTaken = `${way.takenHolds}/${way.holds}`;
+  Object.assign(figures.technique, { pressesTaken: `${way.takenPresses}/${way.judgedPresses}`,
+    holdsTaken: `${way.takenHolds}/${way.holds}`, askedUpBeforeTaken: way.askedUpBeforeTaken,
+    mostFramesToTake: way.mostFramesToTake });
+  if (way.takenPresses !== way.judgedPresses) {
+    fail(`in the technique mini-game the game took ${figures.technique.pressesTaken} fingers that went down for held`);
+  }
   if (!way.holds || way.takenHolds !== way.holds) {
     fail(`in the technique mini-game the game took ${figures.technique.holdsTaken} fingers that were down for held`);
   }
@@ -332,7 +340,8 @@ async function playTheStallLesson(page, way, fingers) {
   await page.waitForTimeout(BalanceBackMs);
   await fingers.lift(knob);
   await page.waitForTimeout(100);
-  state = await way.probe();
+  state = await awaitFrameAfter(way);
+  if (!state) return fail("the stall's lesson drew no frame after the knob's finger lifted");
   figures.stallLesson.broughtBackTo = balance(state)?.lean;
   if (balance(state)?.held) fail("the knob dragged back by touch did not let the stall go on");
   if (!shows(state, Lines.steady)) {
@@ -347,6 +356,15 @@ async function playTheStallLesson(page, way, fingers) {
   await way.to("the stall's lesson won", (state) => shows(state, Lines.won), 180);
   await way.to("the main menu after the stall's lesson", (state) => state.scenes.includes("MainMenu") && !state.match, 120);
   figures.stallLessonMs = Date.now() - started;
+}
+
+/**
+ * The probe once the game has begun a frame after the one that it shows now, which takes up what the fingers did before
+ * it; null after five seconds.
+ */
+async function awaitFrameAfter(way) {
+  const { frame } = await way.probe();
+  return awaitProbe(way, (state) => state.frame > frame, 5);
 }
 
 /** The probe once it holds, looked at every tenth of a second without a touch; null after that many seconds. */
@@ -652,7 +670,13 @@ class Way {
     this.waysBack = [];
     // Where a finger stays down, in the technique mini-game.
     this.held = null;
+    // Presses, those followed by a frame of the mini-game, those that the game took for held, those that it still
+    // asked up before it took them, for where the ball stood before, and the most frames that it took to take one.
     this.presses = 0;
+    this.judgedPresses = 0;
+    this.takenPresses = 0;
+    this.askedUpBeforeTaken = 0;
+    this.mostFramesToTake = 0;
     // Presses whose finger stayed down until the mini-game asked it up, and those that the game then took for held.
     this.holds = 0;
     this.takenHolds = 0;
@@ -747,7 +771,7 @@ class Way {
       const counted = `${match.kind} ${touch.kind}`;
       this.touches[counted] = (this.touches[counted] ?? 0) + 1;
       if (touch.kind === "hold") {
-        await this.hold(touch);
+        last = (await this.hold(touch)).name;
         continue;
       }
       await this.lift();
@@ -768,14 +792,15 @@ class Way {
 
   /**
    * The technique mini-game's finger goes down, or lifts, as the game asks; once the game hands back it lifts for good,
-   * and the score that the game shows then is kept.
+   * and the score that the game shows then is kept. Gives the game's last word that it followed.
    */
   async hold(touch) {
     if (touch.down && !this.held) {
-      this.presses += 1;
       this.held = touch.at;
       await this.fingers.press(touch.at);
-    } else if (!touch.down) {
+      touch = await this.awaitPressTaken(touch);
+    }
+    if (!touch.down) {
       // The game's word that the finger may lift came while the finger was down, and was to be taken for held.
       if (this.held) {
         this.holds += 1;
@@ -787,6 +812,26 @@ class Way {
       const { match } = await this.probe();
       this.miniGame = { scene: match?.miniGame?.scene, shown: touch.shown };
     }
+    return touch;
+  }
+
+  /**
+   * The game's word at the frame that takes up the finger just pressed, which is the next frame or the one after: until
+   * then the game may go on asking the finger up for where the ball stood, as it does while no finger is down. Past
+   * PressTakenMs the press is counted as lost, and the game's word then is given.
+   */
+  async awaitPressTaken(pressedOn) {
+    this.presses += 1;
+    const { touch, taken, pressedAfter, askedUp } = await this.page.evaluate(awaitPress, PressTakenMs);
+    // The mini-game is over, or the match paused, before its next frame: the press cannot be judged.
+    if (touch?.kind !== "hold") return pressedOn;
+    this.judgedPresses += 1;
+    if (askedUp) this.askedUpBeforeTaken += 1;
+    if (taken) {
+      this.takenPresses += 1;
+      this.mostFramesToTake = Math.max(this.mostFramesToTake, touch.frame - pressedAfter);
+    }
+    return touch;
   }
 
   async lift() {
@@ -827,6 +872,28 @@ function startFrameClock() {
     requestAnimationFrame(tick);
   };
   requestAnimationFrame(tick);
+}
+
+/**
+ * In the page, just after a finger went down for the technique mini-game: its hold at the first frame after this one
+ * that takes the finger for held, or at the last one within ms; whether it was taken, and whether a frame before said
+ * that the finger may lift.
+ */
+async function awaitPress(ms) {
+  const read = () => JSON.parse(Module.UTF8ToString(Module._nd_next_touch()));
+  const before = read();
+  if (before?.kind !== "hold") return { touch: before };
+  const pressedAfter = before.frame;
+  let askedUp = !before.down;
+  for (const started = performance.now(); ; ) {
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    const touch = read();
+    const taken = touch?.kind === "hold" && touch.frame > pressedAfter && touch.held;
+    if (taken || touch?.kind !== "hold" || performance.now() - started > ms) {
+      return { touch, taken, pressedAfter, askedUp };
+    }
+    askedUp ||= !touch.down;
+  }
 }
 
 /**

@@ -52,8 +52,8 @@ Json Tap(std::string name, Vec2 point, float gameSeconds) {
 /// The technique mini-game's finger: down for as long as the ball stands above the middle of the zone, as the desktop
 /// driver's player holds it, and up once it stands below, and for good once the game hands back ("hold end"). Its name
 /// changes with each change, so that the journey presses and lifts once each time. It carries the game's score as it
-/// shows, which is the last once the game hands back, and whether the game takes a finger for held now, as the zone
-/// rises while it does.
+/// shows, which is the last once the game hands back, whether the game takes a finger for held now, as the zone rises
+/// while it does, and the frame that it tells of: a finger that goes down after it is taken up by a later one.
 Json HoldTouch() {
     const StallController_PingPong* const game = FindComponent<StallController_PingPong>();
     if (!game || game->IsInIntro()) return {};
@@ -69,6 +69,7 @@ Json HoldTouch() {
         .Set("at", Place(MiniGameFinger))
         .Set("shown", game->m_scoreText ? game->m_scoreText->GetText() : "")
         .Set("held", Input::PointerHeld())
+        .Set("frame", Time::Frame())
         .Set("inMs", 0);
 }
 

@@ -180,6 +180,7 @@ std::string Probe() {
         .Set("holdings", Holdings())
         .Set("toast", Toast())
         .Set("device", Device())
+        .Set("frame", Time::Frame())
         .Dump();
 }
 
