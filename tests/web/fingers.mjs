@@ -40,8 +40,11 @@ export class Fingers {
     });
   }
 
-  /** The fingers go down on their first places, move in steps to their last ones over ms, and lift there. */
-  async slide(paths, ms, restMs = 0) {
+  /**
+   * The fingers go down on their first places, move in steps to their last ones over ms, and lift there, once rested
+   * for restMs and once atRest, if given, has looked at the page.
+   */
+  async slide(paths, ms, restMs = 0, atRest = async () => {}) {
     await this.sendAll("touchStart", paths.map(([from]) => from));
     for (let move = 1; move <= MovesPerSlide; ++move) {
       await sleep(ms / MovesPerSlide);
@@ -50,12 +53,13 @@ export class Fingers {
         y: from.y + (to.y - from.y) * share })));
     }
     await sleep(restMs);
+    await atRest();
     await this.sendAll("touchEnd", []);
   }
 
   /** One finger from one place to another, resting there before it lifts, so that nothing coasts on. */
-  drag(from, to, ms) {
-    return this.slide([[from, to]], ms, RestMs);
+  drag(from, to, ms, atRest) {
+    return this.slide([[from, to]], ms, RestMs, atRest);
   }
 
   /** Two fingers spreading apart from a place, up and down, each by that share of the page's height. */

@@ -521,13 +521,16 @@ async function checkTricksByTouch(page, way, fingers, shape, shot) {
   const to = { x: from.x, y: from.y - DragShare };
   let moved, went;
   // On a slow machine the coach's word can come after the cards have settled, and its shade takes the first drag:
-  // the coach is sent away, as a player would, and the drag made again.
+  // the coach is sent away, as a player would, and the drag made again. How far the list went is seen while the
+  // finger rests on it: once the finger lifts, the list slides on to rest on whole rows.
   for (let tries = 2; tries > 0; --tries) {
-    await fingers.drag(from, to, DragMs);
+    let underFinger;
+    await fingers.drag(from, to, DragMs, async () => (underFinger = await way.probe()));
+    const held = underFinger.targets.find(({ name }) => name === followed.name);
+    went = held ? followed.at.y - held.at.y : 0;
     await page.waitForTimeout(400);
     const state = await way.probe();
     moved = state.targets.find(({ name }) => name === followed.name);
-    went = moved ? followed.at.y - moved.at.y : 0;
     if (!state.coach || went !== 0) break;
     await fingers.tap(state.coach);
     await page.waitForTimeout(1200);
