@@ -4,7 +4,7 @@
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 /** Moves sent along each stroke of a swipe, so that the game sees the finger pass between the points. */
 const MovesPerStroke = 4;
-/** Moves sent along a drag, about one a frame. */
+/** Moves sent along a drag, about one a frame, where the page takes them at once. */
 const MovesPerSlide = 20;
 /** How long a dragging finger rests before it lifts. */
 const RestMs = 300;
@@ -42,13 +42,16 @@ export class Fingers {
 
   /**
    * The fingers go down on their first places, move in steps to their last ones over ms, and lift there, once rested
-   * for restMs and once atRest, if given, has looked at the page.
+   * for restMs and once atRest, if given, has looked at the page. Each move goes where the fingers are by then: a busy
+   * page takes each event late, and a finger that kept to the steps would creep, and stay for frames within the few
+   * points that make a press on a card a hold that lifts it.
    */
   async slide(paths, ms, restMs = 0, atRest = async () => {}) {
+    const down = Date.now();
     await this.sendAll("touchStart", paths.map(([from]) => from));
-    for (let move = 1; move <= MovesPerSlide; ++move) {
+    for (let share = 0; share < 1; ) {
       await sleep(ms / MovesPerSlide);
-      const share = move / MovesPerSlide;
+      share = Math.min(1, (Date.now() - down) / ms);
       await this.sendAll("touchMove", paths.map(([from, to]) => ({ x: from.x + (to.x - from.x) * share,
         y: from.y + (to.y - from.y) * share })));
     }

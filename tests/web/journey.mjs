@@ -538,6 +538,12 @@ async function checkTricksByTouch(page, way, fingers, shape, shot) {
   if (Math.abs(went - DragShare) > DragShare / 10) {
     fail(`a drag of ${DragShare} of the page over ${where} moved ${followed.name} by ${went.toFixed(3)}`);
   }
+  // A touch on a list that still slides on stops it, and opens nothing, as a player's does.
+  if (moved) {
+    const still = await awaitStill(way, followed.name);
+    if (!still) fail(`${where} did not come to rest with ${followed.name} in sight after the drag`);
+    moved = still ?? moved;
+  }
   await shot("tricks");
   if (!moved) return;
   await fingers.tap(moved.at);
@@ -549,6 +555,20 @@ async function checkTricksByTouch(page, way, fingers, shape, shot) {
   await way.tapIfShown("CloseButton");
   await page.waitForTimeout(600);
   await checkBrowserGestures(page, fingers, where);
+}
+
+/** That target once it stands still from one frame of the game to a later one; null after five seconds. */
+async function awaitStill(way, name) {
+  let before = null;
+  for (const deadline = Date.now() + 5000; Date.now() < deadline; await way.page.waitForTimeout(100)) {
+    const state = await way.probe();
+    const target = state.targets.find((target) => target.name === name);
+    if (!target) return null;
+    const place = { frame: state.frame, at: target.at };
+    if (before && place.frame > before.frame && place.at.x === before.at.x && place.at.y === before.at.y) return target;
+    if (!before || place.frame > before.frame) before = place;
+  }
+  return null;
 }
 
 /**
