@@ -39,8 +39,9 @@ const Node& PictureBeside(const Text& count) {
 /// them on their tile. They set off once the tiles stand still, from where the tiles are then.
 void Fly(const FlyIn& kind, int amount, Text& target, Node& overlay, float settle) {
     constexpr float Swing = 60;
-    // The coins leap about half a tile's height: up over the bar above their tile, clear of the columns' rows.
-    constexpr float Leap = 110;
+    // The coins leap about half a tile's height: up over the bar above their tile, clear of the columns' rows. Static,
+    // for the optional that takes it binds a reference, which a lambda may make to such a constant only uncaptured.
+    static constexpr float Leap = 110;
     Tween::Call(&overlay, kind.delay + settle, [&kind, amount, &target, &overlay] {
         const auto countUp = [&target, amount] {
             JuicinessUtility::CountUpTextAnimation(
