@@ -68,6 +68,23 @@ TEST_F(StallLessonTest, TheKnobBesideTheBarFollowsAFingerThatPushesTheBalanceAnd
     EXPECT_FALSE(StallInputSlider::inputStarted);
 }
 
+// A busy phone may take the first frame of a quick drag only once the finger has left the groove: the press began on
+// the knob, so the knob is taken all the same.
+TEST_F(StallLessonTest, AQuickDragThatLeavesTheGrooveBeforeItsFirstFrameTakesTheKnob) {
+    ASSERT_NO_FATAL_FAILURE(OpenStall());
+    const Bounds2 groove = Groove().WorldBounds();
+    Vec2 finger = groove.Centre();
+    Input::FeedPress(finger);
+    finger.x = groove.max.x + 20;
+    Input::FeedMove(finger);
+    driver.Step();
+    EXPECT_TRUE(StallInputSlider::inputStarted);
+    Slide(finger, 30, 6);
+    EXPECT_GT(Balance(), 0);
+    Input::FeedRelease(finger);
+    driver.Wait(0.5f);
+}
+
 TEST_F(StallLessonTest, ATouchThatMissesTheGrooveMovesNoBalance) {
     ASSERT_NO_FATAL_FAILURE(OpenStall());
     const Bounds2 groove = Groove().WorldBounds();

@@ -27,7 +27,9 @@ void StallInputSlider::Update() {
     const Vec2 finger = Input::PointerPosition();
     const Bounds2 limits = bar->WorldBounds();
     if (!inputStarted) {
-        inputStarted = limits.Contains(finger);
+        // Where the press began: on a busy phone the first frame to see a quick drag may find the finger already past
+        // the groove's end.
+        inputStarted = limits.Contains(Input::PressPosition());
     } else if (finger.x > limits.min.x && finger.x < limits.max.x) {
         MoveHandle(finger.x);
     }
