@@ -15,6 +15,15 @@ using testing::ElementsAre;
 
 class PreMatchTest : public ChallengeTest {
 protected:
+    /// A rival's challenge of four tricks, accepted, its line-up shuffled in and settled.
+    void OpenFourCardLineUp() {
+        Challenge challenge = Rival(50);
+        challenge.tricklist = {46, 47, 166, 167};
+        Accept(challenge);
+        driver.Run("until scene CardShuffle");
+        driver.Wait(1.5f);
+    }
+
     static constexpr int OwnStarTrick = 170;
 
     static std::vector<int> TricksToPlay() {
@@ -134,11 +143,7 @@ TEST_F(PreMatchTest, OnEveryShapeTheLineUpsTagsKeepTheMargin) {
     constexpr float Slack = 2;
     for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
         const testing_support::ShapedScreen screen{shaped};
-        Challenge challenge = Rival(50);
-        challenge.tricklist = {46, 47, 166, 167};
-        Accept(challenge);
-        driver.Run("until scene CardShuffle");
-        driver.Wait(1.5f);
+        OpenFourCardLineUp();
         const auto tags = FindNodes([](const Node& node) {
             return (node.name == "Level" || node.name == "Points") && node.IsActiveInHierarchy();
         });
@@ -158,11 +163,7 @@ TEST_F(PreMatchTest, OnEveryShapeTheLineUpsTagsKeepTheMargin) {
 TEST_F(PreMatchTest, OnTheTallPhonesTheLineUpsRowsShareTheRoomThatTheirWidthLeaves) {
     for (const testing_support::Shape& shaped : {testing_support::NotchedPhone, testing_support::TallestPhone}) {
         const testing_support::ShapedScreen screen{shaped};
-        Challenge challenge = Rival(50);
-        challenge.tricklist = {46, 47, 166, 167};
-        Accept(challenge);
-        driver.Run("until scene CardShuffle");
-        driver.Wait(1.5f);
+        OpenFourCardLineUp();
         // A card of each row, from the top down.
         std::vector<const Node*> rows;
         for (const Node* holder : FindNodes([](const Node& node) { return node.name == "Holder"; })) {
