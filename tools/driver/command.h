@@ -35,6 +35,10 @@ struct StateRegistration {
     explicit StateRegistration(std::function<void(Json& state)> report);
 };
 
+/// A condition as `until` and `expect` read it: `scene NAME`, `gone NAME`, `text TEXT`, `target TARGET`, a comparison
+/// with a member of the state, or `no` before any of these. It takes the rest of the words.
+[[nodiscard]] std::function<bool()> ReadCondition(Words& words);
+
 [[nodiscard]] const Command* FindCommand(std::string_view name);
 [[nodiscard]] Json CurrentState();
 

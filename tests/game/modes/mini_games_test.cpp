@@ -115,6 +115,24 @@ TEST_F(MiniGameTest, APauseStopsTheClockAndLeavingInsideOneSpoilsNoLaterMatch) {
     }
 }
 
+// A script plays on for as long as the path it took needs to earn the mini-game, and is told when the match ends, or
+// its seconds pass, without it.
+TEST_F(MiniGameTest, PlayingUntilAMiniGameStopsAtItsIntroAndFailsOnAMatchThatBringsNone) {
+    ComboController::Games = {MiniGames::Skill};
+    driving::OpenExhibition(Deck);
+    AwaitMatch();
+    EXPECT_THROW(driver.Run("play perfect 1 until scene MiniGameSkill"), driving::Failure);
+    driver.Run("play perfect until scene MiniGameSkill");
+    const Ref<MiniGameController> game = FindComponent<MiniGameController>();
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->IsInIntro());
+    EXPECT_FALSE(Match().IsGameOver());
+
+    EXPECT_THROW(driver.Run("play perfect until scene MiniGameSpeed"), driving::Failure);
+    EXPECT_TRUE(Match().IsGameOver());
+    EXPECT_THROW(driver.Run("play perfect soon"), driving::Failure);
+}
+
 TEST_F(MiniGameTest, TapsCountAfterTheIntroAndHurryTheStarUntilALapse) {
     auto& game = Earn<MiniGameSpeedController>(MiniGames::Speed);
     driver.TapAt(Finger);

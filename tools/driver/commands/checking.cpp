@@ -92,16 +92,6 @@ Condition ReadComparison(const std::string& member, Words& words) {
     };
 }
 
-Condition ReadCondition(Words& words) {
-    const std::string kind = words.Next();
-    if (kind == "no") return std::not_fn(ReadCondition(words));
-    if (kind == "scene") return [name = words.Rest()] { return Scenes::IsLoaded(name); };
-    if (kind == "gone") return [name = words.Rest()] { return !Scenes::IsLoaded(name) && !Scenes::IsPresent(name); };
-    if (kind == "text") return [text = words.Rest()] { return Screen::ShowsText(Expanded(text)); };
-    if (kind == "target") return [target = words.Rest()] { return Screen::Reach(target).has_value(); };
-    return ReadComparison(kind, words);
-}
-
 void WaitUntil(Driver& driver, Words& words) {
     const std::string what = Words{words}.Rest();
     driver.Until(what, ReadCondition(words));
@@ -155,4 +145,15 @@ const CommandRegistration commands[] = {
 const StateRegistration screen{ReportScreen};
 
 } // namespace
+
+Condition ReadCondition(Words& words) {
+    const std::string kind = words.Next();
+    if (kind == "no") return std::not_fn(ReadCondition(words));
+    if (kind == "scene") return [name = words.Rest()] { return Scenes::IsLoaded(name); };
+    if (kind == "gone") return [name = words.Rest()] { return !Scenes::IsLoaded(name) && !Scenes::IsPresent(name); };
+    if (kind == "text") return [text = words.Rest()] { return Screen::ShowsText(Expanded(text)); };
+    if (kind == "target") return [target = words.Rest()] { return Screen::Reach(target).has_value(); };
+    return ReadComparison(kind, words);
+}
+
 } // namespace QovGameLogic::driving

@@ -58,12 +58,23 @@ Turn AskWays(Player& player) {
     return Turn::Pass;
 }
 
+/// `play SKILL [drawn] [SECONDS] [until CONDITION]`.
 void PlayCommand(Driver& driver, Words& words) {
     const std::optional<Skill> skill = ParseEnum<Skill>(words.Next());
     if (!skill) throw Failure("play perfect, good, miss or human");
     PlayOptions options{.skill = *skill, .drawn = words.Take("drawn")};
-    if (!words.IsEmpty()) options.seconds = words.Number();
+    bool awaits = words.Take("until");
+    if (!awaits && !words.IsEmpty()) {
+        options.seconds = words.Number();
+        awaits = words.Take("until");
+    }
+    if (!awaits && !words.IsEmpty()) throw Failure("play SKILL [drawn] [SECONDS] [until CONDITION]");
+    if (!awaits) return Player(driver, options).Play();
+    // What a match shows at a moment, such as a mini-game, comes a little sooner or later along another path.
+    const std::string awaited = Words{words}.Rest();
+    options.until = ReadCondition(words);
     Player(driver, options).Play();
+    if (!options.until()) throw Failure("the match went by without " + awaited);
 }
 
 const CommandRegistration command{"play", PlayCommand};
