@@ -156,9 +156,12 @@ struct Stance {
 TEST_F(AnimationTest, TheStarWatchesAHighBallWithKneesBentAndArmsApart) {
     const MovementData touch{.animationName = "Knee_Juggle_R", .type = MovementType::Juggle};
     const std::vector<std::string> joints{"LeftHand", "RightHand", "LeftShin", "RightShin", "Head"};
-    // Touches with the foot and the knee, and those that need the head as keyed to meet the ball.
-    const std::vector<std::string> windUps{"Foot_Juggle_R", "Knee_Juggle_R",     "Inside_Juggle_R",
-                                           "Head_Juggle",   "Shoulder_Juggle_R", "Chest_Juggle"};
+    // Every juggle, each winding up with arms of its own, but for the scorpion and the neck's, which dive forward from
+    // straight legs with the eyes down.
+    const std::vector<std::string> windUps{
+        "Foot_Juggle_R",   "Toe_Juggle_R",      "Inside_Juggle_R",    "Outside_Juggle_R", "Rabona_Juggle_R",
+        "Volley_Juggle_R", "Knee_Juggle_R",     "CrossKnee_Juggle_R", "Heel_Juggle_R",    "Head_Juggle",
+        "Temple_Juggle_R", "Shoulder_Juggle_R", "Chest_Juggle"};
     for (const std::string& next : windUps) {
         for (const float flight : {1.0f, 1.6f}) {
             const std::string windUp = next + AntecipationSuffix;

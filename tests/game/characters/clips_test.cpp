@@ -1,4 +1,5 @@
 #include <regex>
+#include <set>
 
 #include "base/package.h"
 #include "devtools/trick_editor/trick_editor_controller.h"
@@ -473,6 +474,57 @@ TEST(Clips, AHeaderKeepsItsArmsUnlikeAndItsKneesBent) {
         }
         EXPECT_GT(least, Mirrored) << name << " holds its arms mirrored";
         EXPECT_GT(straightest, BentKnee) << name << ": degrees of the straightest knee";
+    }
+}
+
+/// Where the hands are in the chest's own space, so that a lean or a turn of the whole body does not count.
+std::array<Vec3, 2> HandsOnTheChest(const Pose& pose) {
+    const Joints joints{pose};
+    const Quat inverse = glm::inverse(joints.Rotation(Bone::Chest));
+    const auto seen = [&](Bone bone) { return inverse * (joints.Position(bone) - joints.Position(Bone::Chest)); };
+    return {seen(Bone::LeftHand), seen(Bone::RightHand)};
+}
+
+/// The wind-ups of the juggles that the tricks play, both sides of each, by the movement that each leads into.
+std::vector<std::pair<std::string, const FigureClip*>> JuggleWindUps() {
+    std::set<std::string> juggles;
+    for (const auto& [name, movement] : CatalogueMovements()) {
+        const bool sided = name.ends_with("_R") || name.ends_with("_L");
+        if (movement->type == MovementType::Juggle) juggles.insert(sided ? name.substr(0, name.size() - 2) : name);
+    }
+    std::vector<std::pair<std::string, const FigureClip*>> windUps;
+    for (const std::string& juggle : juggles) {
+        for (const char* side : {"", "_R", "_L"}) {
+            if (const FigureClip* const clip = FindFigureClip(juggle + side + AntecipationSuffix))
+                windUps.emplace_back(juggle, clip);
+        }
+    }
+    return windUps;
+}
+
+// While the ball drops, the star winds up for the trick that comes: its arms already show which one from the start,
+// before the trick's own pose takes over, so that a run of tricks does not open each with the same gesture. Two
+// wind-ups may share their arms only in passing.
+TEST(Clips, EachJugglesWindUpHoldsItsArmsItsOwnWay) {
+    constexpr float Alike = 0.15f, Step = 0.02f, LongestAlike = 0.08f, Opening = 0.4f;
+    const std::vector<std::pair<std::string, const FigureClip*>> windUps = JuggleWindUps();
+    ASSERT_GE(windUps.size(), 20u);
+    for (std::size_t one = 0; one < windUps.size(); ++one) {
+        for (std::size_t other = one + 1; other < windUps.size(); ++other) {
+            const auto& [trick, first] = windUps[one];
+            const auto& [otherTrick, second] = windUps[other];
+            if (trick == otherTrick) continue;
+            float stretch = 0, longest = 0;
+            for (float time = 0; time <= Opening; time += Step) {
+                const std::array<Vec3, 2> a = HandsOnTheChest(first->PoseAt(time)),
+                                          b = HandsOnTheChest(second->PoseAt(time));
+                const bool alike = glm::distance(a[0], b[0]) < Alike && glm::distance(a[1], b[1]) < Alike;
+                stretch = alike ? stretch + Step : 0;
+                longest = std::max(longest, stretch);
+            }
+            EXPECT_LE(longest, LongestAlike)
+                << first->name << " and " << second->name << " wind up alike for " << longest << " s";
+        }
     }
 }
 
