@@ -528,6 +528,24 @@ TEST(Clips, EachJugglesWindUpHoldsItsArmsItsOwnWay) {
     }
 }
 
+// A swipe's trick carries the ball for a second or more, the star close up: one arm may carry it out level, the other
+// balances in its own way, rather than both held out alike like a letter T.
+TEST(Clips, ASwipeNeverHoldsItsArmsMirrored) {
+    constexpr float Mirrored = 0.12f, Step = 0.02f, LongestPassing = 0.2f;
+    for (const auto& [name, movement] : CatalogueMovements()) {
+        if (movement->type != MovementType::Swipe || name.ends_with("_L")) continue;
+        const FigureClip& clip = *FindFigureClip(name);
+        float stretch = 0, longest = 0, from = 0;
+        for (float time = 0; time <= clip.length; time += Step) {
+            stretch = ArmsApart(clip.PoseAt(time)) < Mirrored ? stretch + Step : 0;
+            if (stretch > longest) from = time - stretch + Step;
+            longest = std::max(longest, stretch);
+        }
+        EXPECT_LE(longest, LongestPassing)
+            << name << " holds its arms mirrored for " << longest << " s from " << from << " s";
+    }
+}
+
 // The stance in which a match waits for its first touch, with the ball at the star's feet: knees bent and the eyes
 // down on the ball all through its breath, not standing upright and looking at the camera.
 TEST(Clips, TheMatchsWaitingStanceBendsItsKneesAndWatchesTheBallAtItsFeet) {
