@@ -13,6 +13,7 @@
 #include "game/match/ball/grade_effect.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/controllers/base_game_controller.h"
+#include "game/match/controllers/show_off_actor.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
 #include "game/match/hud/ui_controller.h"
@@ -374,15 +375,21 @@ const Node* ResultsStar(const BaseGameController& match) {
     return match.actors.front().body.Get();
 }
 
-/// Where, from its rest, the camera stands for a champions' challenge's stall: backed away and lowered by the stall's
-/// offset on the drawn shape, to make room for the stall bar under the star, and on a taller screen nearer by as much
-/// as the rest of the challenge stands, so that the star keeps its size, its feet where the drawn shape's stall shows
-/// them.
-Vec3 FreeStallOffset(Vec3 rest, const View& view, const View& drawn) {
-    const float drawnDistance = rest.z - StallOffset.z, drawnHeight = rest.y + StallOffset.y;
+/// Where, from its rest, the camera stands to show the star as it shows from `drawnOffset` on the drawn shape: on a
+/// taller screen, which sees further up and down, nearer by as much, so that the star keeps its share of the height,
+/// its feet where the drawn shape shows them.
+Vec3 KeepingTheDrawnSize(Vec3 rest, Vec3 drawnOffset, const View& view, const View& drawn) {
+    const float drawnDistance = rest.z - drawnOffset.z, drawnHeight = rest.y + drawnOffset.y;
     const float feet = drawn.ShareOf(-drawnHeight / drawnDistance);
     const float distance = drawnDistance * drawn.halfHeight / view.halfHeight;
     return {0, -distance * view.SlopeAt(feet) - rest.y, rest.z - distance};
+}
+
+/// Where, from its rest, the camera stands for a champions' challenge's stall: backed away and lowered by the stall's
+/// offset on the drawn shape, to make room for the stall bar under the star, and on a taller screen nearer by as much
+/// as the rest of the challenge stands.
+Vec3 FreeStallOffset(Vec3 rest, const View& view, const View& drawn) {
+    return KeepingTheDrawnSize(rest, StallOffset, view, drawn);
 }
 
 /// Where the ring may yet show round a juggle's ball in flight: from where it is, by the top of its throw while it
@@ -572,12 +579,16 @@ void CameraFraming::LateUpdate() {
         }
         if (!Scenes::IsLoaded("StallUI")) goal = glm::inverse(node().Parent()->Rotation()) * away;
     } else {
-        const float needed = RetreatFor(highest, rest, view);
+        // A star's show-off has no cards at its foot, and shows the star on a tall screen as large as on the drawn one.
+        const Vec3 nearer = dynamic_cast<const ShowOffActor*>(match)
+                                ? KeepingTheDrawnSize(rest, Vec3{0}, view, View{pitch, camera->fieldOfView, 1})
+                                : Vec3{0};
+        const float needed = RetreatFor(highest, rest + node().Parent()->Rotation() * nearer, view);
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
         if (!Scenes::IsLoaded("StallUI"))
-            goal = RetreatDirection * m_retreat;
+            goal = nearer + RetreatDirection * m_retreat;
         else
-            goal = KeepStallBurstRoom(goal, *camera);
+            goal = KeepStallBurstRoom(nearer + goal, *camera);
         const Node* figure = match->GetCurrentActorGO();
         if (const std::optional<float> floor = OverTheReplayPanel(); floor && figure)
             goal = KeepFeetOverTheReplayPanel(node(), goal, highest, figure->Position(), *floor, view);

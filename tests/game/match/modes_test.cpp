@@ -1,4 +1,5 @@
 #include "base/package.h"
+#include "driver/figure_faults.h"
 #include "driver/screen_reader.h"
 #include "engine/ui/text.h"
 #include "game/app/transition/loading_controller.h"
@@ -21,6 +22,7 @@
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
 #include "match_test.h"
+#include "support/screen_shapes.h"
 
 namespace QovGameLogic {
 namespace {
@@ -282,6 +284,32 @@ TEST_F(MatchModesTest, AShowOffCallsBackOnceAndLeavesWithItsStar) {
     ShowOffActor::Hide();
     Settle();
     EXPECT_FALSE(star);
+}
+
+// A show-off has no cards at its foot. A tall phone sees further up and down than the drawn shape: its camera stands
+// nearer, so that the star fills as much of the height as there, rather than stand small under a band of sky.
+TEST_F(MatchModesTest, AShowOffsStarFillsATallPhoneAsMuchAsTheDrawnShape) {
+    const auto largestShare = [this](const testing_support::Shape& shape) {
+        const testing_support::ShapedScreen screen{shape};
+        bool done = false;
+        ShowOffActor::Show(
+            {.Actor = ActorList::Hulmar, .TrickList = {56, 166}, .Mementos = {1}, .callback = [&] { done = true; }},
+            LoadMode::Additive);
+        AwaitMatch();
+        float largest = 0;
+        driver.Until("the show-off's end", [&] {
+            const float height = driving::FigureFaults::OutlineOnScreen(*Match().character).Size().y;
+            largest = std::max(largest, height / ScreenShape::Height());
+            return done;
+        });
+        ShowOffActor::Hide();
+        Settle();
+        return largest;
+    };
+    const float drawn = largestShare(testing_support::Phone);
+    EXPECT_GT(drawn, 0.3f);
+    EXPECT_NEAR(largestShare(testing_support::NotchedPhone), drawn, 0.03f);
+    EXPECT_NEAR(largestShare(testing_support::Tablet), drawn, 0.03f);
 }
 
 } // namespace
