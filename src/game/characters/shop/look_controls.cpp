@@ -63,6 +63,9 @@ LookControls& LookControls::Create(Node& parent, const Placement& place, Fitting
               Bind(room, &FittingRoom::ChangeSkinColor));
     BuildArea(controls.m_eyes, holder, "EyeColor", CosmeticType::Eye, Bind(room, &FittingRoom::SetEyeColor),
               Bind(room, &FittingRoom::ChangeEyeColor));
+    // The tabs share the row's width as they share it on the drawn shape, however wide the panel is.
+    for (kit::StyledButton* tab : {controls.m_genderButton.Get(), controls.m_skin.tab.Get(), controls.m_eyes.tab.Get()})
+        kit::Flexible(tab->node(), tab->node().Size().x);
     controls.OpenSkinColorArea();
     return controls;
 }
@@ -82,11 +85,14 @@ void LookControls::AddShade(Node& screen, float height) {
 
 void LookControls::BuildArea(ColourArea& area, Node& holder, const std::string& name, CosmeticType kind,
                              const std::function<void(int)>& choose, Action next) {
-    area.row = kit::Row(holder, {.name = name + "Area", .spacing = 48});
+    // Equal spaces between the swatches and the next page's button spread them from one end of the row to the other,
+    // however wide the panel is.
+    area.row = kit::Row(holder, {.name = name + "Area", .spacing = 0});
     for (const TexturePack& skin : Wardrobe::LoadAll(kind).front()->texturePack) {
         const int index = static_cast<int>(area.choices.size());
         area.choices.push_back(AddChoice(*area.row, name + ToText(index), skin.mainColor, kind == CosmeticType::Eye,
                                          [choose, index] { choose(index); }));
+        kit::Spacer(*area.row);
     }
     kit::IconButton(*area.row,
                     {.name = "Next" + name, .icon = "chevron-right", .sound = "", .onClick = std::move(next)});

@@ -4,9 +4,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
 #include "game/backend/player/player_sync.h"
+#include "game/kit/theme.h"
 #include "game/ui/localization/localization_manager.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 namespace QovGameLogic {
@@ -59,6 +61,24 @@ TEST_F(CharacterCreationTest, ChangingTheGenderKeepsTheWholeFigureInViewAndAtEas
     driver.Wait(2);
     EXPECT_LT(glm::distance(Camera::Main()->node().Position(), whole), 0.05f);
     EXPECT_EQ(idle(), FittingRoom::IdleClip);
+}
+
+// On every shape the tabs and the row of swatches take the panel's width, as on the drawn shape, rather than huddle in
+// the middle of a wide tablet's panel.
+TEST_F(CharacterCreationTest, TheLooksTabsAndSwatchesSpanThePanelOnEveryShape) {
+    OpenCreation();
+    for (const testing_support::Shape& shape : testing_support::Shapes) {
+        const testing_support::ShapedScreen screen{shape};
+        driver.Wait(1);
+        const Bounds2 room = FindNode("LookControls")->WorldBounds();
+        const auto reach = [&](const char* first, const char* last) {
+            const float left = FindNode(first)->WorldBounds().min.x - room.min.x;
+            const float right = room.max.x - FindNode(last)->WorldBounds().max.x;
+            return std::max(left, right);
+        };
+        EXPECT_LT(reach("GenderButton", "EyesButton"), kit::Margin) << shape.name << ": the tabs";
+        EXPECT_LT(reach("SkinColor0", "NextSkinColor"), kit::Margin) << shape.name << ": the swatches";
+    }
 }
 
 TEST_F(CharacterCreationTest, OnlyASavedCharacterCountsAsDone) {
