@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/kit/views/motion.h"
+#include "game/kit/views/shows_more_below.h"
 
 namespace QovGameLogic::driving::ListFaults {
 namespace {
@@ -225,6 +226,22 @@ std::optional<std::string> CutRow(ScrollView& list, const std::vector<Node*>& sh
     return std::nullopt;
 }
 
+/// A list's bar of more that stands so near a row that it reads as the row's edge rather than as the list's.
+std::optional<std::string> BarAgainstARow(const ScrollView& list) {
+    const kit::ShowsMoreBelow* const more = list.node().Get<kit::ShowsMoreBelow>();
+    const Node* const bar = more ? more->Bar() : nullptr;
+    if (!bar) return std::nullopt;
+    const float scale = list.node().WorldBounds().Size().x / std::max(list.node().Size().x, 1.0f);
+    for (const Node* row : list.content->Children()) {
+        if (!row->IsActive() || row->IsDoomed() || !row->HasRect()) continue;
+        const float apart = (bar->WorldBounds().min.x - row->WorldBounds().max.x) / scale;
+        if (apart < kit::ShowsMoreBelow::Clearance - 1)
+            return "the list " + list.node().name + "'s bar of more stands " + ToText(static_cast<int>(apart)) +
+                   " points from its row " + row->name;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void RecordFrame() {
@@ -241,6 +258,8 @@ std::vector<std::string> Find() {
     for (ScrollView* list : Instances<ScrollView>::Active()) {
         if (!IsVerticalList(*list) || !list->IsEnabled() || !Scrolls(*list) || !IsAtRest(*list)) continue;
         if (std::optional<std::string> fault = CutRow(*list, shown)) faults.push_back(std::move(*fault));
+        if (!IsOnShow(*list, SightOf(*list, shown))) continue;
+        if (std::optional<std::string> fault = BarAgainstARow(*list)) faults.push_back(std::move(*fault));
     }
     return faults;
 }

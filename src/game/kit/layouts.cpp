@@ -1,5 +1,7 @@
 #include "game/kit/layouts.h"
 
+#include <algorithm>
+
 #include "engine/ui/clip.h"
 #include "game/kit/views/list_gives_way.h"
 #include "game/kit/views/shows_more_below.h"
@@ -85,8 +87,11 @@ Node& Grid(Node& parent, const GridDesc& desc) {
 ScrollParts ScrollList(Node& parent, const ScrollDesc& desc) {
     const ScrollParts parts = Scroller(parent, desc.name, desc.place, desc.axis);
     const Justify across = desc.axis == Axis::Vertical ? Justify::Stretch : Justify::Centre;
-    parts.content.Add<StackLayout>(StackStyle{desc.axis, desc.spacing, desc.padding, Justify::Start, across, true});
-    if (desc.showsMoreBelow && desc.axis == Axis::Vertical) parts.view.node().Add<ShowsMoreBelow>();
+    const bool moreBelow = desc.showsMoreBelow && desc.axis == Axis::Vertical;
+    Padding padding = desc.padding;
+    if (moreBelow) padding.right = std::max(padding.right, ShowsMoreBelow::Room);
+    parts.content.Add<StackLayout>(StackStyle{desc.axis, desc.spacing, padding, Justify::Start, across, true});
+    if (moreBelow) parts.view.node().Add<ShowsMoreBelow>();
     if (desc.showsMoreBeside && desc.axis == Axis::Horizontal) parts.view.node().Add<ShowsMoreBeside>();
     return parts;
 }

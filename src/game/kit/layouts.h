@@ -64,7 +64,8 @@ struct ScrollDesc {
     /// Leaves room for borders and shadows, which the list's edge would cut off.
     Padding padding = Padding::All(12);
     /// A thin bar at the right edge while more of a vertical list lies below (`ShowsMoreBelow`), for a list that
-    /// rests on a whole row and so shows no part of the next.
+    /// rests on a whole row and so shows no part of the next. The right padding then grows to keep the rows clear of
+    /// it.
     bool showsMoreBelow = false;
     /// A thin bar along the foot while more of a list that scrolls sideways lies to its right (`ShowsMoreBeside`).
     bool showsMoreBeside = false;

@@ -1,5 +1,7 @@
-#include "driver/screen_faults.h"
+#include <optional>
+
 #include "driver/empty_bands.h"
+#include "driver/screen_faults.h"
 #include "engine/input/input.h"
 #include "engine/paint/painter.h"
 #include "engine/ui/canvas.h"
@@ -441,6 +443,38 @@ TEST_F(ScreenFaultsTest, AListRestsOnWholeRows) {
         else
             EXPECT_THAT(faults, IsEmpty());
         if (test.doing == Doing::Dragged) Input::FeedRelease(middle + Vec2{0, 100});
+    }
+}
+
+// A list's bar of more keeps clear of its rows, as the kit's lists keep it whatever padding they ask for, where the
+// bar stood two points from the rows' right edge and read as an edge of theirs.
+TEST_F(ScreenFaultsTest, AListsBarOfMoreStandsClearOfItsRows) {
+    struct BarCase {
+        const char* what;
+        std::optional<float> rightPadding;
+        const char* fault = "";
+    };
+    const BarCase cases[] = {
+        {.what = "the kit's padding, asked for as 12"},
+        {.what = "rows reaching two points from the bar",
+         .rightPadding = 12,
+         .fault = "the list List's bar of more stands 2 points from its row Row0"},
+        {.what = "rows reaching under the bar", .rightPadding = 0, .fault = "stands -10 points from its row Row0"},
+    };
+    for (const BarCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        Node& screen = Screen();
+        const kit::ScrollParts list =
+            kit::ScrollList(screen, {.place = Place::TopBand(300, 950), .spacing = 40, .showsMoreBelow = true});
+        for (int row = 0; row < 12; ++row)
+            kit::Panel(list.content, {.name = Format("Row{0}", row), .place = Place::Size(0, 200)});
+        if (test.rightPadding) list.content.Get<StackLayout>()->style.padding.right = *test.rightPadding;
+        for (int frame = 0; frame < 3; ++frame) driver.Step();
+        const std::vector<std::string> faults = Find();
+        if (*test.fault)
+            EXPECT_THAT(faults, ElementsAre(HasSubstr(test.fault)));
+        else
+            EXPECT_THAT(faults, IsEmpty());
     }
 }
 

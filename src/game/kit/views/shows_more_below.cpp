@@ -17,6 +17,10 @@ void ShowsMoreBelow::Start() {
     m_bar = bar;
 }
 
+const Node* ShowsMoreBelow::Bar() const {
+    return m_bar && m_bar->IsActiveInHierarchy() ? m_bar.Get() : nullptr;
+}
+
 bool ShowsMoreBelow::RowBelow() const {
     const float foot = node().WorldBounds().min.y;
     const std::vector<Node*>& items = m_view->content->Children();

@@ -25,6 +25,13 @@ public:
     static constexpr float Inset = 3;
     static constexpr float Width = 7;
     static constexpr float Shortest = 48;
+    /// Between the bar and the rows: nearer, the bar reads as an edge of the rows rather than as the list's.
+    static constexpr float Clearance = 12;
+    /// The least padding on the list's right that keeps its rows that far from the bar.
+    static constexpr float Room = Inset + Width + Clearance;
+
+    /// The bar, while it shows.
+    [[nodiscard]] const Node* Bar() const;
 
 private:
     /// Whether an item of the list reaches below the view's foot: past the last, a list that rests short of its end
