@@ -63,7 +63,7 @@ Node& AddTicket(Node& list, const TournamentModel& tournament, DateTime end, con
     Node& head = panel.AddChild("Head", Place::Fill(0, 0, 0, TicketHeight - HeadHeight))
                      .AddChild("Block", MiddleBand(HeadHeight));
     kit::Glow(head, {.place = Place::TopLeft(-20, -10, 380, 380), .color = kit::Sun.WithAlpha(0.55f)});
-    kit::Picture(head, {.place = Place::TopLeft(36, 26, 266, 304), .sprite = TrophySprite(1)});
+    kit::Picture(head, {.place = Place::TopLeft(36, 26, 266, 304), .sprite = Sprites::Load("Art/Trophies/Trophy_Cup")});
     kit::Title(head, {.place = Place::Fill(TextLeft, TitleTop, TextRight, HeadHeight - TitleTop - TitleHeight),
                       .text = CupName(tournament._id.oid, tournament.name),
                       .size = 68,

@@ -25,9 +25,8 @@ std::vector<Vec2> BowlOutline() {
     return points;
 }
 
-/// Place 0 is the trophy of no place, which an empty trophy room shows: silver, with a blank plate.
-void PaintTrophy(Painter& painter, int place) {
-    const Metal& metal = Metals[place > 0 ? place - 1 : 1];
+/// A trophy of a place carries its number on its plate; one of no place has a blank plate.
+void PaintTrophy(Painter& painter, const Metal& metal, int place) {
     const ShapeStyle shine = kit::Inked({metal.light, metal.middle, metal.dark}, 10, 0, Outline);
     for (const float x : {56.0f, 224.0f}) {
         painter.Ring({x, 92}, 36, 14 + 2 * Outline, kit::Ink);
@@ -45,11 +44,18 @@ void PaintTrophy(Painter& painter, int place) {
     kit::art::Spark(painter, {238, 26}, 22);
 }
 
-SpritePtr MakeTrophy(std::string_view number) {
-    const int place = ParseInt(number).value_or(-1);
+/// Place 0 is the trophy of no place, which an empty trophy room shows in silver. The cup that a tournament's card
+/// plays for is gold, with a blank plate: a number there would read as a place that nobody has won yet.
+SpritePtr MakeTrophy(std::string_view name) {
+    if (name == "cup") {
+        return Sprite::FromDrawing("Trophy_Cup", Size,
+                                   [](Painter& painter, Vec2) { PaintTrophy(painter, Metals[0], 0); });
+    }
+    const int place = ParseInt(name).value_or(-1);
     if (place < 0 || place > std::ssize(Metals)) return nullptr;
+    const Metal& metal = Metals[place > 0 ? place - 1 : 1];
     return Sprite::FromDrawing(Format("Trophy_{}", place), Size,
-                               [place](Painter& painter, Vec2) { PaintTrophy(painter, place); });
+                               [&metal, place](Painter& painter, Vec2) { PaintTrophy(painter, metal, place); });
 }
 
 const SpriteSource trophies{"Art/Trophies/Trophy_", MakeTrophy};
