@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "driver/empty_bands.h"
@@ -10,6 +11,7 @@
 #include "game/backend/network_manager.h"
 #include "game/backend/offline/offline_ledger.h"
 #include "game/competitions/announcements/free_rewards_interstitial_controller.h"
+#include "game/data/constants.h"
 #include "game/data/player_standing.h"
 #include "game/economy/banners/banner_ads_prize_ui_behaviour.h"
 #include "game/kit/kit.h"
@@ -337,6 +339,27 @@ TEST_F(MainMenuTest, TheSideButtonsClocksAndBadgesLeaveTheirPicturesInSight) {
         EXPECT_LT(OverlapHeight(badge.WorldBounds(), picture), picture.Size().y * 0.25f) << button;
         EXPECT_EQ(OverlapHeight(badge.WorldBounds(), time), 0) << button << " badge over its clock's text";
     }
+}
+
+// A new player's locked buttons read as locked until the level that opens them: the goals carry no prize and the
+// champions take the disabled tone under their lock, where the goals called with "×3" and the champions stood in the
+// alert's pink, as a call to act. Once open, each is as the look draws it.
+TEST_F(MainMenuTest, ALockedButtonShowsNoCallToActUntilItsLevel) {
+    Start();
+    GameSettings::user->SetLevel(1);
+    OpenMenu();
+    WaitUntilFree();
+    const Node& goals = *FindNode("GoalsButton");
+    const kit::StyledButton& champions = *FindNode("ChampionsButton")->Get<kit::StyledButton>();
+    EXPECT_FALSE(goals.FindChild("Badge")->IsActive()) << "a prize on the locked goals";
+    EXPECT_TRUE(FindNode("ChampionsButton")->FindChild("Lock")->IsActive());
+    EXPECT_EQ(champions.ShownTone(), kit::Tone::Disabled);
+
+    GameSettings::user->SetLevel(std::max(Constants::ChampionsLevel, Constants::DailyGoalsLevel()));
+    driver.Wait(0.5f);
+    EXPECT_TRUE(goals.FindChild("Badge")->IsActive()) << "no prize on the open goals";
+    EXPECT_FALSE(FindNode("ChampionsButton")->FindChild("Lock")->IsActive());
+    EXPECT_EQ(champions.ShownTone(), kit::Tone::Alert);
 }
 
 // On a wider screen CHAMPIONS and PLAY share the width as they do on a phone, a gap apart, and the bag slots below

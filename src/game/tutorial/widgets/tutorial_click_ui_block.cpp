@@ -4,6 +4,7 @@
 #include "game/competitions/announcements/feature_interstitial_controller.h"
 #include "game/data/constants.h"
 #include "game/data/game_settings.h"
+#include "game/kit/views/styled_button.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -28,8 +29,16 @@ void TutorialClickUIBlock::HandleBlock() {
 void TutorialClickUIBlock::HandleChange(int level) {
     const bool locked = level < LevelToUnlock;
     if (m_lockImage) m_lockImage->SetActive(locked);
+    ShowLocked(locked);
     if (locked) m_button->onClick.Clear();
     HandleEvents(!locked, Bind(this, &TutorialClickUIBlock::OnBlockButtonClick));
+}
+
+void TutorialClickUIBlock::ShowLocked(bool locked) {
+    kit::StyledButton* const styled = node().Get<kit::StyledButton>();
+    if (!styled) return;
+    if (!m_ownTone) m_ownTone = styled->tone;
+    styled->tone = locked ? kit::Tone::Disabled : *m_ownTone;
 }
 
 void TutorialClickUIBlock::OnBlockButtonClick() {

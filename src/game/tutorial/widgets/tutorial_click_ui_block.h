@@ -2,7 +2,10 @@
 
 #include "game/prelude.h"
 
+#include <optional>
+
 #include "game/app/widgets/base_click_block.h"
+#include "game/kit/theme.h"
 
 namespace QovGameLogic {
 
@@ -22,8 +25,13 @@ public:
 
 private:
     Routine FollowProfile();
+    /// A kit button is drawn in the disabled tone while it is locked, as the kit's locked button: its own tone, an
+    /// alert's pink for one, would read as a call to act.
+    void ShowLocked(bool locked);
     void HandleChange(int level);
     void OnBlockButtonClick();
+
+    std::optional<kit::Tone> m_ownTone;
 };
 
 } // namespace QovGameLogic
