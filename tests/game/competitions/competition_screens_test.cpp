@@ -45,6 +45,8 @@
 #include "platform/device.h"
 #include "platform/games_service/games_service.h"
 #include "platform/preferences.h"
+#include "service/data/game_data.h"
+#include "service/rules/rival_runs.h"
 #include "support/game_test.h"
 #include "support/screen_shapes.h"
 #include "support/service_spy.h"
@@ -824,28 +826,40 @@ TEST_F(CompetitionScreens, OnEveryShapeAListLongerThanItsScreenRestsOnAWholeRow)
     LocalizationManager::ChangeLanguage("en");
 }
 
-// A cup's tricks are cards big enough to make out, each with its name beside it at a size that reads, in both
-// languages (the Portuguese names are the longer) and on every shape, where the cards grown into a tall phone's room
-// narrowed the names' room on its phone's width until a long name shrank past reading.
+// A cup's tricks are cards big enough to make out, each with its name beside it at the look's smallest label, whole
+// and short of the next card, for every trick that a cup can draw, in both languages (the Portuguese names are the
+// longer) and on every shape, where "RASTEIRINHA" shrank to 22 points in a name's room too narrow for it.
 TEST_F(CompetitionScreens, ACupsTricksAreCardsWithTheirNamesBesideThem) {
+    const nd::service::GameData data{nd::service::GameData::ReadPackaged()};
+    Random random{1};
+    const std::vector<int> drawn =
+        nd::service::DrawTricks(data, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), random);
+    ASSERT_GT(drawn.size(), 40u);
     for (const char* language : {"en", "pt-BR"}) {
         LocalizationManager::ChangeLanguage(language);
         for (const Shape& shape : ShapesToTheTallest) {
             const ShapedScreen shaped{shape};
             Open("EventsScene", LoadMode::Single);
             Run({"until target TrickName", "wait 1"});
-            for (const Node* tile : FindNodes(
-                     [](const Node& node) { return node.name == "TournamentCard" && node.IsActiveInHierarchy(); })) {
-                const float unit = tile->WorldBounds().Size().y / (TournamentUI::Height + CupCardGrowth::Growth(*tile));
-                for (const Node* trick : tile->FindDescendant("Tricks")->Children()) {
+            TournamentUI& cup = *FindComponent<TournamentUI>();
+            const float unit =
+                cup.node().WorldBounds().Size().y / (TournamentUI::Height + CupCardGrowth::Growth(cup.node()));
+            for (size_t first = 0; first < drawn.size(); first += 4) {
+                Tournament::TournamentModel model = cup.GetModel();
+                model.trick_to_play.assign(drawn.begin() + first, drawn.begin() + std::min(first + 4, drawn.size()));
+                cup.Initialize(model, Enums::TournamentUITypes::Join, nullptr, nullptr);
+                driver.Run("wait 0.1");
+                for (Node* trick : cup.TricksParent->Children()) {
                     const Bounds2 card = trick->FindChild("Card")->WorldBounds();
                     Text& name = *trick->FindChild("TrickName")->Get<Text>();
-                    const Bounds2 label = name.node().WorldBounds();
+                    const Bounds2 label = name.node().WorldBounds(), ink = name.WorldInk();
                     const std::string where = std::string{shape.name} + ", " + name.GetText();
                     EXPECT_GE(card.Size().y / unit, kit::CardHeight / 2) << where << " on a card too small";
                     EXPECT_GE(label.min.x, card.max.x) << where << " is not beside its card";
                     EXPECT_TRUE(label.min.y >= card.min.y && label.max.y <= card.max.y) << where;
-                    EXPECT_GE(name.Fitted().size, 22) << where << " shrinks past reading";
+                    EXPECT_LE(ink.max.x, trick->WorldBounds().max.x) << where << " runs on to the next card";
+                    EXPECT_GE(name.Fitted().size, kit::SmallestLabel - 0.5f) << where << " shrinks";
+                    EXPECT_FALSE(name.Fitted().splitsWord) << where;
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/network_manager.h"
 #include "game/data/profile.h"
+#include "game/kit/texts.h"
 #include "game/match/combo/combo_badge.h"
 #include "game/match/combo/combo_controller.h"
 #include "game/match/combo/combo_ui_bar.h"
@@ -242,6 +243,55 @@ TEST_F(MatchModesTest, ATournamentShowsTheRunToBeatAndThenPlaysAgainstIt) {
     EXPECT_EQ(TournamentGameController::EnemyScore, 2 * good);
     EXPECT_EQ(Match().scoreCountChallenger, 2 * good);
     driver.Run("until text DEFEAT");
+}
+
+// The cards of the run to beat name their tricks at the look's smallest label, each name whole in its column and
+// short of the next card, in both languages and on every shape, for the tricks whose names have the longest words: a
+// cup's four, a deck of five, where the names stood in 23 points that a long word shrank to 18. The eight cards of the
+// longest deck share the row's width, each name kept to its own column.
+TEST_F(MatchModesTest, TheRunToBeatNamesItsTricksAtTheSmallestLabel) {
+    const std::vector<int> longestWords{66, 87, 75, 61};
+    const std::vector<int> deckOfFive{66, 87, 75, 61, 58};
+    const std::vector<int> deckOfEight{66, 87, 75, 61, 58, 71, 73, 59};
+    for (const char* language : {"en", "pt-BR"}) {
+        LocalizationManager::ChangeLanguage(language);
+        for (const testing_support::Shape& shape : testing_support::Shapes) {
+            const testing_support::ShapedScreen shaped{shape};
+            for (const std::vector<int>* deck : {&longestWords, &deckOfFive, &deckOfEight}) {
+                const bool cup = deck == &longestWords;
+                if (cup) {
+                    EnterACupsRun(*deck);
+                    Launch(GameMode::Challenge);
+                } else {
+                    GameManager::GameControllerType = GameControllerTypes::CommonGame;
+                    HandOverChallenge(*deck).challenged.emplace().mementos = {1};
+                    Launch(GameMode::SeeingChallengeResult);
+                }
+                driver.Wait(0.5f);
+                const UIController& hud = *UIController::instance();
+                const Bounds2 row = hud.cardInfoPanel->WorldBounds();
+                float previousEnd = row.min.x;
+                size_t named = 0;
+                for (const Ref<Text>& name : hud.cardNameList) {
+                    if (!name->node().IsActiveInHierarchy()) continue;
+                    const Bounds2 column = name->node().Parent()->WorldBounds(), ink = name->WorldInk();
+                    const std::string where = std::string{shape.name} + ", " + name->GetText();
+                    EXPECT_GE(column.min.x, previousEnd) << where << " meets the card before it";
+                    EXPECT_TRUE(ink.min.x >= column.min.x && ink.max.x <= column.max.x)
+                        << where << " leaves its column";
+                    EXPECT_FALSE(name->Fitted().splitsWord) << where;
+                    if (deck != &deckOfEight) {
+                        EXPECT_GE(name->Fitted().size, kit::SmallestLabel - 0.5f) << where << " shrinks";
+                    }
+                    previousEnd = column.max.x;
+                    ++named;
+                }
+                EXPECT_EQ(named, deck->size()) << shape.name;
+                EXPECT_LE(previousEnd, row.max.x) << shape.name << ": the cards run past their row";
+            }
+        }
+    }
+    LocalizationManager::ChangeLanguage("en");
 }
 
 // Portuguese says where a run was played with the place's own article, as "no Terraço" and "na Rua", where every

@@ -28,7 +28,6 @@ float CupCardGrowth::Growth(const Node& card) {
 void CupCardGrowth::Arrange() {
     const CupCardGeometry geometry = TournamentUI::Geometry(Growth(node()));
     if (node().Size().y != geometry.height) node().SetSize({node().Size().x, geometry.height});
-    if (Node* const star = node().FindChild("Star")) star->SetPlacement(geometry.star);
     Node* const tricks = node().FindChild("Tricks");
     GridLayout* const grid = tricks ? tricks->Get<GridLayout>() : nullptr;
     if (!grid) return;

@@ -8,8 +8,8 @@ namespace QovGameLogic {
 
 /// Gives a cup's card in the list its share of the room that the cards a phone shows whole leave under them, so that
 /// those cards take their screen's height down to the room's foot rather than stand over a band of bare backdrop: the
-/// card is drawn taller, its tricks' cards larger and further apart, and its star larger. Goes on the card, in a list
-/// (`ScrollList`) that fills its room; the tricks' grid is its "Tricks".
+/// card is drawn taller and its rows of tricks further apart, above, between and below them. Goes on the card, in a
+/// list (`ScrollList`) that fills its room; the tricks' grid is its "Tricks".
 class CupCardGrowth : public Layout {
 public:
     /// The cards that the list shows whole on the drawn shape, who share the room left under them.

@@ -12,12 +12,6 @@
 
 namespace QovGameLogic {
 
-namespace {
-
-constexpr float TrickNameSize = 30;
-
-} // namespace
-
 std::string ReputationRange(float lowest, float highest) {
     const std::string from = LocalizedDigits(std::lround(lowest));
     return highest >= UnboundedReputation ? from + "+" : from + "-" + LocalizedDigits(std::lround(highest));
@@ -84,7 +78,6 @@ void TournamentUI::ShowTricks() {
         kit::Caption(cell, {.name = "TrickName",
                             .place = laidOut.trickName,
                             .text = LocalizationManager::GetValue(card->Description).value_or(trick.name),
-                            .size = TrickNameSize,
                             .color = kit::White,
                             .align = TextAlign::Left,
                             .wrap = true,

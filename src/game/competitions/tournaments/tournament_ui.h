@@ -29,13 +29,12 @@ public:
     /// taller into the room that their screen leaves under them.
     static constexpr float PhoneWidth = 1000, Height = 680;
     /// Of a row of the cup's tricks, and of the card that each trick shows in it.
-    static constexpr float TrickCardHeight = 164;
+    static constexpr float TrickCardHeight = 150;
 
     /// A card without buttons heads the ranking. A card with them is one of the list's, and takes its share of the
     /// list's room.
     static TournamentUI& Create(Node& parent, const Placement& place, bool withButtons);
-    /// Its parts as laid out, and on a card that its room makes `growth` points taller: the rows of tricks apart, and
-    /// the star larger.
+    /// Its parts as laid out, and on a card that its room makes `growth` points taller: the rows of tricks apart.
     [[nodiscard]] static CupCardGeometry Geometry(float growth);
 
     /// `onChangeToClaim` runs when the countdown ends. Either callback may be null.

@@ -9,21 +9,24 @@ namespace {
 
 constexpr float FooterHeight = 150;
 constexpr float Inset = 36;
-constexpr float StarSide = 380;
-// Two rows of a card and its name, between the clock and the footer.
-constexpr Vec2 TrickCell{300, TournamentUI::TrickCardHeight};
-constexpr float TricksTop = 186, TrickSpacing = 12;
+// A trick's name reads at the look's smallest label, on two lines where it has two words, beside its card: its room
+// holds at that size the longest word of a name that a cup can draw ("ZIGUE-ZAGUE").
+constexpr float TrickNameRoom = 196;
+// A cup's tricks stand two to a row, each a card with its name beside it, as the match's bar shows a trick: a card big
+// enough to carry its name would leave no room for the others. The cards keep their size on a taller card: drawn
+// larger, they would narrow the room of the names beside them.
+constexpr float TrickNameGap = 12;
+constexpr float TrickCard = kit::CardWidth * TournamentUI::TrickCardHeight / kit::CardHeight;
+// Two rows of a card and its name, in the middle between the clock and the footer.
+constexpr Vec2 TrickCell{TrickCard + TrickNameGap + TrickNameRoom, TournamentUI::TrickCardHeight};
+constexpr float TricksTop = 196, TrickSpacing = 12;
 // The two columns of tricks keep this far from the card's right edge, where the star stands: on a phone's card they
 // are as wide as a trick's cell, and a wider screen widens them up to the star, its names given the room.
 constexpr float TricksRight = TournamentUI::PhoneWidth - Inset - (2 * TrickCell.x + TrickSpacing);
-// A cup's tricks stand two to a row, each a card with its name beside it at full size, as the match's bar shows a
-// trick: a card big enough to carry its name would leave no room for the others.
-constexpr float TrickNameGap = 14;
-// Of the points that a taller card adds, what the star grows by; the rest stands between the rows of tricks and round
-// them. The star stands beside the tricks' second column, so it takes no more without covering the names. The tricks'
-// cards keep their size: drawn larger, they would narrow the room of the names beside them, on a card as narrow as a
-// phone's, until a long Portuguese name shrank past reading.
-constexpr float StarShare = 0.25f;
+// The star stands in the corner beside the tricks' second column, its portrait's clear margin hanging past the card's
+// right edge so that its hair and shoulders keep clear of the longest names there. It keeps its size on a taller card:
+// grown, it would reach over those names.
+constexpr float StarSide = 350, StarOverhang = 24;
 constexpr Fill Sunset{Color::Hex(0x7A35C9), Color::Hex(0xF0559A), Color::Hex(0xFF9A62)};
 
 void BuildButtons(Node& footer, TournamentUI& card) {
@@ -60,15 +63,13 @@ void BuildButtons(Node& footer, TournamentUI& card) {
 } // namespace
 
 CupCardGeometry TournamentUI::Geometry(float growth) {
-    const float trickCard = kit::CardWidth * TrickCell.y / kit::CardHeight;
     // What the card adds stands above, between and below the rows alike.
     const float apart = growth / 3;
-    const float star = StarSide + growth * StarShare;
     return {.height = Height + growth,
             .tricks = Place::TopBand(TricksTop + apart, 0, Inset, TricksRight),
-            .star = Place::BottomRight(8, FooterHeight - 4, star, star),
-            .trickCard = Place::Left(0, trickCard, TrickCell.y),
-            .trickName = Place::Fill(trickCard + TrickNameGap, 0, 0, 0),
+            .star = Place::BottomRight(-StarOverhang, FooterHeight - 4, StarSide, StarSide),
+            .trickCard = Place::Left(0, TrickCard, TrickCell.y),
+            .trickName = Place::Fill(TrickCard + TrickNameGap, 0, 0, 0),
             .trickRow = TrickCell.y,
             .trickSpacing = TrickSpacing + apart};
 }

@@ -28,10 +28,10 @@ constexpr float ComboBadgeSide = 100;
 // The call to start stands between the combo badges down the right edge and as far from the left, so that a long one
 // shrinks rather than run under them.
 constexpr float StartCallWidth = ScreenWidth - 2 * (kit::Margin + ComboBadgeSide + 20);
-// The opponent's cards are small: each writes its name under it at a size that reads, and its nameplate carries the
-// level's tag, drawn large enough to read at the card's size.
+// The opponent's cards are small: each writes its name under it at the look's smallest label, on two lines where it
+// has two words, and its nameplate carries the level's tag, drawn large enough to read at the card's size.
 constexpr Vec2 OpponentCard{112, 146};
-constexpr float OpponentColumnWidth = 136, OpponentNameHeight = 58, OpponentNameSize = 23, OpponentLevelSize = 52;
+constexpr float OpponentNameHeight = 74, OpponentLevelSize = 52;
 
 void BuildTopBar(Node& gameUi, UIController& hud, GameControllerInspector& inspector) {
     auto& pause = kit::IconButton(
@@ -102,13 +102,13 @@ void BuildSwipeGrid(Node& gameUi, GameControllerInspector& inspector, InputContr
 }
 
 void AddOpponentCard(Node& row, UIController& hud) {
-    Node& column = row.AddChild("OpponentTrick", Place::Size(OpponentColumnWidth, OpponentCard.y + OpponentNameHeight));
+    Node& column =
+        row.AddChild("OpponentTrick", Place::Size(UIController::OpponentNameRoom, OpponentCard.y + OpponentNameHeight));
     kit::CardView& card = kit::Card(column, {.place = Place::Top(0, OpponentCard.x, OpponentCard.y)});
     kit::ShowLevelOnNameplate(card, OpponentLevelSize);
     hud.cardList.emplace_back(card);
     hud.cardNameList.emplace_back(kit::Caption(column, {.name = "TrickName",
                                                         .place = Place::BottomBand(0, OpponentNameHeight),
-                                                        .size = OpponentNameSize,
                                                         .color = kit::White,
                                                         .wrap = true,
                                                         .outlined = true}));
@@ -138,7 +138,7 @@ void BuildOpponentPanel(Node& gameUi, UIController& hud) {
 
     hud.cardInfoPanel = kit::Row(
         panel,
-        {.name = "Cards", .place = Place::BottomBand(16, OpponentCard.y + OpponentNameHeight, 16), .spacing = 4});
+        {.name = "Cards", .place = Place::BottomBand(12, OpponentCard.y + OpponentNameHeight, 12), .spacing = 4});
     for (int slot = 0; slot < OpponentCardSlots; ++slot) AddOpponentCard(*hud.cardInfoPanel, hud);
     panel.SetActive(false);
     kit::Enter(panel, kit::Entrance::Rise);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
+#include "engine/ui/stack_layout.h"
 #include "game/data/game_settings.h"
 #include "game/kit/kit.h"
 #include "game/match/controllers/base_game_controller.h"
@@ -170,9 +171,14 @@ void UIController::ShowOpponentCards(TrickList cards, std::vector<int> levels) {
         if (const auto index = star - cards.begin(); index < std::ssize(levels)) levels.erase(levels.begin() + index);
         cards.erase(star);
     }
+    const float spacing = cardInfoPanel->Get<StackLayout>()->style.spacing;
+    const float shown = static_cast<float>(std::max<size_t>(cards.size(), 1));
+    const float width = std::min(OpponentNameRoom, (cardInfoPanel->Size().x - spacing * (shown - 1)) / shown);
     for (size_t slot = 0; slot < cardList.size(); ++slot) {
         kit::CardView& card = *cardList[slot];
-        card.node().Parent()->SetActive(slot < cards.size());
+        Node& column = *card.node().Parent();
+        column.SetActive(slot < cards.size());
+        column.SetSize({width, column.Size().y});
         if (slot >= cards.size()) continue;
         const int level = ShownLevel(*cards[slot]);
         ShowTrickOnCard(card, *cards[slot], level);

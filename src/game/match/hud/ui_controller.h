@@ -98,6 +98,10 @@ public:
     Ref<Node> preGameReplayScreen;
     Ref<Image> avatarImage;
     Ref<Text> userNameText, userScoreText, locationText;
+    /// The width of a column of `cardInfoPanel`, for a card and its trick's name under it: the longest word of a name
+    /// that a cup can draw, in either language, at the look's smallest label. More columns than the row holds at
+    /// that width share its width.
+    static constexpr float OpponentNameRoom = 196;
     Ref<Node> cardInfoPanel;
     std::vector<Ref<kit::CardView>> cardList;
     /// Under each card of `cardList`, its trick's name.
