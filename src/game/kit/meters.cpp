@@ -1,6 +1,8 @@
 #include "game/kit/meters.h"
 
+#include "game/kit/balanced_lines.h"
 #include "game/kit/buttons.h"
+#include "game/kit/cut_to_fit.h"
 #include "game/kit/pictures.h"
 #include "game/kit/texts.h"
 #include "game/kit/views/inline_layout.h"
@@ -20,6 +22,18 @@ BarView& AddBar(Node& parent, const BarDesc& desc, const Placement& natural, Bar
 void PaintPlus(Painter& painter, Vec2 size) {
     painter.Box(Area::Of(size), {.fill = ColorsOf(Tone::Primary).Face(), .radius = 12, .skew = Lean});
     painter.Icon("plus", size / 2.0f, size.y * 0.84f, Ink);
+}
+
+// A plate's name may shrink this far on one line. A longer one stands on two lines, closer than a name's own spacing,
+// in a taller box over a thinner bar, where it reads at the look's smallest label or larger.
+constexpr float PlateNameSize = 38, SmallestOneLineName = 30, TwoLinesSpacing = 1.0f;
+
+Placement OneLineName() {
+    return Place::Fill(139, 16, 20, 56);
+}
+
+Placement OneLineBar() {
+    return Place::Fill(135, 64, 20, 24);
 }
 
 } // namespace
@@ -85,6 +99,25 @@ WalletParts Wallet(Node& parent, const WalletDesc& desc) {
     return parts;
 }
 
+void ShowPlateName(Text& text, Node& experience, std::string_view name) {
+    Node& node = text.node();
+    node.SetPlacement(OneLineName());
+    experience.SetPlacement(OneLineBar());
+    text.style.lineHeight = Type(Font::Label, PlateNameSize).lineHeight;
+    const float room = node.Size().x - 2 * text.padding.x;
+    TextStyle smallest = text.style;
+    smallest.size = SmallestLabel;
+    const auto [first, rest] = BalancedLines(name, smallest);
+    if (CutToFit(name, text.style, room, SmallestOneLineName) == name || first.empty()) {
+        text.SetText(CutToFit(name, text.style, room, SmallestOneLineName));
+        return;
+    }
+    node.SetPlacement(Place::Fill(139, 17, 20, 43));
+    experience.SetPlacement(Place::Fill(135, 78, 20, 18));
+    text.style.lineHeight = TwoLinesSpacing;
+    text.SetText(CutToFit(first, smallest, room, SmallestLabel) + "\n" + CutToFit(rest, smallest, room, SmallestLabel));
+}
+
 PlayerPlateParts PlayerPlate(Node& parent, const Where& place, std::string name) {
     Node& root = parent.AddChild(std::move(name), place.value_or(Place::TopLeft(33, 37, 407, 118)));
     Pill(root, Place::Fill(77, 11, 0, 11));
@@ -93,8 +126,8 @@ PlayerPlateParts PlayerPlate(Node& parent, const Where& place, std::string name)
         Badge(root, {.name = "Level", .place = Place::TopLeft(76, 74, 54, 54), .text = "1", .color = Volt});
     level.style = Type(Font::Number, 38);
     return {root, avatar,
-            Label(root, {.name = "Name", .place = Place::Fill(139, 16, 20, 56), .size = 38, .align = TextAlign::Left}),
-            level, Bar(root, {.name = "Experience", .place = Place::Fill(135, 64, 20, 24), .tone = Tone::Alert})};
+            Label(root, {.name = "Name", .place = OneLineName(), .size = PlateNameSize, .align = TextAlign::Left}),
+            level, Bar(root, {.name = "Experience", .place = OneLineBar(), .tone = Tone::Alert})};
 }
 
 } // namespace QovGameLogic::kit

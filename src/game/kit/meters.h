@@ -94,5 +94,8 @@ struct PlayerPlateParts {
 
 /// The player's face, name, level and experience. Left without a place, it lies at the top left of the screen.
 PlayerPlateParts PlayerPlate(Node& parent, const Where& place = {}, std::string name = "PlayerPlate");
+/// Shows a player's name on its plate: on one line where it reads there whole, else on two, broken at the space that
+/// balances them, over a thinner experience bar; a line too long even then is cut.
+void ShowPlateName(Text& text, Node& experience, std::string_view name);
 
 } // namespace QovGameLogic::kit

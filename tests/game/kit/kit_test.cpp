@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/kit/cut_to_fit.h"
+#include "game/kit/meters.h"
 #include "support/frames.h"
 
 namespace QovGameLogic {
@@ -84,6 +85,32 @@ TEST(Kit, ATextTooLongForItsRoomAtAReadableSizeIsCutWithAnEllipsis) {
     EXPECT_TRUE(name.starts_with(cut.substr(0, cut.size() - 3))) << cut;
     EXPECT_LE(MeasureText(cut, {.size = 30}).x, room);
     EXPECT_GT(MeasureText(kit::CutToFit(name, style, room * 1.5f, 30), {.size = 30}).x, room) << "it takes the room";
+}
+
+// A name as long as a name may be stands whole on the status bar's plate, on two lines at the look's smallest label or
+// larger over a thinner bar, where it was cut to "Kairo Luísa Fer…"; a shorter name that follows it stands on one line
+// again over the bar as it was, and one word too long for the plate is cut on one line.
+TEST(Kit, APlatesNameTooLongForOneLineStandsWholeOnTwo) {
+    const kit::PlayerPlateParts plate = kit::PlayerPlate(kit::Screen(Scenes::Active()));
+    const Placement oneLineBar = plate.experience.node().GetPlacement();
+    const std::string longest = "Kairo Lu\u00edsa Fernandes da", oneWord = "Kairoluisafernandesdasilva";
+    kit::ShowPlateName(plate.name, plate.experience.node(), longest);
+    StepFrames();
+    EXPECT_EQ(plate.name.GetText(), "Kairo Lu\u00edsa\nFernandes da");
+    EXPECT_GE(plate.name.Fitted().size, kit::SmallestLabel);
+    EXPECT_LE(plate.name.Fitted().extent.x, plate.name.node().Size().x);
+    const Bounds2 name = plate.name.WorldInk(), bar = plate.experience.node().WorldBounds();
+    const Bounds2 whole = plate.root.WorldBounds();
+    EXPECT_LE(bar.max.y, name.min.y) << "the bar runs into the name";
+    EXPECT_TRUE(name.min.y >= whole.min.y && name.max.y <= whole.max.y) << "the name runs off the plate";
+
+    for (const std::string& shorter : {std::string{"Kairo"}, oneWord}) {
+        kit::ShowPlateName(plate.name, plate.experience.node(), shorter);
+        StepFrames();
+        EXPECT_EQ(plate.experience.node().GetPlacement(), oneLineBar) << shorter;
+        EXPECT_EQ(plate.name.GetText().find('\n'), std::string::npos) << shorter;
+    }
+    EXPECT_TRUE(plate.name.GetText().ends_with("\u2026")) << plate.name.GetText();
 }
 
 TEST(Kit, ABarStartsAtItsValueGlidesToTheNextAndSurvivesAnyRatio) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "engine/core/application.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/shape.h"
 #include "engine/ui/text.h"
 #include "game/backend/web_service.h"
+#include "game/kit/balanced_lines.h"
 #include "game/kit/cut_to_fit.h"
 #include "game/kit/views/motion.h"
 #include "game/match/hud/ui_controller.h"
@@ -32,19 +32,6 @@ constexpr float SmallestName = 26;
 /// score's figures, its lines closer than a sentence's: a name's letters seldom reach below the line.
 constexpr float TwoLinesRise = 8, TwoLinesHeight = 56, TwoLinesSpacing = 0.95f;
 
-/// The name broken at the space that leaves the longer of its two lines the shortest; empty for a name with no space.
-std::pair<std::string, std::string> BalancedLines(std::string_view name, const TextStyle& style) {
-    std::pair<std::string, std::string> best;
-    float longest = std::numeric_limits<float>::max();
-    for (std::size_t space = name.find(' '); space != std::string_view::npos; space = name.find(' ', space + 1)) {
-        const std::string first = Trim(name.substr(0, space)), rest = Trim(name.substr(space + 1));
-        if (first.empty() || rest.empty()) continue;
-        const float wider = std::max(MeasureText(first, style).x, MeasureText(rest, style).x);
-        if (wider < longest) best = {first, rest}, longest = wider;
-    }
-    return best;
-}
-
 } // namespace
 
 void GameStatusTricksBehaviour::UpdateInfo(const std::string& playername, int score) {
@@ -62,7 +49,7 @@ void GameStatusTricksBehaviour::ShowName(const std::string& name) {
     const float room = node.Size().x;
     TextStyle smallest = text.style;
     smallest.size = SmallestName;
-    const auto [first, rest] = BalancedLines(name, smallest);
+    const auto [first, rest] = kit::BalancedLines(name, smallest);
     if (MeasureText(name, smallest).x <= room || first.empty()) {
         text.SetText(kit::CutToFit(name, text.style, room, SmallestName));
         return;

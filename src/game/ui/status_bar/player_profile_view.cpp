@@ -3,17 +3,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/game_settings.h"
-#include "game/kit/cut_to_fit.h"
+#include "game/kit/meters.h"
 #include "game/ui/localization/localization_manager.h"
 
 namespace QovGameLogic {
-namespace {
-
-/// The plate's name may shrink this far, and a longer one is cut, so that it reads on a small phone.
-constexpr float SmallestName = 30;
-
-} // namespace
-
 std::string ExperienceTarget(int target) {
     return target > 0 ? "/" + LocalizedDigits(target) : "";
 }
@@ -21,10 +14,7 @@ std::string ExperienceTarget(int target) {
 void PlayerProfileView::UpdateData() {
     const auto& user = GameSettings::user;
     if (!user) return;
-    if (playerName) {
-        const float room = playerName->node().Size().x - 2 * playerName->padding.x;
-        playerName->SetText(kit::CutToFit(user->name, playerName->style, room, SmallestName));
-    }
+    if (playerName && xpBar) kit::ShowPlateName(*playerName, xpBar->node(), user->name);
     if (level) level->SetText(ToText(user->level()));
     if (prestigy)
         prestigy->SetText(LocalizedDigits(user->xp()) + ExperienceTarget(user->currentLevelPlayerProgression.xp));
