@@ -411,6 +411,23 @@ TEST_F(ChampionsTest, OnEveryShapeTheRoadFillsItsRoom) {
     }
 }
 
+// On the road each star's name ends before its figure's picture begins, the figures' fists and elbows then more than
+// the look's margin from its letters, on every shape, where the longest names ("MAYA GRAZIEL") ran up against them.
+TEST_F(ChampionsTest, OnEveryShapeTheRoadsNamesEndBeforeTheirFigures) {
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen shaped{shape};
+        OpenMap();
+        const std::vector<Node*> figures = FindNodes([](const Node& node) { return node.name == "Figure"; });
+        ASSERT_EQ(figures.size(), ChampionManager::GetPreWorldFilter(Stages()).size()) << shape.name;
+        for (const Node* figure : figures) {
+            const Node& poster = *figure->Parent()->Parent();
+            Text& name = *poster.FindChild("Name")->Get<Text>();
+            EXPECT_LE(name.WorldInk().max.x, figure->WorldBounds().min.x) << shape.name << ": " << name.GetText();
+            EXPECT_GE(name.Fitted().size, name.style.size * 0.75f) << shape.name << ": " << name.GetText();
+        }
+    }
+}
+
 // A star's places fill the room below the star's summary on any screen: a tall phone spreads them, where a band of
 // the skyline ran below the last.
 TEST_F(ChampionsTest, OnEveryShapeAStarsPlacesFillTheirRoom) {
