@@ -21,6 +21,48 @@ TEST(TextLayout, WrapsAtSpacesAndSplitsOnlyAWordThatCannotFit) {
     }
 }
 
+/// The glyphs of the layout's last line, in order.
+std::vector<const Glyph*> LastLine(const TextLayout& layout) {
+    std::vector<const Glyph*> glyphs;
+    for (const TextLayout::Letter& letter : layout.letters)
+        if (letter.pen.y == layout.end.y) glyphs.push_back(letter.glyph);
+    return glyphs;
+}
+
+std::vector<const Glyph*> GlyphsOf(std::string_view text, const TextStyle& style) {
+    const TextLayout layout = LayOutText(text, style, {});
+    std::vector<const Glyph*> glyphs;
+    for (const TextLayout::Letter& letter : layout.letters) glyphs.push_back(letter.glyph);
+    return glyphs;
+}
+
+// Each width is that of a line of the text, so that the cases hold in any font.
+TEST(TextLayout, MovesAWordDownToOneLeftAloneOnTheLastLineWithoutTakingAnotherLine) {
+    const TextStyle style{.wrap = true, .shrink = false};
+    struct Case {
+        const char *text, *widthOf, *lastLine;
+        int lines;
+    };
+    const Case cases[] = {
+        {"Keep winning and they will come.", "Keep winning and they will", "will come.", 2},
+        {"Continue vencendo e eles virão.", "Continue vencendo e eles", "eles virão.", 2},
+        {"Open a bag from the store to see what your stars can do.", "Open a bag from the store", "stars can do.", 3},
+        {"Go\nKeep winning and they will come.", "Keep winning and they will", "will come.", 3},
+        // Nothing is left alone, or moving it would break a word or take another line.
+        {"Keep winning and they will come back.", "Keep winning and they will", "come back.", 2},
+        {"Keep winning", "Keep winning and they will", "Keep winning", 1},
+        {"Unstoppable ball", "Unstoppable", "ball", 2},
+        {"Win extraordinarily big", "Win extraordinarily", "big", 2},
+    };
+    for (const Case& test : cases) {
+        const float width = MeasureText(test.widthOf, style).x;
+        const TextLayout layout = LayOutText(test.text, style, {width, 0});
+        EXPECT_EQ(layout.lines, test.lines) << test.text;
+        EXPECT_LE(layout.extent.x, width + 0.1f) << test.text;
+        EXPECT_EQ(LastLine(layout), GlyphsOf(test.lastLine, style)) << test.text;
+    }
+}
+
 TEST(TextLayout, ShrinksOnlyWhatWouldOverflow) {
     const Vec2 area{300, 100};
     for (const bool wrap : {false, true}) {

@@ -71,31 +71,74 @@ struct Paragraph {
     }
 };
 
-Paragraph BreakLines(const std::vector<Piece>& pieces, float room) {
-    Paragraph paragraph;
-    Line line{0, 0, 0};
+/// Breaks the pieces from `begin` to `end`, which hold no line feed, at the last space that keeps each line within
+/// `room`; a word longer than a line of its own is broken between letters, and says so in `splitsWord`.
+std::vector<Line> Wrap(const std::vector<Piece>& pieces, std::size_t begin, std::size_t end, float room,
+                       bool& splitsWord) {
+    std::vector<Line> lines;
+    Line line{begin, begin, 0};
     std::optional<Line> toLastSpace;
     const auto close = [&](Line done, std::size_t next) {
-        paragraph.lines.push_back(done);
+        lines.push_back(done);
         line = {next, next, 0};
         toLastSpace.reset();
     };
-    while (line.end < pieces.size()) {
+    while (line.end < end) {
         const Piece& piece = pieces[line.end];
         const float wider = line.width + piece.kerning + piece.advance;
         if (piece.character == U' ') toLastSpace = line;
-        if (piece.character == U'\n') {
-            close(line, line.end + 1);
-        } else if (wider <= room || line.end == line.begin) {
+        if (wider <= room || line.end == line.begin) {
             line = {line.begin, line.end + 1, wider};
         } else if (toLastSpace) {
             close(*toLastSpace, toLastSpace->end + 1);
         } else {
-            paragraph.splitsWord = true;
+            splitsWord = true;
             close(line, line.end);
         }
     }
-    paragraph.lines.push_back(line);
+    lines.push_back(line);
+    return lines;
+}
+
+bool HoldsOneWord(const std::vector<Piece>& pieces, const Line& line) {
+    const auto first = pieces.begin() + static_cast<std::ptrdiff_t>(line.begin);
+    const auto last = pieces.begin() + static_cast<std::ptrdiff_t>(line.end);
+    return first != last && std::none_of(first, last, [](const Piece& piece) { return piece.character == U' '; });
+}
+
+std::ptrdiff_t LoneWords(const std::vector<Piece>& pieces, const std::vector<Line>& lines) {
+    return std::count_if(lines.begin(), lines.end(), [&](const Line& line) { return HoldsOneWord(pieces, line); });
+}
+
+/// A word left alone on the last line of a paragraph reads as left over. Narrower lines move words down to it, as
+/// long as that needs no more lines, breaks no word and leaves fewer lines of a lone word; else the lines stay.
+std::vector<Line> Balance(const std::vector<Piece>& pieces, std::vector<Line> lines) {
+    // Far below a letter's width, so that each narrowing moves a word down from the widest line alone.
+    constexpr float Step = 1e-3f;
+    std::vector<Line> narrower = lines;
+    while (narrower.size() > 1 && HoldsOneWord(pieces, narrower.back())) {
+        const float room = std::ranges::max(narrower, {}, [](const Line& line) { return line.width; }).width - Step;
+        bool splitsWord = false;
+        narrower = Wrap(pieces, lines.front().begin, lines.back().end, room, splitsWord);
+        if (splitsWord || narrower.size() > lines.size()) return lines;
+    }
+    return LoneWords(pieces, narrower) < LoneWords(pieces, lines) ? narrower : lines;
+}
+
+/// Each run of text between line feeds is a paragraph of its own.
+Paragraph BreakLines(const std::vector<Piece>& pieces, float room) {
+    Paragraph paragraph;
+    for (std::size_t begin = 0; begin <= pieces.size();) {
+        const auto feed = std::find_if(pieces.begin() + static_cast<std::ptrdiff_t>(begin), pieces.end(),
+                                       [](const Piece& piece) { return piece.character == U'\n'; });
+        const auto end = static_cast<std::size_t>(feed - pieces.begin());
+        bool splitsWord = false;
+        std::vector<Line> lines = Wrap(pieces, begin, end, room, splitsWord);
+        if (!splitsWord) lines = Balance(pieces, std::move(lines));
+        paragraph.splitsWord = paragraph.splitsWord || splitsWord;
+        paragraph.lines.insert(paragraph.lines.end(), lines.begin(), lines.end());
+        begin = end + 1;
+    }
     return paragraph;
 }
 
