@@ -63,6 +63,16 @@ TEST(TextLayout, MovesAWordDownToOneLeftAloneOnTheLastLineWithoutTakingAnotherLi
     }
 }
 
+// A no-break space holds a name together: it spaces as a space does, and the line breaks before the name instead.
+TEST(TextLayout, ANoBreakSpaceKeepsItsWordsOnOneLine) {
+    const TextStyle style{.wrap = true, .shrink = false};
+    EXPECT_EQ(MeasureText("Never\u00A0Drop", style), MeasureText("Never Drop", style));
+    const float width = MeasureText("Helps more players find Never", style).x;
+    const TextLayout layout = LayOutText("Helps more players find Never\u00A0Drop.", style, {width, 0});
+    EXPECT_EQ(layout.lines, 2);
+    EXPECT_EQ(LastLine(layout), GlyphsOf("find Never Drop.", style));
+}
+
 TEST(TextLayout, ShrinksOnlyWhatWouldOverflow) {
     const Vec2 area{300, 100};
     for (const bool wrap : {false, true}) {

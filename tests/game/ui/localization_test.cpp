@@ -32,6 +32,22 @@ TEST(Localization, EveryKeyHasOneMeaningAndIsInEveryLanguage) {
     EXPECT_FALSE(seen.empty());
 }
 
+// A line never breaks inside the game's name, which a wrapped sentence split as "Never / Drop."
+TEST(Localization, EveryTextHoldsTheGamesNameTogether) {
+    int named = 0;
+    for (const std::string& path : Package::List("texts", ".json")) {
+        const Json file = Package::ReadJson(path);
+        for (const auto& [key, texts] : file.Members()) {
+            for (const MultiFontItem& language : LocalizationManager::availableLanguages()) {
+                const std::string text = texts[language.fontCode].Text();
+                EXPECT_FALSE(Contains(text, "Never Drop")) << key << " in " << language.fontCode;
+                named += Contains(text, "Never\u00A0Drop");
+            }
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
 TEST(Localization, TheDeviceChoosesOnlyUntilThePlayerHas) {
     platform::Device::Facts().language = platform::LanguageOfLocale("pt_PT.UTF-8");
     LocalizationManager::Initialize();

@@ -1,4 +1,5 @@
 #include "base/package.h"
+#include "base/text.h"
 #include "driver/command.h"
 #include "driver/screen_reader.h"
 #include "game/kit/views/persons_name.h"
@@ -9,11 +10,12 @@ namespace {
 
 using WordSet = std::set<std::string, std::less<>>;
 
-/// Runs of letters, in lower case. Every byte of a character beyond ASCII counts as a letter.
+/// Runs of letters, in lower case. Every byte of a character beyond ASCII counts as a letter, but for those of the
+/// no-break space that holds the game's name together, which parts two words as a space does.
 std::vector<std::string> WordsOf(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
-    for (const char byte : text) {
+    for (const char byte : Replace(text, "\u00A0", " ")) {
         const auto code = static_cast<unsigned char>(byte);
         if (std::isalpha(code) || code >= 0x80) {
             word += static_cast<char>(std::tolower(code));

@@ -13,6 +13,13 @@ constexpr float Unlimited = std::numeric_limits<float>::infinity();
 // Shrinking a wrapped text further would not make it readable.
 constexpr float SmallestWrappedSize = 12;
 
+/// Spaces as a space does, but a line never breaks there: it holds a name such as the game's together.
+constexpr char32_t NoBreakSpace = 0xA0;
+
+bool IsSpace(char32_t character) {
+    return character == U' ' || character == NoBreakSpace;
+}
+
 /// A character, measured in sizes.
 struct Piece {
     char32_t character;
@@ -52,8 +59,8 @@ std::vector<Piece> Measure(std::string_view text, const TextStyle& style) {
     std::vector<Piece> pieces;
     for (const char32_t character : style.capitals ? Capitals(text) : Utf8::Decode(text)) {
         if (IsInvisible(character)) continue;
-        Glyph& glyph = face.Find(character == U'\n' ? U' ' : character);
-        const float spacing = face.Traits().letterSpacing + (character == U' ' ? face.Traits().wordSpacing : 0);
+        Glyph& glyph = face.Find(IsSpace(character) || character == U'\n' ? U' ' : character);
+        const float spacing = face.Traits().letterSpacing + (IsSpace(character) ? face.Traits().wordSpacing : 0);
         const float kerning = pieces.empty() ? 0 : face.Kerning(*pieces.back().glyph, glyph);
         pieces.push_back({character, &glyph, kerning, glyph.advance + spacing});
     }
@@ -176,7 +183,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 area) 
         float pen = (area.x - line.width * size) * across;
         for (std::size_t i = line.begin; i < line.end; ++i) {
             pen += pieces[i].kerning * size;
-            if (pieces[i].character != U' ') layout.letters.push_back({pieces[i].glyph, {pen, baseline}});
+            if (!IsSpace(pieces[i].character)) layout.letters.push_back({pieces[i].glyph, {pen, baseline}});
             pen += pieces[i].advance * size;
         }
         layout.end = {pen, baseline};
