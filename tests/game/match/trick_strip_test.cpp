@@ -1,6 +1,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/group.h"
 #include "game/data/game_settings.h"
+#include "game/kit/texts.h"
+#include "game/kit/theme.h"
 #include "game/kit/views/card_view.h"
 #include "game/match/hud/ingame_card_info.h"
 #include "game/tricks/cards/card_model.h"
@@ -34,6 +36,29 @@ TEST_F(TrickStripTest, TheCurrentCardCarriesItsLevelAsTheLineUpShowsIt) {
         EXPECT_EQ(tag.GetText(), Localized("KitLevel", level)) << trick->name;
     }
     strip.Destroy();
+}
+
+// The word under the next card reads at the smallest size that a player reads, whole, under the half-sized card and
+// clear of the strip's slanted end, where it stood at 20 points and "DEPOIS" touched that end.
+TEST_F(TrickStripTest, TheNextCardsWordReadsUnderItInEveryLanguage) {
+    Start();
+    for (const char* language : {"en", "pt-BR"}) {
+        LocalizationManager::ChangeLanguage(language);
+        Node& strip = Node::Create("Strip");
+        strip.SetSize(IngameCardInfo::StripSize);
+        IngameCardInfo& next = IngameCardInfo::Create(strip, *TrickData::LoadOnDemandTrickList({OwnedTrick}).at(0));
+        next.FadeInNext();
+        driver.Wait(1);
+        Text& word = *strip.FindDescendant("Next")->Get<Text>();
+        const Bounds2 ink = word.WorldInk(), card = next.card->node().WorldBounds(), room = strip.WorldBounds();
+        EXPECT_GE(word.Fitted().size, kit::SmallestLabel - 0.5f) << language;
+        EXPECT_NEAR(ink.Centre().x, card.Centre().x, 2) << language;
+        EXPECT_LT(ink.max.y, card.min.y) << language;
+        // The strip leans forward, so that at its foot its right end stands in by the lean of half its height.
+        EXPECT_LT(ink.max.x, room.max.x - kit::Lean * room.Size().y / 2) << language;
+        strip.Destroy();
+    }
+    LocalizationManager::ChangeLanguage("en");
 }
 
 // The card of a finished trick drops out of the strip; on a tall phone the room under the strip would show it vanish.

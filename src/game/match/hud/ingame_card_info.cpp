@@ -11,8 +11,10 @@ namespace {
 
 // The card's two places on the strip, from its middle.
 constexpr Vec2 CurrentPlace{-190, 16};
-constexpr Vec2 NextPlace{196, 12};
+constexpr Vec2 NextPlace{186, 12};
 constexpr float NextScale = 0.5f;
+// The word under the next card, centred on it and clear of the strip's slanted end.
+constexpr float NextLabelWidth = 100;
 constexpr float MoveSeconds = 0.26f;
 
 } // namespace
@@ -42,8 +44,11 @@ IngameCardInfo& IngameCardInfo::Create(Node& strip, const TrickData& trick) {
     card.title->node().SetActive(false);
     card.level->node().SetPlacement(Place::TopLeft(73, 238, 84, 48));
     info.card = card;
+    const float nextLabelRight = StripSize.x / 2 - NextPlace.x - NextLabelWidth / 2;
     info.m_nextLabel =
-        kit::Caption(node, {.name = "Next", .place = Place::BottomRight(8, 8, 100, 26), .key = "MatchNext", .size = 20})
+        kit::Caption(node, {.name = "Next",
+                            .place = Place::BottomRight(nextLabelRight, 6, NextLabelWidth, kit::SmallestLabel),
+                            .key = "MatchNext"})
             .node();
     return info;
 }
