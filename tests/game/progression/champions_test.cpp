@@ -374,15 +374,22 @@ TEST_F(ChampionsTest, OnEveryShapeAPlacesChallengesReachDownToThePlayPanel) {
 
 // The place's name keeps the kit's gap from PLAY in either language, where the longer Portuguese name ran up to
 // the button's slanted edge.
+// A phone's panel shrinks a long name to keep it clear of PLAY; a tablet's wider panel leaves it its size.
 TEST_F(ChampionsTest, ThePlacesNameKeepsClearOfPlay) {
     for (const char* language : {"en", "pt-BR"}) {
         LocalizationManager::ChangeLanguage(language);
-        OpenMap();
-        Run({"tap Elsabri", "wait 1", "tap Stage1", "wait 1.5"});
-        Text& name = *FindNode("CityName")->Get<Text>();
-        const float inkEnd = name.node().WorldBounds().min.x + name.Fitted().extent.x;
-        EXPECT_LE(inkEnd + kit::Gap, FindNode("PlayChallengeButton")->WorldBounds().min.x)
-            << language << ": " << name.GetText();
+        for (const testing_support::Shape& shape : testing_support::Shapes) {
+            const testing_support::ShapedScreen shaped{shape};
+            OpenMap();
+            Run({"tap Elsabri", "wait 1", "tap Stage1", "wait 1.5"});
+            Text& name = *FindNode("CityName")->Get<Text>();
+            const float inkEnd = name.node().WorldBounds().min.x + name.Fitted().extent.x;
+            EXPECT_LE(inkEnd + kit::Gap, FindNode("PlayChallengeButton")->WorldBounds().min.x)
+                << language << " on " << shape.name << ": " << name.GetText();
+            if (shape.name == testing_support::Tablet.name) {
+                EXPECT_GE(name.Fitted().size, name.style.size - 0.5f) << language << ": " << name.GetText();
+            }
+        }
     }
     LocalizationManager::ChangeLanguage("en");
 }

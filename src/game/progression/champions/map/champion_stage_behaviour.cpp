@@ -11,6 +11,9 @@ namespace {
 
 using Rooftops::Look;
 
+// The play button's room at the right of the challenge's panel.
+constexpr float PlayRight = 36, PlayWidth = 410;
+
 Placement Around(Vec2 point, Vec2 size) {
     return Place::TopLeft(point.x - size.x / 2, point.y - size.y / 2, size.x, size.y);
 }
@@ -119,9 +122,10 @@ void ChampionStageBehaviour::AddPlayPanel(const ChampionStage& stage, std::size_
                          .size = 30,
                          .color = kit::Volt,
                          .align = TextAlign::Left});
-    // Narrower than the room up to PLAY, so that a long name shrunk to fit stays a gap clear of its slanted edge.
+    // Short of PLAY by a gap, so that a long name shrunk to fit stays clear of its slanted edge; a wider screen's panel
+    // leaves it the room to stand at its size.
     m_cityName = kit::Heading(panel, {.name = "CityName",
-                                      .place = Place::TopLeft(42, 70, 470, 70),
+                                      .place = Place::Fill(42, 70, PlayRight + PlayWidth + 42, 90),
                                       .text = stage.Location().locationName,
                                       .size = 54,
                                       .align = TextAlign::Left});
@@ -129,7 +133,7 @@ void ChampionStageBehaviour::AddPlayPanel(const ChampionStage& stage, std::size_
 
     const bool costsEnergy = !EnergyManager::instance()->IsDisabled();
     auto& play = kit::Button(panel, {.name = "PlayChallengeButton",
-                                     .place = Place::Right(36, 410, 146),
+                                     .place = Place::Right(PlayRight, PlayWidth, 146),
                                      .key = "ChampionsPlay",
                                      .costSprite = costsEnergy ? kit::BoltSprite() : nullptr,
                                      .cost = costsEnergy ? "1" : "",
