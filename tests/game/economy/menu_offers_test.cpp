@@ -1,10 +1,13 @@
 #include "driver/screen_reader.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/app/edition/app_events_controller.h"
 #include "game/backend/player/player_sync.h"
 #include "game/characters/cosmetics/cosmetic_controller.h"
 #include "game/data/game_settings.h"
 #include "game/economy/banners/banner_controller.h"
 #include "game/economy/banners/prize_banner_ads_triggers.h"
+#include "game/economy/daily_chest/daily_chest.h"
 #include "game/economy/daily_chest/daily_reward.h"
 #include "game/economy/login_rewards/login_reward_controller.h"
 #include "game/economy/login_rewards/login_reward_spawner.h"
@@ -12,6 +15,7 @@
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/status_bar/profile_view.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 #include "support/service_spy.h"
 
 #include <set>
@@ -188,6 +192,32 @@ TEST_F(MenuOffersTest, AChestScreenWithoutAPrizeCanBeLeft) {
     Start();
     DailyReward::OpenDailyReward();
     Play({"until text No chest", "tap Chest1", "wait 4", "back", "until gone DailyReward"});
+}
+
+// A long prize's name takes two lines under its chest at the size of a short one, where it shrank to one line of
+// about two thirds of it; it stays clear of the chest above it and of its neighbours' names.
+TEST_F(MenuOffersTest, AChestsLongPrizeNameStandsWholeAtItsSize) {
+    Start();
+    for (const testing_support::Shape& shape : testing_support::Shapes) {
+        SCOPED_TRACE(shape.name);
+        const testing_support::ShapedScreen shaped{shape};
+        DailyReward::OpenDailyReward();
+        Play({"until target Chest2", "wait 1"});
+        std::vector<Bounds2> names;
+        for (const char* name : {"Gold Boots", "Chuteira Dourada", "Bola Neon"}) {
+            DailyChest& chest = *FindNode(Format("Chest{0}", names.size()))->Get<DailyChest>();
+            chest.prizeName->SetText(name);
+            const TextLayout& layout = chest.prizeName->Fitted();
+            EXPECT_GE(layout.size, chest.prizeName->style.size - 0.5f) << name;
+            EXPECT_FALSE(layout.splitsWord) << name;
+            names.push_back(chest.prizeName->WorldInk());
+            EXPECT_LT(names.back().max.y, chest.chestImage->node().WorldBounds().min.y + 1) << name;
+        }
+        EXPECT_EQ(FindNode("Chest1")->Get<DailyChest>()->prizeName->Fitted().lines, 2);
+        EXPECT_LT(names[0].max.x, names[1].min.x);
+        EXPECT_LT(names[1].max.x, names[2].min.x);
+        Play({"back", "until gone DailyReward"});
+    }
 }
 
 } // namespace
