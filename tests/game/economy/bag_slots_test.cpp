@@ -55,6 +55,21 @@ TEST_F(BagSlotsTest, TheModalShowsOnlyItsOwnBagAndWhatItsStateAllows) {
     EXPECT_EQ(ModalOf("BagSlot2"), "Bronze Bag ×5 CompleteNow CompleteWithVideo");
 }
 
+// "At least" heads the tiles of what the bag holds, nearer them than the timer above it, where it stood midway and
+// read as a word left alone under the timer.
+TEST_F(BagSlotsTest, WhatABagHoldsIsCaptionedAtItsTiles) {
+    OpenMenu();
+    Show({{State::CanOpen, "gold"}, {}, {}});
+    driver.Tap("BagSlot0");
+    Settle();
+    const Bounds2 caption = FindNode("HoldsCaption")->Get<Text>()->WorldInk();
+    const float toTimer = FindNode("timeInfo")->WorldBounds().min.y - caption.max.y;
+    const float toTiles = caption.min.y - FindNode("Contents")->WorldBounds().max.y;
+    EXPECT_GT(toTiles, 0);
+    EXPECT_LT(toTiles * 2, toTimer);
+    driver.Tap("CloseButton");
+}
+
 /// The slots whose well shows the ghost of a bag, the look of an empty slot, bare or under a slot that says so.
 std::string SlotsThatLookEmpty() {
     std::string empty;

@@ -58,8 +58,10 @@ void PaintCards(Painter& painter, Vec2 size, kit::Rarity rarity) {
 }
 
 void BuildContents(LootboxModalView& view, Node& body) {
-    kit::Caption(body, {.key = "BagHolds"});
-    Node& row = kit::Row(body, {.name = "Contents", .place = Place::Size(810, 232), .spacing = 18});
+    // The caption heads the tiles, nearer them than the timer above it, so that it reads with them.
+    Node& holds = kit::Column(body, {.name = "Holds", .spacing = 8, .fitsContent = true});
+    kit::Caption(holds, {.name = "HoldsCaption", .key = "BagHolds"});
+    Node& row = kit::Row(holds, {.name = "Contents", .place = Place::Size(810, 232), .spacing = 18});
     view.m_coinsText = BuildContentTile(row, "scInfo", "Coins",
                                         [](Painter& painter, Vec2 size) { kit::art::Coin(painter, size / 2.0f, 46); });
     for (std::size_t i = 0; i < std::size(CardLines); ++i) {
