@@ -742,6 +742,17 @@ bool MarksMore(Node& list) {
     return bar && bar->IsActiveInHierarchy();
 }
 
+/// From the foot of the lowest tile in the list's view down to the menu's bar, in points.
+float BandOverTheBar(const Node& list) {
+    float lowest = list.WorldBounds().max.y;
+    for (const Node* tile : FindNodes(IsStoreTile)) {
+        const Bounds2 box = tile->WorldBounds();
+        if (tile->IsActiveInHierarchy() && box.min.y >= list.WorldBounds().min.y - 1)
+            lowest = std::min(lowest, box.min.y);
+    }
+    return lowest - FindNode("Navigation")->WorldBounds().max.y;
+}
+
 /// The widest gap between the rows of the list that stand in its view, in points: its title, its offers, its shelves'
 /// headings and their rows of tiles.
 float WidestGapInView(const Node& list) {
@@ -786,16 +797,10 @@ TEST_F(StoreTest, OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar) {
             OpenStore(stock);
             const std::string where = Named({stock, "en"}, shaped.name);
             Node& list = *FindNode("List");
-            const Bounds2 bar = FindNode("Navigation")->WorldBounds();
-            float lowest = list.WorldBounds().max.y;
-            for (const Node* tile : FindNodes(IsStoreTile)) {
-                const Bounds2 box = tile->WorldBounds();
-                if (tile->IsActiveInHierarchy() && box.min.y >= list.WorldBounds().min.y - 1)
-                    lowest = std::min(lowest, box.min.y);
-            }
-            EXPECT_GE(lowest, bar.max.y + kit::Margin - 1) << where << ": no margin above the bar";
+            const float band = BandOverTheBar(list);
+            EXPECT_GE(band, kit::Margin - 1) << where << ": no margin above the bar";
             // The shelves shown stand apart to take what the next would leave bare.
-            EXPECT_LT(lowest - bar.max.y, ScreenShape::Size().y * 0.1f) << where << ": a band over the bar";
+            EXPECT_LT(band, ScreenShape::Size().y * 0.1f) << where << ": a band over the bar";
             // Where an offer stands under the title, it takes what the next shelf would leave bare; with none, the
             // tiles do, as far as they grow, and the gaps widen by the rest.
             const float widest = stock == Stock::Full ? 2 * kit::Gap : 3 * kit::Gap;
@@ -858,8 +863,9 @@ std::string CutAtTheTop(const Node& list) {
 // nothing cut at either edge, on every shape, in either language and however the store is stocked: a strip of the
 // supporter pack stood under the status bar on a small phone and on a tablet, a notched phone kept a sliver of its
 // price over a band of nothing under the last offer, and the tallest phone sliced the gems' prices. The room that
-// the end leaves goes to the last shelves' tiles, laid out taller, before the gaps and the band under the last offer:
-// a small phone and a tablet stood an eighth of their height bare under it.
+// the end leaves goes to the last shelves' tiles, laid out taller, then to the gaps, and only what they leave to the
+// band under the last offer: a small phone and a tablet stood an eighth of their height bare under it, and then near a
+// tenth, the band that the list's first screen keeps under its whole shelves coming on top of the one at its end.
 TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
     for (const Stocked stocked : StocksInBothLanguages) {
         for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
@@ -906,6 +912,7 @@ TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
             EXPECT_LT(band->share, 0.1f) << where << ", at the end: from " << band->top << " to " << band->bottom;
+            EXPECT_LT(BandOverTheBar(list), ScreenShape::SafeHeight() * 0.07f) << where << ", at the end";
             Scenes::Unload(AppStoreMenu::SceneName);
             Settle();
         }

@@ -190,15 +190,17 @@ void EndsOnWholeRows::AtTheEnd(Measured measured, int opening, Fit& fit) const {
     // How far the list's end moves down for the row above to lie wholly above that edge, its shadow too.
     const float shortBy = std::prev(first)->end + Shadows - top;
     if (shortBy <= Tolerance) return;
-    // The rows shown there that grow take it first, those that the list's top grew aside; then the gaps among them,
-    // alike with the band under the last of them, so that the rows stand spread over the view rather than over a band
-    // of nothing.
+    // The rows shown there that grow take it first, those that the list's top grew aside; then the gaps among them, so
+    // that the rows stand spread over the view rather than over a band of nothing. The list's end padding, but for its
+    // last row's shadow, goes to the gaps as well, for at the end it only adds to the band under that row, which keeps
+    // what the gaps, at their widest, leave.
     const int from = std::max(first->item, opening + 1), items = measured.items;
-    const float left = Grow(shortBy, from, items - 1, fit);
+    const float slack = std::max(measured.endPadding - Shadows, 0.0f);
+    const float left = Grow(shortBy, from, items - 1, fit) + slack;
     const int gaps = measured.Widening(from, items - 1);
-    const float wider = std::min(left / static_cast<float>(gaps + 1), widest);
+    const float wider = gaps > 0 ? std::min(left / static_cast<float>(gaps), widest) : 0;
     measured.Widen(fit.after, from, items - 1, wider);
-    fit.after.back() += left - wider * static_cast<float>(gaps);
+    fit.after.back() += left - wider * static_cast<float>(gaps) - slack;
 }
 
 void EndsOnWholeRows::Apply(Node& content, const Fit& fit) {
