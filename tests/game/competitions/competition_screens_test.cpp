@@ -303,7 +303,8 @@ TEST_F(CompetitionScreens, TheGamesServicesBoardEndsWithThePlayersOwnPlaceBelowT
 
 // Before the player connects a game profile, its boards and its achievements pitch the connection on every shape,
 // a picture in a glow over a title and a sentence that take the room under the header, where a small picture and a
-// sentence stood in its upper half over a band of nearly half the screen.
+// sentence stood in its upper half over a band of nearly half the screen, and then in its middle over bands of an
+// eighth of it.
 TEST_F(CompetitionScreens, OnEveryShapeTheGamesServicesScreensPitchTheConnection) {
     struct Screen {
         const char* scene;
@@ -322,7 +323,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheGamesServicesScreensPitchTheConnection
             EXPECT_TRUE(FindNode("EmptyNote")) << where << ": no pitch";
             const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
             ASSERT_TRUE(band) << where;
-            EXPECT_LT(band->share, 0.15f) << where << ": from " << band->top << " to " << band->bottom;
+            EXPECT_LT(band->share, 0.07f) << where << ": from " << band->top << " to " << band->bottom;
             Scenes::Unload(screen.scene);
             Settle();
         }

@@ -15,11 +15,13 @@ Node* BuildServiceWindow(Scene& scene, const std::string& sceneName, const std::
     if (platform::GamesService::IsAuthenticated()) return &body;
 
     // The pitch to connect takes the room under the header down to the look's margin, rather than stand small in its
-    // upper half over a band of nearly half the screen.
+    // upper half over a band of nearly half the screen, or in its middle over a band of an eighth of it.
     Node& room = screen.AddChild("EmptyNoteRoom", Place::Fill(0, kit::HeaderHeight, 0, kit::Margin));
-    BuildPitch(
-        room,
-        {.emoji = "🎮", .titleKey = "GamesServiceSignedOutTitle", .textKey = "GamesServiceSignedOut", .glow = kit::Sun});
+    BuildPitch(room, {.emoji = "🎮",
+                      .titleKey = "GamesServiceSignedOutTitle",
+                      .textKey = "GamesServiceSignedOut",
+                      .glow = kit::Sun,
+                      .fillsRoom = true});
     return nullptr;
 }
 

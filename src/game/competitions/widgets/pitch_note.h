@@ -12,6 +12,9 @@ namespace QovGameLogic {
 struct PitchDesc {
     std::string emoji, titleKey, textKey;
     Color glow = kit::Aqua;
+    /// The words stand as far below the glow as takes the room's height, on the drawn shape too, for a room with
+    /// nothing under the pitch; a pitch over a button keeps close to it.
+    bool fillsRoom = false;
 };
 
 /// The note of a screen that has nothing to show until the player does something: a large picture in a glow, with
