@@ -281,7 +281,8 @@ TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMor
                     const float band = lowest - ScreenShape::Safe().bottom;
                     EXPECT_GE(band, kit::Margin - 1) << where << ": no margin at the foot";
                     if (below) {
-                        EXPECT_LT(band, ScreenShape::Size().y * 0.1f) << where << ": a band at the foot";
+                        // Another's two rows of stars on a notched phone stood over 7% of the screen bare.
+                        EXPECT_LT(band, ScreenShape::SafeHeight() * 0.07f) << where << ": a band at the foot";
                         // One's own page, its panels' gaps widening, keeps no more than the margin, a row's shadow
                         // and a band too small to spread; another's spreads less, its rows of stars among them.
                         if (FindNode("NextStars")) {

@@ -16,8 +16,10 @@ namespace {
 constexpr Vec2 StarCardSize{300, 396};
 constexpr float IdentityHeight = 410;
 /// The most that the page's gaps widen by where its whole rows of stars would leave a band above the screen's foot:
-/// one's own first stars, a row on a small phone and on a tablet, leave over a tenth of the screen.
-constexpr float WidestGap = 4 * kit::Gap;
+/// one's own first stars, a row on a small phone and on a tablet, leave over a tenth of the screen, and another's two
+/// rows on a notched phone, with two gaps over them to widen, left 7% of it at four gaps' widening each. Wider, the
+/// gap that the page, scrolled to its end, shows at its top would stand as a band of its own.
+constexpr float WidestGap = 5 * kit::Gap;
 
 void AddStarCard(Node& container, const CardModel& card) {
     const auto name = Constants::ACTOR_TO_STRING.find(card.trick->actor);
