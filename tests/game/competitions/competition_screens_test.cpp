@@ -521,6 +521,45 @@ TEST_F(CompetitionScreens, OnEveryShapeAnEmptyTrophyRoomFillsItsRoom) {
     }
 }
 
+// A trophy on show stands as large as its room allows up to about the screen's width, over its tournament's name and
+// its banner, what they leave standing alike above, between and below them, with the arrows that step through the
+// trophies beside the banner, clear of the trophy: the trophy kept a phone's size over a band of a seventh of the drawn
+// shape and the tablet and a fifth of the tallest phone. The phones taller than the drawn shape but as wide bound the
+// trophy by their width, and keep a band of a tenth or so.
+TEST_F(CompetitionScreens, OnEveryShapeATrophyOnShowFillsItsRoom) {
+    for (const Shape& shape : ShapesToTheTallest) {
+        const ShapedScreen shaped{shape};
+        Open("Tournament", LoadMode::Single);
+        Run({"until target TrophiesButton"});
+        TournamentUIManager& windows = *FindComponent<TournamentUIManager>();
+        const std::vector<TournamentModel>& known = windows.client->data.tournaments;
+        ASSERT_FALSE(known.empty()) << shape.name;
+        windows.UpdateTrophies({{known.front()._id.oid, 1, 2}, {known.front()._id.oid, 2, 1}});
+        windows.ShowTrophyRoomWindow();
+        Run({"wait 1"});
+        const Node& shown =
+            *FindNodes([](const Node& node) { return node.name == "Trophy" && node.IsActiveInHierarchy(); }).at(0);
+        std::vector<const Node*> parts;
+        for (const Node* part : shown.Children()) parts.push_back(part);
+        // From the header's foot to the screen's, in points.
+        const Node& page = *FindNode("TrophyRoom");
+        const Bounds2 room{page.WorldBounds().min,
+                           {page.WorldBounds().max.x, page.FindDescendant("Header")->WorldBounds().min.y}};
+        const float band = LargestEmptyBand(room, parts) * room.Size().y / ScreenShape::SafeHeight();
+        const bool tallAndNarrow =
+            ScreenShape::SafeHeight() / ScreenShape::Width() > ScreenHeight / ScreenWidth + 0.01f;
+        EXPECT_LT(band, tallAndNarrow ? 0.12f : 0.07f) << shape.name;
+        const Bounds2 trophy = shown.GetInChildren<Image>()->node().WorldBounds();
+        for (const char* arrow : {"LastTrophyButton", "NextTrophyButton"}) {
+            const Bounds2 button = FindNode(arrow)->WorldBounds();
+            EXPECT_TRUE(button.max.y < trophy.min.y || button.min.x > trophy.max.x || button.max.x < trophy.min.x)
+                << shape.name << ": " << arrow << " over the trophy";
+        }
+        Scenes::Unload("Tournament");
+        Settle();
+    }
+}
+
 // What a list's screen shows of the challenges' list: its titles, its rows, and its empty notes' pictures and words,
 // whose panels would otherwise pass for what they stand round.
 std::vector<const Node*> ChallengesShown() {

@@ -30,6 +30,8 @@ constexpr float TrophyGrowth = 100, MostTrophyGrowth = 260;
 // And between a ticket's few runs in its table: farther apart, the rows would no longer read as one table; so on a tall
 // screen the rows grow first, as tall as this.
 constexpr float WidestRowGap = 40, LargestRow = 190;
+// Under a trophy on show: its tournament's name, a gap and the banner of its place and count.
+constexpr float TrophyBanner = 124, TrophyWords = 110 + 20 + TrophyBanner;
 
 struct Page {
     Node& root;
@@ -118,18 +120,44 @@ Node& AddBlock(Node& page, std::string name, Vec2 laidOut) {
     return block;
 }
 
+/// How much room the page leaves under its header, in the points of a block of that width, which the screen's width
+/// lets grow up to its largest.
+float BlockRoom(float width) {
+    const float scale = std::min(ScreenShape::Width() / width, LargestGrowth);
+    return (ScreenShape::SafeHeight() - StatusBarHeight - kit::HeaderHeight) / scale;
+}
+
+/// The trophy on show, laid out as the empty room's trophy is: as large as the room allows up to about the screen's
+/// width, what the trophy and its words leave of the room standing alike above the trophy, between the two and under
+/// the words, where the trophy kept a phone's size over a band of a seventh to a fifth of the screen. The arrows stand
+/// beside its banner, which is short, so that they leave the trophy the width.
+TrophyPlaces LayOutShowcase() {
+    constexpr float Trophy = 640, Tallest = 1050, WordsGap = 50;
+    const float room = BlockRoom(ScreenWidth);
+    const float trophy = std::clamp(room * HeightTaken - TrophyWords - WordsGap, Trophy, Tallest);
+    return {.trophy = trophy, .apart = std::max((room - trophy - TrophyWords) / 3, WordsGap)};
+}
+
 void BuildTrophyShowcase(Node& page, Windows& windows) {
-    Node& showcase = AddBlock(page, "Showcase", {ScreenWidth, 1140});
-    kit::Glow(showcase, {.place = Place::Top(0, 1000, 1000), .color = kit::Sun.WithAlpha(0.5f)});
-    kit::Sparkles(showcase, {.place = Place::Top(100, 900, 800)});
-    windows.trophyList = showcase.AddChild("Trophies", Place::TopBand(180, 960, kit::Margin));
+    constexpr float Glow = 1000, SparklesWide = 900, SparklesTall = 800, ArrowHeight = 122;
+    const TrophyPlaces places = LayOutShowcase();
+    windows.trophyPlaces = places;
+    // The glow and the glints stand round the trophy's middle, as large to it as round a phone's trophy.
+    const float middle = places.trophy / 2, grown = places.trophy / TrophyPlaces{}.trophy;
+    const float arrows = places.trophy + places.apart + TrophyWords - (TrophyBanner + ArrowHeight) / 2;
+    Node& showcase = AddBlock(page, "Showcase", {ScreenWidth, places.trophy + places.apart + TrophyWords});
+    kit::Glow(showcase, {.place = Place::Top(middle - Glow * grown / 2, Glow * grown, Glow * grown),
+                         .color = kit::Sun.WithAlpha(0.5f)});
+    kit::Sparkles(showcase,
+                  {.place = Place::Top(middle - SparklesTall * grown / 2, SparklesWide * grown, SparklesTall * grown)});
+    windows.trophyList = showcase.AddChild("Trophies", Place::Fill(kit::Margin, 0, kit::Margin, 0));
     kit::IconButton(showcase, {.name = "LastTrophyButton",
-                               .place = Place::TopLeft(kit::Margin, 440, 116, 122),
+                               .place = Place::TopLeft(kit::Margin, arrows, 116, ArrowHeight),
                                .icon = "chevron-left",
                                .sound = "",
                                .onClick = Bind(windows, &Windows::LastTrophy)});
     kit::IconButton(showcase, {.name = "NextTrophyButton",
-                               .place = Place::TopRight(kit::Margin, 440, 116, 122),
+                               .place = Place::TopRight(kit::Margin, arrows, 116, ArrowHeight),
                                .icon = "chevron-right",
                                .sound = "",
                                .onClick = Bind(windows, &Windows::NextTrophy)});
@@ -144,9 +172,8 @@ struct NoTrophiesLayout {
 
 NoTrophiesLayout LayOutNoTrophies() {
     constexpr float Width = 900, Words = 260, TrophyGap = 50, Trophy = 550;
-    const float scale = std::min(ScreenShape::Width() / Width, LargestGrowth);
     // In the block's own points.
-    const float room = (ScreenShape::SafeHeight() - StatusBarHeight - kit::HeaderHeight) / scale;
+    const float room = BlockRoom(Width);
     const float largest = Trophy + TrophyGrowth + MostTrophyGrowth;
     const float trophy = std::clamp(room * HeightTaken - Words - TrophyGap, Trophy + TrophyGrowth, largest);
     const float apart = std::max((room - trophy - Words) / 3, TrophyGap);

@@ -182,12 +182,16 @@ void AddReward(Node& area, const TournamentInstanceModel& instance) {
     AddPrizes(kit::Row(well, {.spacing = 8}), instance, place, {210, 76});
 }
 
-Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std::string& tournamentName) {
+Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std::string& tournamentName,
+                     TrophyPlaces places) {
     const bool named = trophy.position >= 1 && trophy.position <= std::ssize(TrophyNames);
     Node& entry = area.AddChild("Trophy", Place::Fill());
-    kit::Picture(entry, {.place = Place::Top(0, 560, 640), .sprite = TrophySprite(trophy.position)});
-    kit::Title(entry, {.place = Place::TopBand(690, 110), .text = tournamentName});
-    kit::Banner(entry, {.place = Place::Top(820, 0, 124),
+    // The trophy's picture is 560 by 640.
+    const float words = places.trophy + places.apart;
+    kit::Picture(entry, {.place = Place::Top(0, places.trophy * 560 / 640, places.trophy),
+                         .sprite = TrophySprite(trophy.position)});
+    kit::Title(entry, {.place = Place::TopBand(words, 110), .text = tournamentName});
+    kit::Banner(entry, {.place = Place::Top(words + 130, 0, 124),
                         .text = Format("{} ×{}", named ? Localized(TrophyNames[trophy.position - 1]) : "",
                                        LocalizedDigits(trophy.count))});
     kit::Enter(entry);

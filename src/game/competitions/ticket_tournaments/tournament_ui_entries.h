@@ -23,6 +23,12 @@ void AddLeaderboardEntry(Node& list, const PlayerTournamentModel& entry, int pla
 void AddInfoEntry(Node& list, const protocol::TournamentTerms& terms, int place);
 /// The place that the player took, and what it pays.
 void AddReward(Node& area, const TournamentInstanceModel& instance);
-Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std::string& tournamentName);
+/// How a trophy on show is laid out, from the top of its area: the trophy's height, and how far below it its words
+/// stand, which a taller room makes more of.
+struct TrophyPlaces {
+    float trophy = 640, apart = 50;
+};
+Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std::string& tournamentName,
+                     TrophyPlaces places = {});
 
 } // namespace QovGameLogic

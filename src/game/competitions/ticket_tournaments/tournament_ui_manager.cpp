@@ -176,7 +176,8 @@ void TournamentUIManager::UpdateTrophies(const std::vector<TournamentTrophyEntry
         const auto tournament =
             std::ranges::find(known, protocol::OIdModel{trophy.tournament_id}, &TournamentModel::_id);
         Node& entry = AddTrophyEntry(*trophyList, trophy,
-                                     tournament == known.end() ? "" : CupName(tournament->_id.oid, tournament->name));
+                                     tournament == known.end() ? "" : CupName(tournament->_id.oid, tournament->name),
+                                     trophyPlaces);
         entry.SetActive(false);
         tournamentTrophyUIEntryList.emplace_back(entry);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/competitions/ticket_tournaments/tournament_models.h"
+#include "game/competitions/ticket_tournaments/tournament_ui_entries.h"
 #include "game/data/tournament_trophy_entry.h"
 
 namespace nd {
@@ -62,6 +63,8 @@ public:
     Ref<Node> trophyRoomWindow, noTrophyRoomWindow;
     Ref<Node> tournamentEntryGrid, leaderboardGrid, scoreCells, infoRows, trophyList, rewardBody;
     Ref<Node> playButton, timeLeftGo;
+    /// Of each trophy that `trophyList` shows, laid out for the room that the screen leaves it.
+    TrophyPlaces trophyPlaces;
     Ref<Text> leaderboardTitle, timeLeft;
 
 private:
