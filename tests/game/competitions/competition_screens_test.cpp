@@ -63,6 +63,7 @@ using testing_support::ShapedScreen;
 using testing_support::Shapes;
 using testing_support::ShapesToTheTallest;
 using testing_support::Tablet;
+using testing_support::TallestPhone;
 namespace Route = protocol::Route;
 
 class CompetitionScreens : public GameTest {
@@ -1028,8 +1029,10 @@ TEST_F(CompetitionScreens, AShortTableStandsInAPanelOfItsSize) {
 
 // The arena's tickets, before one is bought and after, and a ticket's entry with its few runs fill the room below the
 // header on any screen: a tall phone spreads the tickets and grows the table's rows, where a band of bare backdrop ran
-// below the last ticket, and an eighth of the tallest phone above and below the table.
+// below the last ticket, and an eighth of the tallest phone above and below the table; and the tallest phone without a
+// notch, all of whose height is its room, grows them taller still, where it left nearly a tenth above and below.
 TEST_F(CompetitionScreens, OnEveryShapeTheArenaFillsItsRoom) {
+    constexpr Shape TallestBare{"TallestBare", TallestPhone.pixels, {}};
     const auto expectFilled = [](const Shape& shape, std::string_view screen) {
         const std::optional<driving::EmptyBands::Band> band = driving::EmptyBands::Tallest();
         ASSERT_TRUE(band) << shape.name << ", " << screen;
@@ -1038,7 +1041,7 @@ TEST_F(CompetitionScreens, OnEveryShapeTheArenaFillsItsRoom) {
     };
     for (const bool bought : {false, true}) {
         if (bought) driver.Tap("BuyTicketButton");
-        for (const Shape& shape : ShapesToTheTallest) {
+        for (const Shape& shape : std::array{Phone, NotchedPhone, Tablet, TallestPhone, TallestBare}) {
             const ShapedScreen shaped{shape};
             Open("Tournament", LoadMode::Single);
             Run({bought ? "until target EnterButton" : "until target BuyTicketButton", "wait 1"});

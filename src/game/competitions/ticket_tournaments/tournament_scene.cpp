@@ -28,8 +28,8 @@ constexpr float WidestSpread = 140;
 // that it grows by further where its room is taller.
 constexpr float TrophyGrowth = 100, MostTrophyGrowth = 260;
 // And between a ticket's few runs in its table: farther apart, the rows would no longer read as one table; so on a tall
-// screen the rows grow first, as tall as this.
-constexpr float WidestRowGap = 40, LargestRow = 190;
+// screen the rows grow first, as tall as this, which the tallest phone without a notch fills too.
+constexpr float WidestRowGap = 40, LargestRow = 230;
 // Under a trophy on show: its tournament's name, a gap and the banner of its place and count.
 constexpr float TrophyBanner = 124, TrophyWords = 110 + 20 + TrophyBanner;
 
