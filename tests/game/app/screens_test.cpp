@@ -217,7 +217,8 @@ TEST_F(AppScreensTest, OnEveryShapeTheNextToWinShowTheirNamesWhole) {
 // screen's foot on a whole row of them, and rests so wherever a drag leaves it, with a bar at its edge while more lie
 // below, where a notched phone sliced the second row through its cards and a small phone and a tablet stopped on the
 // first with no mark of the rest. One's own first two stars end the page's first screen on a small phone and a tablet,
-// where their row stood over a bare band with the next to win wholly below it.
+// where their row stood over a bare band with the next to win wholly below it; and the first row of the stars to win
+// stands whole under them, the home ground below, where the two rows of stars left no room for it over the foot.
 TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMore) {
     std::string stars;
     std::vector<std::string> firstStars;
@@ -260,15 +261,26 @@ TEST_F(AppScreensTest, OnEveryShapeAProfileRestsOnWholeRowsOfStarsWithAMarkOfMor
                 driver.Wait(3);
                 const float foot = view->WorldBounds().min.y;
                 bool cut = false, below = false;
+                // The stars, and one's own home ground under them.
+                std::vector<const Node*> rows;
                 for (const char* name : {"CardGrid", "NextStars"}) {
                     const Node* const grid = FindNode(name);
-                    for (const Node* card : grid ? grid->Children() : std::vector<Node*>{}) {
-                        const Bounds2 box = card->WorldBounds();
-                        cut = cut || (box.min.y < foot - 1 && box.max.y > foot + 1);
-                        below = below || box.max.y <= foot + 1;
-                    }
+                    for (const Node* card : grid ? grid->Children() : std::vector<Node*>{}) rows.push_back(card);
                 }
-                EXPECT_FALSE(cut) << where << ", after '" << drag << "': a row of stars is sliced by the foot";
+                if (const Node* const ground = FindNode("Location"); ground && ground->IsActiveInHierarchy())
+                    rows.push_back(ground);
+                for (const Node* row : rows) {
+                    const Bounds2 box = row->WorldBounds();
+                    cut = cut || (box.min.y < foot - 1 && box.max.y > foot + 1);
+                    below = below || box.max.y <= foot + 1;
+                }
+                EXPECT_FALSE(cut) << where << ", after '" << drag << "': a row is sliced by the foot";
+                // One's own page opens with the first of the stars to win whole in view.
+                if (const Node* const toWin = FindNode("NextStars"); toWin && !*drag) {
+                    ASSERT_FALSE(toWin->Children().empty()) << where;
+                    EXPECT_GE(toWin->Children().front()->WorldBounds().min.y, foot - 1)
+                        << where << ": the stars to win lie below the screen's foot";
+                }
                 if (!*drag) {
                     // The rows shown stand apart to take what the next would leave bare, over the look's margin.
                     float lowest = view->WorldBounds().max.y;

@@ -145,8 +145,11 @@ void BuildProfileScene(Scene& scene) {
                                                          .showsMoreBelow = true});
     Node& page = list.content;
     kit::ListRows rows;
-    rows.rows = {BuildIdentity(page, profile), BuildFigures(page, profile), BuildHomeGround(page, profile)};
+    rows.rows = {BuildIdentity(page, profile), BuildFigures(page, profile)};
+    // One's own home ground comes under the stars, so that the first row of those to win stands on the page's first
+    // screen under a row of one's own on a small phone and a tablet, where it lay wholly below the foot.
     BuildStarCards(page, profile, rows);
+    rows.rows.push_back(BuildHomeGround(page, profile));
     // No more than a gap stays bare over the page's margin, and the panels, not a heading and its stars, stand apart.
     kit::EndsOnWholeRows& ends = kit::RestOnWholeRows(room, list, rows, WidestGap);
     ends.kept = kit::Gap;

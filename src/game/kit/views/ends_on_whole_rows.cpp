@@ -57,7 +57,7 @@ void EndsOnWholeRows::Shift(std::vector<Span>& spans, float& end, const Grower& 
 
 struct EndsOnWholeRows::Measured {
     std::vector<Span> spans;
-    float end = 0, endPadding = 0;
+    float end = 0, endPadding = 0, spacing = 0;
     int items = 0;
     /// By the column's shown items: whether one is a heading whose gap under it never widens.
     std::vector<bool> headings;
@@ -78,8 +78,10 @@ struct EndsOnWholeRows::Measured {
 EndsOnWholeRows::Measured EndsOnWholeRows::Measure(Node& content) {
     Measured measured{rows.Spans(node(), content, &content)};
     measured.end = ListRows{.rows = {Ref{&content}}}.Spans(node(), content).front().end;
-    if (const StackLayout* const column = content.Get<StackLayout>())
+    if (const StackLayout* const column = content.Get<StackLayout>()) {
         measured.endPadding = column->style.padding.bottom;
+        measured.spacing = column->style.spacing;
+    }
     // As the column lays them out, before its gaps widen.
     Gaps widened;
     for (const Node* item : content.Children()) {
@@ -162,11 +164,11 @@ EndsOnWholeRows::Fit EndsOnWholeRows::WholeRowsIn(float room, Node& content) {
     const float wider = gaps > 0 ? std::clamp(left / gaps, 0.0f, widest) : 0;
     measured.Widen(fit.after, 0, last->item, wider);
     fit.height = last->end + grown + gaps * wider + Shadows;
-    AtTheEnd(std::move(measured), last->item, fit);
+    AtTheEnd(std::move(measured), last->item, room, fit);
     return fit;
 }
 
-void EndsOnWholeRows::AtTheEnd(Measured measured, int opening, Fit& fit) const {
+void EndsOnWholeRows::AtTheEnd(Measured measured, int opening, float room, Fit& fit) const {
     std::vector<Span>& spans = measured.spans;
     for (std::size_t index = 0; index < m_growers.size(); ++index)
         Shift(spans, measured.end, m_growers[index], fit.grown[index]);
@@ -190,16 +192,23 @@ void EndsOnWholeRows::AtTheEnd(Measured measured, int opening, Fit& fit) const {
     // How far the list's end moves down for the row above to lie wholly above that edge, its shadow too.
     const float shortBy = std::prev(first)->end + Shadows - top;
     if (shortBy <= Tolerance) return;
-    // The rows shown there that grow take it first, those that the list's top grew aside; then the gaps among them, so
-    // that the rows stand spread over the view rather than over a band of nothing. The list's end padding, but for its
-    // last row's shadow, goes to the gaps as well, for at the end it only adds to the band under that row, which keeps
-    // what the gaps, at their widest, leave.
+    // The rows shown there that grow take it first, those that the list's top grew aside; then the gaps among them and
+    // the band under the last of them, so that the rows stand spread over the view rather than over a band of nothing.
+    // The list's end padding, but for its last row's shadow, is shared too, for at the end it only adds to that band.
     const int from = std::max(first->item, opening + 1), items = measured.items;
     const float slack = std::max(measured.endPadding - Shadows, 0.0f);
     const float left = Grow(shortBy, from, items - 1, fit) + slack;
-    const int gaps = measured.Widening(from, items - 1);
-    const float wider = gaps > 0 ? std::min(left / static_cast<float>(gaps), widest) : 0;
-    measured.Widen(fit.after, from, items - 1, wider);
+    // The gap under the last row that the list's top shows whole widens too, for it lies below the view there.
+    const int under = std::max(first->item, opening);
+    const int gaps = measured.Widening(under, items - 1);
+    // Each gap shows the column's spacing besides what it widens by, and the band that row's shadow, what the view's
+    // foot stands above the room's and the margin under the room besides what it is given: they share the rest so that
+    // neither stands taller than the other, where the band alone stood taller than a gap by all that, a gap widening no
+    // further than `widest`.
+    const float band = Shadows + room - fit.height + marginBelow;
+    const float even = (left + band - measured.spacing) / static_cast<float>(gaps + 1);
+    const float wider = gaps > 0 ? std::clamp(even, 0.0f, std::min(widest, left / static_cast<float>(gaps))) : 0;
+    measured.Widen(fit.after, under, items - 1, wider);
     fit.after.back() += left - wider * static_cast<float>(gaps) - slack;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/kit/layouts.h"
+#include "game/kit/theme.h"
 #include "game/kit/views/list_rows.h"
 
 namespace QovGameLogic::kit {
@@ -31,6 +32,9 @@ public:
     /// Under the whole rows, a band no taller than this stays as it is: a list that nearly fills its room keeps the
     /// gaps that it was laid out with.
     float kept = 80;
+    /// How far the room's foot stands above what lies under it, the look's margin as every list that rests on whole
+    /// rows keeps it: the band under the last row at the list's end shows it too.
+    float marginBelow = Margin;
     /// A row that may be laid out taller, and the most that it grows by, in the list's points. A grid of the list's
     /// `rows` grows its cells, alike in each of its rows.
     struct Growing {
@@ -72,8 +76,8 @@ private:
     /// the rows' growth that make the list rest on whole rows at both ends.
     [[nodiscard]] Fit WholeRowsIn(float room, Node& content);
     /// Gives the list's end what it lacks to begin in a gap; `opening` is the item of the last row shown whole at the
-    /// top.
-    void AtTheEnd(Measured measured, int opening, Fit& fit) const;
+    /// top, and `room` the height that the view may take.
+    void AtTheEnd(Measured measured, int opening, float room, Fit& fit) const;
     /// Gives the room that the rows of those items leave to the growing rows among them, and returns what is left.
     float Grow(float room, int fromItem, int toItem, Fit& fit) const;
     void Apply(Node& content, const Fit& fit);
