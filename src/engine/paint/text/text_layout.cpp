@@ -124,7 +124,9 @@ std::vector<Line> Balance(const std::vector<Piece>& pieces, std::vector<Line> li
     constexpr float Step = 1e-3f;
     std::vector<Line> narrower = lines;
     while (narrower.size() > 1 && HoldsOneWord(pieces, narrower.back())) {
-        const float room = std::ranges::max(narrower, {}, [](const Line& line) { return line.width; }).width - Step;
+        const auto widest = std::max_element(narrower.begin(), narrower.end(),
+                                             [](const Line& a, const Line& b) { return a.width < b.width; });
+        const float room = widest->width - Step;
         bool splitsWord = false;
         narrower = Wrap(pieces, lines.front().begin, lines.back().end, room, splitsWord);
         if (splitsWord || narrower.size() > lines.size()) return lines;
