@@ -2,7 +2,6 @@
 
 #include "game/kit/balanced_lines.h"
 #include "game/kit/buttons.h"
-#include "game/kit/cut_to_fit.h"
 #include "game/kit/pictures.h"
 #include "game/kit/texts.h"
 #include "game/kit/views/inline_layout.h"
@@ -105,17 +104,13 @@ void ShowPlateName(Text& text, Node& experience, std::string_view name) {
     experience.SetPlacement(OneLineBar());
     text.style.lineHeight = Type(Font::Label, PlateNameSize).lineHeight;
     const float room = node.Size().x - 2 * text.padding.x;
-    TextStyle smallest = text.style;
-    smallest.size = SmallestLabel;
-    const auto [first, rest] = BalancedLines(name, smallest);
-    if (CutToFit(name, text.style, room, SmallestOneLineName) == name || first.empty()) {
-        text.SetText(CutToFit(name, text.style, room, SmallestOneLineName));
-        return;
+    const NameLines lines = OnOneOrTwoLines(name, text.style, room, SmallestOneLineName, SmallestLabel);
+    if (lines.twoLines) {
+        node.SetPlacement(Place::Fill(139, 17, 20, 43));
+        experience.SetPlacement(Place::Fill(135, 78, 20, 18));
+        text.style.lineHeight = TwoLinesSpacing;
     }
-    node.SetPlacement(Place::Fill(139, 17, 20, 43));
-    experience.SetPlacement(Place::Fill(135, 78, 20, 18));
-    text.style.lineHeight = TwoLinesSpacing;
-    text.SetText(CutToFit(first, smallest, room, SmallestLabel) + "\n" + CutToFit(rest, smallest, room, SmallestLabel));
+    text.SetText(lines.text);
 }
 
 PlayerPlateParts PlayerPlate(Node& parent, const Where& place, std::string name) {

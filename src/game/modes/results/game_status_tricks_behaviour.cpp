@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "game/backend/web_service.h"
 #include "game/kit/balanced_lines.h"
-#include "game/kit/cut_to_fit.h"
 #include "game/kit/views/motion.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/modes/challenges/challenge.h"
@@ -46,21 +45,15 @@ void GameStatusTricksBehaviour::ShowName(const std::string& name) {
     if (!m_oneLineName) m_oneLineName = node.GetPlacement(), m_nameSpacing = text.style.lineHeight;
     node.SetPlacement(*m_oneLineName);
     text.style.lineHeight = m_nameSpacing;
-    const float room = node.Size().x;
-    TextStyle smallest = text.style;
-    smallest.size = SmallestName;
-    const auto [first, rest] = kit::BalancedLines(name, smallest);
-    if (MeasureText(name, smallest).x <= room || first.empty()) {
-        text.SetText(kit::CutToFit(name, text.style, room, SmallestName));
-        return;
+    const kit::NameLines lines = kit::OnOneOrTwoLines(name, text.style, node.Size().x, SmallestName, SmallestName);
+    if (lines.twoLines) {
+        Placement twoLines = *m_oneLineName;
+        twoLines.position.y += TwoLinesRise;
+        twoLines.size.y = TwoLinesHeight;
+        node.SetPlacement(twoLines);
+        text.style.lineHeight = TwoLinesSpacing;
     }
-    Placement twoLines = *m_oneLineName;
-    twoLines.position.y += TwoLinesRise;
-    twoLines.size.y = TwoLinesHeight;
-    node.SetPlacement(twoLines);
-    text.style.lineHeight = TwoLinesSpacing;
-    text.SetText(kit::CutToFit(first, smallest, room, SmallestName) + "\n" +
-                 kit::CutToFit(rest, smallest, room, SmallestName));
+    text.SetText(lines.text);
 }
 
 void GameStatusTricksBehaviour::UpdateInfo(TrickList tricks, const PlayerChallenge& side, bool winner,
