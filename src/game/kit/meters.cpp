@@ -35,6 +35,16 @@ Placement OneLineBar() {
     return Place::Fill(135, 64, 20, 24);
 }
 
+/// Two lines of a name take a box 12 points taller, down to a bar of about three quarters of its height that stands a
+/// little lower, nearer the plate's foot.
+Placement TwoLinesName() {
+    return Place::Fill(139, 17, 20, 43);
+}
+
+Placement ThinnerBar() {
+    return Place::Fill(135, 78, 20, 18);
+}
+
 } // namespace
 
 BarView& Bar(Node& parent, const BarDesc& desc) {
@@ -106,8 +116,8 @@ void ShowPlateName(Text& text, Node& experience, std::string_view name) {
     const float room = node.Size().x - 2 * text.padding.x;
     const NameLines lines = OnOneOrTwoLines(name, text.style, room, SmallestOneLineName, SmallestLabel);
     if (lines.twoLines) {
-        node.SetPlacement(Place::Fill(139, 17, 20, 43));
-        experience.SetPlacement(Place::Fill(135, 78, 20, 18));
+        node.SetPlacement(TwoLinesName());
+        experience.SetPlacement(ThinnerBar());
         text.style.lineHeight = TwoLinesSpacing;
     }
     text.SetText(lines.text);
