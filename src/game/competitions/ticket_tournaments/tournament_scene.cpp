@@ -30,8 +30,6 @@ constexpr float TrophyGrowth = 100, MostTrophyGrowth = 260;
 // And between a ticket's few runs in its table: farther apart, the rows would no longer read as one table; so on a tall
 // screen the rows grow first, as tall as this, which the tallest phone without a notch fills too.
 constexpr float WidestRowGap = 40, LargestRow = 230;
-// Under a trophy on show: its tournament's name, a gap and the banner of its place and count.
-constexpr float TrophyBanner = 124, TrophyWords = 110 + 20 + TrophyBanner;
 
 struct Page {
     Node& root;
@@ -127,15 +125,22 @@ float BlockRoom(float width) {
     return (ScreenShape::SafeHeight() - StatusBarHeight - kit::HeaderHeight) / scale;
 }
 
+/// A trophy over its words in a room that tall: the trophy takes what the block's share of the room leaves over the
+/// words and the least gap between them, within its bounds, and what the two leave stands alike above the trophy,
+/// between the two and under the words.
+TrophyPlaces SpreadTrophy(float room, float words, float smallest, float largest) {
+    constexpr float LeastApart = 50;
+    const float trophy = std::clamp(room * HeightTaken - words - LeastApart, smallest, largest);
+    return {.trophy = trophy, .apart = std::max((room - trophy - words) / 3, LeastApart)};
+}
+
 /// The trophy on show, laid out as the empty room's trophy is: as large as the room allows up to about the screen's
 /// width, what the trophy and its words leave of the room standing alike above the trophy, between the two and under
 /// the words, where the trophy kept a phone's size over a band of a seventh to a fifth of the screen. The arrows stand
 /// beside its banner, which is short, so that they leave the trophy the width.
 TrophyPlaces LayOutShowcase() {
-    constexpr float Trophy = 640, Tallest = 1050, WordsGap = 50;
-    const float room = BlockRoom(ScreenWidth);
-    const float trophy = std::clamp(room * HeightTaken - TrophyWords - WordsGap, Trophy, Tallest);
-    return {.trophy = trophy, .apart = std::max((room - trophy - TrophyWords) / 3, WordsGap)};
+    constexpr float Trophy = 640, Tallest = 1050;
+    return SpreadTrophy(BlockRoom(ScreenWidth), TrophyPlaces::Words, Trophy, Tallest);
 }
 
 void BuildTrophyShowcase(Node& page, Windows& windows) {
@@ -144,8 +149,10 @@ void BuildTrophyShowcase(Node& page, Windows& windows) {
     windows.trophyPlaces = places;
     // The glow and the glints stand round the trophy's middle, as large to it as round a phone's trophy.
     const float middle = places.trophy / 2, grown = places.trophy / TrophyPlaces{}.trophy;
-    const float arrows = places.trophy + places.apart + TrophyWords - (TrophyBanner + ArrowHeight) / 2;
-    Node& showcase = AddBlock(page, "Showcase", {ScreenWidth, places.trophy + places.apart + TrophyWords});
+    // Level with the banner's middle.
+    const float foot = places.trophy + places.apart + TrophyPlaces::Words;
+    const float arrows = foot - (TrophyPlaces::BannerHeight + ArrowHeight) / 2;
+    Node& showcase = AddBlock(page, "Showcase", {ScreenWidth, foot});
     kit::Glow(showcase, {.place = Place::Top(middle - Glow * grown / 2, Glow * grown, Glow * grown),
                          .color = kit::Sun.WithAlpha(0.5f)});
     kit::Sparkles(showcase,
@@ -171,13 +178,11 @@ struct NoTrophiesLayout {
 };
 
 NoTrophiesLayout LayOutNoTrophies() {
-    constexpr float Width = 900, Words = 260, TrophyGap = 50, Trophy = 550;
+    constexpr float Width = 900, Words = 260, Trophy = 550;
     // In the block's own points.
-    const float room = BlockRoom(Width);
-    const float largest = Trophy + TrophyGrowth + MostTrophyGrowth;
-    const float trophy = std::clamp(room * HeightTaken - Words - TrophyGap, Trophy + TrophyGrowth, largest);
-    const float apart = std::max((room - trophy - Words) / 3, TrophyGap);
-    return {.height = trophy + apart + Words, .trophy = trophy};
+    const TrophyPlaces places =
+        SpreadTrophy(BlockRoom(Width), Words, Trophy + TrophyGrowth, Trophy + TrophyGrowth + MostTrophyGrowth);
+    return {.height = places.trophy + places.apart + Words, .trophy = places.trophy};
 }
 
 void BuildNoTrophies(Node& page) {

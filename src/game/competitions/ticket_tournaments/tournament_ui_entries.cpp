@@ -190,8 +190,9 @@ Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std:
     const float words = places.trophy + places.apart;
     kit::Picture(entry, {.place = Place::Top(0, places.trophy * 560 / 640, places.trophy),
                          .sprite = TrophySprite(trophy.position)});
-    kit::Title(entry, {.place = Place::TopBand(words, 110), .text = tournamentName});
-    kit::Banner(entry, {.place = Place::Top(words + 130, 0, 124),
+    kit::Title(entry, {.place = Place::TopBand(words, TrophyPlaces::NameHeight), .text = tournamentName});
+    kit::Banner(entry, {.place = Place::Top(words + TrophyPlaces::NameHeight + TrophyPlaces::NameGap, 0,
+                                            TrophyPlaces::BannerHeight),
                         .text = Format("{} ×{}", named ? Localized(TrophyNames[trophy.position - 1]) : "",
                                        LocalizedDigits(trophy.count))});
     kit::Enter(entry);

@@ -26,6 +26,9 @@ void AddReward(Node& area, const TournamentInstanceModel& instance);
 /// How a trophy on show is laid out, from the top of its area: the trophy's height, and how far below it its words
 /// stand, which a taller room makes more of.
 struct TrophyPlaces {
+    /// Under the trophy, its words: its tournament's name, a gap and the banner of its place and count.
+    static constexpr float NameHeight = 110, NameGap = 20, BannerHeight = 124;
+    static constexpr float Words = NameHeight + NameGap + BannerHeight;
     float trophy = 640, apart = 50;
 };
 Node& AddTrophyEntry(Node& area, const TournamentTrophyEntry& trophy, const std::string& tournamentName,
