@@ -13,6 +13,8 @@ using Rooftops::Look;
 
 // The play button's room at the right of the challenge's panel.
 constexpr float PlayRight = 36, PlayWidth = 410;
+// The place's name stands this far in from the panel's left and as far short of PLAY.
+constexpr float NameInset = 42;
 
 Placement Around(Vec2 point, Vec2 size) {
     return Place::TopLeft(point.x - size.x / 2, point.y - size.y / 2, size.x, size.y);
@@ -122,10 +124,10 @@ void ChampionStageBehaviour::AddPlayPanel(const ChampionStage& stage, std::size_
                          .size = 30,
                          .color = kit::Volt,
                          .align = TextAlign::Left});
-    // Short of PLAY by a gap, so that a long name shrunk to fit stays clear of its slanted edge; a wider screen's panel
-    // leaves it the room to stand at its size.
+    // Short of PLAY, so that a long name shrunk to fit stays clear of its slanted edge; a wider screen's panel leaves
+    // it the room to stand at its size.
     m_cityName = kit::Heading(panel, {.name = "CityName",
-                                      .place = Place::Fill(42, 70, PlayRight + PlayWidth + 42, 90),
+                                      .place = Place::Fill(NameInset, 70, PlayRight + PlayWidth + NameInset, 90),
                                       .text = stage.Location().locationName,
                                       .size = 54,
                                       .align = TextAlign::Left});
