@@ -156,12 +156,15 @@ struct Stance {
 TEST_F(AnimationTest, TheStarWatchesAHighBallWithKneesBentAndArmsApart) {
     const MovementData touch{.animationName = "Knee_Juggle_R", .type = MovementType::Juggle};
     const std::vector<std::string> joints{"LeftHand", "RightHand", "LeftShin", "RightShin", "Head"};
-    // Every juggle, each winding up with arms of its own, but for the scorpion and the neck's, which dive forward from
-    // straight legs with the eyes down.
+    // Every juggle and swipe, each winding up with arms of its own, but for the scorpion's and the neck's juggles and
+    // the neck roll, which dive forward from straight legs with the eyes down, and the rainbow, which rises onto its
+    // standing leg to flick the ball up from behind.
     const std::vector<std::string> windUps{
-        "Foot_Juggle_R",   "Toe_Juggle_R",      "Inside_Juggle_R",    "Outside_Juggle_R", "Rabona_Juggle_R",
-        "Volley_Juggle_R", "Knee_Juggle_R",     "CrossKnee_Juggle_R", "Heel_Juggle_R",    "Head_Juggle",
-        "Temple_Juggle_R", "Shoulder_Juggle_R", "Chest_Juggle"};
+        "Foot_Juggle_R",     "Toe_Juggle_R",    "Inside_Juggle_R",        "Outside_Juggle_R",
+        "Rabona_Juggle_R",   "Volley_Juggle_R", "Knee_Juggle_R",          "CrossKnee_Juggle_R",
+        "Heel_Juggle_R",     "Head_Juggle",     "Temple_Juggle_R",        "Shoulder_Juggle_R",
+        "Chest_Juggle",      "Special_ATW_R",   "Special_InsideATW_R",    "Special_DoubleATW_R",
+        "Special_HopOver_R", "Special_Spin_R",  "Special_ShoulderRoll_R", "Special_Halo"};
     for (const std::string& next : windUps) {
         for (const float flight : {1.0f, 1.6f}) {
             const std::string windUp = next + AntecipationSuffix;

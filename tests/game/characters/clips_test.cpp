@@ -485,30 +485,32 @@ std::array<Vec3, 2> HandsOnTheChest(const Pose& pose) {
     return {seen(Bone::LeftHand), seen(Bone::RightHand)};
 }
 
-/// The wind-ups of the juggles that the tricks play, both sides of each, by the movement that each leads into.
-std::vector<std::pair<std::string, const FigureClip*>> JuggleWindUps() {
-    std::set<std::string> juggles;
+/// The wind-ups of the juggles and the swipes that the tricks play, both sides of each, by the movement that each leads
+/// into.
+std::vector<std::pair<std::string, const FigureClip*>> WindUps() {
+    std::set<std::string> movements;
     for (const auto& [name, movement] : CatalogueMovements()) {
         const bool sided = name.ends_with("_R") || name.ends_with("_L");
-        if (movement->type == MovementType::Juggle) juggles.insert(sided ? name.substr(0, name.size() - 2) : name);
+        if (movement->type == MovementType::Juggle || movement->type == MovementType::Swipe)
+            movements.insert(sided ? name.substr(0, name.size() - 2) : name);
     }
     std::vector<std::pair<std::string, const FigureClip*>> windUps;
-    for (const std::string& juggle : juggles) {
+    for (const std::string& movement : movements) {
         for (const char* side : {"", "_R", "_L"}) {
-            if (const FigureClip* const clip = FindFigureClip(juggle + side + AntecipationSuffix))
-                windUps.emplace_back(juggle, clip);
+            if (const FigureClip* const clip = FindFigureClip(movement + side + AntecipationSuffix))
+                windUps.emplace_back(movement, clip);
         }
     }
     return windUps;
 }
 
-// While the ball drops, the star winds up for the trick that comes: its arms already show which one from the start,
-// before the trick's own pose takes over, so that a run of tricks does not open each with the same gesture. Two
-// wind-ups may share their arms only in passing.
-TEST(Clips, EachJugglesWindUpHoldsItsArmsItsOwnWay) {
+// While the ball drops, the star winds up for the trick that comes, a juggle or a swipe: its arms already show which
+// one from the start, before the trick's own pose takes over, so that a run of tricks does not open each with the same
+// gesture. Two wind-ups may share their arms only in passing.
+TEST(Clips, EachWindUpHoldsItsArmsItsOwnWay) {
     constexpr float Alike = 0.15f, Step = 0.02f, LongestAlike = 0.08f, Opening = 0.4f;
-    const std::vector<std::pair<std::string, const FigureClip*>> windUps = JuggleWindUps();
-    ASSERT_GE(windUps.size(), 20u);
+    const std::vector<std::pair<std::string, const FigureClip*>> windUps = WindUps();
+    ASSERT_GE(windUps.size(), 36u);
     for (std::size_t one = 0; one < windUps.size(); ++one) {
         for (std::size_t other = one + 1; other < windUps.size(); ++other) {
             const auto& [trick, first] = windUps[one];
