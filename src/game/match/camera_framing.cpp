@@ -97,6 +97,14 @@ float Ceiling() {
     return std::clamp((height - hud->inGameScore->WorldBounds().min.y + Clearance) / height, 0.0f, 0.5f);
 }
 
+/// As a share of the screen's height from the top: the highest that the ring may reach where no score is shown, as in a
+/// star's show-off, a little under the safe area's top.
+float OpenCeiling() {
+    const float height = ScreenShape::Height();
+    if (height <= 0) return DefaultCeiling;
+    return (ScreenShape::Safe().top + RingRoom) / height;
+}
+
 /// How the camera sees: tilted down by `pitch` degrees, and how far up from its axis the top of the screen lies, as the
 /// tangent of that angle. A screen taller than the drawn shape sees further up and down.
 struct View {
@@ -121,10 +129,10 @@ Vec3 RingTop(Vec3 apex) {
 }
 
 /// How far the camera must back away along its rig, which stands at `rest` and faces along -z, for a ball at `apex`
-/// to show its ring no higher than the ceiling.
-float RetreatFor(Vec3 apex, Vec3 rest, const View& view) {
+/// to show its ring no higher than `ceiling`, a share of the screen's height from the top.
+float RetreatFor(Vec3 apex, Vec3 rest, const View& view, float ceiling) {
     apex = RingTop(apex);
-    const float slope = view.SlopeAt(Ceiling());
+    const float slope = view.SlopeAt(ceiling);
     const float above = apex.y - rest.y, ahead = rest.z - apex.z;
     return (above - slope * ahead) / (RetreatDirection.y - slope * RetreatDirection.z);
 }
@@ -580,10 +588,12 @@ void CameraFraming::LateUpdate() {
         if (!Scenes::IsLoaded("StallUI")) goal = glm::inverse(node().Parent()->Rotation()) * away;
     } else {
         // A star's show-off has no cards at its foot, and shows the star on a tall screen as large as on the drawn one.
-        const Vec3 nearer = dynamic_cast<const ShowOffActor*>(match)
-                                ? KeepingTheDrawnSize(rest, Vec3{0}, view, View{pitch, camera->fieldOfView, 1})
-                                : Vec3{0};
-        const float needed = RetreatFor(highest, rest + node().Parent()->Rotation() * nearer, view);
+        // Its score is hidden, so that a high ball may rise to the top of the screen.
+        const bool showOff = dynamic_cast<const ShowOffActor*>(match) != nullptr;
+        const Vec3 nearer =
+            showOff ? KeepingTheDrawnSize(rest, Vec3{0}, view, View{pitch, camera->fieldOfView, 1}) : Vec3{0};
+        const float needed =
+            RetreatFor(highest, rest + node().Parent()->Rotation() * nearer, view, showOff ? OpenCeiling() : Ceiling());
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
         if (!Scenes::IsLoaded("StallUI"))
             goal = nearer + RetreatDirection * m_retreat;

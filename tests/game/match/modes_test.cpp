@@ -1,6 +1,7 @@
 #include "base/package.h"
 #include "driver/figure_faults.h"
 #include "driver/screen_reader.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/app/transition/loading_controller.h"
 #include "game/backend/network_manager.h"
@@ -360,6 +361,33 @@ TEST_F(MatchModesTest, AShowOffsStarFillsATallPhoneAsMuchAsTheDrawnShape) {
     EXPECT_GT(drawn, 0.3f);
     EXPECT_NEAR(largestShare(testing_support::NotchedPhone), drawn, 0.03f);
     EXPECT_NEAR(largestShare(testing_support::Tablet), drawn, 0.03f);
+}
+
+// A show-off hides the score, so that its highest throws may rise to the top of the screen: the camera backs away no
+// further than keeps the ball and its open ring under the safe area's top, rather than leave a band of sky above them,
+// and the star stands the larger for it.
+TEST_F(MatchModesTest, AShowOffBacksAwayOnlyAsFarAsItsHighestBallNeeds) {
+    constexpr float MostSky = 0.08f;
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen screen{shape};
+        bool done = false;
+        ShowOffActor::Show(
+            {.Actor = ActorList::Hulmar, .TrickList = {56, 166}, .Mementos = {1}, .callback = [&] { done = true; }},
+            LoadMode::Additive);
+        AwaitMatch();
+        // The least share of the screen's height between the safe area's top and the top of the ball.
+        float sky = 1;
+        driver.Until("the show-off's end", [&] {
+            const Vec3 top = Match().ball->Position() + Vec3{0, BallBehaviour::Radius, 0};
+            const float height = ScreenShape::Height(), seen = Camera::Main()->WorldToScreen(top).y;
+            sky = std::min(sky, (height - seen - ScreenShape::Safe().top) / height);
+            return done;
+        });
+        ShowOffActor::Hide();
+        Settle();
+        EXPECT_GT(sky, 0) << shape.name << ": the ball is cut";
+        EXPECT_LT(sky, MostSky) << shape.name << ": sky above the highest ball";
+    }
 }
 
 } // namespace
