@@ -3,6 +3,7 @@
 #include "driver/screen_faults.h"
 #include "engine/core/screen_shape.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -552,10 +553,10 @@ void CollectPictureShapes(const Node& node, std::vector<float>& shapes) {
     }
 }
 
-// A wider screen draws the store's tiles larger, each shelf of three and each wide offer spanning the list as on a
-// phone, where they kept to a phone-wide block in the middle; none is stretched: a shelf's tiles are no wider for their
-// height, laid out no more than a quarter taller where the list takes its room, and a tile or a wide offer, laid out
-// wider or taller, keeps the shapes of its pictures.
+// A wider screen lays the store's tiles out wider, each shelf of three and each wide offer spanning the list as on a
+// phone, where they kept to a phone-wide block in the middle; none is stretched: a shelf's tiles are laid out no more
+// than `WiderTiles` wider for their height, and no more than a quarter taller where the list takes its room, and a
+// tile or a wide offer, laid out wider or taller, keeps the shapes of its pictures.
 TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
     Start();
     std::map<std::string, std::vector<float>> phonePictures;
@@ -576,7 +577,8 @@ TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
                 // Laid out taller into the room of its screen at most, never wider than its height would have it.
                 const float shapeOfTile = box.Size().y / box.Size().x,
                             laidOut = StoreTiles::Size.y / StoreTiles::Size.x;
-                EXPECT_GE(shapeOfTile, laidOut - 0.01f) << shape << ": " << tile->name << " is stretched";
+                EXPECT_GE(shapeOfTile, laidOut / (1 + StoreTiles::WiderTiles) - 0.01f)
+                    << shape << ": " << tile->name << " is stretched";
                 EXPECT_LE(shapeOfTile, laidOut * 1.25f + 0.01f) << shape << ": " << tile->name << " is drawn too tall";
             }
             std::vector<float> pictures;
@@ -812,6 +814,42 @@ TEST_F(StoreTest, OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar) {
             Scenes::Unload(AppStoreMenu::SceneName);
             Settle();
         }
+    }
+}
+
+/// The widest gap between two tiles side by side in a row of a shelf, in points.
+float WidestGapInAShelfsRow() {
+    std::map<std::pair<std::string, int>, std::vector<Bounds2>> rows;
+    for (const Node* tile : FindNodes([](const Node& node) {
+             return IsStoreTile(node) && node.IsActiveInHierarchy() && node.Parent()->Get<GridLayout>();
+         })) {
+        const Bounds2 box = tile->WorldBounds();
+        rows[{tile->Parent()->name, static_cast<int>(std::lround(box.max.y))}].push_back(box);
+    }
+    float widest = 0;
+    for (auto& [row, boxes] : rows) {
+        std::sort(boxes.begin(), boxes.end(), [](const Bounds2& a, const Bounds2& b) { return a.min.x < b.min.x; });
+        for (std::size_t index = 1; index < boxes.size(); ++index)
+            widest = std::max(widest, boxes[index].min.x - boxes[index - 1].max.x);
+    }
+    return widest;
+}
+
+// A wider screen fills each row of a shelf with its tiles, laid out wider, rather than with wider gaps between them,
+// as far as they widen: a tablet's three tiles to a row stood 209 points apart, seven times a phone's gap, and the
+// store read as sparse beside a phone's.
+TEST_F(StoreTest, OnEveryShapeAShelfsTilesStandAsCloseAsOnAPhone) {
+    Start();
+    std::optional<float> phone;
+    for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
+        const testing_support::ShapedScreen screen{shaped};
+        OpenStore();
+        const float widest = WidestGapInAShelfsRow();
+        if (!phone) phone = widest;
+        EXPECT_GT(widest, 0) << shaped.name << ": no row of tiles";
+        EXPECT_NEAR(widest, *phone, 1) << shaped.name << ": the tiles stand apart";
+        Scenes::Unload(AppStoreMenu::SceneName);
+        Settle();
     }
 }
 

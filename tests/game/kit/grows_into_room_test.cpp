@@ -76,6 +76,36 @@ TEST(GrowsIntoRoom, TakesNoPlaceInAColumnWhileNoneOfTheBlockShows) {
     EXPECT_FLOAT_EQ(below.WorldBounds().max.y, top);
 }
 
+// A grid that spans a wider room widens its cells as far as they may, and its gaps by the rest.
+TEST(GrowsIntoRoom, AGridThatSpansTheRoomWidensItsCellsBeforeItsGaps) {
+    struct Case {
+        const char* what;
+        float widerCells;
+        /// A cell's width and the gap between two.
+        float cell, gap;
+    };
+    // Three cells of 100 with gaps of 10, 320 in all, in a room of 500.
+    const Case cases[] = {{"the gaps alone", 0, 100, 100},
+                          {"the cells as far as they widen", 0.2f, 120, 70},
+                          {"the cells, the gaps kept", 1, 160, 10}};
+    for (const auto& [what, widerCells, cell, gap] : cases) {
+        Node& room = kit::Screen(Scenes::Active()).AddChild("Room", Place::TopLeft(0, 0, 500, 1000));
+        Node& grid = kit::Grid(room, {.place = Place::Top(0, 320, 0).Pivot(0.5f, 1),
+                                      .cell = {100, 100},
+                                      .spacing = {10, 10},
+                                      .columns = 3,
+                                      .padding = {}});
+        for (int index = 0; index < 3; ++index) grid.AddChild("Cell", Place::Size(100, 100));
+        room.Add<kit::GrowsIntoRoom>().Hold(grid, {.largest = 1, .spansRoom = true, .widerCells = widerCells});
+        StepFrames();
+        const Bounds2 first = grid.Children()[0]->WorldBounds(), second = grid.Children()[1]->WorldBounds();
+        EXPECT_NEAR(first.Size().x, cell, 0.5f) << what;
+        EXPECT_NEAR(second.min.x - first.max.x, gap, 0.5f) << what;
+        EXPECT_NEAR(grid.Children()[2]->WorldBounds().max.x - first.min.x, 500, 0.5f) << what << ": the row's span";
+        room.Destroy();
+    }
+}
+
 // A column that the width holds back spreads its rows over the room, each gap and the bands above and below its rows
 // taking an even part of the height that it leaves; one that fills its share of the height keeps its gaps.
 TEST(GrowsIntoRoom, AColumnHeldBackByTheWidthSharesTheHeightAmongItsGaps) {

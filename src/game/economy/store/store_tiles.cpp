@@ -162,18 +162,26 @@ Text& WideSeal(Node& panel) {
     return DiscountSeal(panel, Place::BottomRight(-14, -26, 164, 164));
 }
 
+/// Spans the list at a phone's size, laid out wider. A grid's cells take up to `widerCells` of their width more
+/// before its gaps take the rest.
+void HoldSpanning(Node& slot, Node& part, float widerCells) {
+    // It grows about its top, which stays at the slot's.
+    part.SetPlacement(Place::Top(0, ShelfWidth, part.Size().y).Pivot(0.5f, 1));
+    slot.Add<kit::GrowsIntoRoom>().Hold(part, {.largest = LargestGrowth,
+                                               .roomFollowsHeight = true,
+                                               .noRoomWhileHidden = true,
+                                               .spansRoom = true,
+                                               .widerCells = widerCells});
+}
+
 } // namespace
 
 void HoldAtShelfWidth(Node& slot, Node& part) {
-    // It grows about its top, which stays at the slot's.
-    part.SetPlacement(Place::Top(0, ShelfWidth, part.Size().y).Pivot(0.5f, 1));
-    slot.Add<kit::GrowsIntoRoom>().Hold(
-        part, {.largest = LargestGrowth, .roomFollowsHeight = true, .noRoomWhileHidden = true, .spansRoom = true});
+    HoldSpanning(slot, part, 0);
 }
 
 void HoldShelfOfTiles(Node& slot, Node& tiles) {
-    // A shelf's grid is held as a wide offer is, and spreads its columns.
-    HoldAtShelfWidth(slot, tiles);
+    HoldSpanning(slot, tiles, WiderTiles);
 }
 
 void HoldLoneShelf(Node& slot, Node& tiles) {

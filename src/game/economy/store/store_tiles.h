@@ -28,9 +28,13 @@ enum class FlashDealType;
 namespace StoreTiles {
 
 inline constexpr Vec2 Size{314, 390};
-/// A shelf of tiles and a wide offer as a phone's screen lays them out. A wider screen draws them larger as a whole.
+/// A shelf of tiles and a wide offer as a phone's screen lays them out. A wider screen lays them out wider.
 inline constexpr int ShelfColumns = 3;
 inline constexpr Vec2 Spacing{29, 28};
+/// The most that a shelf's tiles are laid out wider by, as a share of a phone's, on a wider screen: as much as a
+/// tablet's row takes for its gaps to stay a phone's. The pictures keep their sizes in the middle of a tile and its
+/// price spans it, as on a phone.
+inline constexpr float WiderTiles = 0.4f;
 inline constexpr float ShelfWidth = ShelfColumns * Size.x + (ShelfColumns - 1) * Spacing.x;
 inline constexpr Fill FeaturedFill = Fill::Across({Color::Hex(0xF02D63), Color::Hex(0xFF7A45), Color::Hex(0xFFB648)});
 inline constexpr Fill SupporterFill = Fill::Across({Color::Hex(0x5A2FD8), Color::Hex(0x8A2FE8), Color::Hex(0xF0559A)});
@@ -50,8 +54,9 @@ InAppConsumableItem& GemPack(Node& parent, int index, bool bestValue);
 /// What it holds is a plain node, whose tiles keep their own entrances: the kit's movements lie on top of a node's
 /// scale, which the slot would otherwise set again at every frame.
 void HoldAtShelfWidth(Node& slot, Node& part);
-/// The same for a shelf's grid of tiles, which spans the list with wider gaps between its columns: wider tiles would
-/// stretch their pictures, and a fourth column would leave a hole in a shelf of three.
+/// The same for a shelf's grid of tiles, which spans the list with its tiles laid out wider, by up to `WiderTiles`,
+/// before its gaps widen: drawn larger, they would show fewer rows, and a fourth column would leave a hole in a shelf
+/// of three.
 void HoldShelfOfTiles(Node& slot, Node& tiles);
 /// A shelf that stands alone in the store, as an edition that sells only coins shows it, lays its few tiles out in
 /// fewer columns and draws them larger, across the list, so that they fill the page rather than a strip at its top.

@@ -11,7 +11,10 @@ void GrowsIntoRoom::Hold(Node& block, Growth growth) {
     m_block = block;
     m_growth = std::move(growth);
     m_laidOutWidth = block.Size().x;
-    if (const GridLayout* const grid = block.Get<GridLayout>()) m_laidOutGap = grid->style.spacing.x;
+    if (const GridLayout* const grid = block.Get<GridLayout>()) {
+        m_laidOutCell = grid->style.cellSize.x;
+        m_laidOutGap = grid->style.spacing.x;
+    }
     if (const StackLayout* const column = block.Get<StackLayout>()) m_laidOutSpacing = column->style.spacing;
     if (m_growth.noRoomWhileHidden) node().GetOrAdd<LayoutItem>();
     Arrange();
@@ -37,8 +40,12 @@ void GrowsIntoRoom::Spread(Node& block, float scale) const {
     GridLayout* const grid = block.Get<GridLayout>();
     if (grid && grid->style.columns < 2) return;
     const float width = std::max(node().Size().x / scale, m_laidOutWidth);
-    if (grid)
-        grid->style.spacing.x = m_laidOutGap + (width - m_laidOutWidth) / static_cast<float>(grid->style.columns - 1);
+    if (grid) {
+        const float columns = static_cast<float>(grid->style.columns), extra = width - m_laidOutWidth;
+        const float wider = std::min(extra / columns, m_laidOutCell * m_growth.widerCells);
+        grid->style.cellSize.x = m_laidOutCell + wider;
+        grid->style.spacing.x = m_laidOutGap + (extra - wider * columns) / (columns - 1);
+    }
     if (block.Size().x != width) block.SetSize({width, block.Size().y});
 }
 

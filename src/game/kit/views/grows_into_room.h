@@ -24,6 +24,10 @@ struct Growth {
     /// drawn shape: held back by `largest`, a grid of a few columns widens the gaps between its columns, and any other
     /// block is laid out wider, its parts keeping to their anchors.
     bool spansRoom = false;
+    /// With `spansRoom`, the most that a grid's cells are laid out wider by, as a share of their laid-out width, before
+    /// its gaps widen: a shelf of a few tiles then fills a wider screen's row with its tiles rather than with bare
+    /// bands between them. The cells' parts keep to their anchors, as any block laid out wider.
+    float widerCells = 0;
     /// A column that the width or `largest` holds back from its share of the room's height: the height that it leaves
     /// goes in even parts to the gaps between its rows and above and below them, so that the rows stand spread over
     /// the room, where they stood together between two bare bands.
@@ -46,15 +50,17 @@ private:
     /// While it has a child on show.
     [[nodiscard]] bool IsShown() const;
     [[nodiscard]] float Scale(Vec2 laidOut) const;
-    /// Widens the block to the room's width at that scale, a grid by its gaps, never narrower than laid out.
+    /// Widens the block to the room's width at that scale, a grid by its cells as far as they widen and then by its
+    /// gaps, never narrower than laid out.
     void Spread(Node& block, float scale) const;
     /// Widens a column's gaps by even parts of the room's height that the block leaves at that scale.
     void ShareHeight(Node& block, Vec2 laidOut, float scale) const;
 
     Ref<Node> m_block;
     Growth m_growth;
-    /// The block's width and its grid's gaps when held, which spreading changes.
+    /// The block's width and its grid's cells and gaps when held, which spreading changes.
     float m_laidOutWidth = 0;
+    float m_laidOutCell = 0;
     float m_laidOutGap = 0;
     /// A column's gap between its rows when held.
     float m_laidOutSpacing = 0;
