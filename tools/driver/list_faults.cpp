@@ -15,6 +15,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/kit/views/list_rows.h"
 #include "game/kit/views/motion.h"
 #include "game/kit/views/shows_more_below.h"
 
@@ -222,6 +223,16 @@ std::optional<std::string> CutRow(ScrollView& list, const std::vector<Node*>& sh
         if (IsCutBy(bounds, sight.foot))
             return name + " rests with " + Describe(*piece, *list.content) + " cut by " +
                    (sight.footCover.empty() ? "its foot" : "the bar over its foot (" + sight.footCover + ")");
+        // A plate of words that hangs out of its row, as a ribbon over a tile, is the row's words, cut at either edge.
+        for (const Node* plate : kit::ListRows::HangingOut(*piece)) {
+            const Bounds2 words = plate->WorldBounds();
+            const bool atTheTop = IsCutBy(words, sight.top);
+            if (!atTheTop && !IsCutBy(words, sight.foot)) continue;
+            const std::string edge = atTheTop ? "top" : "foot";
+            const std::string& cover = atTheTop ? sight.topCover : sight.footCover;
+            return name + " rests with " + Describe(*plate, *list.content) + ", which hangs out of its row, cut by " +
+                   (cover.empty() ? "its " + edge : "the bar over its " + edge + " (" + cover + ")");
+        }
     }
     return std::nullopt;
 }

@@ -29,6 +29,7 @@
 #include "game/economy/store/store_tiles.h"
 #include "game/kit/art/emblems.h"
 #include "game/kit/views/card_view.h"
+#include "game/kit/views/list_rows.h"
 #include "game/kit/views/modal_layout.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/alerts/alert_view.h"
@@ -895,9 +896,27 @@ std::string CutAtTheTop(const Node& list) {
     return "";
 }
 
-// Wherever a drag leaves the list, it comes to rest with each shelf's heading whole or scrolled away at its top, and
-// with no tile cut and no heading left without its tiles at its foot: one could stop half hidden under the status bar,
-// or over the menu's bar. A drag on the band under the list's foot scrolls it too. Flung to its end, it rests with
+/// What the list's top edge cuts of the words that a rest keeps whole: a shelf's heading, or a ribbon that hangs out
+/// of its tile.
+std::string WordsCutAtTheTop(const Node& list) {
+    const float top = list.WorldBounds().max.y;
+    std::vector<const Node*> words;
+    for (const Node* row : FindNodes([](const Node& node) { return IsStoreTile(node) || node.name == "Section"; })) {
+        if (!row->IsActiveInHierarchy()) continue;
+        if (row->name == "Section") words.push_back(row);
+        for (const Node* plate : kit::ListRows::HangingOut(*row)) words.push_back(plate);
+    }
+    for (const Node* piece : words) {
+        const Bounds2 box = piece->WorldBounds();
+        if (box.min.y < top - 1 && box.max.y > top + 1)
+            return Format("{0} of {1} is cut by {2} points", piece->name, piece->Parent()->name, box.max.y - top);
+    }
+    return "";
+}
+
+// Wherever a drag leaves the list, it comes to rest with each shelf's heading and each tile's ribbon whole or scrolled
+// away at its top, and with no tile cut and no heading left without its tiles at its foot: one could stop half hidden
+// under the status bar, or over the menu's bar. A drag on the band under the list's foot scrolls it too. Flung to its end, it rests with
 // nothing cut at either edge, on every shape, in either language and however the store is stocked: a strip of the
 // supporter pack stood under the status bar on a small phone and on a tablet, a notched phone kept a sliver of its
 // price over a band of nothing under the last offer, and the tallest phone sliced the gems' prices. The room that
@@ -930,6 +949,7 @@ TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
                                      "drag 0.5 0.8 0.5 0.6", "drag 0.5 0.5 0.5 0.62", "drag 0.5 0.8 0.5 0.71"}) {
                 Play({drag, "wait 3"});
                 const std::string after = where + ", after " + drag;
+                EXPECT_EQ(WordsCutAtTheTop(list), "") << after;
                 const float top = list.WorldBounds().max.y;
                 for (const Node* heading : headings) {
                     if (!heading->IsActiveInHierarchy()) continue;
@@ -959,14 +979,19 @@ TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
 
 // A fling from the store's top that stops within half a shelf of a rest showing every row whole, at the top as at the
 // foot, slides on to it, rather than resting with a row of tiles cut under the status bar, which only a heading's cut
-// there would have moved.
+// there would have moved. A phone and a tablet have no such rest near, for the gems' ribbon counts with its tile: they
+// rest with their tiles going on above the list's top, no heading and no ribbon cut there, where the ribbon 'BEST
+// VALUE' stood cut in half under the status bar.
 TEST_F(StoreTest, AFlingThatStopsNearAWholeRestSlidesOnToIt) {
     Start();
     for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
         const testing_support::ShapedScreen screen{shaped};
         OpenStore();
         Play({"drag 0.5 0.8 0.5 0.3", "wait 2.5"});
-        EXPECT_EQ(CutAtTheTop(*FindNode("List")), "") << shaped.name;
+        const bool wholeRestNear =
+            shaped.name != testing_support::Phone.name && shaped.name != testing_support::Tablet.name;
+        if (wholeRestNear) EXPECT_EQ(CutAtTheTop(*FindNode("List")), "") << shaped.name;
+        EXPECT_EQ(WordsCutAtTheTop(*FindNode("List")), "") << shaped.name;
         EXPECT_EQ(CutAtTheFoot(*FindNode("List")), "") << shaped.name;
         Scenes::Unload(AppStoreMenu::SceneName);
         Settle();

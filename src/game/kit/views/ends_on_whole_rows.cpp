@@ -77,7 +77,7 @@ struct EndsOnWholeRows::Measured {
 
 EndsOnWholeRows::Measured EndsOnWholeRows::Measure(Node& content) {
     Measured measured{rows.Spans(node(), content, &content)};
-    measured.end = ListRows{.rows = {Ref{&content}}}.Spans(node(), content).front().end;
+    measured.end = ListRows::OwnSpan(node(), content, content).end;
     if (const StackLayout* const column = content.Get<StackLayout>()) {
         measured.endPadding = column->style.padding.bottom;
         measured.spacing = column->style.spacing;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ui/layout.h"
+#include "game/kit/views/plated_text.h"
 
 namespace QovGameLogic::kit {
 namespace {
@@ -18,10 +19,21 @@ struct Measure {
     const Node& frame;
     float originTop;
 
-    [[nodiscard]] Span Of(const Node& node) const {
+    /// Where the node's own rectangle stands.
+    [[nodiscard]] Span Own(const Node& node) const {
         const Bounds2 box = node.WorldBounds();
         return {originTop - frame.ToLocal(Vec3{box.min.x, box.max.y, 0}).y,
                 originTop - frame.ToLocal(Vec3{box.min.x, box.min.y, 0}).y};
+    }
+    /// Where the row stands with what hangs out of it.
+    [[nodiscard]] Span Of(const Node& row) const {
+        Span span = Own(row);
+        for (const Node* plate : ListRows::HangingOut(row)) {
+            const Span hanging = Own(*plate);
+            span.top = std::min(span.top, hanging.top);
+            span.end = std::max(span.end, hanging.end);
+        }
+        return span;
     }
 };
 
@@ -37,6 +49,8 @@ bool Shown(const Ref<Node>& node) {
 struct Piece {
     Span span;
     bool heading = false;
+    /// Where its own rectangle begins, which sets a cell's row of its grid: a ribbon over one cell of a row does not.
+    float ownTop = 0;
 };
 
 std::vector<Piece> Pieces(const ListRows& list, const Measure& measure, const Node* column) {
@@ -44,7 +58,7 @@ std::vector<Piece> Pieces(const ListRows& list, const Measure& measure, const No
     const auto add = [&](const Node& node, bool heading) {
         Span span = measure.Of(node);
         span.item = ListRows::ItemOf(node, column);
-        pieces.push_back({span, heading});
+        pieces.push_back({span, heading, measure.Own(node).top});
     };
     for (const Ref<Node>& row : list.rows) {
         if (Shown(row)) add(*row, false);
@@ -57,12 +71,13 @@ std::vector<Piece> Pieces(const ListRows& list, const Measure& measure, const No
         }
         // Its rows, from the top: a cell that begins below the last row's top begins the next.
         std::sort(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(),
-                  [](const Piece& a, const Piece& b) { return a.span.top < b.span.top; });
+                  [](const Piece& a, const Piece& b) { return a.ownTop < b.ownTop; });
         int row = -1;
         float top = 0;
         for (std::size_t index = first; index < pieces.size(); ++index) {
             Span& span = pieces[index].span;
-            if (row < 0 || span.top > top + Touch) std::tie(row, top) = std::pair{row + 1, span.top};
+            const float ownTop = pieces[index].ownTop;
+            if (row < 0 || ownTop > top + Touch) std::tie(row, top) = std::pair{row + 1, ownTop};
             span.grid = static_cast<int>(grid);
             span.row = row;
         }
@@ -75,6 +90,21 @@ std::vector<Piece> Pieces(const ListRows& list, const Measure& measure, const No
 }
 
 } // namespace
+
+Span ListRows::OwnSpan(const Node& frame, const Node& origin, const Node& node) {
+    return MeasureFrom(frame, origin).Own(node);
+}
+
+std::vector<const Node*> ListRows::HangingOut(const Node& row) {
+    const Bounds2 box = row.WorldBounds();
+    std::vector<const Node*> hanging;
+    for (const PlatedText* plate : row.GetAllInChildren<PlatedText>()) {
+        const Bounds2 words = plate->node().WorldBounds();
+        if (plate->GetText().empty() || plate->node().IsDoomed()) continue;
+        if (words.max.y > box.max.y + Touch || words.min.y < box.min.y - Touch) hanging.push_back(&plate->node());
+    }
+    return hanging;
+}
 
 bool ListRows::TakesRoom(const Node& item) {
     const LayoutItem* const wishes = item.Get<LayoutItem>();
@@ -96,7 +126,7 @@ int ListRows::ItemOf(const Node& node, const Node* column) {
 std::vector<Span> ListRows::Spans(const Node& frame, const Node& origin, const Node* column) const {
     std::vector<Span> spans;
     bool open = false; // The last span is a heading's, waiting for the row under it.
-    for (const auto& [span, heading] : Pieces(*this, MeasureFrom(frame, origin), column)) {
+    for (const auto& [span, heading, ownTop] : Pieces(*this, MeasureFrom(frame, origin), column)) {
         if (!spans.empty() && (open || span.top < spans.back().end - Touch)) {
             Span& merged = spans.back();
             merged.end = std::max(merged.end, span.end);
@@ -116,7 +146,25 @@ std::vector<Span> ListRows::HeadingSpans(const Node& frame, const Node& origin) 
     const Measure measure = MeasureFrom(frame, origin);
     std::vector<Span> spans;
     for (const Ref<Node>& heading : headings) {
-        if (Shown(heading)) spans.push_back(measure.Of(*heading));
+        if (Shown(heading)) spans.push_back(measure.Own(*heading));
+    }
+    return spans;
+}
+
+std::vector<Span> ListRows::HangingSpans(const Node& frame, const Node& origin) const {
+    const Measure measure = MeasureFrom(frame, origin);
+    std::vector<Span> spans;
+    const auto add = [&](const Node& row) {
+        for (const Node* plate : ListRows::HangingOut(row)) spans.push_back(measure.Own(*plate));
+    };
+    for (const Ref<Node>& row : rows) {
+        if (Shown(row)) add(*row);
+    }
+    for (const Ref<Node>& grid : grids) {
+        if (!Shown(grid)) continue;
+        for (const Node* cell : grid->Children()) {
+            if (cell->IsActive() && !cell->IsDoomed()) add(*cell);
+        }
     }
     return spans;
 }

@@ -63,18 +63,26 @@ float RestsWhole::Shortfall() const {
     const ScrollView* const view = node().Get<ScrollView>();
     if (!view->content) return 0;
     const float foot = node().Size().y;
-    const std::vector<Span> spans = rows.Spans(node(), node()), headings = rows.HeadingSpans(node(), node());
-    // Rows whole at both edges, where some rest within reach shows them so; else at the foot, with the headings whole
-    // at the top: a row that runs on under the status bar reads as the list's going on, a heading as a shelf's cut.
+    const std::vector<Span> spans = rows.Spans(node(), node());
+    const std::vector<Span> headings = rows.HeadingSpans(node(), node());
+    // What is never cut at the top.
+    std::vector<Span> uncut = headings;
+    const std::vector<Span> hanging = rows.HangingSpans(node(), node());
+    uncut.insert(uncut.end(), hanging.begin(), hanging.end());
+    // Rows whole at both edges, where some rest within reach shows them so; else at the foot, with the headings and
+    // the plates that hang out of rows whole at the top: a row that runs on under the status bar reads as the list's
+    // going on, a heading as a shelf's cut, and a ribbon over a tile as its words cut.
     if (Whole(spans, spans, foot, 0)) return 0;
     // The view moves no further than the content's ends.
-    const Span content = ListRows{.rows = {view->content}}.Spans(node(), node()).front();
+    const Span content = ListRows::OwnSpan(node(), node(), *view->content);
     // A list at its top, as a page opens, stays there with its title whole: its foot is the view's to end on whole
     // rows, which it may do only a frame later, once the list's gaps have widened.
     if (std::abs(content.top) < Cut) return 0;
     const float highest = std::min(content.top, 0.0f), lowest = std::max(content.end - foot, 0.0f);
     std::vector<float> shifts{highest, lowest};
     for (const Span& span : spans) shifts.insert(shifts.end(), {span.top - foot, span.end - foot, span.top, span.end});
+    // A plate that hangs out of its row comes into sight whole, with its row's top, rather than goes out of sight
+    // with its own foot, where its row allows either.
     for (const Span& heading : headings) shifts.insert(shifts.end(), {heading.top, heading.end});
     const auto nearest = [&](const std::vector<Span>& atTheTop) {
         std::optional<float> best;
@@ -87,8 +95,8 @@ float RestsWhole::Shortfall() const {
     };
     const std::optional<float> wholly = nearest(spans);
     if (wholly && std::abs(*wholly) <= Reach(spans)) return *wholly;
-    if (Whole(spans, headings, foot, 0)) return 0;
-    return nearest(headings).value_or(0);
+    if (Whole(spans, uncut, foot, 0)) return 0;
+    return nearest(uncut).value_or(0);
 }
 
 } // namespace QovGameLogic::kit
