@@ -600,8 +600,8 @@ TEST_F(StoreTest, OnEveryShapeTheTilesSpanTheListUnstretched) {
 }
 
 // A tablet is wider than the drawn shape but no taller, in points: its shelves' tiles and its wide offers grow a
-// little and span the list, the shelves with wider gaps between their columns and the offers with more room between
-// their words and their figure, where the tiles grew with the width alone and the offers still do, 1.36 times a
+// little and span the list, the shelves' tiles laid out wider and the offers with more room between their words and
+// their figure, where the tiles grew with the width alone and the offers still do, 1.36 times a
 // phone's. (A taller phone lays its featured offer out taller, into the room that the next shelf leaves: see
 // OnEveryShapeTheStoreOpensOnWholeShelvesAboveTheMenusBar.)
 TEST_F(StoreTest, AWiderScreenSpreadsTheStoreRatherThanShowingFewerRows) {
@@ -916,13 +916,14 @@ std::string WordsCutAtTheTop(const Node& list) {
 
 // Wherever a drag leaves the list, it comes to rest with each shelf's heading and each tile's ribbon whole or scrolled
 // away at its top, and with no tile cut and no heading left without its tiles at its foot: one could stop half hidden
-// under the status bar, or over the menu's bar. A drag on the band under the list's foot scrolls it too. Flung to its end, it rests with
-// nothing cut at either edge, on every shape, in either language and however the store is stocked: a strip of the
-// supporter pack stood under the status bar on a small phone and on a tablet, a notched phone kept a sliver of its
-// price over a band of nothing under the last offer, and the tallest phone sliced the gems' prices. The room that
-// the end leaves goes to the last shelves' tiles, laid out taller, then to the gaps, and only what they leave to the
-// band under the last offer: a small phone and a tablet stood an eighth of their height bare under it, and then near a
-// tenth, the band that the list's first screen keeps under its whole shelves coming on top of the one at its end.
+// under the status bar, or over the menu's bar. A drag on the band under the list's foot scrolls it too. Flung to its
+// end, it rests with nothing cut at either edge, on every shape, in either language and however the store is stocked: a
+// strip of the supporter pack stood under the status bar on a small phone and on a tablet, a notched phone kept a
+// sliver of its price over a band of nothing under the last offer, and the tallest phone sliced the gems' prices. The
+// room that the end leaves goes to the last shelves' tiles, laid out taller, then to the gaps, and only what they leave
+// to the band under the last offer: a small phone and a tablet stood an eighth of their height bare under it, and then
+// near a tenth, the band that the list's first screen keeps under its whole shelves coming on top of the one at its
+// end.
 TEST_F(StoreTest, TheListComesToRestWithNothingCutAtItsEnds) {
     for (const Stocked stocked : StocksInBothLanguages) {
         for (const testing_support::Shape& shaped : testing_support::ShapesToTheTallest) {
