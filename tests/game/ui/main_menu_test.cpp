@@ -483,6 +483,40 @@ TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
 INSTANTIATE_TEST_SUITE_P(, SideColumnsTest, testing::ValuesIn(testing_support::Shapes),
                          [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
 
+// The menu stays open under the settings, where the language changes: the banner then reads as one made in the new
+// language, its price too, and a gift that took the price's place keeps its own words.
+TEST_F(MainMenuTest, TheBannerFollowsAChangeOfLanguage) {
+    Start();
+    OpenMenu();
+    WaitUntilFree();
+    auto& banner = *FindComponent<BannerAdsPrizeUIBehaviour>();
+    const auto offers = FromJson<std::vector<BannerPrize>>(Call("GetAdsBanner")["Result"]);
+    const auto noAds = std::ranges::find(offers, BannerRewards::RemoveAds, &BannerPrize::Kind);
+    ASSERT_NE(noAds, offers.end());
+    const auto title = [&] { return banner.bannerTitle->GetText(); };
+    const struct {
+        BannerRewards kind;
+        const char* portuguese;
+    } cases[] = {{BannerRewards::RemoveAds, "US$ 0,99"}, {BannerRewards::QovGift, nullptr}};
+    for (const auto& [kind, portuguese] : cases) {
+        const auto shown = std::ranges::find(offers, kind, &BannerPrize::Kind);
+        ASSERT_NE(shown, offers.end()) << EnumName(kind);
+        banner.Initialize(*noAds);
+        banner.Initialize(*shown);
+        const std::string english = title();
+        LocalizationManager::ChangeLanguage("pt-BR");
+        const std::string switched = title();
+        banner.Initialize(*shown);
+        EXPECT_EQ(switched, title()) << EnumName(kind);
+        EXPECT_NE(switched, english) << EnumName(kind);
+        if (portuguese) {
+            EXPECT_EQ(switched, portuguese);
+        }
+        LocalizationManager::ChangeLanguage("en");
+        EXPECT_EQ(title(), english) << EnumName(kind);
+    }
+}
+
 TEST_F(MainMenuTest, TheFeaturedOfferCountsDownToItsEnd) {
     Start();
     OpenMenu();

@@ -62,11 +62,19 @@ void BannerAdsPrizeUIBehaviour::ApplyLook(const BannerPrize& banner) {
     const Color outline = Color::Hex(std::stoul(look->OutlineColor, nullptr, 16));
     for (const Node* text : outlineTexts) text->Get<IColor>()->ChangeColor(outline);
     const bool forMoney = banner.Kind() == BannerRewards::RemoveAds;
-    // Keyed, so that both follow a change of language.
-    forMoney ? bannerTitle->SetText(PriceAsRead("USD", RemoveAdsCents)) : kit::SetKey(*bannerTitle, look->TitleKey);
+    // Keyed, so that both follow a change of language; a price is no key, and is written again on each change.
+    forMoney ? WritePrice() : kit::SetKey(*bannerTitle, look->TitleKey);
     kit::SetKey(*bannerDescription, look->DescriptionKey);
     bannerAds->SetActive(!forMoney);
     bannerImage->sprite = PictureOf(banner, *look);
+}
+
+void BannerAdsPrizeUIBehaviour::WritePrice() {
+    bannerTitle->SetText(PriceAsRead("USD", RemoveAdsCents));
+    if (m_languageListener != ListenerId::None) return;
+    m_languageListener = LocalizationManager::OnLanguageChanged().Add(this, [this] {
+        if (m_payload.Info && m_payload.Info->Kind() == BannerRewards::RemoveAds) WritePrice();
+    });
 }
 
 void BannerAdsPrizeUIBehaviour::OnBannerAdsClick() {

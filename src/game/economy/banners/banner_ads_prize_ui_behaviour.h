@@ -28,8 +28,11 @@ public:
 
 private:
     void ApplyLook(const BannerPrize& banner);
+    /// The removal of ads' price, as the player's language writes it now and after each change of it.
+    void WritePrice();
 
     BannerStruct m_payload;
+    ListenerId m_languageListener = ListenerId::None;
 };
 
 } // namespace QovGameLogic
