@@ -14,6 +14,8 @@
 #include "game/data/constants.h"
 #include "game/data/player_standing.h"
 #include "game/economy/banners/banner_ads_prize_ui_behaviour.h"
+#include "game/economy/deals/daily_deal_store.h"
+#include "game/economy/offers/interstitial_controller.h"
 #include "game/kit/kit.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/badges/in_game_notification_controller.h"
@@ -515,6 +517,25 @@ TEST_F(MainMenuTest, TheBannerFollowsAChangeOfLanguage) {
         LocalizationManager::ChangeLanguage("en");
         EXPECT_EQ(title(), english) << EnumName(kind);
     }
+}
+
+// The featured deal's pop-up names its pack in the language of the moment that it opens, as the menu's button does.
+TEST_F(MainMenuTest, TheFeaturedDealsPopUpNamesItsPackInTheLanguageThatItOpensIn) {
+    Start();
+    OpenMenu();
+    WaitUntilFree();
+    driver.Until("the featured offer", [] { return AppMainMenu::Instance->featuredOfferButton->node().IsActive(); });
+    LocalizationManager::ChangeLanguage("pt-BR");
+    const std::string name = AppMainMenu::Instance->featuredOfferButton->m_displayText->GetText();
+    ASSERT_TRUE(AppMainMenu::Instance->OfferFeaturedDeal());
+    const auto shown = [] {
+        const auto* popUp = FindComponent<InterstitialController>();
+        return popUp ? popUp->deal->m_displayText->GetText() : std::string();
+    };
+    driver.Until("the pop-up's pack", [&] { return !shown().empty(); });
+    EXPECT_EQ(shown(), name);
+    InterstitialController::Close();
+    LocalizationManager::ChangeLanguage("en");
 }
 
 TEST_F(MainMenuTest, TheFeaturedOfferCountsDownToItsEnd) {

@@ -96,7 +96,8 @@ public:
 private:
     /// What the pop-up of the featured deal is handed.
     struct FeaturedDeal {
-        std::string name;
+        /// The bundle's id: its name is written as the pop-up opens, in the language of that moment.
+        std::string bundle;
         DateTime end;
         /// In percent.
         float discount = 0;

@@ -49,7 +49,7 @@ void AppMainMenu::HandleBannerAndButtonVisibility(const std::vector<RotateBanner
     if (!bundle) return;
 
     const DateTime end = AppStoreMenu::GetEndTime(featured);
-    m_featuredDeal = FeaturedDeal{Bundles::NameOf(*bundle), end, Bundles::GetDiscount(*bundle)};
+    m_featuredDeal = FeaturedDeal{bundle->ItemId, end, Bundles::GetDiscount(*bundle)};
     if (ShouldOfferOnce(*bundle)) OfferFeaturedDeal();
     featuredOfferButton->SetActive(true);
     featuredOfferButton->SetDisplayName(Bundles::NameOf(*bundle));
@@ -61,8 +61,9 @@ void AppMainMenu::HandleBannerAndButtonVisibility(const std::vector<RotateBanner
 }
 
 bool AppMainMenu::OfferFeaturedDeal() const {
-    if (!m_featuredDeal) return false;
-    InterstitialController::Show(m_featuredDeal->name, m_featuredDeal->end, m_featuredDeal->discount);
+    const std::optional<CatalogItem> bundle = m_featuredDeal ? Bundles::Find(m_featuredDeal->bundle) : std::nullopt;
+    if (!bundle) return false;
+    InterstitialController::Show(Bundles::NameOf(*bundle), m_featuredDeal->end, m_featuredDeal->discount);
     return true;
 }
 
