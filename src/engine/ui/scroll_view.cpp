@@ -16,6 +16,9 @@ constexpr float Friction = 3.5f;
 constexpr float Spring = 16;
 constexpr float RestSpeed = 12;
 constexpr float RestDistance = 0.5f;
+/// The finger's speed follows its latest moves: the speed of a frame that lasted this long weighs half, so that a
+/// finger that rests for a moment before it lifts lets the list go still, however few frames that moment holds.
+constexpr float SpeedHalfLife = 1.0f / 60;
 
 } // namespace
 
@@ -65,7 +68,10 @@ void ScrollView::OnDrag(const Drag& drag) {
     const Vec2 offset = Offset();
     const Vec2 step = Vec2{-drag.delta.x, drag.delta.y} * Axes() * (offset == Clamped(offset) ? 1 : GivePastTheEnd);
     SetOffset(offset + step);
-    if (Time::UnscaledDelta() > 0) m_velocity = Lerp(m_velocity, step / Time::UnscaledDelta(), 0.5f);
+    if (Time::UnscaledDelta() > 0) {
+        const float latest = 1 - std::exp2(-Time::RealDelta() / SpeedHalfLife);
+        m_velocity = Lerp(m_velocity, step / Time::UnscaledDelta(), latest);
+    }
 }
 
 void ScrollView::OnDragEnd(const Drag&) {

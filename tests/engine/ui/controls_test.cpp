@@ -131,6 +131,29 @@ TEST_F(Controls, ADragThatBeginsOnAButtonScrollsAndDoesNotClick) {
     EXPECT_EQ(clicks, 0) << "rows are clipped below the list";
 }
 
+// A finger that stops on a list and rests there before it lifts leaves the list where it stopped, however slowly the
+// frames come: a busy phone that draws a few of them a second sees the whole rest in one or two.
+TEST_F(Controls, AListLetGoAfterTheFingerRestedStaysWhereTheFingerLeftIt) {
+    for (const float frame : {1.0f / 60, 0.12f, 0.3f}) {
+        ScrollView& list = AddList(20);
+        StepFrames();
+        const auto top = [&list] { return list.content->WorldBounds().max.y; };
+        // 600 points up over half a second, then still for a third of one.
+        Input::FeedPress({500, 1000});
+        for (float gone = 0; gone < 0.5f; gone += frame) {
+            Input::FeedMove({500, 1000 + 600 * std::min((gone + frame) / 0.5f, 1.0f)});
+            Application::Step(frame);
+        }
+        for (float rested = 0; rested < 0.3f; rested += frame) Application::Step(frame);
+        const float left = top();
+        Input::FeedRelease({500, 1600});
+        for (float after = 0; after < 4; after += frame) Application::Step(frame);
+        EXPECT_NEAR(top(), left, 1) << "frames of " << frame << " s";
+        list.node().Destroy();
+        StepFrames();
+    }
+}
+
 TEST_F(Controls, RoomPastAListsEndLetsItsLastRowComeUpAndGoesWhenTakenBack) {
     ScrollView& list = AddList(4);
     StepFrames();
