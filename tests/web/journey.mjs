@@ -72,6 +72,10 @@ const MostDifferingShare = { match: 0.1, menu: 0.2 };
 // that the list does not coast on.
 const DragShare = 0.2;
 const DragMs = 500;
+// A list slides on to whole rows after the finger lifts, in the game's time, which a long frame counts no longer than
+// a twentieth of a second: on a busy page a slide of a fifth of a second can take seconds. This long is more than a
+// page that still draws a few frames a second needs.
+const ListRestMs = 30000;
 // The stall's lesson's knob: each push by this share of the page's width, in this many milliseconds, at most so many
 // times until the lesson holds the stall; the way back, slower than the praise's wait before a touch may close it
 // (0.35 s).
@@ -557,15 +561,19 @@ async function checkTricksByTouch(page, way, fingers, shape, shot) {
   await checkBrowserGestures(page, fingers, where);
 }
 
-/** That target once it stands still from one frame of the game to a later one; null after five seconds. */
+/**
+ * That target once the game's lists have come to rest and it stands still from one frame of the game to a later one;
+ * null when that takes longer than a loaded machine's page could need.
+ */
 async function awaitStill(way, name) {
   let before = null;
-  for (const deadline = Date.now() + 5000; Date.now() < deadline; await way.page.waitForTimeout(100)) {
+  for (const deadline = Date.now() + ListRestMs; Date.now() < deadline; await way.page.waitForTimeout(100)) {
     const state = await way.probe();
     const target = state.targets.find((target) => target.name === name);
     if (!target) return null;
     const place = { frame: state.frame, at: target.at };
-    if (before && place.frame > before.frame && place.at.x === before.at.x && place.at.y === before.at.y) return target;
+    const still = before && place.frame > before.frame && place.at.x === before.at.x && place.at.y === before.at.y;
+    if (still && state.listsRest) return target;
     if (!before || place.frame > before.frame) before = place;
   }
   return null;

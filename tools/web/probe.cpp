@@ -4,6 +4,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+
 #include "driver/screen_reader.h"
 #include "engine/core/screen_shape.h"
 #include "engine/render/browser_quality.h"
@@ -11,10 +13,12 @@
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/backend/client/service_client.h"
 #include "game/competitions/games_service/achievement_toast.h"
+#include "game/kit/views/rests_whole.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_controller_inspector.h"
 #include "game/match/game_manager.h"
@@ -162,6 +166,15 @@ Json Device() {
         .Set("qualityReason", BrowserQuality::Latest().reason);
 }
 
+/// Whether every list on screen has come to rest: none is dragged, coasts or slides on to whole rows. A busy page's
+/// long frames each count for a short while of the game's, so a list may take many of them to rest.
+bool ListsRest() {
+    const auto moving = [](const ScrollView* list) { return list->IsMoving(); };
+    const auto sliding = [](const kit::RestsWhole* list) { return list->IsSliding(); };
+    return std::ranges::none_of(Instances<ScrollView>::Active(), moving) &&
+           std::ranges::none_of(Instances<kit::RestsWhole>::Active(), sliding);
+}
+
 std::string ReachText(std::string_view target) {
     const std::optional<Vec2> point = Screen::Reach(target);
     return (point ? Place(*point) : Json()).Dump();
@@ -180,6 +193,7 @@ std::string Probe() {
         .Set("holdings", Holdings())
         .Set("toast", Toast())
         .Set("device", Device())
+        .Set("listsRest", ListsRest())
         .Set("frame", Time::Frame())
         .Dump();
 }

@@ -11,10 +11,17 @@ namespace {
 
 using testing_support::StepSeconds;
 
-/// Where a list of a row 600 points tall over four shorter ones, 100 apart, in a view 1000 points tall, comes to rest
-/// once let go 250 points down its first row, its foot then in a gap: how far down its content the view's top then
-/// stands. Its rows stand whole at both edges at the list's top, 250 points back.
-float RestingTop(std::optional<float> reach) {
+/// How a list of a row 600 points tall over four shorter ones, 100 apart, in a view 1000 points tall, comes to rest
+/// once let go 250 points down its first row, its foot then in a gap: whether it said that it slid on a frame later,
+/// and whether it still says so once at rest.
+struct Rest {
+    /// How far down its content the view's top then stands. Its rows stand whole at both edges at the list's top, 250
+    /// points back.
+    float top = 0;
+    bool slid = false, stillSliding = false;
+};
+
+Rest RestingFrom(std::optional<float> reach) {
     Node& screen = kit::Screen(Scenes::Active());
     const kit::ScrollParts list =
         kit::ScrollList(screen, {.place = Place::TopLeft(0, 0, 1000, 1000), .spacing = 100, .padding = {}});
@@ -27,11 +34,13 @@ float RestingTop(std::optional<float> reach) {
     rests.reach = reach;
     StepSeconds(0.1f);
     list.view.ScrollBy({0, 250});
+    testing_support::StepFrames();
+    Rest rest{.slid = rests.IsSliding()};
     StepSeconds(2);
-    const float top = list.view.node().WorldBounds().max.y;
-    const float result = list.content.WorldBounds().max.y - top;
+    rest.stillSliding = rests.IsSliding();
+    rest.top = list.content.WorldBounds().max.y - list.view.node().WorldBounds().max.y;
     screen.Destroy();
-    return result;
+    return rest;
 }
 
 TEST(RestsWhole, SlidesNoFurtherThanItsReachToShowItsRowsWholeAtTheTopAsWell) {
@@ -39,13 +48,19 @@ TEST(RestsWhole, SlidesNoFurtherThanItsReachToShowItsRowsWholeAtTheTopAsWell) {
         const char* what;
         std::optional<float> reach;
         float top;
+        bool slides;
     };
     const Case cases[] = {
-        {"by default half its tallest row, far enough for the list's top", {}, 0},
-        {"a reach as far as the list's top", 250, 0},
-        {"a shorter reach, which leaves it on a whole row at its foot", 200, 250},
+        {"by default half its tallest row, far enough for the list's top", {}, 0, true},
+        {"a reach as far as the list's top", 250, 0, true},
+        {"a shorter reach, which leaves it on a whole row at its foot", 200, 250, false},
     };
-    for (const auto& [what, reach, top] : cases) EXPECT_NEAR(RestingTop(reach), top, 1) << what;
+    for (const auto& [what, reach, top, slides] : cases) {
+        const Rest rest = RestingFrom(reach);
+        EXPECT_NEAR(rest.top, top, 1) << what;
+        EXPECT_EQ(rest.slid, slides) << what;
+        EXPECT_FALSE(rest.stillSliding) << what;
+    }
 }
 
 /// A list of rows of those heights, 40 points apart, in a view 1000 points tall: one of them a heading, one a tile

@@ -32,13 +32,22 @@ bool UnderAStrip(const Node& list) {
 } // namespace
 
 void RestsWhole::LateUpdate() {
-    ScrollView* const view = node().Get<ScrollView>();
-    if (!view || view->IsMoving() || UnderAStrip(node())) return;
+    if (!IsLetGo()) return;
     const float shortfall = Shortfall();
     if (shortfall == 0) return;
     // At least a point a frame, so that the approach ends rather than creeps.
     const float eased = std::abs(shortfall) * (1 - std::exp(-Time::UnscaledDelta() * Pull));
-    view->ScrollBy({0, std::copysign(std::max(eased, std::min(std::abs(shortfall), Cut)), shortfall)});
+    node().Get<ScrollView>()->ScrollBy(
+        {0, std::copysign(std::max(eased, std::min(std::abs(shortfall), Cut)), shortfall)});
+}
+
+bool RestsWhole::IsSliding() const {
+    return IsLetGo() && Shortfall() != 0;
+}
+
+bool RestsWhole::IsLetGo() const {
+    const ScrollView* const view = node().Get<ScrollView>();
+    return view && !view->IsMoving() && !UnderAStrip(node());
 }
 
 bool RestsWhole::Whole(const std::vector<Span>& spans, const std::vector<Span>& atTheTop, float foot, float shift) {

@@ -17,6 +17,8 @@ namespace QovGameLogic::kit {
 class RestsWhole : public Component {
 public:
     void LateUpdate() override;
+    /// Whether it is sliding the list on: the list is let go of, and cuts a row that a slide within reach mends.
+    [[nodiscard]] bool IsSliding() const;
 
     ListRows rows;
     /// The furthest that the list slides, in its points, to show its rows whole at its top as well as at its foot:
@@ -25,6 +27,8 @@ public:
     std::optional<float> reach;
 
 private:
+    /// Neither dragged nor coasting, nor held by a lesson's strip.
+    [[nodiscard]] bool IsLetGo() const;
     /// How far the view should move down over its content for nothing to be cut; 0 when nothing is, or when no move
     /// within the list's ends mends it.
     [[nodiscard]] float Shortfall() const;
