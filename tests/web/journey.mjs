@@ -526,10 +526,12 @@ async function checkTricksByTouch(page, way, fingers, shape, shot) {
   let moved, went;
   // On a slow machine the coach's word can come after the cards have settled, and its shade takes the first drag:
   // the coach is sent away, as a player would, and the drag made again. How far the list went is seen while the
-  // finger rests on it: once the finger lifts, the list slides on to rest on whole rows.
+  // finger rests on it, at a frame that has taken up its last move: once the finger lifts, the list slides on to rest
+  // on whole rows.
   for (let tries = 2; tries > 0; --tries) {
     let underFinger;
-    await fingers.drag(from, to, DragMs, async () => (underFinger = await way.probe()));
+    const atRest = async () => (underFinger = (await awaitFrameAfter(way)) ?? (await way.probe()));
+    await fingers.drag(from, to, DragMs, atRest);
     const held = underFinger.targets.find(({ name }) => name === followed.name);
     went = held ? followed.at.y - held.at.y : 0;
     await page.waitForTimeout(400);
