@@ -6,6 +6,7 @@
 #include "game/characters/motion/clip_library.h"
 #include "game/characters/skeleton.h"
 #include "game/economy/ads/house_clip_screen.h"
+#include "game/kit/views/styled_button.h"
 #include "game/match/controllers/base_game_controller.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
@@ -78,6 +79,23 @@ TEST_F(RosterTest, AStarIsBoughtOnlyWhenTheServiceAgrees) {
     EXPECT_EQ(GameSettings::coins, coins - 2500);
     EXPECT_EQ(CardOf(star)->level, 1);
     EXPECT_EQ(User().selectedSummon, star);
+}
+
+// The buy button takes the tone of the money it asks for: the gems' aqua for a price in gems, as every other gem
+// price has it, and the main action's volt for coins.
+TEST_F(RosterTest, TheBuyButtonTakesTheToneOfItsPrice) {
+    StartOnMenu(6);
+    const std::pair<ActorList, kit::Tone> stars[] = {{ActorList::Graziel, kit::Tone::Gem},
+                                                     {ActorList::Tormund, kit::Tone::Primary},
+                                                     {ActorList::Dravik, kit::Tone::Gem}};
+    for (const auto& [star, tone] : stars) {
+        SCOPED_TRACE(EnumName(star));
+        OpenOn(star);
+        const Node* buy = FindNode("BuyStarButton");
+        ASSERT_TRUE(buy && buy->IsActive());
+        EXPECT_EQ(buy->Get<kit::StyledButton>()->tone, tone);
+        Run({"back", "until gone CrackManager"});
+    }
 }
 
 TEST_F(RosterTest, AStarOnTrialPlaysItsTrickInAnOrdinaryChallenge) {

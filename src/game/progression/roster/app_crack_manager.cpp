@@ -13,6 +13,7 @@
 #include "game/data/game_settings.h"
 #include "game/economy/ads/advertising_controller.h"
 #include "game/economy/purchases/store_alerts.h"
+#include "game/kit/views/styled_button.h"
 #include "game/match/game_app_director.h"
 #include "game/match/game_manager.h"
 #include "game/progression/roster/trial_star_button.h"
@@ -235,8 +236,12 @@ void AppCrackManager::SetActorPrice(const CardModel& card) {
         Log::Error(Format("Error : Price not set for player : {}", EnumName(m_shown)));
         return EnableBuyButton(false);
     }
-    hardCurrencyImage->SetActive(price->currency == protocol::Currency::Gems);
+    const bool forGems = price->currency == protocol::Currency::Gems;
+    hardCurrencyImage->SetActive(forGems);
     softCurrencyImage->SetActive(price->currency == protocol::Currency::Coins);
+    // A price in gems is paid on the gems' own button, as everywhere else; coins keep the main action's.
+    if (auto* button = buyPlayer->Get<kit::StyledButton>())
+        button->tone = forGems ? kit::Tone::Gem : kit::Tone::Primary;
     priceActor->SetText(LocalizedDigits(price->amount));
 }
 
