@@ -395,6 +395,30 @@ std::vector<std::string> HiddenUnderBadges() {
     return hidden;
 }
 
+/// The badges that a lesson's ring crosses, as the "!" of a card's upgrade stood on the ring round the button: the
+/// ring's line runs through the disc, where a badge either stands clear of the line or the lesson hides it.
+std::vector<std::string> BadgesOnTheLessonsRing() {
+    std::vector<Bounds2> lines;
+    for (const ForwardTarget* pointer : Instances<ForwardTarget>::Active()) {
+        const Node* const ring = pointer->node().FindDescendant("Ring");
+        if (ring && ring->IsActiveInHierarchy() && ring->HasRect()) lines.push_back(ring->WorldBounds());
+    }
+    if (lines.empty()) return {};
+    std::vector<std::string> crossed;
+    for (Node* node : Screen::ShownNodes()) {
+        if (!IsBadge(*node) || !IsRead(*node)) continue;
+        const Bounds2 disc = node->WorldBounds();
+        const auto crosses = [&disc](const Bounds2& outer) {
+            constexpr float Line = 8;
+            const Bounds2 inner{outer.min + Line, outer.max - Line};
+            const bool within = inner.Contains(disc.min) && inner.Contains(disc.max);
+            return disc.Overlaps(outer) && !within;
+        };
+        if (std::any_of(lines.begin(), lines.end(), crosses)) crossed.push_back(Describe(*node));
+    }
+    return crossed;
+}
+
 /// The texts that a screen's confetti falls in front of. It celebrates behind what is read there, as a headline stands
 /// in front of it: a scrap drawn over a letter cuts it out of the word ("N  MISS").
 std::vector<std::string> HiddenUnderConfetti() {
@@ -763,6 +787,7 @@ std::vector<std::string> Find() {
     for (const std::string& hidden : HiddenUnderHands()) faults.push_back(hidden + " lies under a pointing hand");
     for (const std::string& hidden : HiddenUnderBadges()) faults.push_back(hidden + " lies under a badge");
     for (const std::string& hidden : HiddenUnderConfetti()) faults.push_back(hidden + " lies under the confetti");
+    for (const std::string& badge : BadgesOnTheLessonsRing()) faults.push_back(badge + " stands on the lesson's ring");
     for (const std::string& card : EmptyNameplates()) faults.push_back(card + " shows an empty nameplate");
     if (const std::vector<std::string> windows = WindowsAtOnce(); !windows.empty())
         faults.push_back("windows open at once: " + Join(windows, ", "));

@@ -14,6 +14,7 @@
 #include "game/kit/kit.h"
 #include "game/kit/views/readable_words.h"
 #include "game/kit/views/takes_turns.h"
+#include "game/tutorial/views/forward_target.h"
 #include "game/tutorial/views/tapping_hand.h"
 #include "game/ui/alerts/alert_box.h"
 #include "game/ui/effects/juiciness_utility.h"
@@ -240,6 +241,28 @@ TEST_F(ScreenFaultsTest, ABadgeHungBelowACardLeavesItsNameReadable) {
     kit::NameOnOneLine(*FindNode("TwoLines")->GetInChildren<kit::CardView>());
     driver.Step();
     EXPECT_THAT(Find(), IsEmpty());
+}
+
+// The lesson's ring runs round its target, over the corner where a button's badge stands: the target's own badge waits
+// while the ring is shown, and any other on the ring's line is a fault.
+TEST_F(ScreenFaultsTest, NoBadgeStandsOnTheLessonsRing) {
+    Node& screen = Screen();
+    auto& target = kit::Button(screen, {.name = "Upgrade", .place = Place::Top(900, 600, 160), .text = "UPGRADE"});
+    target.badge->node().SetActive(true);
+    Node& cursor = ForwardTarget::Create(screen, target).node();
+    driver.Step(0.5f);
+    EXPECT_FALSE(target.badge->IsEnabled());
+    EXPECT_THAT(Find(), IsEmpty());
+
+    // A badge of another button, hung on the ring's corner.
+    kit::Badge(screen, {.name = "Stray", .place = Place::TopRight(224, 884, 50, 50)});
+    driver.Step();
+    EXPECT_THAT(Find(), ElementsAre(HasSubstr("(Stray) stands on the lesson's ring")));
+
+    FindNode("Stray")->SetActive(false);
+    cursor.SetActive(false);
+    driver.Step();
+    EXPECT_TRUE(target.badge->IsEnabled()) << "the badge comes back once the lesson has moved on";
 }
 
 TEST_F(ScreenFaultsTest, TwoWindowsAtOnceAreOneTooMany) {

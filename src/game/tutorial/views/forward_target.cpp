@@ -258,7 +258,17 @@ void ForwardTarget::LateUpdate() {
     HoldButtons();
     const bool reachable = usable && Pointer::ClickTargetAt(m_target->node().WorldBounds().Centre()) == m_target.Get();
     m_pointer->SetActive(reachable);
+    HideBadge(reachable);
     if (reachable) Follow();
+}
+
+void ForwardTarget::HideBadge(bool hidden) {
+    const auto* const styled = dynamic_cast<const kit::StyledButton*>(m_target.Get());
+    Text* const badge = hidden && styled ? styled->badge.Get() : nullptr;
+    if (m_hiddenBadge && m_hiddenBadge.Get() != badge) std::exchange(m_hiddenBadge, nullptr)->SetEnabled(true);
+    if (!badge || !badge->IsEnabled()) return;
+    badge->SetEnabled(false);
+    m_hiddenBadge = badge;
 }
 
 void ForwardTarget::Follow() {
@@ -296,6 +306,7 @@ void ForwardTarget::HoldButtons() {
 
 void ForwardTarget::ReleaseButtons() {
     for (const Silenced& other : std::exchange(m_silenced, {})) Restore(other);
+    HideBadge(false);
     ReleaseList();
 }
 

@@ -6,6 +6,7 @@ namespace nd {
 class Button;
 class Canvas;
 class ScrollView;
+class Text;
 } // namespace nd
 
 namespace QovGameLogic {
@@ -42,6 +43,9 @@ private:
     /// goes on: a drag would carry it under the strip or out of sight.
     void HoldList(ScrollView& list);
     void ReleaseList();
+    /// The target's badge calls to it as the ring does, and its corner would stand on the ring's line: it waits,
+    /// drawn off, while the ring is shown.
+    void HideBadge(bool hidden);
     void Follow();
     void Finish(const Action& outcome);
 
@@ -49,6 +53,7 @@ private:
     Ref<Node> m_pointer, m_spotlight, m_hand;
     std::vector<Silenced> m_silenced;
     Ref<ScrollView> m_heldList;
+    Ref<Text> m_hiddenBadge;
     bool m_listVertical = false, m_listHorizontal = false;
     /// The canvases that were there when the lesson came to its target.
     std::vector<Ref<Canvas>> m_present;
