@@ -393,6 +393,17 @@ Vec3 KeepingTheDrawnSize(Vec3 rest, Vec3 drawnOffset, const View& view, const Vi
     return {0, -distance * view.SlopeAt(feet) - rest.y, rest.z - distance};
 }
 
+/// Where, from its rest, the camera stands for a match's stall: backed away and lowered by the stall's offset on the
+/// drawn shape, to make room for the stall bar under the star, and on a taller screen, which the bar's floor keeps as
+/// many points high, raised as far as shows the feet as many points over the screen's foot. The star keeps the drawn
+/// shape's width, which the widest stall's hands need, and the sky over it takes the rest of the height.
+Vec3 StallFraming(Vec3 rest, const View& view, const View& drawn) {
+    const float distance = rest.z - StallOffset.z, height = rest.y + StallOffset.y;
+    const float drawnFeet = drawn.ShareOf(-height / distance);
+    const float feet = 1 - (1 - drawnFeet) * drawn.halfHeight / view.halfHeight;
+    return {0, -distance * view.SlopeAt(feet) - rest.y, StallOffset.z};
+}
+
 /// Where, from its rest, the camera stands for a champions' challenge's stall: backed away and lowered by the stall's
 /// offset on the drawn shape, to make room for the stall bar under the star, and on a taller screen nearer by as much
 /// as the rest of the challenge stands.
@@ -589,16 +600,16 @@ void CameraFraming::LateUpdate() {
     } else {
         // A star's show-off has no cards at its foot, and shows the star on a tall screen as large as on the drawn one.
         // Its score is hidden, so that a high ball may rise to the top of the screen.
+        const View drawn{pitch, camera->fieldOfView, 1};
         const bool showOff = dynamic_cast<const ShowOffActor*>(match) != nullptr;
-        const Vec3 nearer =
-            showOff ? KeepingTheDrawnSize(rest, Vec3{0}, view, View{pitch, camera->fieldOfView, 1}) : Vec3{0};
+        const Vec3 nearer = showOff ? KeepingTheDrawnSize(rest, Vec3{0}, view, drawn) : Vec3{0};
         const float needed =
             RetreatFor(highest, rest + node().Parent()->Rotation() * nearer, view, showOff ? OpenCeiling() : Ceiling());
         m_retreat = std::max(std::clamp(needed, 0.0f, LongestRetreat), m_retreat - ReturnSpeed * Time::Delta());
         if (!Scenes::IsLoaded("StallUI"))
             goal = nearer + RetreatDirection * m_retreat;
         else
-            goal = KeepStallBurstRoom(nearer + goal, *camera);
+            goal = KeepStallBurstRoom(showOff ? nearer + goal : StallFraming(rest, view, drawn), *camera);
         const Node* figure = match->GetCurrentActorGO();
         if (const std::optional<float> floor = OverTheReplayPanel(); floor && figure)
             goal = KeepFeetOverTheReplayPanel(node(), goal, highest, figure->Position(), *floor, view);

@@ -11,6 +11,7 @@
 #include "game/match/game_configs.h"
 #include "game/match/hud/ui_controller.h"
 #include "game/match/pause/pause_screen.h"
+#include "game/match/stall/stall_controller.h"
 #include "game/tricks/data/trick_path_list.h"
 #include "match_test.h"
 #include "service/data/game_data.h"
@@ -216,6 +217,33 @@ TEST_F(MatchTest, AStallsPerfectBurstKeepsUnderTheComboTagOnEveryShape) {
         ASSERT_GT(frames, 0) << "no burst while the combo tag showed";
         EXPECT_EQ(deepest, 0) << "points into the combo tag, in " << where;
         EXPECT_GE(leastKept, LeastKept) << "of its reach past the ball, in " << smallest;
+    }
+}
+
+// A taller screen's stall keeps the floor under the stall bar as high as the drawn shape's, the bar under the shoes:
+// the room that it has more goes to the sky over the star, where the juggles' rings rise, rather than to a band of
+// bare floor under the bar.
+TEST_F(MatchTest, AStallKeepsTheDrawnShapesFloorUnderItsBarOnEveryShape) {
+    // The drawn shape's bar rests a little under the shoes, a taller screen's against them, and on the tallest the
+    // floor under the bar is about a third higher: as high again was the band of bare floor that it showed.
+    constexpr float Spare = 1.4f;
+    const std::vector<int> deck{80, 91, 83, 79, 55, 6, 36, 81, 92, 166, 88, 89, 93, 90, 85};
+    std::optional<float> drawnFloor;
+    for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
+        SCOPED_TRACE(shape.name);
+        const testing_support::ShapedScreen screen{shape};
+        // The points between the screen's foot and the bar's middle, which its tilt and its entrance leave where it
+        // is, as the bar stands highest in any stall.
+        float floor = 0;
+        Play(deck, {.beforeFrame = [&floor] {
+                 const StallController* stall = FindComponent<StallController>();
+                 const Node* bar = stall ? stall->bar.Get() : nullptr;
+                 if (bar && bar->IsActiveInHierarchy()) floor = std::max(floor, bar->WorldBounds().Centre().y);
+             }});
+        ASSERT_GT(floor, 0) << "no stall";
+        if (!drawnFloor) drawnFloor = floor;
+        EXPECT_LE(floor, *drawnFloor * Spare)
+            << "points of floor under the bar, where the drawn shape shows " << *drawnFloor;
     }
 }
 
