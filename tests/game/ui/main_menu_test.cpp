@@ -415,6 +415,18 @@ TEST_F(MainMenuTest, OnATabletTheCaptionsKeepToTheirColumnsAndTheBagSlotsStandIn
 
 class SideColumnsTest : public MainMenuTest, public testing::WithParamInterface<Shape> {
 protected:
+    // What hangs on a tile besides its caption, a clock, a tag or a badge, reads at the kit's smallest label, as
+    // "BLOQUEADO", the event's days and the price of the removal of ads did not.
+    static void ExpectTagsReadable(std::string_view banner) {
+        for (const char* name : {"LeftButtons", "RightButtons"}) {
+            for (Text* text : FindNode(name)->GetAllInChildren<Text>()) {
+                if (!text->node().IsActiveInHierarchy() || text->GetText().empty() || text->node().name == "Label")
+                    continue;
+                EXPECT_GE(text->Fitted().size, kit::SmallestLabel - 0.5f) << banner << ": " << text->GetText();
+            }
+        }
+    }
+
     // A button's caption and its clock read as one; the next button's words stand clearly apart. Boxes hold a line's
     // whole height, so the letters stand further apart than this.
     static void ExpectWordsApart(std::string_view banner) {
@@ -464,6 +476,7 @@ TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
     });
     driver.Wait(0.5f);
     ExpectWordsApart("the gift");
+    ExpectTagsReadable("the gift");
     const Json banners = Call("GetAdsBanner")["Result"];
     const auto noAds = std::ranges::find_if(banners.Items(), [](const Json& banner) {
         return FromJson<BannerPrize>(banner).Kind() == BannerRewards::RemoveAds;
@@ -474,11 +487,29 @@ TEST_P(SideColumnsTest, TheirWordsStandApartAndEndAboveTheActions) {
     const std::vector<Text*> bannerTexts = FindNode("BannerButton")->GetAllInChildren<Text>();
     ASSERT_TRUE(std::ranges::any_of(bannerTexts, [](const Text* text) { return text->GetText() == "US$ 0,99"; }));
     ExpectWordsApart("the removal of ads");
+    ExpectTagsReadable("the removal of ads");
     // A screen taller than the drawn one leaves the full column its gaps, as wide as the other column's.
     if (ScreenShape::Height() > ScreenHeight) {
         const auto top = [](const char* name) { return FindNode(name)->WorldBounds().max.y; };
         EXPECT_NEAR(top("GoalsButton") - top("PlacesButton"), top("EventButton") - top("StarsButton"), 0.5f);
     }
+    LocalizationManager::ChangeLanguage("en");
+}
+
+// A new player's goals are locked, and the gift hangs its tag over its tile.
+TEST_P(SideColumnsTest, ANewPlayersTagsReadAtTheSmallestLabel) {
+    const ShapedScreen shaped{GetParam()};
+    LocalizationManager::ChangeLanguage("pt-BR");
+    Start();
+    OpenMenu();
+    WaitUntilFree();
+    driver.Until("the gift and the locked goals", [] {
+        const Node* gift = FindNode("BannerButton");
+        const Node* goals = FindNode("GoalsTimer");
+        return gift && gift->IsActive() && goals && goals->Get<Text>()->GetText() == "Bloqueado";
+    });
+    driver.Wait(0.5f);
+    ExpectTagsReadable("a new player's menu");
     LocalizationManager::ChangeLanguage("en");
 }
 
@@ -495,7 +526,8 @@ TEST_F(MainMenuTest, TheBannerFollowsAChangeOfLanguage) {
     const auto offers = FromJson<std::vector<BannerPrize>>(Call("GetAdsBanner")["Result"]);
     const auto noAds = std::ranges::find(offers, BannerRewards::RemoveAds, &BannerPrize::Kind);
     ASSERT_NE(noAds, offers.end());
-    const auto title = [&] { return banner.bannerTitle->GetText(); };
+    // The removal of the adverts shows its price on the tag under its name.
+    const auto title = [&] { return banner.bannerTitle->GetText() + " / " + banner.bannerDescription->GetText(); };
     const struct {
         BannerRewards kind;
         const char* portuguese;
@@ -512,7 +544,7 @@ TEST_F(MainMenuTest, TheBannerFollowsAChangeOfLanguage) {
         EXPECT_EQ(switched, title()) << EnumName(kind);
         EXPECT_NE(switched, english) << EnumName(kind);
         if (portuguese) {
-            EXPECT_EQ(switched, portuguese);
+            EXPECT_TRUE(Contains(switched, portuguese)) << switched;
         }
         LocalizationManager::ChangeLanguage("en");
         EXPECT_EQ(title(), english) << EnumName(kind);

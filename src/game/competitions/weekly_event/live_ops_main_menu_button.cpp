@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "game/competitions/weekly_event/live_ops_controller.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/caption_room.h"
+#include "game/ui/menu/side_column.h"
 
 namespace QovGameLogic::LiveOps {
 
@@ -15,8 +17,11 @@ LiveOpsMainMenuButton& LiveOpsMainMenuButton::Create(Node& column) {
     button.wired.Add(&entry, Bind(entry, &LiveOpsMainMenuButton::OnClick));
     entry.actorImage = button.icon;
     entry.notificationImage = button.badge->node();
-    // As wide as the menu's side column, which its days, hours and minutes fill.
-    Node& clock = kit::Pill(button.node(), Place::Bottom(-58, 150, 36), "EventClock").node();
+    // As wide as the menu's side column, which its days, hours and minutes fill at the kit's smallest label.
+    Node& clock =
+        kit::Pill(button.node(), Place::Bottom(-MenuSide::TagBelow, MenuSide::Width, MenuSide::TagHeight), "EventClock")
+            .node();
+    button.node().Get<kit::CaptionRoom>()->hanging = MenuSide::TagRoom;
     entry.endingTxt = kit::Caption(clock, {.name = "EventTime", .place = Place::Fill(6, 0, 6, 0), .color = kit::Volt});
     // The badge goes over the clock.
     button.badge->node().MoveToLast();

@@ -9,7 +9,6 @@
 #include "game/economy/purchases/prices.h"
 #include "game/kit/kit.h"
 #include "game/ui/analytics/analytics_controller.h"
-#include "game/ui/decor/color_changers.h"
 #include "game/ui/localization/localization_manager.h"
 #include "protocol/store_offers.h"
 
@@ -59,18 +58,19 @@ void BannerAdsPrizeUIBehaviour::ApplyLook(const BannerPrize& banner) {
     const auto look = std::ranges::find(looks, banner.Id, &BannerAdsInfo::Id);
     if (look == looks.end()) return;
 
-    const Color outline = Color::Hex(std::stoul(look->OutlineColor, nullptr, 16));
-    for (const Node* text : outlineTexts) text->Get<IColor>()->ChangeColor(outline);
+    bannerDescription->SetPlateColor(Color::Hex(std::stoul(look->OutlineColor, nullptr, 16)));
     const bool forMoney = banner.Kind() == BannerRewards::RemoveAds;
-    // Keyed, so that both follow a change of language; a price is no key, and is written again on each change.
-    forMoney ? WritePrice() : kit::SetKey(*bannerTitle, look->TitleKey);
-    kit::SetKey(*bannerDescription, look->DescriptionKey);
+    // Keyed, so that both follow a change of language. The removal of the adverts puts its name in the caption, which
+    // may take two lines, and its price on the tag, which takes one; a price is no key, and is written again on each
+    // change.
+    kit::SetKey(*bannerTitle, look->TitleKey);
+    forMoney ? WritePrice() : kit::SetKey(*bannerDescription, look->DescriptionKey);
     bannerAds->SetActive(!forMoney);
     bannerImage->sprite = PictureOf(banner, *look);
 }
 
 void BannerAdsPrizeUIBehaviour::WritePrice() {
-    bannerTitle->SetText(PriceAsRead("USD", RemoveAdsCents));
+    bannerDescription->SetText(PriceAsRead("USD", RemoveAdsCents));
     if (m_languageListener != ListenerId::None) return;
     m_languageListener = LocalizationManager::OnLanguageChanged().Add(this, [this] {
         if (m_payload.Info && m_payload.Info->Kind() == BannerRewards::RemoveAds) WritePrice();

@@ -12,6 +12,10 @@ class Text;
 
 namespace QovGameLogic {
 
+namespace kit {
+class PlatedText;
+}
+
 /// The prize banner's button on the main menu. Its looks are content/Banner/looks.json.
 class BannerAdsPrizeUIBehaviour : public Component {
 public:
@@ -19,12 +23,12 @@ public:
     void OnBannerAdsClick();
     void Disable() { node().SetActive(false); }
 
-    Ref<Text> bannerTitle, bannerDescription;
+    /// The caption under the tile, and the tag across its top edge, whose plate takes the look's colour.
+    Ref<Text> bannerTitle;
+    Ref<kit::PlatedText> bannerDescription;
     Ref<Image> bannerImage;
     /// Marks a banner that a video pays for.
     Ref<Node> bannerAds;
-    /// Each carries an IColor.
-    std::vector<Ref<Node>> outlineTexts;
 
 private:
     void ApplyLook(const BannerPrize& banner);

@@ -6,8 +6,8 @@
 #include "game/economy/deals/daily_deal_store.h"
 #include "game/economy/store/store_art.h"
 #include "game/kit/kit.h"
-#include "game/ui/decor/color_changers.h"
 #include "game/ui/menu/app_main_menu.h"
+#include "game/ui/menu/side_column.h"
 
 namespace QovGameLogic {
 namespace {
@@ -34,8 +34,10 @@ void BuildFeaturedOffer(Node& column, AppMainMenu& menu) {
     deal.m_displayText = button.label;
     // Across the tile's top edge, clear of its picture, as the gift's banner line is above its tile: the room under
     // the tile is the caption's, which an offer's name fills with two lines.
-    deal.countDownText = kit::Tag(
-        button.node(), {.name = "FeaturedTimer", .place = Place::Top(-16, 0, 32), .text = " ", .color = kit::Night});
+    deal.countDownText = kit::Tag(button.node(), {.name = "FeaturedTimer",
+                                                  .place = Place::Top(-MenuSide::TagAbove, 0, MenuSide::TagHeight),
+                                                  .text = " ",
+                                                  .color = kit::Night});
     deal.timeAlone = true;
     menu.featuredOfferButton = deal;
 }
@@ -48,9 +50,9 @@ void BuildPrizeBanner(Node& column) {
     button.wired.Add(&look, Bind(look, &BannerAdsPrizeUIBehaviour::OnBannerAdsClick));
     look.bannerTitle = button.label;
     look.bannerImage = button.icon;
-    look.bannerDescription =
-        kit::Title(node, {.name = "Description", .place = Place::TopBand(-18, 36, -10), .size = 26});
-    look.outlineTexts = {look.bannerDescription->node().Add<OutlineColorChange>().node()};
+    // On a plate of its own, as the featured pack's clock: the sunset behind the tile's top takes no word's colour.
+    look.bannerDescription = kit::Tag(
+        node, {.name = "Description", .place = Place::Top(-MenuSide::TagAbove, 0, MenuSide::TagHeight), .text = " "});
     look.bannerAds =
         kit::Icon(node,
                   {.name = "Video", .place = Place::BottomRight(-16, 22, 52, 52), .icon = "video", .outlined = true})

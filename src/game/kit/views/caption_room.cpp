@@ -11,7 +11,7 @@ void CaptionRoom::Update() {
     const TextLayout& fitted = caption->Fitted();
     const bool shown = caption->node().IsActive() && !caption->GetText().empty() && fitted.lines > 1;
     const float below = shown ? fitted.extent.y * static_cast<float>(fitted.lines - 1) / fitted.lines : 0;
-    node().GetOrAdd<LayoutItem>().after = below;
+    node().GetOrAdd<LayoutItem>().after = below + hanging;
 }
 
 } // namespace QovGameLogic::kit

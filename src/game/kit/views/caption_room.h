@@ -13,6 +13,8 @@ public:
     void Update() override;
 
     Ref<Text> caption;
+    /// Room asked for below the caption's first line whatever its lines, for what hangs under it, as a tag.
+    float hanging = 0;
 };
 
 } // namespace QovGameLogic::kit

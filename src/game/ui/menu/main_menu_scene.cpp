@@ -15,6 +15,7 @@
 #include "game/economy/login_rewards/login_reward_spawner.h"
 #include "game/economy/offers/menu_offers.h"
 #include "game/kit/kit.h"
+#include "game/kit/views/caption_room.h"
 #include "game/match/ball/ball_behaviour.h"
 #include "game/progression/level_up/level_up_windows.h"
 #include "game/tutorial/widgets/tutorial_click_ui_block.h"
@@ -26,6 +27,7 @@
 #include "game/ui/menu/level_up_challenge_button.h"
 #include "game/ui/menu/menu_navigation.h"
 #include "game/ui/menu/reward_fly_ins.h"
+#include "game/ui/menu/side_column.h"
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/shell/scene_call_btn.h"
 #include "game/ui/shell/window_access_btn.h"
@@ -41,7 +43,7 @@ constexpr Vec3 PlayerAngles{0, 170, 0};
 // leave room for those and for the banner's line above its button. A column runs from under the top row down to the
 // actions, less the room that its last caption hangs into, so a taller screen gives it more; on a screen of the drawn
 // height a column of five, one of them with a caption of two lines, narrows its gaps to fit.
-constexpr float SideTop = 300, SideMargin = 28, SideWidth = 150, SideSpacing = 74;
+constexpr float SideTop = 300, SideMargin = 14, SideWidth = MenuSide::Width, SideSpacing = 74;
 constexpr float ActionsBottom = 456, ActionsHeight = 186;
 // Their share of the actions' row, whose gap takes the rest of a phone's width.
 constexpr float ChampionsWidth = 316, PlayWidth = 660;
@@ -99,10 +101,13 @@ void BuildGoalsButton(Node& column, DailyChallengeController& goals) {
                                              .onClick = Bind(goals, &DailyChallengeController::OpenPop)});
     auto& widget = button.node().Add<DailyChallengeEventsUI>();
     widget.titleText = button.label;
-    // No wider than the side column, as the event's clock beside it.
+    // As wide as the side column, as the event's clock beside it.
     widget.timerText =
-        kit::Tag(button.node(),
-                 {.name = "GoalsTimer", .place = Place::Bottom(-58, SideWidth, 36), .text = " ", .color = kit::Night});
+        kit::Tag(button.node(), {.name = "GoalsTimer",
+                                 .place = Place::Bottom(-MenuSide::TagBelow, SideWidth, MenuSide::TagHeight),
+                                 .text = " ",
+                                 .color = kit::Night});
+    button.node().Get<kit::CaptionRoom>()->hanging = MenuSide::TagRoom;
     widget.prizeText = button.badge;
     button.badge->node().SetActive(true);
     // Goals and seasons live on the service alone.
