@@ -991,7 +991,9 @@ TEST_F(StoreTest, AFlingThatStopsNearAWholeRestSlidesOnToIt) {
         Play({"drag 0.5 0.8 0.5 0.3", "wait 2.5"});
         const bool wholeRestNear =
             shaped.name != testing_support::Phone.name && shaped.name != testing_support::Tablet.name;
-        if (wholeRestNear) EXPECT_EQ(CutAtTheTop(*FindNode("List")), "") << shaped.name;
+        if (wholeRestNear) {
+            EXPECT_EQ(CutAtTheTop(*FindNode("List")), "") << shaped.name;
+        }
         EXPECT_EQ(WordsCutAtTheTop(*FindNode("List")), "") << shaped.name;
         EXPECT_EQ(CutAtTheFoot(*FindNode("List")), "") << shaped.name;
         Scenes::Unload(AppStoreMenu::SceneName);
