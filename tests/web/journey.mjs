@@ -767,6 +767,9 @@ class Way {
     const match = state.match;
     if (state.scenes.includes("GameStatus") && this.resultsAt === null) {
       this.resultsAt = Date.now();
+      // The way ends at the menu once the results are in, so its play button no longer leads on: on a slow page the
+      // menu could come between a probe and the step after it, and a tap on play took the journey into another match.
+      if (this.waysOn === WaysOn) this.waysOn = WaysOn.filter((target) => target !== "PlayButton");
       await this.page.screenshot({ path: join(flags.out, "results-browser.png") });
     }
     await this.lift();
