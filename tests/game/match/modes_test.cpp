@@ -72,6 +72,21 @@ protected:
             300);
         return hits;
     }
+
+    /// Plays a show-off of two tricks to its end, calling eachFrame on each of its frames, and takes it down.
+    void PlayShowOff(const std::function<void()>& eachFrame) {
+        bool done = false;
+        ShowOffActor::Show(
+            {.Actor = ActorList::Hulmar, .TrickList = {56, 166}, .Mementos = {1}, .callback = [&] { done = true; }},
+            LoadMode::Additive);
+        AwaitMatch();
+        driver.Until("the show-off's end", [&] {
+            eachFrame();
+            return done;
+        });
+        ShowOffActor::Hide();
+        Settle();
+    }
 };
 
 TEST_F(MatchModesTest, AnAnswerReplaysWithItsHitsAndMissesAndItsStarTrick) {
@@ -342,19 +357,11 @@ TEST_F(MatchModesTest, AShowOffCallsBackOnceAndLeavesWithItsStar) {
 TEST_F(MatchModesTest, AShowOffsStarFillsATallPhoneAsMuchAsTheDrawnShape) {
     const auto largestShare = [this](const testing_support::Shape& shape) {
         const testing_support::ShapedScreen screen{shape};
-        bool done = false;
-        ShowOffActor::Show(
-            {.Actor = ActorList::Hulmar, .TrickList = {56, 166}, .Mementos = {1}, .callback = [&] { done = true; }},
-            LoadMode::Additive);
-        AwaitMatch();
         float largest = 0;
-        driver.Until("the show-off's end", [&] {
+        PlayShowOff([&] {
             const float height = driving::FigureFaults::OutlineOnScreen(*Match().character).Size().y;
             largest = std::max(largest, height / ScreenShape::Height());
-            return done;
         });
-        ShowOffActor::Hide();
-        Settle();
         return largest;
     };
     const float drawn = largestShare(testing_support::Phone);
@@ -370,21 +377,13 @@ TEST_F(MatchModesTest, AShowOffBacksAwayOnlyAsFarAsItsHighestBallNeeds) {
     constexpr float MostSky = 0.08f;
     for (const testing_support::Shape& shape : testing_support::ShapesToTheTallest) {
         const testing_support::ShapedScreen screen{shape};
-        bool done = false;
-        ShowOffActor::Show(
-            {.Actor = ActorList::Hulmar, .TrickList = {56, 166}, .Mementos = {1}, .callback = [&] { done = true; }},
-            LoadMode::Additive);
-        AwaitMatch();
         // The least share of the screen's height between the safe area's top and the top of the ball.
         float sky = 1;
-        driver.Until("the show-off's end", [&] {
+        PlayShowOff([&] {
             const Vec3 top = Match().ball->Position() + Vec3{0, BallBehaviour::Radius, 0};
             const float height = ScreenShape::Height(), seen = Camera::Main()->WorldToScreen(top).y;
             sky = std::min(sky, (height - seen - ScreenShape::Safe().top) / height);
-            return done;
         });
-        ShowOffActor::Hide();
-        Settle();
         EXPECT_GT(sky, 0) << shape.name << ": the ball is cut";
         EXPECT_LT(sky, MostSky) << shape.name << ": sky above the highest ball";
     }
